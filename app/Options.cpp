@@ -1,0 +1,66 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+std::optional<int> ParseCount(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto needValue = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            result.options.help = true;
+        } else if (arg == "--headless") {
+            result.options.headless = true;
+        } else if (arg == "--data-dir") {
+            const std::string* value = needValue("--data-dir");
+            if (!value) return result;
+            result.options.dataDir = *value;
+        } else if (arg == "--frames") {
+            const std::string* value = needValue("--frames");
+            if (!value) return result;
+            result.options.frames = ParseCount(*value);
+            if (!result.options.frames) {
+                result.error = "--frames takes a whole number of frames, not '" + *value + "'";
+                return result;
+            }
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string Usage() {
+    return "Usage: regime [options]\n"
+           "\n"
+           "Options:\n"
+           "  --help           show this text and exit\n"
+           "  --headless       run without a window (software rendering off-screen)\n"
+           "  --data-dir DIR   keep the profile and the saved games in DIR\n"
+           "  --frames N       stop after N frames\n";
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+// The command line of `regime`. Parsing never exits the process: it reports what to do and
+// leaves printing and exiting to main().
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::string dataDir;        // empty: the user's data folder
+    std::optional<int> frames;  // stop after this many frames
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

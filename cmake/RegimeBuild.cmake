@@ -1,0 +1,22 @@
+# Build settings shared by every target of the project. Targets opt in by linking
+# `regime_build` PRIVATE; nothing here touches the global flags.
+add_library(regime_build INTERFACE)
+
+target_compile_options(regime_build INTERFACE
+    -Wall -Wextra -Wpedantic
+    # The rules compute in single precision and must give the same numbers on every
+    # machine: no fused multiply-add contraction, and never -ffast-math.
+    -ffp-contract=off
+    $<$<BOOL:${REGIME_WERROR}>:-Werror>
+)
+
+if(REGIME_ASAN)
+    target_compile_options(regime_build INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(regime_build INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(REGIME_TSAN)
+    target_compile_options(regime_build INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(regime_build INTERFACE -fsanitize=thread)
+endif()
