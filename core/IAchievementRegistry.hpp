@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace Alpha {
+
+// Where AchievementProgress sends an advance: the game-services module's registered
+// achievements, which look the name up and add the value to the session or lasting count.
+class IAchievementRegistry {
+public:
+    virtual ~IAchievementRegistry() = default;
+
+    // An unknown name or an achievement that is not registered is ignored.
+    virtual void IncreaseBy(std::string_view achievementName, int value) = 0;
+};
+
+}  // namespace Alpha

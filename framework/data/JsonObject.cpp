@@ -1,0 +1,285 @@
+#include "framework/data/JsonObject.hpp"
+
+#include "framework/data/JsonArray.hpp"
+#include "platform/errors.hpp"
+
+#include <functional>
+#include <stdexcept>
+
+namespace Ostra::Json {
+
+namespace {
+
+std::size_t HashKey(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+}  // namespace
+
+void JsonObject::Clear() {
+    _slots.clear();
+    _vacated.clear();
+    _index.clear();
+    _indexFill = 0;
+    _count = 0;
+    ++_version;
+}
+
+void JsonObject::AddRange(const JsonNodePtr& node) {
+    if (!node) {
+        throw platform::NullReferenceError();
+    }
+    const JsonObject& other = node->ToObject();
+    for (const Member member : other) {
+        RefuseCycle(*this, member.value.get());
+    }
+    for (const Member member : other) {
+        SetMember(member.key, member.value);
+    }
+}
+
+std::size_t JsonObject::NextPosition(std::size_t position) const {
+    do {
+        ++position;
+    } while (position < _slots.size() && !_slots[position].used);
+    return position;
+}
+
+std::int32_t JsonObject::Find(std::string_view key) const {
+    if (_index.empty()) {
+        for (std::size_t i = 0; i < _slots.size(); ++i) {
+            if (_slots[i].used && _slots[i].key == key) {
+                return static_cast<std::int32_t>(i);
+            }
+        }
+        return -1;
+    }
+    const std::size_t mask = _index.size() - 1;
+    for (std::size_t probe = HashKey(key) & mask;; probe = (probe + 1) & mask) {
+        const std::int32_t entry = _index[probe];
+        if (entry == kFreeEntry) {
+            return -1;
+        }
+        if (entry >= 0 && _slots[static_cast<std::size_t>(entry)].key == key) {
+            return entry;
+        }
+    }
+}
+
+void JsonObject::IndexSlot(std::int32_t slot) {
+    // Keep at least a quarter of the table free so that every probe ends.
+    if (_index.empty() || (_indexFill + 1) * 4 > _index.size() * 3) {
+        RebuildIndex();
+        return;
+    }
+    const std::size_t mask = _index.size() - 1;
+    std::size_t probe = HashKey(_slots[static_cast<std::size_t>(slot)].key) & mask;
+    while (_index[probe] >= 0) {
+        probe = (probe + 1) & mask;
+    }
+    if (_index[probe] == kFreeEntry) {
+        ++_indexFill;
+    }
+    _index[probe] = slot;
+}
+
+void JsonObject::UnindexSlot(std::int32_t slot) {
+    if (_index.empty()) {
+        return;
+    }
+    const std::size_t mask = _index.size() - 1;
+    for (std::size_t probe = HashKey(_slots[static_cast<std::size_t>(slot)].key) & mask;;
+         probe = (probe + 1) & mask) {
+        if (_index[probe] == slot) {
+            _index[probe] = kErasedEntry;
+            return;
+        }
+    }
+}
+
+void JsonObject::RebuildIndex() {
+    std::size_t capacity = 16;
+    while (capacity < static_cast<std::size_t>(_count) * 2 + 2) {
+        capacity *= 2;
+    }
+    _index.assign(capacity, kFreeEntry);
+    _indexFill = 0;
+    const std::size_t mask = capacity - 1;
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        if (!_slots[i].used) {
+            continue;
+        }
+        std::size_t probe = HashKey(_slots[i].key) & mask;
+        while (_index[probe] != kFreeEntry) {
+            probe = (probe + 1) & mask;
+        }
+        _index[probe] = static_cast<std::int32_t>(i);
+        ++_indexFill;
+    }
+}
+
+void JsonObject::Insert(std::string_view key, JsonNodePtr node) {
+    std::int32_t slot;
+    if (!_vacated.empty()) {
+        slot = _vacated.back();
+        _vacated.pop_back();
+        Slot& place = _slots[static_cast<std::size_t>(slot)];
+        place.key.assign(key);
+        place.value = std::move(node);
+        place.used = true;
+    } else {
+        slot = static_cast<std::int32_t>(_slots.size());
+        _slots.push_back(Slot{std::string(key), std::move(node), true});
+    }
+    ++_count;
+    if (!_index.empty() || _slots.size() > kLinearSearchLimit) {
+        IndexSlot(slot);
+    }
+    ++_version;
+}
+
+void JsonObject::ThrowDuplicateKey() {
+    throw platform::ArgumentError("An element with the same key already exists in the dictionary.");
+}
+
+void JsonObject::AddRead(std::string_view key, JsonNodePtr node) {
+    if (Find(key) >= 0) {
+        ThrowDuplicateKey();
+    }
+    Insert(key, std::move(node));
+}
+
+const JsonNodePtr& JsonObject::RequireMember(std::string_view key) const {
+    const std::int32_t slot = Find(key);
+    if (slot < 0) {
+        throw platform::KeyNotFoundError();
+    }
+    return _slots[static_cast<std::size_t>(slot)].value;
+}
+
+const JsonNodePtr* JsonObject::FindMember(std::string_view key) const {
+    const std::int32_t slot = Find(key);
+    return slot >= 0 ? &_slots[static_cast<std::size_t>(slot)].value : nullptr;
+}
+
+void JsonObject::SetMember(std::string_view key, JsonNodePtr node) {
+    RefuseCycle(*this, node.get());
+    const std::int32_t slot = Find(key);
+    if (slot < 0) {
+        Insert(key, std::move(node));
+        return;
+    }
+    _slots[static_cast<std::size_t>(slot)].value = std::move(node);
+    ++_version;
+}
+
+void JsonObject::AddMember(std::string_view key, JsonNodePtr node) {
+    if (Find(key) >= 0) {
+        ThrowDuplicateKey();
+    }
+    RefuseCycle(*this, node.get());
+    Insert(key, std::move(node));
+}
+
+bool JsonObject::RemoveMember(std::string_view key) {
+    const std::int32_t slot = Find(key);
+    if (slot < 0) {
+        return false;
+    }
+    UnindexSlot(slot);
+    Slot& place = _slots[static_cast<std::size_t>(slot)];
+    place.used = false;
+    place.key.clear();
+    place.value = nullptr;
+    _vacated.push_back(slot);
+    --_count;
+    ++_version;
+    return true;
+}
+
+bool JsonObject::RemoveChild(const JsonNode* node) {
+    for (const Member member : *this) {
+        if (member.value.get() == node) {
+            const std::string key = member.key;
+            return RemoveMember(key);
+        }
+    }
+    return false;
+}
+
+JsonObject* JsonObject::ResolvePath(std::string_view path, bool create, std::string_view& key) {
+    JsonObject* current = this;
+    std::size_t start = 0;
+    for (std::size_t end = path.find_first_of("/."); end != std::string_view::npos;
+         start = end + 1, end = path.find_first_of("/.", start)) {
+        const std::string_view part = path.substr(start, end - start);
+        JsonObjectPtr next = current->OptObject(part);
+        if (!next) {
+            if (!create) {
+                return nullptr;
+            }
+            next = std::make_shared<JsonObject>();
+            current->Set(part, next);
+        }
+        // The parent tree holds `next`, so the raw pointer stays valid for this call.
+        current = next.get();
+    }
+    key = path.substr(start);
+    return current;
+}
+
+const JsonObject& JsonObject::RequireParent(std::string_view path, std::string_view& key) const {
+    const JsonObject* parent = FindParent(path, key);
+    if (parent == nullptr) {
+        throw std::runtime_error("node '" + std::string(path) + "' is not found");
+    }
+    return *parent;
+}
+
+JsonNodePtr JsonObject::GetNodeFromPath(std::string_view path) const {
+    std::string_view key;
+    return RequireParent(path, key).GetNode(key);
+}
+
+JsonNodePtr JsonObject::OptNodeFromPath(std::string_view path) const {
+    std::string_view key;
+    const JsonObject* parent = FindParent(path, key);
+    return parent != nullptr ? parent->OptNode(key) : nullptr;
+}
+
+void JsonObject::SetNodeToPath(std::string_view path, JsonNodePtr value) {
+    std::string_view key;
+    MakeParent(path, key).Set(key, std::move(value));
+}
+
+JsonArrayPtr JsonObject::GetArrayFromPath(std::string_view path) const {
+    std::string_view key;
+    return RequireParent(path, key).GetArray(key);
+}
+
+JsonArrayPtr JsonObject::OptArrayFromPath(std::string_view path) const {
+    std::string_view key;
+    const JsonObject* parent = FindParent(path, key);
+    return parent != nullptr ? parent->OptArray(key) : nullptr;
+}
+
+void JsonObject::SetArrayToPath(std::string_view path, JsonArrayPtr value) {
+    SetNodeToPath(path, std::move(value));
+}
+
+JsonObjectPtr JsonObject::GetObjectFromPath(std::string_view path) const {
+    std::string_view key;
+    return RequireParent(path, key).GetObject(key);
+}
+
+JsonObjectPtr JsonObject::OptObjectFromPath(std::string_view path) const {
+    std::string_view key;
+    const JsonObject* parent = FindParent(path, key);
+    return parent != nullptr ? parent->OptObject(key) : nullptr;
+}
+
+void JsonObject::SetObjectToPath(std::string_view path, JsonObjectPtr value) {
+    SetNodeToPath(path, std::move(value));
+}
+
+}  // namespace Ostra::Json

@@ -1,0 +1,648 @@
+#include "framework/data/JsonStringFormatter.hpp"
+
+#include "framework/data/JsonArray.hpp"
+#include "framework/data/JsonObject.hpp"
+#include "framework/data/JsonValue.hpp"
+#include "platform/errors.hpp"
+
+#include <string>
+
+namespace Ostra::Json {
+
+namespace {
+
+enum class TokenType {
+    Unknown,
+    Separator,
+    ArrayBegin,
+    ArrayEnd,
+    ObjectBegin,
+    ObjectBinder,
+    ObjectEnd,
+    SimpleToken,
+    QuotedToken,
+};
+
+// One character of the text as the reader sees it. Text is read byte by byte: every byte
+// the grammar reacts to is ASCII, so the bytes of other UTF-8 characters pass through.
+struct TextChar {
+    char32_t value = 0;
+    bool escaped = false;   // came from a backslash escape, so it never terminates anything
+    bool codeUnit = false;  // a \u escape: a UTF-16 unit to encode, not a byte
+};
+
+bool IsBareTerminator(char32_t c) {
+    switch (c) {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+        case ':':
+        case ',':
+        case ']':
+        case '}':
+        case '/':
+            return true;
+        default:
+            return false;
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+bool IsHexWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The four characters after \u as a hexadecimal number, white space around the digits
+// tolerated.
+bool ParseHexUnit(std::string_view four, char32_t& unit) {
+    while (!four.empty() && IsHexWhite(four.front())) {
+        four.remove_prefix(1);
+    }
+    while (!four.empty() && IsHexWhite(four.back())) {
+        four.remove_suffix(1);
+    }
+    if (four.empty()) {
+        return false;
+    }
+    unit = 0;
+    for (char c : four) {
+        const int digit = HexDigit(c);
+        if (digit < 0) {
+            return false;
+        }
+        unit = unit * 16 + static_cast<char32_t>(digit);
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+}  // namespace
+
+// Reads one value from UTF-8 text; see the class comment for the grammar.
+class JsonStringFormatter::TextReader {
+public:
+    explicit TextReader(std::string_view text) : _text(text) { _token.reserve(64); }
+
+    JsonNodePtr ReadDocument() {
+        TokenType type;
+        if (!ReadNextToken(type)) {
+            return nullptr;
+        }
+        return CreateNode(type);
+    }
+
+private:
+    bool NextByte(char& c) {
+        if (_pos >= _text.size()) {
+            return false;
+        }
+        c = _text[_pos++];
+        return true;
+    }
+
+    // One character with escapes resolved; false at the end of input and for an escape
+    // cut short, which ends the token or comment under way as the end of input would.
+    bool ReadChar(TextChar& out) {
+        char c;
+        if (!NextByte(c)) {
+            return false;
+        }
+        out = {static_cast<unsigned char>(c), false, false};
+        if (c != '\\') {
+            return true;
+        }
+        if (!NextByte(c)) {
+            return false;
+        }
+        out.escaped = true;
+        switch (c) {
+            case 'b':
+                out.value = 8;
+                return true;
+            case 'f':
+                out.value = 12;
+                return true;
+            case 'n':
+                out.value = 10;
+                return true;
+            case 'r':
+                out.value = 13;
+                return true;
+            case 't':
+                out.value = 9;
+                return true;
+            case '0':
+                out.value = 0;
+                return true;
+            case 'u': {
+                if (_text.size() - _pos < 4) {
+                    _pos = _text.size();
+                    return false;
+                }
+                const std::string_view four = _text.substr(_pos, 4);
+                _pos += 4;
+                out.codeUnit = true;
+                return ParseHexUnit(four, out.value);
+            }
+            default:
+                out.value = static_cast<unsigned char>(c);
+                return true;
+        }
+    }
+
+    // Collects token text: bytes as they are, \u units as UTF-8 with surrogate pairs joined.
+    void Append(const TextChar& c) {
+        if (!c.codeUnit) {
+            FlushSurrogate();
+            _token.push_back(static_cast<char>(c.value));
+            return;
+        }
+        const char32_t unit = c.value;
+        if (_highSurrogate != 0) {
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                AppendUtf8(_token, 0x10000 + ((_highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+                _highSurrogate = 0;
+                return;
+            }
+            FlushSurrogate();
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            _highSurrogate = unit;
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            AppendUtf8(_token, kReplacementCharacter);
+        } else {
+            AppendUtf8(_token, unit);
+        }
+    }
+
+    void FlushSurrogate() {
+        if (_highSurrogate != 0) {
+            AppendUtf8(_token, kReplacementCharacter);
+            _highSurrogate = 0;
+        }
+    }
+
+    void SkipLineComment() {
+        TextChar c;
+        while (ReadChar(c)) {
+            if (!c.escaped && (c.value == '\r' || c.value == '\n')) {
+                return;
+            }
+        }
+    }
+
+    void SkipBlockComment() {
+        TextChar c;
+        while (ReadChar(c)) {
+            // An escaped '*' closes the comment too.
+            if (c.value == '*' && _pos < _text.size() && _text[_pos] == '/') {
+                ++_pos;
+                return;
+            }
+        }
+    }
+
+    // The type of the next token, its first character consumed only for the punctuation
+    // and the opening quote; comments are skipped.
+    bool ReadNextTokenType(TokenType& type) {
+        char c;
+        while (NextByte(c)) {
+            switch (c) {
+                case ' ':
+                case '\t':
+                case '\n':
+                case '\r':
+                case '\0':
+                    continue;
+                case '"':
+                    type = TokenType::QuotedToken;
+                    return true;
+                case ',':
+                    type = TokenType::Separator;
+                    return true;
+                case '[':
+                    type = TokenType::ArrayBegin;
+                    return true;
+                case ']':
+                    type = TokenType::ArrayEnd;
+                    return true;
+                case '{':
+                    type = TokenType::ObjectBegin;
+                    return true;
+                case '}':
+                    type = TokenType::ObjectEnd;
+                    return true;
+                case ':':
+                    type = TokenType::ObjectBinder;
+                    return true;
+                case '/': {
+                    const std::size_t slash = _pos - 1;
+                    TextChar next;
+                    if (ReadChar(next)) {
+                        if (next.value == '*') {
+                            SkipBlockComment();
+                            continue;
+                        }
+                        if (next.value == '/') {
+                            SkipLineComment();
+                            continue;
+                        }
+                    }
+                    // Not a comment: a bare token starts at the slash (and ends there).
+                    _pos = slash;
+                    type = TokenType::SimpleToken;
+                    return true;
+                }
+                default:
+                    --_pos;
+                    type = TokenType::SimpleToken;
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool ReadNextToken(TokenType& type) {
+        if (!ReadNextTokenType(type)) {
+            return false;
+        }
+        if (type == TokenType::SimpleToken || type == TokenType::QuotedToken) {
+            _token.clear();
+            type == TokenType::SimpleToken ? ReadBareText() : ReadQuotedText();
+            FlushSurrogate();
+        }
+        return true;
+    }
+
+    // A bare word or number: up to an unescaped terminator, which is left unread.
+    void ReadBareText() {
+        for (;;) {
+            // Plain bytes in one run; escapes and terminators one by one.
+            const std::size_t runStart = _pos;
+            while (_pos < _text.size() && _text[_pos] != '\\' &&
+                   !IsBareTerminator(static_cast<unsigned char>(_text[_pos]))) {
+                ++_pos;
+            }
+            if (_pos > runStart) {
+                FlushSurrogate();
+                _token.append(_text, runStart, _pos - runStart);
+            }
+            const std::size_t before = _pos;
+            TextChar c;
+            if (!ReadChar(c)) {
+                return;
+            }
+            if (!c.escaped && IsBareTerminator(c.value)) {
+                _pos = before;
+                return;
+            }
+            Append(c);
+        }
+    }
+
+    // Text between double quotes, the closing quote consumed; an unterminated string is the
+    // text up to the end of input.
+    void ReadQuotedText() {
+        for (;;) {
+            const std::size_t runStart = _pos;
+            while (_pos < _text.size() && _text[_pos] != '\\' && _text[_pos] != '"') {
+                ++_pos;
+            }
+            if (_pos > runStart) {
+                FlushSurrogate();
+                _token.append(_text, runStart, _pos - runStart);
+            }
+            TextChar c;
+            if (!ReadChar(c)) {
+                return;
+            }
+            if (!c.escaped && c.value == '"') {
+                return;
+            }
+            Append(c);
+        }
+    }
+
+    void EnterContainer() {
+        if (++_depth > IJsonFormatter::MaxDepth) {
+            throw platform::FormatError("JSON nesting is deeper than the readers accept.");
+        }
+    }
+
+    JsonNodePtr CreateNode(TokenType type) {
+        switch (type) {
+            case TokenType::ArrayBegin:
+                return CreateArrayNode();
+            case TokenType::ObjectBegin:
+                return CreateObjectNode();
+            case TokenType::SimpleToken:
+                return CreateValueNode();
+            case TokenType::QuotedToken:
+                return _token == "null" ? nullptr : std::make_shared<JsonValue>(_token);
+            default:
+                throw platform::FormatError();
+        }
+    }
+
+    JsonNodePtr CreateArrayNode() {
+        EnterContainer();
+        auto array = std::make_shared<JsonArray>();
+        TokenType type;
+        while (ReadNextToken(type) && type != TokenType::ArrayEnd) {
+            array->AppendRead(CreateNode(type));
+            if (!ReadNextToken(type)) {
+                throw platform::FormatError();
+            }
+            if (type == TokenType::ArrayEnd) {
+                break;
+            }
+            if (type != TokenType::Separator) {
+                throw platform::FormatError();
+            }
+        }
+        --_depth;
+        return array;
+    }
+
+    JsonNodePtr CreateObjectNode() {
+        EnterContainer();
+        auto object = std::make_shared<JsonObject>();
+        TokenType type;
+        std::string key;
+        while (ReadNextToken(type) && type != TokenType::ObjectEnd) {
+            if ((type != TokenType::SimpleToken && type != TokenType::QuotedToken) || _token.empty()) {
+                throw platform::FormatError();
+            }
+            key = _token;
+            if (!ReadNextToken(type) || type != TokenType::ObjectBinder || !ReadNextToken(type)) {
+                throw platform::FormatError();
+            }
+            object->AddRead(key, CreateNode(type));
+            if (!ReadNextToken(type)) {
+                throw platform::FormatError();
+            }
+            if (type == TokenType::ObjectEnd) {
+                break;
+            }
+            if (type != TokenType::Separator) {
+                throw platform::FormatError();
+            }
+        }
+        --_depth;
+        return object;
+    }
+
+    // The literals in any case; anything else is left to JsonValue::Parse.
+    JsonNodePtr CreateValueNode() {
+        if (_token.size() == 4 || _token.size() == 5) {
+            std::string lower = _token;
+            for (char& c : lower) {
+                if (c >= 'A' && c <= 'Z') {
+                    c = static_cast<char>(c - 'A' + 'a');
+                }
+            }
+            if (lower == "null") {
+                return nullptr;
+            }
+            if (lower == "true" || lower == "false") {
+                return std::make_shared<JsonValue>(lower == "true");
+            }
+        }
+        return JsonValue::Parse(_token);
+    }
+
+    std::string_view _text;
+    std::size_t _pos = 0;
+    std::string _token;
+    char32_t _highSurrogate = 0;
+    int _depth = 0;
+};
+
+namespace {
+
+// Writes one tree as text, minified or indented by four spaces.
+class TextWriter {
+public:
+    TextWriter(std::string& out, bool minify) : _out(out), _pretty(!minify) {}
+
+    void WriteNode(const JsonNode* node) {
+        if (node == nullptr) {
+            WriteToken(TokenType::SimpleToken, "null");
+            return;
+        }
+        switch (node->NodeType()) {
+            case JsonNodeType::Object:
+                WriteObject(node);
+                return;
+            case JsonNodeType::Array:
+                WriteArray(node);
+                return;
+            case JsonNodeType::Boolean:
+                WriteToken(TokenType::SimpleToken, node->To<bool>() ? "true" : "false");
+                return;
+            case JsonNodeType::Numeric:
+                WriteToken(TokenType::SimpleToken, *node->To<JsonText>());
+                return;
+            case JsonNodeType::String:
+                WriteToken(TokenType::QuotedToken, node->To<JsonText>().value_or(std::string()));
+                return;
+        }
+        throw platform::FormatError();
+    }
+
+private:
+    void WriteObject(const JsonNode* node) {
+        const JsonObject* object = node->AsObject();
+        if (object == nullptr) {
+            throw platform::InvalidCastError();
+        }
+        WriteToken(TokenType::ObjectBegin, {});
+        bool first = true;
+        for (const JsonObject::Member member : *object) {
+            if (!first) {
+                WriteToken(TokenType::Separator, {});
+            }
+            first = false;
+            WriteToken(TokenType::QuotedToken, member.key);
+            WriteToken(TokenType::ObjectBinder, {});
+            WriteNode(member.value.get());
+        }
+        WriteToken(TokenType::ObjectEnd, {});
+    }
+
+    void WriteArray(const JsonNode* node) {
+        const JsonArray* array = node->AsArray();
+        if (array == nullptr) {
+            throw platform::InvalidCastError();
+        }
+        WriteToken(TokenType::ArrayBegin, {});
+        bool first = true;
+        for (const JsonNodePtr& element : *array) {
+            if (!first) {
+                WriteToken(TokenType::Separator, {});
+            }
+            first = false;
+            WriteNode(element.get());
+        }
+        WriteToken(TokenType::ArrayEnd, {});
+    }
+
+    void WriteToken(TokenType type, std::string_view text) {
+        switch (type) {
+            case TokenType::Separator:
+                _out.push_back(',');
+                WriteNewLine();
+                return;
+            case TokenType::ArrayBegin:
+            case TokenType::ObjectBegin:
+                WriteIndent();
+                _out.push_back(type == TokenType::ArrayBegin ? '[' : '{');
+                ++_indentLevel;
+                WriteNewLine();
+                return;
+            case TokenType::ArrayEnd:
+            case TokenType::ObjectEnd:
+                --_indentLevel;
+                WriteNewLine();
+                WriteIndent();
+                _out.push_back(type == TokenType::ArrayEnd ? ']' : '}');
+                return;
+            case TokenType::ObjectBinder:
+                _out.push_back(':');
+                if (_pretty) {
+                    _out.push_back(' ');
+                }
+                return;
+            case TokenType::SimpleToken:
+                WriteIndent();
+                WriteEscaped(text);
+                return;
+            case TokenType::QuotedToken:
+                WriteIndent();
+                _out.push_back('"');
+                WriteEscaped(text);
+                _out.push_back('"');
+                return;
+            case TokenType::Unknown:
+                break;
+        }
+        throw platform::FormatError();
+    }
+
+    void WriteNewLine() {
+        if (_pretty) {
+            _out.push_back('\n');
+            _newLine = true;
+        }
+    }
+
+    // Only in front of a token, so an empty container leaves an empty line without spaces.
+    void WriteIndent() {
+        if (_pretty && _newLine) {
+            _out.append(static_cast<std::size_t>(_indentLevel) * kIndentCharsCount, kIndentChar);
+            _newLine = false;
+        }
+    }
+
+    void WriteEscaped(std::string_view text) {
+        std::size_t runStart = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char* escape = EscapeOf(text[i]);
+            if (escape == nullptr) {
+                continue;
+            }
+            _out.append(text, runStart, i - runStart);
+            _out.append(escape);
+            runStart = i + 1;
+        }
+        _out.append(text, runStart, text.size() - runStart);
+    }
+
+    // The escape written for a character, or null for one written as it is (vertical tab,
+    // the other controls, '/' and every non-ASCII byte among them).
+    static const char* EscapeOf(char c) {
+        switch (c) {
+            case '\b':
+                return "\\b";
+            case '\t':
+                return "\\t";
+            case '\n':
+                return "\\n";
+            case '\f':
+                return "\\f";
+            case '\r':
+                return "\\r";
+            case '"':
+                return "\\\"";
+            case '\\':
+                return "\\\\";
+            case '\0':
+                return "\\0";
+            default:
+                return nullptr;
+        }
+    }
+
+    static constexpr std::size_t kIndentCharsCount = 4;
+    static constexpr char kIndentChar = ' ';
+
+    std::string& _out;
+    bool _pretty;
+    int _indentLevel = 0;
+    bool _newLine = true;
+};
+
+}  // namespace
+
+JsonNodePtr JsonStringFormatter::Deserialize(std::string_view s) {
+    return TextReader(s).ReadDocument();
+}
+
+JsonNodePtr JsonStringFormatter::Deserialize(std::span<const std::uint8_t> stream) {
+    return Deserialize(std::string_view(reinterpret_cast<const char*>(stream.data()), stream.size()));
+}
+
+std::string JsonStringFormatter::Serialize(const JsonNode* node, bool minify) {
+    std::string text;
+    TextWriter(text, minify).WriteNode(node);
+    return text;
+}
+
+void JsonStringFormatter::Serialize(std::vector<std::uint8_t>& stream, const JsonNodePtr& node, bool minify) {
+    const std::string text = Serialize(node.get(), minify);
+    stream.insert(stream.end(), text.begin(), text.end());
+}
+
+}  // namespace Ostra::Json

@@ -1,0 +1,203 @@
+#include "platform/engine/Lifecycle.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "platform/io/Log.hpp"
+
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+// The object and those of its descendants whose active-in-hierarchy state follows it
+// (children that are inactive themselves keep theirs), parents before children.
+void CollectFollowers(SceneObject& object, std::vector<SceneObject*>& result) {
+    result.push_back(&object);
+    for (SceneObject* child : object.Children()) {
+        if (child->ActiveSelf()) {
+            CollectFollowers(*child, result);
+        }
+    }
+}
+
+void CollectActiveUnder(SceneObject& object, std::vector<Component*>& result) {
+    if (!object.ActiveSelf() || object.IsDestroying()) {
+        return;
+    }
+    for (Component* component : object.Components()) {
+        if (component->Enabled()) {
+            result.push_back(component);
+        }
+    }
+    for (SceneObject* child : object.Children()) {
+        CollectActiveUnder(*child, result);
+    }
+}
+
+}  // namespace
+
+void Lifecycle::Guarded(Component& component, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    } catch (...) {
+        Log::Error("Component on '" + component.Object().Name() + "': a hook threw an exception of unknown type");
+    }
+}
+
+void Lifecycle::Created(Component& component) {
+    Guarded(component, [&] { component.Awake(); });
+    if (component.IsActiveAndEnabled()) {
+        Guarded(component, [&] { component.OnEnable(); });
+    }
+}
+
+void Lifecycle::ActivationChanged(SceneObject& object, bool active) {
+    std::vector<SceneObject*> objects;
+    CollectFollowers(object, objects);
+    std::vector<Component*> components;
+    for (SceneObject* follower : objects) {
+        for (Component* component : follower->Components()) {
+            components.push_back(component);
+        }
+    }
+    RoutineRunner& routines = Engine::Get().Routines();
+    for (Component* component : components) {
+        if (!component->IsAlive() || component->IsDestroying()) {
+            continue;
+        }
+        if (!active) {
+            routines.StopAll(*component);
+        }
+        // A hook before this one may already have turned the state back.
+        if (component->Enabled() && component->Object().ActiveInHierarchy() == active) {
+            Guarded(*component, [&] { active ? component->OnEnable() : component->OnDisable(); });
+        }
+    }
+}
+
+void Lifecycle::EnabledChanged(Component& component, bool active) {
+    Guarded(component, [&] { active ? component.OnEnable() : component.OnDisable(); });
+}
+
+void Lifecycle::Destroy(Component& component) {
+    if (component._destroying) {
+        return;
+    }
+    const bool wasActive = component.IsActiveAndEnabled();
+    component._destroying = true;
+    Engine& engine = Engine::Get();
+    engine.Routines().StopAll(component);
+    if (wasActive) {
+        Guarded(component, [&] { component.OnDisable(); });
+    }
+    Guarded(component, [&] { component.OnDestroy(); });
+    component.MarkDestroyed();
+
+    auto& owned = component._object->_components;
+    for (auto it = owned.begin(); it != owned.end(); ++it) {
+        if (it->get() == &component) {
+            std::unique_ptr<EngineObject> buried = std::move(*it);
+            owned.erase(it);
+            engine.Destroyer().Bury(std::move(buried));
+            break;
+        }
+    }
+}
+
+void Lifecycle::Destroy(SceneObject& object) {
+    if (object._destroying) {
+        return;
+    }
+    object._destroying = true;
+    // Rescan after every destruction: hooks may add, move or destroy children and
+    // components. Entries already being destroyed further up the stack are passed over.
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (const auto& child : object._children) {
+            if (!child->_destroying) {
+                Destroy(*child);
+                progress = true;
+                break;
+            }
+        }
+        if (progress) {
+            continue;
+        }
+        for (const auto& component : object._components) {
+            if (!component->_destroying) {
+                Destroy(*component);
+                progress = true;
+                break;
+            }
+        }
+    }
+    object.MarkDestroyed();
+    Engine::Get().Destroyer().Bury(object.Detach());
+}
+
+void Lifecycle::DestroyAllIn(Scene& scene) {
+    while (true) {
+        SceneObject* next = nullptr;
+        for (const auto& root : scene._roots) {
+            if (!root->_destroying) {
+                next = root.get();
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return;
+        }
+        Destroy(*next);
+    }
+}
+
+std::vector<Component*> Lifecycle::CollectActive(const std::vector<Scene*>& scenes) {
+    std::vector<Component*> result;
+    for (Scene* scene : scenes) {
+        for (SceneObject* root : scene->GetRootObjects()) {
+            CollectActiveUnder(*root, result);
+        }
+    }
+    return result;
+}
+
+void Lifecycle::Walk(const std::vector<Component*>& components, Hook hook) {
+    for (Component* component : components) {
+        // Memory of destroyed components stays valid until the end of the frame.
+        if (!component->IsAlive() || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        Guarded(*component, [&] {
+            switch (hook) {
+                case Hook::Update: component->Update(); break;
+                case Hook::LateUpdate: component->LateUpdate(); break;
+                case Hook::EndOfFrame: component->OnEndOfFrame(); break;
+                case Hook::Pause: component->OnApplicationPause(true); break;
+                case Hook::Resume: component->OnApplicationPause(false); break;
+                case Hook::FocusGained: component->OnApplicationFocus(true); break;
+                case Hook::FocusLost: component->OnApplicationFocus(false); break;
+                case Hook::Quit: component->OnApplicationQuit(); break;
+            }
+        });
+    }
+}
+
+void Lifecycle::RunStartPass(const std::function<std::vector<Scene*>()>& scenes) {
+    for (bool started = true; started;) {
+        started = false;
+        for (Component* component : CollectActive(scenes())) {
+            if (component->_started || !component->IsAlive() || !component->IsActiveAndEnabled()) {
+                continue;
+            }
+            component->_started = true;
+            started = true;
+            Guarded(*component, [&] { component->Start(); });
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class Component;
+class Scene;
+class SceneObject;
+
+// The engine's calls into components: creation, activation changes, destruction and the
+// per-frame walks. It is the one place that calls the hooks, catches what they throw
+// (logged, then the engine goes on) and keeps the order documented in Engine.hpp.
+class Lifecycle {
+public:
+    // The hooks the engine broadcasts to every enabled component on an active object.
+    enum class Hook { Update, LateUpdate, EndOfFrame, Pause, Resume, FocusGained, FocusLost, Quit };
+
+    // Awake, then OnEnable when the component is enabled on an active object.
+    static void Created(Component& component);
+    // `object`'s active-in-hierarchy state has just become `active`.
+    static void ActivationChanged(SceneObject& object, bool active);
+    static void EnabledChanged(Component& component, bool active);
+
+    // Destroys at once: children first (each with its own children first), then the
+    // object's components in order, each OnDisable (when it was enabled and active) then
+    // OnDestroy; then the object reads as destroyed and leaves the tree. Hooks may destroy
+    // other objects, this one or its parent included.
+    static void Destroy(SceneObject& object);
+    static void Destroy(Component& component);
+    static void DestroyAllIn(Scene& scene);
+
+    // The enabled components on active objects of `scenes`, in walk order: scenes in order,
+    // each root depth first, components in the order they were added.
+    static std::vector<Component*> CollectActive(const std::vector<Scene*>& scenes);
+    // Calls `hook` on each component that is still alive, enabled and active when its turn
+    // comes.
+    static void Walk(const std::vector<Component*>& components, Hook hook);
+    // Start on every enabled, active component that has not started; components created by
+    // those calls are started in the same pass.
+    static void RunStartPass(const std::function<std::vector<Scene*>()>& scenes);
+private:
+    static void Guarded(Component& component, const std::function<void()>& call);
+};
+
+}  // namespace platform

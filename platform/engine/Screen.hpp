@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Rect.hpp"
+
+namespace platform {
+
+// The size of the screen (the window's drawable area, or the off-screen surface when
+// headless) in pixels. The backend sets it; the default is the portrait design size.
+class Screen {
+public:
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    void SetSize(int width, int height) {
+        _width = width;
+        _height = height;
+    }
+    // The part of the screen free of notches and system bars, in pixels from the lower
+    // left: the whole screen on the desktop.
+    Rect SafeArea() const { return {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)}; }
+
+private:
+    int _width = 640;
+    int _height = 1136;
+};
+
+}  // namespace platform

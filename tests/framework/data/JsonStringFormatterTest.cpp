@@ -1,0 +1,200 @@
+#include "framework/data/JsonStringFormatter.hpp"
+
+#include "framework/data/JsonArray.hpp"
+#include "framework/data/JsonObject.hpp"
+#include "framework/data/JsonValue.hpp"
+#include "platform/errors.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Ostra::Json {
+namespace {
+
+constexpr const char* kNull = "<null>";
+constexpr const char* kFormatError = "<format error>";
+constexpr const char* kDuplicateKey = "<duplicate key>";
+
+// What reading `text` gives, as minified text or one of the markers above.
+std::string ReadBack(std::string_view text) {
+    try {
+        const JsonNodePtr node = JsonStringFormatter().Deserialize(text);
+        return node ? node->ToJsonString(true) : kNull;
+    } catch (const platform::FormatError&) {
+        return kFormatError;
+    } catch (const platform::ArgumentError&) {
+        return kDuplicateKey;
+    }
+}
+
+JsonObjectPtr ExampleObject() {
+    auto object = std::make_shared<JsonObject>();
+    object->AddInt32("a", 1);
+    auto b = std::make_shared<JsonArray>();
+    b->AddBoolean(true);
+    b->Add(nullptr);
+    object->Add("b", b);
+    object->Add("c", std::make_shared<JsonObject>());
+    return object;
+}
+
+constexpr const char* kExamplePretty =
+    "{\n"
+    "    \"a\": 1,\n"
+    "    \"b\": [\n"
+    "        true,\n"
+    "        null\n"
+    "    ],\n"
+    "    \"c\": {\n"
+    "\n"
+    "    }\n"
+    "}";
+
+TEST(JsonStringFormatterTest, WritesTheExampleByteForByte) {
+    JsonStringFormatter formatter;
+    EXPECT_EQ(formatter.Serialize(ExampleObject(), false), kExamplePretty);
+    EXPECT_EQ(formatter.Serialize(ExampleObject(), true), "{\"a\":1,\"b\":[true,null],\"c\":{}}");
+    EXPECT_EQ(formatter.Serialize(ExampleObject()), "{\"a\":1,\"b\":[true,null],\"c\":{}}");
+    formatter.Minify = false;
+    std::vector<std::uint8_t> stream{'>'};
+    formatter.Serialize(stream, ExampleObject());
+    EXPECT_EQ(std::string(stream.begin(), stream.end()), std::string(">") + kExamplePretty);
+
+    EXPECT_EQ(JsonStringFormatter().Serialize(std::make_shared<JsonArray>(), false), "[\n\n]");
+    EXPECT_EQ(JsonStringFormatter().Serialize(nullptr, false), "null");
+}
+
+TEST(JsonStringFormatterTest, ReadsTheExampleBackToTheSameText) {
+    const JsonNodePtr node = JsonNode::ParseJsonString(kExamplePretty);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->ToJsonString(false), kExamplePretty);
+    EXPECT_EQ(node->GetArray("b")->GetNode(1), nullptr);
+}
+
+TEST(JsonStringFormatterTest, LenientReading) {
+    const struct {
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {"", kNull},
+        {" \t\r\n", kNull},
+        {"// only a comment", kNull},
+        {"/* block */ // and line", kNull},
+        {"null", kNull},
+        {"NULL", kNull},
+        {"Null", kNull},
+        {"\"null\"", kNull},
+        {"\"NULL\"", "\"NULL\""},
+        {"TRUE", "true"},
+        {"fAlSe", "false"},
+        {"truex", "\"truex\""},
+        {"[1,2,]", "[1,2]"},
+        {"[", "[]"},
+        {"[1,", "[1]"},
+        {"[1", kFormatError},
+        {"[1 ", kFormatError},
+        {"[,1]", kFormatError},
+        {"{a:1}", "{\"a\":1}"},
+        {"{\"a\":1,}", "{\"a\":1}"},
+        {"{", "{}"},
+        {"{\"\":1}", kFormatError},
+        {"{a 1}", kFormatError},
+        {"{a:}", kFormatError},
+        {"{a:", kFormatError},
+        {"{a:1 b:2}", kFormatError},
+        {"{a:1,a:2}", kDuplicateKey},
+        {"{null:1}", "{\"null\":1}"},
+        {"1 2", "1"},
+        {"{} trailing text", "{}"},
+        {"abc", "\"abc\""},
+        {"1.5", "1.5"},
+        {"9999999999999999999999999", kFormatError},
+        {"\"\\u0041\"", "\"A\""},
+        {"\"\\q\"", "\"q\""},
+        {"\"open", "\"open\""},
+        {"[1 /* c */ , 2 // line\n]", "[1,2]"},
+        {"[1 /* never closed", kFormatError},
+        {"/* c */ 5", "5"},
+        {"[\"a\" : 1]", kFormatError},
+        {",", kFormatError},
+        {"]", kFormatError},
+        {"/", "\"\""},
+        {"[/]", kFormatError},
+        {"[abc def]", kFormatError},
+        {"[a[b]", "[\"a[b\"]"},
+        {"\\u0041bc", "\"Abc\""},
+        {"\x0b", "\"\x0b\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadBack(c.text), c.result) << "reading: " << c.text;
+    }
+}
+
+TEST(JsonStringFormatterTest, BareNumbersTakeTheNarrowestType) {
+    const struct {
+        const char* text;
+        JsonTypeCode code;
+    } cases[] = {
+        {"7", JsonTypeCode::Int32},           {"-7", JsonTypeCode::Int32},
+        {"3000000000", JsonTypeCode::UInt32}, {"-3000000000", JsonTypeCode::Int64},
+        {"1.5", JsonTypeCode::Single},        {"1e39", JsonTypeCode::Double},
+        {"\"7\"", JsonTypeCode::String},
+    };
+    for (const auto& c : cases) {
+        const JsonNodePtr node = JsonNode::ParseJsonString(c.text);
+        ASSERT_NE(node, nullptr) << c.text;
+        EXPECT_EQ(node->AsValue()->ValueTypeCode(), c.code) << c.text;
+    }
+}
+
+TEST(JsonStringFormatterTest, EscapesRoundTrip) {
+    auto array = std::make_shared<JsonArray>();
+    const std::string special = std::string("q\"b\\s/\b\f\n\r\t") + '\0' + "\x0b" + "\xC3\xA9";
+    array->AddString(special);
+    array->AddString(std::nullopt);
+    const std::string text = array->ToJsonString(true);
+    EXPECT_EQ(text, "[\"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\0\x0b\xC3\xA9\",\"\"]");
+    const JsonNodePtr back = JsonNode::ParseJsonString(text);
+    EXPECT_EQ(back->GetString(0), special);
+    EXPECT_EQ(back->GetString(1), "");
+}
+
+TEST(JsonStringFormatterTest, UnicodeEscapesBecomeUtf8) {
+    EXPECT_EQ(JsonNode::ParseJsonString("\"\\u00e9\\u20AC\"")->ToString(), "\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(JsonNode::ParseJsonString("\"\\uD83D\\uDE00\"")->ToString(), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(JsonNode::ParseJsonString("\"\\uD83Dx\"")->ToString(), "\xEF\xBF\xBDx");
+    EXPECT_EQ(JsonNode::ParseJsonString("\"\\u 41 \"")->ToString(), "A");
+    EXPECT_EQ(JsonNode::ParseJsonString("\"ab\\u12\"")->ToString(), "ab");
+}
+
+TEST(JsonStringFormatterTest, WritingRejectsNodesWithoutAValue) {
+    auto array = std::make_shared<JsonArray>();
+    array->Add(std::make_shared<JsonValue>());
+    EXPECT_THROW(array->ToJsonString(true), platform::InvalidCastError);
+}
+
+TEST(JsonStringFormatterTest, ReadsFromBytesLikeFromText) {
+    const std::string text = "/* c */ 5";
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_EQ(JsonStringFormatter().Deserialize(bytes)->ToInt32(), 5);
+    EXPECT_EQ(JsonStringFormatter().Deserialize(std::vector<std::uint8_t>{}), nullptr);
+}
+
+TEST(JsonStringFormatterTest, NestingDeeperThanTheLimitIsAFormatError) {
+    const int limit = IJsonFormatter::MaxDepth;
+    const std::string atLimit = std::string(limit, '[') + std::string(limit, ']');
+    EXPECT_NE(JsonNode::ParseJsonString(atLimit), nullptr);
+    EXPECT_THROW(JsonNode::ParseJsonString(std::string(limit + 1, '[')), platform::FormatError);
+    std::string objects;
+    for (int i = 0; i <= limit; ++i) {
+        objects += "{a:";
+    }
+    EXPECT_THROW(JsonNode::ParseJsonString(objects), platform::FormatError);
+    // Far deeper input fails the same way instead of exhausting the stack.
+    EXPECT_THROW(JsonNode::ParseJsonString(std::string(1'000'000, '[')), platform::FormatError);
+}
+
+}  // namespace
+}  // namespace Ostra::Json

@@ -1,0 +1,121 @@
+#include "framework/data/JsonValue.hpp"
+
+#include "platform/errors.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Ostra::Json {
+namespace {
+
+TEST(JsonValueTest, ConvertsBetweenScalarTypes) {
+    JsonValue five(5);
+    EXPECT_EQ(five.NodeType(), JsonNodeType::Numeric);
+    EXPECT_TRUE(five.ToBoolean());
+    EXPECT_EQ(five.ToString(), "5");
+    EXPECT_EQ(five.ToDouble(), 5.0);
+    five.SetString("abc");
+    EXPECT_EQ(five.NodeType(), JsonNodeType::String);
+    EXPECT_EQ(five.ValueTypeCode(), JsonTypeCode::String);
+    EXPECT_EQ(five.ToInt32(7), 7);
+
+    JsonValue twelve("12");
+    EXPECT_EQ(twelve.ToInt32(), 12);
+    EXPECT_EQ(twelve.ToSingle(), 12.0f);
+    JsonValue fraction("1.5");
+    EXPECT_THROW(fraction.ToInt32(), platform::FormatError);
+    EXPECT_EQ(fraction.AsInt32(), 0);
+    EXPECT_THROW(JsonValue("yes").ToBoolean(), platform::FormatError);
+    EXPECT_TRUE(JsonValue(" TRUE ").ToBoolean());
+    EXPECT_EQ(JsonValue("1,000.5").ToDouble(), 1000.5);
+
+    EXPECT_EQ(JsonValue(2.5).ToInt32(), 2);
+    EXPECT_EQ(JsonValue(3.5).ToInt32(), 4);
+    EXPECT_EQ(JsonValue(-2.5f).ToInt64(), -2);
+    EXPECT_THROW(JsonValue(std::int64_t{1} << 40).ToInt32(), platform::OverflowError);
+    EXPECT_EQ(JsonValue(std::int64_t{1} << 40).ToInt32(-1), -1);
+    EXPECT_THROW(JsonValue(-1).ToUInt32(), platform::OverflowError);
+    EXPECT_THROW(JsonValue(std::nan("")).ToInt32(), platform::OverflowError);
+    EXPECT_TRUE(JsonValue(std::nan("")).ToBoolean());
+    EXPECT_FALSE(JsonValue(0.0f).ToBoolean());
+
+    EXPECT_EQ(JsonValue(true).ToString(), "True");
+    EXPECT_EQ(JsonValue(false).ToString(), "False");
+    EXPECT_EQ(JsonValue(true).ToInt32(), 1);
+    EXPECT_EQ(JsonValue(false).ToDouble(), 0.0);
+
+    EXPECT_EQ(JsonValue(0.1f).ToDouble(), 0.10000000149011612);
+    EXPECT_EQ(JsonValue(1e300).ToSingle(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(JsonValue(-1e300).ToSingle(), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(JsonValue(std::uint64_t{18446744073709551615u}).ToString(), "18446744073709551615");
+}
+
+TEST(JsonValueTest, NothingAndNoText) {
+    JsonValue empty;
+    EXPECT_EQ(empty.ValueTypeCode(), JsonTypeCode::Empty);
+    EXPECT_EQ(empty.NodeType(), JsonNodeType::String);
+    EXPECT_THROW(empty.ToString(), platform::InvalidCastError);
+    EXPECT_EQ(empty.AsString(), std::nullopt);
+    EXPECT_EQ(empty.ToInt32(3), 3);
+
+    JsonValue noText(JsonText{});
+    EXPECT_EQ(noText.ValueTypeCode(), JsonTypeCode::String);
+    EXPECT_EQ(noText.ToString(), std::nullopt);
+    EXPECT_THROW(noText.ToInt32(), platform::InvalidCastError);
+    EXPECT_EQ(JsonValue(static_cast<const char*>(nullptr)).ToString(), std::nullopt);
+}
+
+TEST(JsonValueTest, SettersReplaceValueAndCodeTogether) {
+    JsonValue value(1);
+    value.SetAsBoolean(true);
+    EXPECT_EQ(value.ValueTypeCode(), JsonTypeCode::Boolean);
+    value.Set(std::uint32_t{4});
+    EXPECT_EQ(value.ValueTypeCode(), JsonTypeCode::UInt32);
+    value.SetDouble(0.5);
+    EXPECT_EQ(value.ValueTypeCode(), JsonTypeCode::Double);
+    EXPECT_EQ(value.ToString(), "0.5");
+}
+
+TEST(JsonValueTest, ParseTakesTheNarrowestFittingType) {
+    const struct {
+        const char* text;
+        JsonTypeCode code;
+    } cases[] = {
+        {"42", JsonTypeCode::Int32},
+        {"2147483648", JsonTypeCode::UInt32},
+        {"4294967296", JsonTypeCode::Int64},
+        {"-2147483649", JsonTypeCode::Int64},
+        {"18446744073709551615", JsonTypeCode::UInt64},
+        {"0.1", JsonTypeCode::Single},
+        {"1e39", JsonTypeCode::Double},
+        {"NaN", JsonTypeCode::Single},
+        {"Infinity", JsonTypeCode::Single},
+        {"True", JsonTypeCode::Boolean},
+        {"abc", JsonTypeCode::String},
+        {"", JsonTypeCode::String},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonValue::Parse(c.text)->ValueTypeCode(), c.code) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(JsonValue::Parse("0.1")->ToDouble(), 0.10000000149011612);
+    EXPECT_EQ(JsonValue::Parse("abc")->ToString(), "abc");
+    EXPECT_EQ(JsonValue::Parse("")->ToString(), "");
+    EXPECT_THROW(JsonValue::Parse("18446744073709551616"), platform::FormatError);
+    EXPECT_THROW(JsonValue::Parse("1e400"), platform::FormatError);
+}
+
+TEST(JsonValueTest, NumbersPrintInTheGeneralFormats) {
+    EXPECT_EQ(JsonValue(1e15).ToString(), "1E+15");
+    EXPECT_EQ(JsonValue(123456789012345.0).ToString(), "123456789012345");
+    EXPECT_EQ(JsonValue(1e-5f).ToString(), "1E-05");
+    EXPECT_EQ(JsonValue(0.0001f).ToString(), "0.0001");
+    EXPECT_EQ(JsonValue(123456789.0f).ToString(), "1.234568E+08");
+    EXPECT_EQ(JsonValue(-0.0).ToString(), "0");
+    EXPECT_EQ(JsonValue(std::numeric_limits<double>::infinity()).ToString(), "Infinity");
+}
+
+}  // namespace
+}  // namespace Ostra::Json
