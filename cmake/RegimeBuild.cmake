@@ -12,7 +12,11 @@ target_compile_options(regime_build INTERFACE
 
 if(REGIME_ASAN)
     target_compile_options(regime_build INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+        # GCC's flow analysis reports uninitialised reads inside the standard library's
+        # std::function and std::optional once the sanitizers instrument optimised code;
+        # these are false positives, and the sanitizers themselves check the real thing.
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     target_link_options(regime_build INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -161,6 +161,8 @@ private:
     GameSession(GameSession&&) = default;
     GameSession& operator=(GameSession&&) = default;
 
+    static Alpha::World CreateWorldFor(const Alpha::Scenario* scenario);
+
     // Unset is kept apart from every treasury value; the file writes it as -1.
     std::optional<int> _money;
     std::optional<int> _turns;

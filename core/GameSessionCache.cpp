@@ -76,7 +76,9 @@ GameSessionCache& GameSessionCache::Instance() {
     return *instance;
 }
 
-void GameSessionCache::ResetInstance() { Slot().reset(); }
+void GameSessionCache::ResetInstance() {
+    Slot().reset();
+}
 
 void GameSessionCache::LogQuestionEvent(const Faction* faction, bool decision) {
     if (faction == nullptr) {
@@ -102,9 +104,13 @@ void GameSessionCache::LogBuildingUpgradeEvent(const Building* building) {
     }
 }
 
-void GameSessionCache::LogConsulUse() { _usingConsulCounter = Incremented(_usingConsulCounter); }
+void GameSessionCache::LogConsulUse() {
+    _usingConsulCounter = Incremented(_usingConsulCounter);
+}
 
-void GameSessionCache::ResetQuestionEvents() { _questionEventValues.reset(); }
+void GameSessionCache::ResetQuestionEvents() {
+    _questionEventValues.reset();
+}
 
 void GameSessionCache::ResetManageRegionEvent() {
     _firstBuildingName.clear();
@@ -113,7 +119,9 @@ void GameSessionCache::ResetManageRegionEvent() {
     _upgradesCounter.reset();
 }
 
-void GameSessionCache::ResetConsulDialogEvent() { _usingConsulCounter = 0; }
+void GameSessionCache::ResetConsulDialogEvent() {
+    _usingConsulCounter = 0;
+}
 
 void GameSessionCache::ResetGameSessionCache() {
     ResetQuestionEvents();

@@ -67,8 +67,6 @@ public:
     auto begin() const { return _entries.begin(); }
     auto end() const { return _entries.end(); }
 
-    bool operator==(const InsertionOrderedMap& other) const { return _entries == other._entries; }
-
 private:
     void Append(std::string key, V value) {
         _index.emplace(key, _entries.size());

@@ -29,7 +29,7 @@ std::string Scenario::Description() const {
 
 std::string Scenario::Task() const {
     return FormatWithArgument(LangLibrary::GetText("Scenario" + std::to_string(Id) + ".Task"),
-                                std::to_string(Turns));
+                              std::to_string(Turns));
 }
 
 std::string Scenario::ComixText(int i) const {
@@ -41,7 +41,8 @@ std::string Scenario::Art() const {
 }
 
 std::string Scenario::ComixVoicePath(int i) const {
-    return "Audio/Scenarios/" + std::to_string(Id) + "/" + LangLibrary::CurrentLanguage() + "/" + std::to_string(i);
+    return "Audio/Scenarios/" + std::to_string(Id) + "/" + LangLibrary::CurrentLanguage() + "/" +
+           std::to_string(i);
 }
 
 }  // namespace Alpha

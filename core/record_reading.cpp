@@ -11,7 +11,8 @@ void CheckCount(platform::BinaryReader& reader, int count, std::size_t minItemBy
     const auto needed = static_cast<unsigned long long>(count < 0 ? 0 : count) * minItemBytes;
     if (count < 0 || needed > reader.Remaining()) {
         throw platform::FormatError("Corrupted record: " + std::string(what) + " " + std::to_string(count) +
-                                    " does not fit the " + std::to_string(reader.Remaining()) + " bytes left.");
+                                    " does not fit the " + std::to_string(reader.Remaining()) +
+                                    " bytes left.");
     }
 }
 
@@ -24,7 +25,8 @@ int ReadCount(platform::BinaryReader& reader, std::size_t minItemBytes, std::str
 void CheckInRange(int value, int first, int last, std::string_view what) {
     if (value < first || value > last) {
         throw platform::FormatError("Corrupted record: " + std::string(what) + " " + std::to_string(value) +
-                                    " is outside " + std::to_string(first) + ".." + std::to_string(last) + ".");
+                                    " is outside " + std::to_string(first) + ".." + std::to_string(last) +
+                                    ".");
     }
 }
 

@@ -58,7 +58,8 @@ void WriteFaction(platform::BinaryWriter& writer, const Faction& faction) {
     writer.WriteInt32(faction.ReputationChanges);
 }
 
-std::shared_ptr<Faction> ReadFaction(platform::BinaryReader& reader, int id, const platform::Version& version) {
+std::shared_ptr<Faction> ReadFaction(platform::BinaryReader& reader, int id,
+                                     const platform::Version& version) {
     ReadInRange(reader, id, id, "faction id");
     auto faction = std::make_shared<Faction>(id, reader.ReadString());
     // A fresh faction serves no term and is at no war yet, so the setter only clamps.

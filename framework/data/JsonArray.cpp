@@ -3,6 +3,7 @@
 #include "platform/errors.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Ostra::Json {
 
@@ -22,6 +23,12 @@ void JsonArray::AddRange(const JsonNodePtr& node) {
     }
     _collection.insert(_collection.end(), added.begin(), added.end());
     ++_version;
+}
+
+void JsonArray::AdoptRead(std::vector<JsonNodePtr>& elements) {
+    _collection.reserve(_collection.size() + elements.size());
+    std::move(elements.begin(), elements.end(), std::back_inserter(_collection));
+    elements.clear();
 }
 
 void JsonArray::RequireIndex(int index) const {

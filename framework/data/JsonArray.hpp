@@ -49,6 +49,9 @@ private:
     void RequireIndex(int index) const;
     // For the readers: a freshly read node cannot close a cycle.
     void AppendRead(JsonNodePtr node) { _collection.push_back(std::move(node)); }
+    // Takes the elements a reader collected, in one allocation of the exact size; `elements`
+    // is left empty with its capacity, ready for the next array at that depth.
+    void AdoptRead(std::vector<JsonNodePtr>& elements);
 
     std::vector<JsonNodePtr> _collection;
     std::uint64_t _version = 0;

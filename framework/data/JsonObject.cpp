@@ -149,6 +149,19 @@ void JsonObject::AddRead(std::string_view key, JsonNodePtr node) {
     Insert(key, std::move(node));
 }
 
+void JsonObject::AdoptRead(std::vector<ReadMember>& members) {
+    _slots.reserve(members.size());
+    for (ReadMember& member : members) {
+        _slots.push_back(Slot{std::move(member.first), std::move(member.second), true});
+    }
+    _count = static_cast<int>(_slots.size());
+    if (_slots.size() > kLinearSearchLimit) {
+        RebuildIndex();
+    }
+    ++_version;
+    members.clear();
+}
+
 const JsonNodePtr& JsonObject::RequireMember(std::string_view key) const {
     const std::int32_t slot = Find(key);
     if (slot < 0) {

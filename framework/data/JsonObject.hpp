@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Ostra::Json {
@@ -127,6 +128,10 @@ private:
     void Insert(std::string_view key, JsonNodePtr node);
     // For the readers: the duplicate check without the cycle walk a fresh node never needs.
     void AddRead(std::string_view key, JsonNodePtr node);
+    // Takes the members a reader collected (distinct keys, checked by the reader) into this
+    // empty object in one allocation; `members` is left empty with its capacity.
+    using ReadMember = std::pair<std::string, JsonNodePtr>;
+    void AdoptRead(std::vector<ReadMember>& members);
     [[noreturn]] static void ThrowDuplicateKey();
 
     void IndexSlot(std::int32_t slot);

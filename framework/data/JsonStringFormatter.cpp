@@ -5,7 +5,13 @@
 #include "framework/data/JsonValue.hpp"
 #include "platform/errors.hpp"
 
+#include <array>
+#include <charconv>
+#include <deque>
 #include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace Ostra::Json {
 
@@ -31,21 +37,17 @@ struct TextChar {
     bool codeUnit = false;  // a \u escape: a UTF-16 unit to encode, not a byte
 };
 
-bool IsBareTerminator(char32_t c) {
-    switch (c) {
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\r':
-        case ':':
-        case ',':
-        case ']':
-        case '}':
-        case '/':
-            return true;
-        default:
-            return false;
+// The nine characters that end a bare token when they come unescaped.
+constexpr std::array<bool, 256> kBareTerminators = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : {' ', '\t', '\n', '\r', ':', ',', ']', '}', '/'}) {
+        table[c] = true;
     }
+    return table;
+}();
+
+bool IsBareTerminator(char32_t c) {
+    return c < kBareTerminators.size() && kBareTerminators[c];
 }
 
 int HexDigit(char c) {
@@ -59,6 +61,20 @@ int HexDigit(char c) {
         return c - 'A' + 10;
     }
     return -1;
+}
+
+// ASCII letters only; `lowerWord` is in lower case.
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
+    if (text.size() != lowerWord.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerWord[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsHexWhite(char c) {
@@ -107,6 +123,71 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// Bytes of the well-formed UTF-8 sequence at `text[at]`; otherwise, negated, the length of
+// its longest valid beginning (at least 1), which one U+FFFD replaces.
+int Utf8SequenceAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return -1;
+    }
+    for (int k = 1; k < length; ++k) {
+        if (at + static_cast<std::size_t>(k) >= text.size()) {
+            return -k;
+        }
+        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) {
+            return -k;
+        }
+    }
+    return length;
+}
+
+// Text is kept as valid UTF-8, as a decoding reader would give it: every ill-formed
+// sequence of the input becomes U+FFFD. False when `text` needs no repair.
+bool RepairUtf8(std::string_view text, std::string& repaired) {
+    std::size_t at = 0;
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
+        ++at;
+    }
+    bool broken = false;
+    for (std::size_t scan = at; scan < text.size() && !broken;) {
+        const int length = Utf8SequenceAt(text, scan);
+        broken = length < 0;
+        scan += static_cast<std::size_t>(length < 0 ? -length : length);
+    }
+    if (!broken) {
+        return false;
+    }
+    repaired.assign(text.substr(0, at));
+    while (at < text.size()) {
+        const int length = Utf8SequenceAt(text, at);
+        if (length > 0) {
+            repaired.append(text, at, static_cast<std::size_t>(length));
+            at += static_cast<std::size_t>(length);
+        } else {
+            AppendUtf8(repaired, kReplacementCharacter);
+            at += static_cast<std::size_t>(-length);
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -299,60 +380,99 @@ private:
             return false;
         }
         if (type == TokenType::SimpleToken || type == TokenType::QuotedToken) {
-            _token.clear();
             type == TokenType::SimpleToken ? ReadBareText() : ReadQuotedText();
-            FlushSurrogate();
         }
         return true;
     }
 
+    // The end of the run of plain bytes from `from` (a local index: the loop stays in a
+    // register instead of storing the position at every byte).
+    template <typename IsPlain>
+    std::size_t RunEnd(std::size_t from, IsPlain isPlain) const {
+        const std::size_t size = _text.size();
+        const char* data = _text.data();
+        while (from < size && isPlain(static_cast<unsigned char>(data[from]))) {
+            ++from;
+        }
+        return from;
+    }
+
     // A bare word or number: up to an unescaped terminator, which is left unread.
     void ReadBareText() {
+        const auto isPlain = [](unsigned char c) { return c != '\\' && !kBareTerminators[c]; };
+        if (TakePlainToken(isPlain)) {
+            return;
+        }
         for (;;) {
-            // Plain bytes in one run; escapes and terminators one by one.
-            const std::size_t runStart = _pos;
-            while (_pos < _text.size() && _text[_pos] != '\\' &&
-                   !IsBareTerminator(static_cast<unsigned char>(_text[_pos]))) {
-                ++_pos;
-            }
-            if (_pos > runStart) {
-                FlushSurrogate();
-                _token.append(_text, runStart, _pos - runStart);
-            }
             const std::size_t before = _pos;
             TextChar c;
             if (!ReadChar(c)) {
-                return;
+                break;
             }
             if (!c.escaped && IsBareTerminator(c.value)) {
                 _pos = before;
-                return;
+                break;
             }
             Append(c);
+            AppendRun(isPlain);
         }
+        FinishCollectedToken();
     }
 
     // Text between double quotes, the closing quote consumed; an unterminated string is the
     // text up to the end of input.
     void ReadQuotedText() {
-        for (;;) {
-            const std::size_t runStart = _pos;
-            while (_pos < _text.size() && _text[_pos] != '\\' && _text[_pos] != '"') {
+        const auto isPlain = [](unsigned char c) { return c != '\\' && c != '"'; };
+        if (TakePlainToken(isPlain)) {
+            if (_pos < _text.size()) {
                 ++_pos;
             }
-            if (_pos > runStart) {
-                FlushSurrogate();
-                _token.append(_text, runStart, _pos - runStart);
-            }
+            return;
+        }
+        for (;;) {
             TextChar c;
-            if (!ReadChar(c)) {
-                return;
-            }
-            if (!c.escaped && c.value == '"') {
-                return;
+            if (!ReadChar(c) || (!c.escaped && c.value == '"')) {
+                break;
             }
             Append(c);
+            AppendRun(isPlain);
         }
+        FinishCollectedToken();
+    }
+
+    // Most tokens hold no escape: their text is a view of the input. Otherwise the plain
+    // start is copied and the caller collects the rest; false then.
+    template <typename IsPlain>
+    bool TakePlainToken(IsPlain isPlain) {
+        const std::size_t start = _pos;
+        _pos = RunEnd(_pos, isPlain);
+        if (_pos >= _text.size() || _text[_pos] != '\\') {
+            _tokenText = _text.substr(start, _pos - start);
+            if (RepairUtf8(_tokenText, _token)) {
+                _tokenText = _token;
+            }
+            return true;
+        }
+        _token.assign(_text, start, _pos - start);
+        return false;
+    }
+
+    template <typename IsPlain>
+    void AppendRun(IsPlain isPlain) {
+        const std::size_t start = _pos;
+        _pos = RunEnd(_pos, isPlain);
+        if (_pos > start) {
+            FlushSurrogate();
+            _token.append(_text, start, _pos - start);
+        }
+    }
+
+    void FinishCollectedToken() {
+        FlushSurrogate();
+        if (RepairUtf8(_token, _repaired)) {
+            _token.swap(_repaired);
+        }
+        _tokenText = _token;
     }
 
     void EnterContainer() {
@@ -370,18 +490,30 @@ private:
             case TokenType::SimpleToken:
                 return CreateValueNode();
             case TokenType::QuotedToken:
-                return _token == "null" ? nullptr : std::make_shared<JsonValue>(_token);
+                return _tokenText == "null" ? nullptr : std::make_shared<JsonValue>(_tokenText);
             default:
                 throw platform::FormatError();
         }
     }
 
+    // Containers collect their children in a buffer kept per depth and take them in one
+    // allocation of the exact size at the end.
+    template <typename T>
+    std::vector<T>& ScratchAtDepth(std::deque<std::vector<T>>& scratch) {
+        while (scratch.size() < static_cast<std::size_t>(_depth)) {
+            scratch.emplace_back();
+        }
+        std::vector<T>& buffer = scratch[static_cast<std::size_t>(_depth) - 1];
+        buffer.clear();
+        return buffer;
+    }
+
     JsonNodePtr CreateArrayNode() {
         EnterContainer();
-        auto array = std::make_shared<JsonArray>();
+        std::vector<JsonNodePtr>& elements = ScratchAtDepth(_elementScratch);
         TokenType type;
         while (ReadNextToken(type) && type != TokenType::ArrayEnd) {
-            array->AppendRead(CreateNode(type));
+            elements.push_back(CreateNode(type));
             if (!ReadNextToken(type)) {
                 throw platform::FormatError();
             }
@@ -392,6 +524,8 @@ private:
                 throw platform::FormatError();
             }
         }
+        auto array = std::make_shared<JsonArray>();
+        array->AdoptRead(elements);
         --_depth;
         return array;
     }
@@ -399,17 +533,35 @@ private:
     JsonNodePtr CreateObjectNode() {
         EnterContainer();
         auto object = std::make_shared<JsonObject>();
+        std::vector<JsonObject::ReadMember>& members = ScratchAtDepth(_memberScratch);
+        // Small objects check their keys in the buffer; past the object's own linear-search
+        // size the members go straight into the object, which indexes them.
+        bool direct = false;
         TokenType type;
         std::string key;
         while (ReadNextToken(type) && type != TokenType::ObjectEnd) {
-            if ((type != TokenType::SimpleToken && type != TokenType::QuotedToken) || _token.empty()) {
+            if ((type != TokenType::SimpleToken && type != TokenType::QuotedToken) || _tokenText.empty()) {
                 throw platform::FormatError();
             }
-            key = _token;
+            key.assign(_tokenText);
             if (!ReadNextToken(type) || type != TokenType::ObjectBinder || !ReadNextToken(type)) {
                 throw platform::FormatError();
             }
-            object->AddRead(key, CreateNode(type));
+            JsonNodePtr value = CreateNode(type);
+            if (direct) {
+                object->AddRead(key, std::move(value));
+            } else {
+                for (const JsonObject::ReadMember& member : members) {
+                    if (member.first == key) {
+                        JsonObject::ThrowDuplicateKey();
+                    }
+                }
+                members.emplace_back(std::move(key), std::move(value));
+                if (members.size() > JsonObject::kLinearSearchLimit) {
+                    object->AdoptRead(members);
+                    direct = true;
+                }
+            }
             if (!ReadNextToken(type)) {
                 throw platform::FormatError();
             }
@@ -420,40 +572,40 @@ private:
                 throw platform::FormatError();
             }
         }
+        if (!direct) {
+            object->AdoptRead(members);
+        }
         --_depth;
         return object;
     }
 
     // The literals in any case; anything else is left to JsonValue::Parse.
     JsonNodePtr CreateValueNode() {
-        if (_token.size() == 4 || _token.size() == 5) {
-            std::string lower = _token;
-            for (char& c : lower) {
-                if (c >= 'A' && c <= 'Z') {
-                    c = static_cast<char>(c - 'A' + 'a');
-                }
-            }
-            if (lower == "null") {
+        if (_tokenText.size() == 4 || _tokenText.size() == 5) {
+            if (EqualsIgnoringCase(_tokenText, "null")) {
                 return nullptr;
             }
-            if (lower == "true" || lower == "false") {
-                return std::make_shared<JsonValue>(lower == "true");
+            const bool isTrue = EqualsIgnoringCase(_tokenText, "true");
+            if (isTrue || EqualsIgnoringCase(_tokenText, "false")) {
+                return std::make_shared<JsonValue>(isTrue);
             }
         }
-        return JsonValue::Parse(_token);
+        return JsonValue::Parse(_tokenText);
     }
 
     std::string_view _text;
     std::size_t _pos = 0;
-    std::string _token;
+    std::string _token;           // text collected when a token holds escapes
+    std::string _repaired;        // scratch of RepairUtf8 for collected text
+    std::string_view _tokenText;  // the text of the last token read: a view of the input or of _token
     char32_t _highSurrogate = 0;
     int _depth = 0;
+    std::deque<std::vector<JsonNodePtr>> _elementScratch;
+    std::deque<std::vector<JsonObject::ReadMember>> _memberScratch;
 };
 
-namespace {
-
 // Writes one tree as text, minified or indented by four spaces.
-class TextWriter {
+class JsonStringFormatter::TextWriter {
 public:
     TextWriter(std::string& out, bool minify) : _out(out), _pretty(!minify) {}
 
@@ -473,16 +625,51 @@ public:
                 WriteToken(TokenType::SimpleToken, node->To<bool>() ? "true" : "false");
                 return;
             case JsonNodeType::Numeric:
-                WriteToken(TokenType::SimpleToken, *node->To<JsonText>());
+                WriteNumber(*node);
                 return;
             case JsonNodeType::String:
-                WriteToken(TokenType::QuotedToken, node->To<JsonText>().value_or(std::string()));
+                WriteString(*node);
                 return;
         }
         throw platform::FormatError();
     }
 
 private:
+    // Integers go straight to digits (the same as their invariant text); floats take the
+    // general formats of ToString.
+    void WriteNumber(const JsonNode& node) {
+        if (const JsonValue* value = node.AsValue()) {
+            char digits[24];
+            const bool written = std::visit(
+                [&](const auto& held) {
+                    using Held = std::decay_t<decltype(held)>;
+                    if constexpr (std::is_integral_v<Held> && !std::is_same_v<Held, bool>) {
+                        const auto end = std::to_chars(digits, digits + sizeof digits, held).ptr;
+                        WriteToken(TokenType::SimpleToken, std::string_view(digits, end - digits));
+                        return true;
+                    } else {
+                        return false;
+                    }
+                },
+                value->_value);
+            if (written) {
+                return;
+            }
+        }
+        WriteToken(TokenType::SimpleToken, *node.To<JsonText>());
+    }
+
+    // Text held by the node is written in place; no text is the empty text.
+    void WriteString(const JsonNode& node) {
+        if (const JsonValue* value = node.AsValue()) {
+            if (const JsonText* text = std::get_if<JsonText>(&value->_value); text != nullptr && *text) {
+                WriteToken(TokenType::QuotedToken, **text);
+                return;
+            }
+        }
+        WriteToken(TokenType::QuotedToken, node.To<JsonText>().value_or(std::string()));
+    }
+
     void WriteObject(const JsonNode* node) {
         const JsonObject* object = node->AsObject();
         if (object == nullptr) {
@@ -623,8 +810,6 @@ private:
     int _indentLevel = 0;
     bool _newLine = true;
 };
-
-}  // namespace
 
 JsonNodePtr JsonStringFormatter::Deserialize(std::string_view s) {
     return TextReader(s).ReadDocument();

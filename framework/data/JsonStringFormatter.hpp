@@ -16,8 +16,9 @@ namespace Ostra::Json {
 // words and numbers (bare words become strings), bare keys, a comma before a closing
 // bracket, and text that ends right after an opening bracket or a comma. It reads the first
 // value only and ignores what follows. Malformed text raises FormatError; a key given twice
-// in one object raises the object's duplicate-key ArgumentError. Text is UTF-8; \u escapes
-// become UTF-8 (a surrogate pair one character, a lone surrogate U+FFFD).
+// in one object raises the object's duplicate-key ArgumentError. Text is UTF-8: \u escapes
+// become UTF-8 (a surrogate pair one character, a lone surrogate U+FFFD), and every
+// ill-formed sequence of the input becomes U+FFFD.
 //
 // One formatter serves one call at a time; JsonNode's entry points make one per call.
 class JsonStringFormatter : public IJsonFormatter {
@@ -40,6 +41,7 @@ public:
 
 private:
     class TextReader;
+    class TextWriter;
 };
 
 }  // namespace Ostra::Json

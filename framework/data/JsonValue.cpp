@@ -167,12 +167,12 @@ JsonValuePtr ParseFloatToken(std::string_view s) {
 }
 
 template <typename T>
-bool TryInteger(std::string_view s, JsonValuePtr& node) {
-    const auto parsed = InvariantNumber::ParseInteger<T>(s);
-    if (parsed.error != InvariantNumber::ParseError::None) {
+bool TryInteger(const InvariantNumber::IntegerText& scanned, JsonValuePtr& node) {
+    const auto fitted = InvariantNumber::FitInteger<T>(scanned);
+    if (fitted.error != InvariantNumber::ParseError::None) {
         return false;
     }
-    node = std::make_shared<JsonValue>(parsed.value);
+    node = std::make_shared<JsonValue>(fitted.value);
     return true;
 }
 
@@ -234,16 +234,13 @@ OSTRA_JSON_SCALAR_TYPES(OSTRA_JSON_INSTANTIATE_READ)
 #undef OSTRA_JSON_INSTANTIATE_READ
 
 JsonValuePtr JsonValue::Parse(std::string_view s) {
-    const auto int32 = InvariantNumber::ParseInteger<std::int32_t>(s);
-    if (int32.error == InvariantNumber::ParseError::None) {
-        return std::make_shared<JsonValue>(int32.value);
-    }
-    if (int32.error == InvariantNumber::ParseError::Format) {
+    const InvariantNumber::IntegerText integer = InvariantNumber::ScanInteger(s);
+    if (!integer.valid) {
         return ParseFloatToken(s);
     }
     JsonValuePtr node;
-    if (TryInteger<std::uint32_t>(s, node) || TryInteger<std::int64_t>(s, node) ||
-        TryInteger<std::uint64_t>(s, node)) {
+    if (TryInteger<std::int32_t>(integer, node) || TryInteger<std::uint32_t>(integer, node) ||
+        TryInteger<std::int64_t>(integer, node) || TryInteger<std::uint64_t>(integer, node)) {
         return node;
     }
     throw platform::FormatError();

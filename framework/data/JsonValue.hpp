@@ -31,6 +31,8 @@ public:
 
 private:
     friend class JsonNode;
+    // Its writer reads the held value in place.
+    friend class JsonStringFormatter;
 
     // Alternatives in the order of their type codes; code and value change only together.
     using Held = std::variant<std::monostate, bool, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t,

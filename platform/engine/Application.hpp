@@ -41,7 +41,9 @@ public:
     // `callback`. Answers false, and never calls `callback`, when the platform refuses the
     // request at once, as the desktop does.
     bool RequestAdvertisingIdentifierAsync(AdvertisingIdCallback callback) const;
-    void SetAdvertisingIdentifierProvider(AdvertisingIdProvider provider) { _advertisingId = std::move(provider); }
+    void SetAdvertisingIdentifierProvider(AdvertisingIdProvider provider) {
+        _advertisingId = std::move(provider);
+    }
 
 private:
     std::string _persistentDataPath;

@@ -15,9 +15,7 @@ public:
 
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
     // The bytes read as UTF-8 text.
-    std::string_view Text() const {
-        return {reinterpret_cast<const char*>(_bytes.data()), _bytes.size()};
-    }
+    std::string_view Text() const { return {reinterpret_cast<const char*>(_bytes.data()), _bytes.size()}; }
 
 private:
     std::vector<std::uint8_t> _bytes;

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/errors.hpp"
 #include "platform/io/Log.hpp"
 
 namespace platform {
@@ -25,13 +26,18 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroying && IsAlive() && _object != nullptr && _object->ActiveInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutineImpl(std::move(routine), nullptr); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return StartRoutineImpl(std::move(routine), nullptr);
+}
 
-void Component::StartRoutine(Routine routine, RoutineHandle& handle) { StartRoutineImpl(std::move(routine), &handle); }
+void Component::StartRoutine(Routine routine, RoutineHandle& handle) {
+    StartRoutineImpl(std::move(routine), &handle);
+}
 
 RoutineHandle Component::StartRoutineImpl(Routine routine, RoutineHandle* handleOut) {
     if (!IsAlive() || _destroying || !_object->ActiveInHierarchy()) {
-        Log::Error("Routine could not be started: the object '" + _object->Name() + "' is inactive or destroyed");
+        Log::Error("Routine could not be started: the object '" + _object->Name() +
+                   "' is inactive or destroyed");
         if (handleOut != nullptr) {
             handleOut->Reset();
         }
@@ -40,8 +46,12 @@ RoutineHandle Component::StartRoutineImpl(Routine routine, RoutineHandle* handle
     return Engine::Get().Routines().Start(*this, std::move(routine), handleOut);
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    handle.Stop();
+}
 
-void Component::StopAllRoutines() { Engine::Get().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    Engine::Get().Routines().StopAll(*this);
+}
 
 }  // namespace platform

@@ -23,7 +23,9 @@ void DestroyNow(EngineObject& target) {
 
 }  // namespace
 
-DestroyQueue::~DestroyQueue() { Collect(); }
+DestroyQueue::~DestroyQueue() {
+    Collect();
+}
 
 void DestroyQueue::Enqueue(EngineObject& target, float delaySeconds) {
     if (dynamic_cast<SceneObject*>(&target) == nullptr && dynamic_cast<Component*>(&target) == nullptr) {
@@ -47,7 +49,9 @@ void DestroyQueue::ProcessDue() {
     _pending = std::move(later);
 }
 
-void DestroyQueue::Bury(std::unique_ptr<EngineObject> object) { _buried.push_back(std::move(object)); }
+void DestroyQueue::Bury(std::unique_ptr<EngineObject> object) {
+    _buried.push_back(std::move(object));
+}
 
 void DestroyQueue::Collect() {
     // Moved out first, so that a destructor reaching the engine never sees the list half

@@ -110,6 +110,8 @@ void Engine::Quit() {
     }
 }
 
-void Engine::Broadcast(Lifecycle::Hook hook) { Lifecycle::Walk(Lifecycle::CollectActive(_scenes.WalkOrder()), hook); }
+void Engine::Broadcast(Lifecycle::Hook hook) {
+    Lifecycle::Walk(Lifecycle::CollectActive(_scenes.WalkOrder()), hook);
+}
 
 }  // namespace platform

@@ -26,7 +26,7 @@ public:
     bool IsAlive() const { return _life->alive; }
     // Unique over the run; never reused.
     std::uint64_t InstanceId() const { return _instanceId; }
-    const std::shared_ptr<const ObjectLife> Life() const { return _life; }
+    std::shared_ptr<const ObjectLife> Life() const { return _life; }
 
 protected:
     void MarkDestroyed() { _life->alive = false; }

@@ -22,20 +22,6 @@ void CollectFollowers(SceneObject& object, std::vector<SceneObject*>& result) {
     }
 }
 
-void CollectActiveUnder(SceneObject& object, std::vector<Component*>& result) {
-    if (!object.ActiveSelf() || object.IsDestroying()) {
-        return;
-    }
-    for (Component* component : object.Components()) {
-        if (component->Enabled()) {
-            result.push_back(component);
-        }
-    }
-    for (SceneObject* child : object.Children()) {
-        CollectActiveUnder(*child, result);
-    }
-}
-
 }  // namespace
 
 void Lifecycle::Guarded(Component& component, const std::function<void()>& call) {
@@ -44,7 +30,8 @@ void Lifecycle::Guarded(Component& component, const std::function<void()>& call)
     } catch (const std::exception& error) {
         Log::Exception(error);
     } catch (...) {
-        Log::Error("Component on '" + component.Object().Name() + "': a hook threw an exception of unknown type");
+        Log::Error("Component on '" + component.Object().Name() +
+                   "': a hook threw an exception of unknown type");
     }
 }
 
@@ -155,10 +142,25 @@ void Lifecycle::DestroyAllIn(Scene& scene) {
     }
 }
 
+void Lifecycle::CollectActiveUnder(const SceneObject& object, std::vector<Component*>& result) {
+    // Nothing runs while collecting, so the lists can be read in place.
+    if (!object._activeSelf || object._destroying) {
+        return;
+    }
+    for (const auto& component : object._components) {
+        if (component->_enabled && !component->_destroying) {
+            result.push_back(component.get());
+        }
+    }
+    for (const auto& child : object._children) {
+        CollectActiveUnder(*child, result);
+    }
+}
+
 std::vector<Component*> Lifecycle::CollectActive(const std::vector<Scene*>& scenes) {
     std::vector<Component*> result;
-    for (Scene* scene : scenes) {
-        for (SceneObject* root : scene->GetRootObjects()) {
+    for (const Scene* scene : scenes) {
+        for (const auto& root : scene->_roots) {
             CollectActiveUnder(*root, result);
         }
     }
@@ -173,14 +175,30 @@ void Lifecycle::Walk(const std::vector<Component*>& components, Hook hook) {
         }
         Guarded(*component, [&] {
             switch (hook) {
-                case Hook::Update: component->Update(); break;
-                case Hook::LateUpdate: component->LateUpdate(); break;
-                case Hook::EndOfFrame: component->OnEndOfFrame(); break;
-                case Hook::Pause: component->OnApplicationPause(true); break;
-                case Hook::Resume: component->OnApplicationPause(false); break;
-                case Hook::FocusGained: component->OnApplicationFocus(true); break;
-                case Hook::FocusLost: component->OnApplicationFocus(false); break;
-                case Hook::Quit: component->OnApplicationQuit(); break;
+                case Hook::Update:
+                    component->Update();
+                    break;
+                case Hook::LateUpdate:
+                    component->LateUpdate();
+                    break;
+                case Hook::EndOfFrame:
+                    component->OnEndOfFrame();
+                    break;
+                case Hook::Pause:
+                    component->OnApplicationPause(true);
+                    break;
+                case Hook::Resume:
+                    component->OnApplicationPause(false);
+                    break;
+                case Hook::FocusGained:
+                    component->OnApplicationFocus(true);
+                    break;
+                case Hook::FocusLost:
+                    component->OnApplicationFocus(false);
+                    break;
+                case Hook::Quit:
+                    component->OnApplicationQuit();
+                    break;
             }
         });
     }

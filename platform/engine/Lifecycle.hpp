@@ -40,7 +40,9 @@ public:
     // Start on every enabled, active component that has not started; components created by
     // those calls are started in the same pass.
     static void RunStartPass(const std::function<std::vector<Scene*>()>& scenes);
+
 private:
+    static void CollectActiveUnder(const SceneObject& object, std::vector<Component*>& result);
     static void Guarded(Component& component, const std::function<void()>& call);
 };
 

@@ -23,12 +23,12 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, const Quaternion& rotation, Vector3 s
     const float wz = q.w * q.z;
 
     Matrix4x4 result;
-    result.m[0] = {(1.0f - 2.0f * (yy + zz)) * scale.x, 2.0f * (xy - wz) * scale.y, 2.0f * (xz + wy) * scale.z,
-                   position.x};
-    result.m[1] = {2.0f * (xy + wz) * scale.x, (1.0f - 2.0f * (xx + zz)) * scale.y, 2.0f * (yz - wx) * scale.z,
-                   position.y};
-    result.m[2] = {2.0f * (xz - wy) * scale.x, 2.0f * (yz + wx) * scale.y, (1.0f - 2.0f * (xx + yy)) * scale.z,
-                   position.z};
+    result.m[0] = {(1.0f - 2.0f * (yy + zz)) * scale.x, 2.0f * (xy - wz) * scale.y,
+                   2.0f * (xz + wy) * scale.z, position.x};
+    result.m[1] = {2.0f * (xy + wz) * scale.x, (1.0f - 2.0f * (xx + zz)) * scale.y,
+                   2.0f * (yz - wx) * scale.z, position.y};
+    result.m[2] = {2.0f * (xz - wy) * scale.x, 2.0f * (yz + wx) * scale.y,
+                   (1.0f - 2.0f * (xx + yy)) * scale.z, position.z};
     result.m[3] = {0.0f, 0.0f, 0.0f, 1.0f};
     return result;
 }

@@ -16,11 +16,21 @@ namespace {
 void AppendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '=': out += "\\="; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '=':
+                out += "\\=";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
 }
@@ -92,11 +102,13 @@ void Preferences::Load() {
 }
 
 std::vector<std::pair<std::string, std::string>>::iterator Preferences::FindEntry(std::string_view key) {
-    return std::find_if(_entries.begin(), _entries.end(), [key](const auto& entry) { return entry.first == key; });
+    return std::find_if(_entries.begin(), _entries.end(),
+                        [key](const auto& entry) { return entry.first == key; });
 }
 
 bool Preferences::HasKey(std::string_view key) const {
-    return std::any_of(_entries.begin(), _entries.end(), [key](const auto& entry) { return entry.first == key; });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [key](const auto& entry) { return entry.first == key; });
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -22,7 +22,8 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& file) {
         Log::Error("Resources: cannot open '" + file.string() + "'");
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
+                                    std::istreambuf_iterator<char>());
     if (stream.bad()) {
         Log::Error("Resources: cannot read '" + file.string() + "'");
         return std::nullopt;

@@ -37,7 +37,9 @@ public:
     template <class T>
     void RegisterLoader(Loader<T> loader) {
         _loaders[typeid(T)].push_back(
-            [loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void> { return loader(path); });
+            [loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void> {
+                return loader(path);
+            });
     }
 
     // A data asset made in code; it stays registered for the run.

@@ -133,10 +133,18 @@ struct RoutineAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline RoutineAwaiter NextFrame() { return {RoutineWait::NextFrame, 0.0f, {}}; }
-inline RoutineAwaiter WaitSeconds(float seconds) { return {RoutineWait::ScaledSeconds, seconds, {}}; }
-inline RoutineAwaiter WaitRealSeconds(float seconds) { return {RoutineWait::RealSeconds, seconds, {}}; }
-inline RoutineAwaiter EndOfFrame() { return {RoutineWait::EndOfFrame, 0.0f, {}}; }
+inline RoutineAwaiter NextFrame() {
+    return {RoutineWait::NextFrame, 0.0f, {}};
+}
+inline RoutineAwaiter WaitSeconds(float seconds) {
+    return {RoutineWait::ScaledSeconds, seconds, {}};
+}
+inline RoutineAwaiter WaitRealSeconds(float seconds) {
+    return {RoutineWait::RealSeconds, seconds, {}};
+}
+inline RoutineAwaiter EndOfFrame() {
+    return {RoutineWait::EndOfFrame, 0.0f, {}};
+}
 inline RoutineAwaiter WaitUntil(std::function<bool()> predicate) {
     return {RoutineWait::Condition, 0.0f, std::move(predicate)};
 }

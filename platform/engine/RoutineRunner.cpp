@@ -44,7 +44,9 @@ void RoutineHandle::Stop() const {
 
 RoutineRunner::RoutineRunner(const Time& time) : _time(time) {}
 
-RoutineRunner::~RoutineRunner() { StopAllRoutines(); }
+RoutineRunner::~RoutineRunner() {
+    StopAllRoutines();
+}
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine, RoutineHandle* handleOut) {
     auto state = std::make_shared<RoutineState>();
@@ -67,7 +69,8 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine, RoutineHan
     return handle;
 }
 
-void RoutineRunner::Arm(RoutineState& state, const RoutineAwaiter& awaiter, std::coroutine_handle<> resumePoint) {
+void RoutineRunner::Arm(RoutineState& state, const RoutineAwaiter& awaiter,
+                        std::coroutine_handle<> resumePoint) {
     const std::int64_t frame = _time.FrameCount();
     state.resumePoint = resumePoint;
     state.wait = awaiter.kind;
@@ -190,9 +193,13 @@ void RoutineRunner::RunPass(bool endOfFramePass) {
     }
 }
 
-void RoutineRunner::RunFramePass() { RunPass(false); }
+void RoutineRunner::RunFramePass() {
+    RunPass(false);
+}
 
-void RoutineRunner::RunEndOfFramePass() { RunPass(true); }
+void RoutineRunner::RunEndOfFramePass() {
+    RunPass(true);
+}
 
 std::size_t RoutineRunner::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(_routines.begin(), _routines.end(),

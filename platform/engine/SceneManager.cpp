@@ -21,7 +21,9 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     _builders[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return _builders.find(name) != _builders.end(); }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return _builders.find(name) != _builders.end();
+}
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
@@ -66,7 +68,8 @@ Scene& SceneManager::CreateScene(std::string name) {
 void SceneManager::MergeScenes(Scene& source, Scene& destination) {
     if (&source == &destination || !source.IsAlive() || !destination.IsAlive() || !source.IsLoaded() ||
         !destination.IsLoaded() || &source == _persistent.get() || &destination == _persistent.get()) {
-        throw ArgumentError("Scenes to merge must be two different loaded scenes, neither the persistent one.");
+        throw ArgumentError(
+            "Scenes to merge must be two different loaded scenes, neither the persistent one.");
     }
     for (auto& root : source._roots) {
         root->SetSceneRecursively(destination);
@@ -206,6 +209,11 @@ Scene& SceneManager::AddScene(std::string name) {
 }
 
 Scene& SceneManager::Build(const std::string& name, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        for (Scene* other : LoadedScenes()) {
+            Remove(*other);
+        }
+    }
     // Copied: a builder may register scenes while it runs.
     const SceneBuilder builder = _builders.at(name);
     Scene& scene = AddScene(name);
@@ -221,11 +229,6 @@ Scene& SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     scene._loaded = true;
 
     if (mode == LoadSceneMode::Single) {
-        for (Scene* other : LoadedScenes()) {
-            if (other != &scene) {
-                Remove(*other);
-            }
-        }
         _active = &scene;
     }
     SceneLoaded.Raise(scene);
@@ -240,7 +243,8 @@ void SceneManager::Remove(Scene& scene) {
     Lifecycle::DestroyAllIn(scene);
     SceneUnloaded.Raise(scene);
     scene.MarkDestroyed();
-    const auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& entry) { return entry.get() == &scene; });
+    const auto it = std::find_if(_scenes.begin(), _scenes.end(),
+                                 [&](const auto& entry) { return entry.get() == &scene; });
     if (it != _scenes.end()) {
         std::unique_ptr<EngineObject> buried = std::move(*it);
         _scenes.erase(it);

@@ -19,7 +19,8 @@ namespace platform {
 class DestroyQueue;
 
 enum class LoadSceneMode {
-    // The new scene replaces every loaded scene (persistent objects stay).
+    // Every loaded scene is unloaded (persistent objects stay), then the new one is built
+    // and becomes the active scene.
     Single,
     // The new scene is added beside the loaded ones.
     Additive,

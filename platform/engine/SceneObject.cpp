@@ -9,7 +9,8 @@
 
 namespace platform {
 
-SceneObject::SceneObject(std::string name, Scene& scene) : _name(std::move(name)), _transform(*this), _scene(&scene) {}
+SceneObject::SceneObject(std::string name, Scene& scene)
+    : _name(std::move(name)), _transform(*this), _scene(&scene) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -61,7 +62,8 @@ std::vector<Component*> SceneObject::Components() const {
 
 std::size_t SceneObject::SiblingIndex() const {
     const auto& list = _parent != nullptr ? _parent->_children : _scene->_roots;
-    const auto it = std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.get() == this; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.get() == this; });
     return static_cast<std::size_t>(it - list.begin());
 }
 
@@ -132,7 +134,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     }
     for (const SceneObject* ancestor = parent; ancestor != nullptr; ancestor = ancestor->_parent) {
         if (ancestor == this) {
-            throw InvalidOperationError("Cannot make '" + _name + "' a child of itself or of its own descendant.");
+            throw InvalidOperationError("Cannot make '" + _name +
+                                        "' a child of itself or of its own descendant.");
         }
     }
     const Vector3 worldPosition = _transform.Position();
@@ -183,7 +186,9 @@ void SceneObject::MarkPersistent() {
     root->SetSceneRecursively(persistent);
 }
 
-bool SceneObject::IsPersistent() const { return _scene == &Engine::Get().Scenes().PersistentScene(); }
+bool SceneObject::IsPersistent() const {
+    return _scene == &Engine::Get().Scenes().PersistentScene();
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (!IsAlive()) {
@@ -197,7 +202,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& list = _parent != nullptr ? _parent->_children : _scene->_roots;
-    const auto it = std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.get() == this; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     list.erase(it);
     return self;

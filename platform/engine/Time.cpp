@@ -21,7 +21,9 @@ const Clock& DefaultUtcClock() {
 
 }  // namespace
 
-Time::Time() : _utcClock(&DefaultUtcClock()) { SetRealClock(SteadySeconds); }
+Time::Time() : _utcClock(&DefaultUtcClock()) {
+    SetRealClock(SteadySeconds);
+}
 
 void Time::SetRealClock(RealClock clock) {
     _realClock = std::move(clock);

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-std::shared_ptr<const ObjectLife> Transform::Life() const { return _object.Life(); }
+std::shared_ptr<const ObjectLife> Transform::Life() const {
+    return _object.Life();
+}
 
 Transform* Transform::Parent() const {
     SceneObject* parent = _object.Parent();
@@ -15,9 +17,13 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     _object.SetParent(parent != nullptr ? &parent->Object() : nullptr, keepWorldPosition);
 }
 
-std::size_t Transform::ChildCount() const { return _object.ChildCount(); }
+std::size_t Transform::ChildCount() const {
+    return _object.ChildCount();
+}
 
-Transform& Transform::GetChild(std::size_t index) const { return _object.GetChild(index).transform(); }
+Transform& Transform::GetChild(std::size_t index) const {
+    return _object.GetChild(index).transform();
+}
 
 Transform* Transform::Find(std::string_view namePath) const {
     SceneObject* found = _object.FindChild(namePath);

@@ -62,13 +62,17 @@ public:
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
-    Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocalMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const {
+        return WorldToLocalMatrix().MultiplyPoint3x4(point);
+    }
     // Directions turn with the rotations only; scale does not change them.
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const { return Rotation().Inverse() * direction; }
     // Offsets turn and scale (no translation).
     Vector3 TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
-    Vector3 InverseTransformVector(Vector3 vector) const { return WorldToLocalMatrix().MultiplyVector(vector); }
+    Vector3 InverseTransformVector(Vector3 vector) const {
+        return WorldToLocalMatrix().MultiplyVector(vector);
+    }
 
 private:
     SceneObject& _object;

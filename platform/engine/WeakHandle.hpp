@@ -21,8 +21,8 @@ public:
     WeakHandle(T* object) : _object(object), _life(object ? object->Life() : nullptr) {}
     WeakHandle(T& object) : WeakHandle(&object) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    WeakHandle(const WeakHandle<U>& other) : _object(other.Get()), _life(other.Get() ? other.Get()->Life() : nullptr) {}
+    requires std::convertible_to<U*, T*> WeakHandle(const WeakHandle<U>& other)
+        : _object(other.Get()), _life(other.Get() ? other.Get()->Life() : nullptr) {}
 
     // The object, or null once it has been destroyed (or when the handle is empty).
     T* Get() const { return _life && _life->alive ? _object : nullptr; }

@@ -43,8 +43,9 @@ InvariantNumber::IntegerText InvariantNumber::ScanInteger(std::string_view text)
         if (!IsDigit(c)) {
             return result;
         }
+        constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
         const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (result.magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+        if (result.magnitude > kMax / 10 || (result.magnitude == kMax / 10 && digit > kMax % 10)) {
             result.tooLarge = true;
         } else {
             result.magnitude = result.magnitude * 10 + digit;
@@ -72,12 +73,16 @@ InvariantNumber::FloatText InvariantNumber::ScanFloat(std::string_view text) {
     }
 
     std::size_t i = 0;
+    bool plusSign = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         result.negative = text[i] == '-';
+        plusSign = !result.negative;
         ++i;
     }
+    const std::size_t mantissaStart = i;
     bool sawDigit = false;
     bool sawPoint = false;
+    bool sawGroup = false;
     std::int64_t integerDigits = 0;  // significant digits before the point
     std::int64_t leadingFractionZeros = 0;
     for (; i < text.size(); ++i) {
@@ -92,12 +97,10 @@ InvariantNumber::FloatText InvariantNumber::ScanFloat(std::string_view text) {
             } else if (sawPoint && result.allZero) {
                 ++leadingFractionZeros;
             }
-            result.digits.push_back(c);
         } else if (c == '.' && !sawPoint) {
             sawPoint = true;
-            result.digits.push_back('.');
         } else if (c == ',' && sawDigit && !sawPoint) {
-            continue;
+            sawGroup = true;
         } else {
             break;
         }
@@ -105,8 +108,10 @@ InvariantNumber::FloatText InvariantNumber::ScanFloat(std::string_view text) {
     if (!sawDigit) {
         return result;
     }
+    const std::size_t mantissaEnd = i;
 
     std::int64_t exponent = 0;
+    bool clamped = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         bool negativeExponent = false;
@@ -118,6 +123,7 @@ InvariantNumber::FloatText InvariantNumber::ScanFloat(std::string_view text) {
             for (; j < text.size() && IsDigit(text[j]); ++j) {
                 exponent = std::min(exponent * 10 + (text[j] - '0'), kExponentClamp);
             }
+            clamped = exponent == kExponentClamp;
             if (negativeExponent) {
                 exponent = -exponent;
             }
@@ -129,8 +135,18 @@ InvariantNumber::FloatText InvariantNumber::ScanFloat(std::string_view text) {
     }
 
     result.kind = Kind::Number;
-    result.digits += 'e';
-    result.digits += std::to_string(exponent);
+    if (sawGroup || plusSign || clamped) {
+        for (char c : text.substr(mantissaStart, mantissaEnd - mantissaStart)) {
+            if (c != ',') {
+                result.cleaned.push_back(c);
+            }
+        }
+        result.cleaned += 'e';
+        result.cleaned += std::to_string(exponent);
+    } else {
+        result.text = text;
+        result.signInText = result.negative;
+    }
     // The value is about 10^decimalExponent: from the first significant digit's place.
     result.decimalExponent = (integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1)) + exponent;
     return result;
@@ -157,18 +173,21 @@ InvariantNumber::ParseResult<T> InvariantNumber::ConvertFloat(const FloatText& s
         return {zero, ParseError::None};
     }
     T value{};
-    const char* first = scanned.digits.data();
-    const auto [end, ec] = std::from_chars(first, first + scanned.digits.size(), value);
+    const std::string_view number =
+        scanned.cleaned.empty() ? scanned.text : std::string_view(scanned.cleaned);
+    const char* first = number.data();
+    const char* last = first + number.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         if (scanned.decimalExponent > 0) {
             return {T{}, ParseError::Overflow};
         }
         return {zero, ParseError::None};
     }
-    if (ec != std::errc{} || end != first + scanned.digits.size()) {
+    if (ec != std::errc{} || end != last) {
         return {T{}, ParseError::Format};
     }
-    return {scanned.negative ? -value : value, ParseError::None};
+    return {scanned.negative && !scanned.signInText ? -value : value, ParseError::None};
 }
 
 template InvariantNumber::ParseResult<float> InvariantNumber::ConvertFloat<float>(const FloatText&);

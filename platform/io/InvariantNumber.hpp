@@ -31,7 +31,20 @@ public:
     // Optional white space, optional '+' or '-', decimal digits, optional white space.
     // A value outside T (also "-1" for an unsigned T; "-0" is 0) is an overflow.
     template <std::integral T>
-    static ParseResult<T> ParseInteger(std::string_view text);
+    static ParseResult<T> ParseInteger(std::string_view text) {
+        return FitInteger<T>(ScanInteger(text));
+    }
+
+    // Integer text read once and fitted to several types in turn (ParseInteger in two steps).
+    struct IntegerText {
+        bool valid = false;
+        bool negative = false;
+        bool tooLarge = false;  // the magnitude exceeds 64 bits
+        std::uint64_t magnitude = 0;
+    };
+    static IntegerText ScanInteger(std::string_view text);
+    template <std::integral T>
+    static ParseResult<T> FitInteger(const IntegerText& scanned);
 
     // Optional white space and sign, digits with ',' group separators after the first digit,
     // an optional '.' and fraction, an optional exponent ('e' or 'E', optional sign, digits),
@@ -63,21 +76,15 @@ public:
     static std::optional<T> ToIntegerHalfToEven(double value);
 
 private:
-    // Digits with an optional sign as a magnitude; `tooLarge` once it exceeds 64 bits.
-    struct IntegerText {
-        bool valid = false;
-        bool negative = false;
-        bool tooLarge = false;
-        std::uint64_t magnitude = 0;
-    };
-    static IntegerText ScanInteger(std::string_view text);
-
-    // The float grammar checked and reduced to what std::from_chars reads: no sign, no
-    // white space, no groups. `decimalExponent` tells an overflow from an underflow.
+    // The float grammar checked and reduced to what std::from_chars reads: the number
+    // itself when it has no group separator, '+' or oversized exponent, else a cleaned copy
+    // without the sign. `decimalExponent` tells an overflow from an underflow.
     struct FloatText {
         enum class Kind { Invalid, Number, NaN, PositiveInfinity, NegativeInfinity } kind = Kind::Invalid;
         bool negative = false;
-        std::string digits;
+        bool signInText = false;  // `text` still carries the '-'
+        std::string_view text;    // the number as given, when usable as it is
+        std::string cleaned;      // otherwise the copy to read
         std::int64_t decimalExponent = 0;
         bool allZero = true;
     };
@@ -87,8 +94,7 @@ private:
 };
 
 template <std::integral T>
-InvariantNumber::ParseResult<T> InvariantNumber::ParseInteger(std::string_view text) {
-    const IntegerText scanned = ScanInteger(text);
+InvariantNumber::ParseResult<T> InvariantNumber::FitInteger(const IntegerText& scanned) {
     if (!scanned.valid) {
         return {T{}, ParseError::Format};
     }

@@ -169,6 +169,25 @@ TEST(JsonStringFormatterTest, UnicodeEscapesBecomeUtf8) {
     EXPECT_EQ(JsonNode::ParseJsonString("\"ab\\u12\"")->ToString(), "ab");
 }
 
+TEST(JsonStringFormatterTest, IllFormedUtf8BecomesReplacementCharacters) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        std::string text;
+        std::string value;
+    } cases[] = {
+        {"\"\xC3(\"", replacement + "("},
+        {"\"a\xF0\x9F\x98\"", "a" + replacement},
+        {"\"\xFF\xFE\"", replacement + replacement},
+        {"\"\xED\xA0\x80\"", replacement + replacement + replacement},
+        {"\"\\n\xC3\"", "\n" + replacement},
+        {"caf\xC3", "caf" + replacement},
+        {"\"\xC3\xA9\xE2\x82\xAC\"", "\xC3\xA9\xE2\x82\xAC"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonNode::ParseJsonString(c.text)->ToString(), c.value) << c.text;
+    }
+}
+
 TEST(JsonStringFormatterTest, WritingRejectsNodesWithoutAValue) {
     auto array = std::make_shared<JsonArray>();
     array->Add(std::make_shared<JsonValue>());

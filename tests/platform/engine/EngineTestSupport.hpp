@@ -14,11 +14,11 @@
 
 namespace platform::test {
 
-// An engine on an in-memory file system in fixed-step mode (0.1 s frames), so that frame
-// times and real time are exact.
+// An engine on an in-memory file system in fixed-step mode (0.25 s frames, exact in binary),
+// so that frame times and real time are exact.
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() : engine(Options(files)) { engine.Time().SetFixedStep(0.1f); }
+    EngineTest() : engine(Options(files)) { engine.Time().SetFixedStep(0.25f); }
 
     static EngineOptions Options(MemoryFileSystem& files) {
         EngineOptions options;
@@ -34,6 +34,9 @@ protected:
     }
 
     MemoryFileSystem files;
+    // Declared before the engine: its shutdown runs hooks that still write here.
+    std::vector<std::string> log;
+    std::vector<std::string> hooks;
     Engine engine;
 };
 
@@ -78,7 +81,8 @@ private:
 };
 
 // The entries of `log` that end with one of the given hooks, in order.
-inline std::vector<std::string> Only(const std::vector<std::string>& log, const std::vector<std::string>& hooks) {
+inline std::vector<std::string> Only(const std::vector<std::string>& log,
+                                     const std::vector<std::string>& hooks) {
     std::vector<std::string> result;
     for (const std::string& entry : log) {
         for (const std::string& hook : hooks) {

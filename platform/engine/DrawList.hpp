@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/engine/Color32.hpp"
+
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class Texture;
+
+// One vertex as the device draws it: a position in device pixels from the upper left, a
+// colour that modulates the texture, and a uv (0, 0 at the texture's lower left).
+struct RenderVertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    Color32 color;
+    float u = 0.0f;
+    float v = 0.0f;
+};
+
+// A run of triangles that share one texture (null: untextured).
+struct DrawBatch {
+    const Texture* texture = nullptr;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+// The triangles of a frame, in drawing order, grouped into batches: consecutive triangles
+// with the same texture share a batch, so a device draws them in one call.
+class DrawList {
+public:
+    // Appends vertices and answers the index of the first.
+    int AddVertices(std::span<const RenderVertex> vertices);
+    // Appends triangles whose indices count from `baseVertex`.
+    void AddTriangles(const Texture* texture, int baseVertex, std::span<const int> indices);
+    void Clear();
+
+    const std::vector<RenderVertex>& Vertices() const { return _vertices; }
+    const std::vector<int>& Indices() const { return _indices; }
+    const std::vector<DrawBatch>& Batches() const { return _batches; }
+    int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+
+private:
+    std::vector<RenderVertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<DrawBatch> _batches;
+};
+
+}  // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "platform/engine/destroy.hpp"
+#include "platform/io/Log.hpp"
+#include "tests/platform/engine/EngineTestSupport.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace platform::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class LifecycleTest : public EngineTest {
+protected:
+    Recorder& Add(SceneObject& object, const std::string& tag,
+                  std::map<std::string, Recorder::Action> actions = {}) {
+        return object.AddComponent<Recorder>(log, tag, std::move(actions));
+    }
+};
+
+TEST_F(LifecycleTest, CreationRunsInsideAddAndStartPrecedesTheFirstUpdate) {
+    SceneObject& object = SceneObject::Create("A");
+    Add(object, "a");
+    EXPECT_THAT(log, ElementsAre("a.Awake", "a.OnEnable"));
+
+    log.clear();
+    Frames(2);
+    EXPECT_THAT(log, ElementsAre("a.Start", "a.Update", "a.LateUpdate", "a.OnEndOfFrame", "a.Update",
+                                 "a.LateUpdate", "a.OnEndOfFrame"));
+}
+
+TEST_F(LifecycleTest, AComponentOnAnInactiveObjectIsCreatedAtOnceAndStartsWhenActivated) {
+    SceneObject& object = SceneObject::Create("A");
+    object.SetActive(false);
+    Add(object, "a");
+    Frames(1);
+    EXPECT_THAT(log, ElementsAre("a.Awake"));
+
+    object.SetActive(true);
+    Frames(1);
+    EXPECT_THAT(Only(log, {"OnEnable", "Start", "Update"}), ElementsAre("a.OnEnable", "a.Start", "a.Update"));
+}
+
+TEST_F(LifecycleTest, AComponentAddedDuringStartStartsInTheSamePassBeforeAnyUpdate) {
+    SceneObject& object = SceneObject::Create("A");
+    Add(object, "a", {{"Start", [this](Recorder& self) { Add(self.Object(), "b"); }}});
+    Frames(1);
+    EXPECT_THAT(Only(log, {"Awake", "Start", "Update"}),
+                ElementsAre("a.Awake", "a.Start", "b.Awake", "b.Start", "a.Update", "b.Update"));
+}
+
+TEST_F(LifecycleTest, AComponentAddedDuringUpdateIsFirstUpdatedInTheNextFrame) {
+    SceneObject& object = SceneObject::Create("A");
+    bool added = false;
+    Add(object, "a", {{"Update", [&](Recorder& self) {
+                           if (!added) {
+                               added = true;
+                               Add(self.Object(), "b");
+                           }
+                       }}});
+    Frames(1);
+    EXPECT_THAT(Only(log, {"Start", "Update", "LateUpdate"}),
+                ElementsAre("a.Start", "a.Update", "a.LateUpdate", "b.LateUpdate"));
+    log.clear();
+    Frames(1);
+    EXPECT_THAT(Only(log, {"Start", "Update"}), ElementsAre("b.Start", "a.Update", "b.Update"));
+}
+
+TEST_F(LifecycleTest, DestroyingAnObjectDestroysItsChildrenFirstAtTheEndOfTheFrame) {
+    SceneObject& parent = SceneObject::Create("P");
+    SceneObject& child = SceneObject::Create("C", &parent);
+    SceneObject& grandchild = SceneObject::Create("G", &child);
+    SceneObject& sibling = SceneObject::Create("S", &parent);
+    Add(parent, "p1");
+    Add(parent, "p2");
+    Add(child, "c");
+    Add(grandchild, "g");
+    Add(sibling, "s");
+    WeakHandle<SceneObject> handles[] = {parent, child, grandchild, sibling};
+    Frames(1);
+    log.clear();
+
+    Destroy(&parent);
+    EXPECT_TRUE(handles[0]) << "a deferred destroy waits for the end of the frame";
+    Frames(1);
+    EXPECT_THAT(Only(log, {"OnDisable", "OnDestroy"}),
+                ElementsAre("g.OnDisable", "g.OnDestroy", "c.OnDisable", "c.OnDestroy", "s.OnDisable",
+                            "s.OnDestroy", "p1.OnDisable", "p1.OnDestroy", "p2.OnDisable", "p2.OnDestroy"));
+    EXPECT_EQ(Only(log, {"OnEndOfFrame"}).size(), 5u) << "everything still ran its frame before going";
+    for (const auto& handle : handles) {
+        EXPECT_FALSE(handle);
+    }
+    EXPECT_EQ(engine.Scenes().ActiveScene()->RootCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyAfterADelayWaitsForScaledTime) {
+    SceneObject& object = SceneObject::Create("A");
+    WeakHandle<SceneObject> handle = object;
+    Destroy(&object, 0.5f);
+    Frames(1);
+    EXPECT_TRUE(handle);
+    Frames(1);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, AnObjectMayDestroyItselfOrItsParentFromAHook) {
+    SceneObject& parent = SceneObject::Create("P");
+    SceneObject& child = SceneObject::Create("C", &parent);
+    SceneObject& after = SceneObject::Create("After");
+    Add(parent, "p");
+    Add(child, "c1", {{"Update", [](Recorder& self) { DestroyImmediate(self.Object().Parent()); }}});
+    Add(child, "c2");
+    Add(after, "after");
+    WeakHandle<SceneObject> parentHandle = parent;
+    Frames(1);
+
+    EXPECT_FALSE(parentHandle);
+    // c2 was destroyed before its Update came; the walk goes on with the next object.
+    EXPECT_THAT(
+        Only(log, {"Update", "OnDestroy"}),
+        ElementsAre("p.Update", "c1.Update", "c1.OnDestroy", "c2.OnDestroy", "p.OnDestroy", "after.Update"));
+}
+
+TEST_F(LifecycleTest, AComponentDestroyingItsOwnObjectInUpdateStopsItsFurtherHooks) {
+    SceneObject& object = SceneObject::Create("A");
+    Add(object, "a", {{"Update", [](Recorder& self) { DestroyImmediate(&self.Object()); }}});
+    Add(object, "b");
+    Frames(2);
+    EXPECT_THAT(Only(log, {"Update", "LateUpdate", "OnDestroy"}),
+                ElementsAre("a.Update", "a.OnDestroy", "b.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, AChildDestroyingItsParentFromOnDestroyIsSafe) {
+    SceneObject& parent = SceneObject::Create("P");
+    SceneObject& child = SceneObject::Create("C", &parent);
+    Add(parent, "p");
+    Add(child, "c", {{"OnDestroy", [](Recorder& self) { DestroyImmediate(self.Object().Parent()); }}});
+    WeakHandle<SceneObject> parentHandle = parent;
+    DestroyImmediate(&child);
+    Frames(1);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_THAT(Only(log, {"OnDestroy"}), ElementsAre("c.OnDestroy", "p.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, ActivationAndEnablingRunOnEnableAndOnDisable) {
+    SceneObject& parent = SceneObject::Create("P");
+    SceneObject& child = SceneObject::Create("C", &parent);
+    SceneObject& hidden = SceneObject::Create("H", &parent);
+    hidden.SetActive(false);
+    Recorder& p = Add(parent, "p");
+    Add(child, "c");
+    Add(hidden, "h");
+    log.clear();
+
+    parent.SetActive(false);
+    EXPECT_THAT(log, ElementsAre("p.OnDisable", "c.OnDisable"));
+    log.clear();
+    parent.SetActive(true);
+    EXPECT_THAT(log, ElementsAre("p.OnEnable", "c.OnEnable"));
+    log.clear();
+
+    p.SetEnabled(false);
+    Frames(1);
+    EXPECT_THAT(Only(log, {"OnDisable", "Update"}), ElementsAre("p.OnDisable", "c.Update"));
+    log.clear();
+    child.SetParent(&hidden);
+    EXPECT_THAT(log, ElementsAre("c.OnDisable"));
+}
+
+TEST_F(LifecycleTest, ApplicationReportsReachEnabledComponentsOnActiveObjects) {
+    SceneObject& active = SceneObject::Create("A");
+    SceneObject& inactive = SceneObject::Create("I");
+    Add(active, "a");
+    Add(inactive, "i");
+    inactive.SetActive(false);
+    log.clear();
+
+    engine.ApplicationPause(true);
+    engine.ApplicationFocus(false);
+    engine.ApplicationPause(false);
+    engine.ApplicationFocus(true);
+    engine.Quit();
+    EXPECT_THAT(log, ElementsAre("a.Pause", "a.FocusLost", "a.Resume", "a.FocusGained", "a.Quit",
+                                 "a.OnDisable", "a.OnDestroy", "i.OnDestroy"));
+    EXPECT_THROW(engine.Step(), InvalidOperationError);
+}
+
+TEST_F(LifecycleTest, PersistentObjectsSurviveASceneSwitch) {
+    engine.Scenes().RegisterScene("MainMenu", [this](SceneObject& root) { Add(root, "menu"); });
+    engine.Scenes().RegisterScene("Gameplay", [this](SceneObject& root) { Add(root, "game"); });
+    engine.Scenes().LoadScene("MainMenu");
+    SceneObject& controller = SceneObject::Create("RootCamera");
+    Add(controller, "root");
+    controller.MarkPersistent();
+    SceneObject& leftBehind = SceneObject::Create("Plain");
+    WeakHandle<SceneObject> plain = leftBehind;
+    Frames(1);
+    log.clear();
+
+    engine.Scenes().LoadScene("Gameplay");
+    Frames(1);
+    EXPECT_TRUE(controller.IsAlive());
+    EXPECT_TRUE(controller.IsPersistent());
+    EXPECT_FALSE(plain);
+    EXPECT_THAT(Only(log, {"Awake", "OnDestroy", "Update"}),
+                ElementsAre("menu.OnDestroy", "game.Awake", "game.Update", "root.Update"));
+}
+
+TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheWalkGoesOn) {
+    LogCapture capture;
+    SceneObject& object = SceneObject::Create("A");
+    Add(object, "a", {{"Update", [](Recorder&) { throw std::runtime_error("update broke"); }}});
+    Add(object, "b");
+    Frames(1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Exception, "update broke"));
+    EXPECT_THAT(Only(log, {"Update"}), ElementsAre("a.Update", "b.Update"));
+}
+
+TEST_F(LifecycleTest, OnlyOneEngineRunsAtATime) {
+    MemoryFileSystem otherFiles;
+    EXPECT_THROW(Engine{Options(otherFiles)}, InvalidOperationError);
+    EXPECT_EQ(Engine::Current(), &engine);
+}
+
+TEST(EngineShutdownTest, DestroyingTheEngineRunsEveryDestroyHook) {
+    std::vector<std::string> log;
+    {
+        MemoryFileSystem files;
+        EngineOptions options;
+        options.dataDir = "/data";
+        options.fileSystem = &files;
+        Engine engine(options);
+        SceneObject& object = SceneObject::Create("A");
+        object.AddComponent<Recorder>(log, "a");
+        SceneObject::Create("B").AddComponent<Recorder>(log, "b");
+        object.MarkPersistent();
+    }
+    EXPECT_THAT(Only(log, {"OnDestroy"}), ElementsAre("b.OnDestroy", "a.OnDestroy"));
+    EXPECT_EQ(Engine::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform::test
