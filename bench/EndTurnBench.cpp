@@ -1,0 +1,182 @@
+// One end of turn of a late campaign, with the full state save it ends in (the profile's
+// key tree and the session, each through the safe-save layer), kept cheap enough for a
+// phone. The files go to a file system in memory, so the numbers are the rules' and the
+// writers' own, without the disk's flushes.
+
+#include "core/GameSession.hpp"
+#include "core/IQuestProgress.hpp"
+#include "core/Player.hpp"
+#include "core/StorageOld.hpp"
+#include "core/events/Events.hpp"
+#include "core/help/random.hpp"
+#include "core/turn/ICardsSplash.hpp"
+#include "core/turn/IGameEnd.hpp"
+#include "core/turn/IGameplayRoot.hpp"
+#include "core/turn/ILeadersLoader.hpp"
+#include "core/turn/IMapView.hpp"
+#include "core/turn/IRewardCardFlight.hpp"
+#include "core/turn/IStateSaver.hpp"
+#include "core/turn/ITurnDialogs.hpp"
+#include "core/turn/TurnRules.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/MemoryFileSystem.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace Alpha {
+namespace {
+
+// The turn rules' neighbours with nothing behind them but the save: dialogs are dropped
+// unshown, and the state save writes the profile and the session as the application does.
+class SavingNeighbours final : public IGameplayRoot,
+                               public ITurnDialogs,
+                               public IGameEnd,
+                               public IStateSaver,
+                               public IMapView,
+                               public ILeadersLoader,
+                               public IRewardCardFlight,
+                               public ICardsSplash,
+                               public IQuestProgress {
+public:
+    TurnNeighbours Neighbours() { return {*this, *this, *this, *this, *this, *this, *this}; }
+
+    bool TurnConditionsInCheck() const override { return false; }
+    void SetTurnConditionsInCheck(bool) override {}
+    void IncreaseTurnsEffect() override {}
+    void UpdateMusic() override {}
+    ICardsSplash& CreateCardsSplash() override { return *this; }
+    void CreateRegionInvadedReward(int, DialogHandler) override {}
+    void ShowWorldDomination() override {}
+    void CreateWorldInvadedReward(int, DialogHandler) override {}
+    void CreateScenarioWin(DialogHandler) override {}
+    void CreateScenarioDefeat(DialogHandler) override {}
+    void Revolution(RevolutionReason, DialogHandler) override {}
+    void WarDefeat(std::shared_ptr<const Faction>, const Region&, DialogHandler) override {}
+    void AssasinationFatal(std::shared_ptr<const Faction>, DialogHandler, int) override {}
+    void NoMoney(int, DialogHandler) override {}
+    void EndGame(bool) override {}
+    void UpdateGameplayData() override {}
+    void LoadLeadersData() override {}
+    void FlyIn(const Faction&, std::function<void(CardView&)>) override {}
+    void Load(CardType) override {}
+    void Load(CardView&, const Faction&) override {}
+    void Show(std::function<void()>) override {}
+    void SaveProgress() override {}
+
+    void SaveStates() override {
+        const bool profileSaved = Player::RealPlayer().SaveToFile(true);
+        const bool sessionSaved = GameSession::Current()->Save();
+        Failed = Failed || !profileSaved || !sessionSaved;
+    }
+
+    bool Failed = false;
+};
+
+// The profile's load logs every read; a benchmark's output keeps to its table.
+class QuietLog {
+public:
+    QuietLog() : _previous(platform::Log::SetSink([](const platform::LogEntry&) {})) {}
+    ~QuietLog() { platform::Log::SetSink(_previous); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    platform::Log::Sink _previous;
+};
+
+void ReportFailedSaves(benchmark::State& state, const SavingNeighbours& neighbours) {
+    if (neighbours.Failed) {
+        state.SkipWithError("the state save failed");
+    }
+}
+
+// Turn 400 of a campaign: eleven regions held with built-up towns, loyal and restless
+// factions, prisoners, a war, a plot, a plague and missiles in flight; a profile with its
+// statistics filled; a session that has taken a few hundred petitions.
+void MakeLateGame() {
+    Events::ResetInstance();
+    Player::SetRealPlayer(std::make_unique<Player>());
+    Player& profile = Player::RealPlayer();
+    profile.LoadFromFile();
+    profile.SetTotalTurns(2'000);
+    profile.SetTotalMoneyIncome(1'900'000'000);
+    profile.SetRegionsInvaded(40);
+    profile.SetYesAnswers(900);
+    profile.SetNoAnswers(700);
+    profile.SetAudienceCount("Police", 300);
+    profile.SetAudienceCount("Mafia", 250);
+
+    GameSession::SetCurrent(std::make_unique<GameSession>());
+    GameSession& session = *GameSession::Current();
+    session.SetTurns(400);
+    session.SetMoney(25'000'000);
+    for (int id = 1'000; id < 1'300; ++id) {
+        session.RemovedQuestions.push_back(id);
+    }
+    World& world = session.World();
+    for (std::size_t i = 0; i + 2 < world.Regions.size(); ++i) {
+        Region& region = world.Regions[i];
+        region.State = Region::States::Owned;
+        const int level = 3 + static_cast<int>(i % 6);
+        for (const std::shared_ptr<Building>& building : region.Buildings()) {
+            building->SetLevel(level);
+        }
+        for (std::size_t f = 0; f < region.Factions.size(); ++f) {
+            region.Factions[f]->SetReputation(8 + static_cast<int>((i + 2 * f) % 11));
+            region.Factions[f]->PopularPassion = static_cast<int>((i * 3 + f) % 19);
+        }
+        region.Jail->JailFaction(*region.Factions[i % 6]);
+        region.Jail->JailFaction(*region.Factions[(i + 3) % 6]);
+        region.MayorLeft = static_cast<int>(i % 4);
+    }
+    world.Regions[2].Factions[1]->StartWar();
+    world.Regions[5].Factions[4]->ActiveTrouble = FactionTrouble(FactionTrouble::Types::Plot);
+    world.Regions[7].SetActiveTrouble(RegionTrouble(RegionTrouble::Types::Plague));
+    world.RecalculateRegionsStates();
+    for (Region& region : world.Regions) {
+        if (region.State == Region::States::Available) {
+            region.Missile = Missile(region.Id, 0);
+        }
+    }
+    Help::SetRandom(std::make_unique<RandomGenerator>(400));
+}
+
+void BM_EndTurnWithStateSave(benchmark::State& state) {
+    const QuietLog quiet;
+    platform::MemoryFileSystem files;
+    StorageOld::Configure(files, "data");
+    SavingNeighbours neighbours;
+    Player::SetQuestManager([&neighbours]() -> IQuestProgress& { return neighbours; });
+    TurnRules rules(neighbours.Neighbours());
+    for (auto _ : state) {
+        state.PauseTiming();
+        MakeLateGame();
+        state.ResumeTiming();
+        rules.EndTurn(0);
+    }
+    ReportFailedSaves(state, neighbours);
+    Player::SetQuestManager({});
+}
+BENCHMARK(BM_EndTurnWithStateSave)->Unit(benchmark::kMicrosecond);
+
+void BM_StateSaveOnly(benchmark::State& state) {
+    const QuietLog quiet;
+    platform::MemoryFileSystem files;
+    StorageOld::Configure(files, "data");
+    SavingNeighbours neighbours;
+    Player::SetQuestManager([&neighbours]() -> IQuestProgress& { return neighbours; });
+    MakeLateGame();
+    for (auto _ : state) {
+        neighbours.SaveStates();
+    }
+    ReportFailedSaves(state, neighbours);
+    Player::SetQuestManager({});
+}
+BENCHMARK(BM_StateSaveOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Alpha
+
+BENCHMARK_MAIN();

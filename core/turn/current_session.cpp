@@ -1,0 +1,16 @@
+#include "core/turn/current_session.hpp"
+
+#include "core/GameSession.hpp"
+#include "platform/errors.hpp"
+
+namespace Alpha {
+
+GameSession& RequireCurrentSession() {
+    GameSession* session = GameSession::Current();
+    if (session == nullptr) {
+        throw platform::NullReferenceError();
+    }
+    return *session;
+}
+
+}  // namespace Alpha
