@@ -249,15 +249,25 @@ const JsonObject& JsonObject::RequireParent(std::string_view path, std::string_v
     return *parent;
 }
 
-JsonNodePtr JsonObject::GetNodeFromPath(std::string_view path) const {
+template <typename Result>
+Result JsonObject::GetAtPath(std::string_view path, Result (JsonNode::*get)(std::string_view) const) const {
     std::string_view key;
-    return RequireParent(path, key).GetNode(key);
+    return (RequireParent(path, key).*get)(key);
+}
+
+template <typename Result>
+Result JsonObject::OptAtPath(std::string_view path, Result (JsonNode::*opt)(std::string_view) const) const {
+    std::string_view key;
+    const JsonObject* parent = FindParent(path, key);
+    return parent != nullptr ? (parent->*opt)(key) : Result{};
+}
+
+JsonNodePtr JsonObject::GetNodeFromPath(std::string_view path) const {
+    return GetAtPath(path, &JsonNode::GetNode);
 }
 
 JsonNodePtr JsonObject::OptNodeFromPath(std::string_view path) const {
-    std::string_view key;
-    const JsonObject* parent = FindParent(path, key);
-    return parent != nullptr ? parent->OptNode(key) : nullptr;
+    return OptAtPath(path, &JsonNode::OptNode);
 }
 
 void JsonObject::SetNodeToPath(std::string_view path, JsonNodePtr value) {
@@ -266,14 +276,11 @@ void JsonObject::SetNodeToPath(std::string_view path, JsonNodePtr value) {
 }
 
 JsonArrayPtr JsonObject::GetArrayFromPath(std::string_view path) const {
-    std::string_view key;
-    return RequireParent(path, key).GetArray(key);
+    return GetAtPath(path, &JsonNode::GetArray);
 }
 
 JsonArrayPtr JsonObject::OptArrayFromPath(std::string_view path) const {
-    std::string_view key;
-    const JsonObject* parent = FindParent(path, key);
-    return parent != nullptr ? parent->OptArray(key) : nullptr;
+    return OptAtPath(path, &JsonNode::OptArray);
 }
 
 void JsonObject::SetArrayToPath(std::string_view path, JsonArrayPtr value) {
@@ -281,14 +288,11 @@ void JsonObject::SetArrayToPath(std::string_view path, JsonArrayPtr value) {
 }
 
 JsonObjectPtr JsonObject::GetObjectFromPath(std::string_view path) const {
-    std::string_view key;
-    return RequireParent(path, key).GetObject(key);
+    return GetAtPath(path, &JsonNode::GetObject);
 }
 
 JsonObjectPtr JsonObject::OptObjectFromPath(std::string_view path) const {
-    std::string_view key;
-    const JsonObject* parent = FindParent(path, key);
-    return parent != nullptr ? parent->OptObject(key) : nullptr;
+    return OptAtPath(path, &JsonNode::OptObject);
 }
 
 void JsonObject::SetObjectToPath(std::string_view path, JsonObjectPtr value) {

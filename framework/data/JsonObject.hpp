@@ -145,6 +145,11 @@ private:
         return const_cast<JsonObject*>(this)->ResolvePath(path, false, key);
     }
     const JsonObject& RequireParent(std::string_view path, std::string_view& key) const;
+    // A keyed reader of JsonNode applied at the end of a path.
+    template <typename Result>
+    Result GetAtPath(std::string_view path, Result (JsonNode::*get)(std::string_view) const) const;
+    template <typename Result>
+    Result OptAtPath(std::string_view path, Result (JsonNode::*opt)(std::string_view) const) const;
     JsonObject& MakeParent(std::string_view path, std::string_view& key) {
         return *ResolvePath(path, true, key);
     }

@@ -1,6 +1,7 @@
 #include "framework/data/JsonStringFormatter.hpp"
 
 #include "framework/data/JsonArray.hpp"
+#include "framework/data/JsonNodeArena.hpp"
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonValue.hpp"
 #include "platform/errors.hpp"
@@ -194,7 +195,9 @@ bool RepairUtf8(std::string_view text, std::string& repaired) {
 // Reads one value from UTF-8 text; see the class comment for the grammar.
 class JsonStringFormatter::TextReader {
 public:
-    explicit TextReader(std::string_view text) : _text(text) { _token.reserve(64); }
+    explicit TextReader(std::string_view text) : _text(text), _allocator(std::make_shared<JsonNodeArena>()) {
+        _token.reserve(64);
+    }
 
     JsonNodePtr ReadDocument() {
         TokenType type;
@@ -490,7 +493,8 @@ private:
             case TokenType::SimpleToken:
                 return CreateValueNode();
             case TokenType::QuotedToken:
-                return _tokenText == "null" ? nullptr : std::make_shared<JsonValue>(_tokenText);
+                return _tokenText == "null" ? nullptr
+                                            : std::allocate_shared<JsonValue>(_allocator, _tokenText);
             default:
                 throw platform::FormatError();
         }
@@ -524,7 +528,7 @@ private:
                 throw platform::FormatError();
             }
         }
-        auto array = std::make_shared<JsonArray>();
+        auto array = std::allocate_shared<JsonArray>(_allocator);
         array->AdoptRead(elements);
         --_depth;
         return array;
@@ -532,7 +536,7 @@ private:
 
     JsonNodePtr CreateObjectNode() {
         EnterContainer();
-        auto object = std::make_shared<JsonObject>();
+        auto object = std::allocate_shared<JsonObject>(_allocator);
         std::vector<JsonObject::ReadMember>& members = ScratchAtDepth(_memberScratch);
         // Small objects check their keys in the buffer; past the object's own linear-search
         // size the members go straight into the object, which indexes them.
@@ -587,13 +591,14 @@ private:
             }
             const bool isTrue = EqualsIgnoringCase(_tokenText, "true");
             if (isTrue || EqualsIgnoringCase(_tokenText, "false")) {
-                return std::make_shared<JsonValue>(isTrue);
+                return std::allocate_shared<JsonValue>(_allocator, isTrue);
             }
         }
-        return JsonValue::Parse(_tokenText);
+        return JsonValue::Parse(_tokenText, _allocator);
     }
 
     std::string_view _text;
+    JsonArenaAllocator<JsonValue> _allocator;
     std::size_t _pos = 0;
     std::string _token;           // text collected when a token holds escapes
     std::string _repaired;        // scratch of RepairUtf8 for collected text

@@ -147,33 +147,50 @@ Converted<To> ConvertScalar(const From& held) {
     throw platform::InvalidCastError();
 }
 
-JsonValuePtr ParseFloatToken(std::string_view s) {
+template <typename Allocator>
+JsonValuePtr ParseFloatToken(std::string_view s, const Allocator& allocator) {
     const auto single = InvariantNumber::ParseFloat<float>(s);
     if (single.error == InvariantNumber::ParseError::None) {
-        return std::make_shared<JsonValue>(single.value);
+        return std::allocate_shared<JsonValue>(allocator, single.value);
     }
     if (single.error == InvariantNumber::ParseError::Format) {
         bool flag = false;
         if (ParseBooleanText(s, flag)) {
-            return std::make_shared<JsonValue>(flag);
+            return std::allocate_shared<JsonValue>(allocator, flag);
         }
-        return std::make_shared<JsonValue>(s);
+        return std::allocate_shared<JsonValue>(allocator, s);
     }
     const auto wide = InvariantNumber::ParseFloat<double>(s);
     if (wide.error != InvariantNumber::ParseError::None) {
         throw platform::FormatError();
     }
-    return std::make_shared<JsonValue>(wide.value);
+    return std::allocate_shared<JsonValue>(allocator, wide.value);
 }
 
-template <typename T>
-bool TryInteger(const InvariantNumber::IntegerText& scanned, JsonValuePtr& node) {
+template <typename T, typename Allocator>
+bool TryInteger(const InvariantNumber::IntegerText& scanned, const Allocator& allocator, JsonValuePtr& node) {
     const auto fitted = InvariantNumber::FitInteger<T>(scanned);
     if (fitted.error != InvariantNumber::ParseError::None) {
         return false;
     }
-    node = std::make_shared<JsonValue>(fitted.value);
+    node = std::allocate_shared<JsonValue>(allocator, fitted.value);
     return true;
+}
+
+template <typename Allocator>
+JsonValuePtr ParseToken(std::string_view s, const Allocator& allocator) {
+    const InvariantNumber::IntegerText integer = InvariantNumber::ScanInteger(s);
+    if (!integer.valid) {
+        return ParseFloatToken(s, allocator);
+    }
+    JsonValuePtr node;
+    if (TryInteger<std::int32_t>(integer, allocator, node) ||
+        TryInteger<std::uint32_t>(integer, allocator, node) ||
+        TryInteger<std::int64_t>(integer, allocator, node) ||
+        TryInteger<std::uint64_t>(integer, allocator, node)) {
+        return node;
+    }
+    throw platform::FormatError();
 }
 
 }  // namespace
@@ -234,16 +251,11 @@ OSTRA_JSON_SCALAR_TYPES(OSTRA_JSON_INSTANTIATE_READ)
 #undef OSTRA_JSON_INSTANTIATE_READ
 
 JsonValuePtr JsonValue::Parse(std::string_view s) {
-    const InvariantNumber::IntegerText integer = InvariantNumber::ScanInteger(s);
-    if (!integer.valid) {
-        return ParseFloatToken(s);
-    }
-    JsonValuePtr node;
-    if (TryInteger<std::int32_t>(integer, node) || TryInteger<std::uint32_t>(integer, node) ||
-        TryInteger<std::int64_t>(integer, node) || TryInteger<std::uint64_t>(integer, node)) {
-        return node;
-    }
-    throw platform::FormatError();
+    return ParseToken(s, std::allocator<JsonValue>());
+}
+
+JsonValuePtr JsonValue::Parse(std::string_view s, const JsonArenaAllocator<JsonValue>& allocator) {
+    return ParseToken(s, allocator);
 }
 
 }  // namespace Ostra::Json

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/JsonNode.hpp"
+#include "framework/data/JsonNodeArena.hpp"
 #include "framework/data/JsonScalar.hpp"
 
 #include <cstdint>
@@ -22,12 +23,15 @@ public:
 
     JsonTypeCode ValueTypeCode() const;
     JsonNodeType NodeType() const override;
+    using JsonNode::AsValue;
     JsonValue* AsValue() override { return this; }
 
     // The scalar node for the text of a bare token, the narrowest that fits, in the order
     // Int32, UInt32, Int64, UInt64, Single, Double, Boolean, String. Raises FormatError for
     // an integer beyond UInt64 and for a number beyond the range of Double.
     static JsonValuePtr Parse(std::string_view s);
+    // The same, the node placed by `allocator` (the text reader's arena).
+    static JsonValuePtr Parse(std::string_view s, const JsonArenaAllocator<JsonValue>& allocator);
 
 private:
     friend class JsonNode;

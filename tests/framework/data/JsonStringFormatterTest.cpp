@@ -188,6 +188,23 @@ TEST(JsonStringFormatterTest, IllFormedUtf8BecomesReplacementCharacters) {
     }
 }
 
+TEST(JsonStringFormatterTest, ANodeOutlivesTheDocumentItWasReadFrom) {
+    std::string text = "[";
+    for (int i = 0; i < 5000; ++i) {
+        text +=
+            "{\"n\": " + std::to_string(i) + ", \"s\": \"long enough to leave the small-string buffer\"},";
+    }
+    text += "]";
+    JsonNodePtr kept;
+    {
+        const JsonNodePtr document = JsonNode::ParseJsonString(text);
+        kept = document->GetObject(4321);
+    }
+    EXPECT_EQ(kept->GetInt32("n"), 4321);
+    kept->SetString("s", "changed");
+    EXPECT_EQ(kept->ToJsonString(true), "{\"n\":4321,\"s\":\"changed\"}");
+}
+
 TEST(JsonStringFormatterTest, WritingRejectsNodesWithoutAValue) {
     auto array = std::make_shared<JsonArray>();
     array->Add(std::make_shared<JsonValue>());

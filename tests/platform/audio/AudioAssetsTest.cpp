@@ -31,7 +31,10 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
-    const fs::path root = fs::current_path() / "audio_assets_test";
+    // CTest runs each case in its own process, in parallel: every case gets its own folder.
+    const fs::path root =
+        fs::current_path() /
+        (std::string("audio_assets_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(AudioAssetsTest, LoadsClipsByResourcePath) {
