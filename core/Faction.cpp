@@ -4,8 +4,10 @@
 #include "core/CardsLibrary.hpp"
 #include "core/GameConst.hpp"
 #include "core/LangLibrary.hpp"
+#include "core/saturate.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Alpha {
 
@@ -20,7 +22,8 @@ void Faction::SetReputation(int value) {
     }
     const int bound = IsAtWar() ? GameConst::REPUTATION_MAX_LEVEL : GameConst::REPUTATION_MAX_TWICE();
     const int stored = std::clamp(value, 0, bound);
-    ReputationChanges += stored - _reputation;
+    // ReputationChanges comes from the session file as any int; the sum must not wrap.
+    ReputationChanges = SaturateToInt32(std::int64_t{ReputationChanges} + stored - _reputation);
     _reputation = stored;
 }
 
@@ -59,7 +62,7 @@ void Faction::StartWar() {
 void Faction::SetJailed(int term) {
     SetReputation(GameConst::JAILED_REPUTATION);
     Jailed = term;
-    ++JailedCounter;
+    JailedCounter = SaturateToInt32(std::int64_t{JailedCounter} + 1);
     AchievementProgress::IncreaseBy("Punisher", 1);
 }
 

@@ -52,7 +52,8 @@ void Jail::Update(Region& region) {
     }
     for (std::size_t i = 0; i < _jailedFactions.size();) {
         Faction& faction = *region.Factions.at(static_cast<std::size_t>(_jailedFactions[i]));
-        --faction.Jailed;
+        // Terms come from the session file as any int; the countdown must not wrap.
+        faction.Jailed = SaturateToInt32(std::int64_t{faction.Jailed} - 1);
         if (faction.Jailed < 0) {
             _jailedFactions.erase(_jailedFactions.begin() + static_cast<std::ptrdiff_t>(i));
         } else {

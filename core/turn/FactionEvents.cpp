@@ -7,6 +7,7 @@
 #include "core/Region.hpp"
 #include "core/help/random.hpp"
 #include "core/help/reputation_pattern.hpp"
+#include "core/saturate.hpp"
 #include "core/turn/ITurnDialogs.hpp"
 #include "core/turn/current_session.hpp"
 
@@ -152,13 +153,13 @@ FactionEvents::Next FactionEvents::VisitUntroubled(Region& region, Faction& fact
         region.AddEvent(Types::War, faction.Id);
     } else if (faction.Reputation() < GameConst::REPUTATION_SAFE_ZONE) {
         faction.PopularPassion = 0;
-        faction.SetWarnings(faction.Warnings() + 1);
+        faction.SetWarnings(SaturateToInt32(std::int64_t{faction.Warnings()} + 1));
         faction.ActiveTrouble = FactionTrouble(FactionTrouble::Types::Plot);
         region.AddEvent(Types::PlotWarning, faction.Id);
     } else if (faction.PopularPassion == GameConst::TURNS_TO_POPULAR_PASSION) {
         for (const std::shared_ptr<Faction>& other : region.Factions) {
             if (other.get() != &faction) {
-                other->PopularPassion -= 5;
+                other->PopularPassion = SaturateToInt32(std::int64_t{other->PopularPassion} - 5);
             }
         }
         region.AddEvent(Types::PopularPassion, faction.Id);

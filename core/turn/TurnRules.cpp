@@ -122,7 +122,7 @@ std::int64_t GrossIncome(Region& region, Player& player) {
     bool allLoyal = true;
     for (const std::shared_ptr<Faction>& faction : region.Factions) {
         if (!faction->ActiveTrouble) {
-            ++faction->PopularPassion;
+            faction->PopularPassion = Plus(faction->PopularPassion, 1);
         }
         const int reputation = faction->Reputation();
         if (reputation > kIncomeReputation) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace Alpha {
@@ -115,6 +116,23 @@ TEST(FactionTest, WarningsAdvanceRiskOnlyThroughTheSetter) {
     faction.RestoreWarnings(4);
     EXPECT_EQ(faction.Warnings(), 4);
     EXPECT_EQ(achievements.Total("Risk"), 1);
+}
+
+// A session file may hold any int in these counters; counting on from the limits sticks there.
+TEST(FactionTest, CountersReadAtTheIntLimitsStickThere) {
+    RecordingAchievements achievements;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    Faction faction(0, "Police");
+    faction.ReputationChanges = kMax;
+    faction.SetReputation(9);
+    EXPECT_EQ(faction.ReputationChanges, kMax);
+    faction.ReputationChanges = kMin;
+    faction.SetReputation(0);
+    EXPECT_EQ(faction.ReputationChanges, kMin);
+    faction.JailedCounter = kMax;
+    faction.SetJailed(6);
+    EXPECT_EQ(faction.JailedCounter, kMax);
 }
 
 TEST(FactionTest, CardsAreTheFactionsNonTokensMostExpensiveFirst) {

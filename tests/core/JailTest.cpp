@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,17 @@ TEST(JailTest, UpdateReleasesNeighboursInTheListInOnePass) {
     jail.Update(region);
     EXPECT_EQ(jail.JailedFactions(), std::vector<int>{5});
     EXPECT_EQ(region.Factions[5]->Jailed, 1);
+}
+
+TEST(JailTest, ATermReadAtTheIntLimitEndsWithoutWrapping) {
+    Region region(0);
+    Jail& jail = *region.Jail;
+    jail.SetLevel(1);
+    jail.RestoreJailedFactions({2});
+    region.Factions[2]->Jailed = std::numeric_limits<int>::min();
+    jail.Update(region);
+    EXPECT_TRUE(jail.JailedFactions().empty());
+    EXPECT_EQ(region.Factions[2]->Jailed, std::numeric_limits<int>::min());
 }
 
 TEST(JailTest, ADestroyedJailKeepsItsPrisonersTerms) {
