@@ -4,6 +4,7 @@
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/utf8_lead.hpp"
 
 #include <array>
 #include <utility>
@@ -51,43 +52,21 @@ void WriteChar(platform::BinaryWriter& writer, char16_t unit) {
 // it (that byte begins what follows). A well-formed four-byte sequence is consumed whole but
 // has no single code unit either. A stream that ends inside the sequence raises.
 char16_t ReadChar(platform::BinaryReader& reader) {
-    const std::uint8_t lead = reader.ReadByte();
-    if (lead < 0x80) {
-        return lead;
-    }
-    std::size_t continuation = 0;
-    std::uint32_t value = 0;
-    // Bounds of the first continuation byte, which exclude overlong forms, surrogates and
-    // values above U+10FFFF.
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        continuation = 1;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        continuation = 2;
-        value = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        continuation = 3;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
+    const platform::Utf8Lead lead = platform::ClassifyUtf8Lead(reader.ReadByte());
+    if (lead.Length == 0) {
         return kReplacementChar;
     }
-    for (std::size_t i = 0; i < continuation; ++i) {
+    std::uint32_t value = lead.Bits;
+    for (std::size_t i = 1; i < lead.Length; ++i) {
         platform::BinaryReader probe = reader;
         const std::uint8_t next = probe.ReadByte();
-        if (next < low || next > high) {
+        if (!lead.Accepts(i, next)) {
             return kReplacementChar;
         }
         reader.ReadByte();
         value = (value << 6) | (next & 0x3F);
-        low = 0x80;
-        high = 0xBF;
     }
-    return continuation == 3 ? kReplacementChar : static_cast<char16_t>(value);
+    return lead.Length == 4 ? kReplacementChar : static_cast<char16_t>(value);
 }
 
 bool HasValue(const DataTreeNode::DataObject& value) {
@@ -380,6 +359,10 @@ void DataTreeNode::SaveToStream(platform::BinaryWriter& writer) const {
 }
 
 bool DataTreeNode::LoadFromStream(platform::BinaryReader& reader) {
+    return LoadFromStream(reader, 0);
+}
+
+bool DataTreeNode::LoadFromStream(platform::BinaryReader& reader, std::size_t depth) {
     const std::int32_t count = reader.ReadInt32();
     for (std::int32_t i = 0; i < count; ++i) {
         if (reader.Remaining() == 0) {
@@ -391,8 +374,12 @@ bool DataTreeNode::LoadFromStream(platform::BinaryReader& reader) {
         DataObject value;
         switch (type) {
             case DataTypes::Node: {
+                if (depth == MaxDepth) {
+                    throw platform::FormatError("Data corrupted: nodes are nested deeper than " +
+                                                std::to_string(MaxDepth) + " levels");
+                }
                 auto child = std::make_unique<DataTreeNode>();
-                if (!child->LoadFromStream(reader)) {
+                if (!child->LoadFromStream(reader, depth + 1)) {
                     return false;
                 }
                 value = std::move(child);

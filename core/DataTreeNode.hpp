@@ -113,8 +113,12 @@ public:
     void SaveToStream(platform::BinaryWriter& writer) const;
     // Reads one node into this node without clearing it first; Null entries and empty keys
     // are read and dropped. Returns false, keeping what was read, when the stream ends where
-    // an entry should begin ("Data corrupted"); a stream that ends inside an entry raises.
+    // an entry should begin ("Data corrupted"); a stream that ends inside an entry raises,
+    // and so does (FormatError) a node nested more than MaxDepth levels below this one.
     bool LoadFromStream(platform::BinaryReader& reader);
+
+    // Far deeper than any tree the game writes; it bounds the recursion of reading a file.
+    static constexpr std::size_t MaxDepth = 256;
 
     // Entries in their order, for inspection.
     const std::vector<std::pair<std::string, DataEntry>>& Entries() const { return _entries; }
@@ -125,6 +129,9 @@ public:
     static std::string TypeName(DataTypes type);
 
 private:
+    // `depth`: how many levels this node lies below the one the public overload was called on.
+    bool LoadFromStream(platform::BinaryReader& reader, std::size_t depth);
+
     template <typename T>
     T GetTyped(std::string_view key, DataTypes dtype, T defaultValue) const;
 

@@ -51,8 +51,8 @@ public:
     static void SetQuestManager(std::function<IQuestProgress&()> questManager);
 
     // The whole stored content. The achievement and leaderboard entries keep their counters
-    // here ("Achievement." + name, "Achievement.OneSession." + name, "Leaderboards." + key)
-    // without marking the profile changed.
+    // here under the keys of PlayerKeys::AchievementKey, AchievementSessionKey and
+    // LeaderboardKey, without marking the profile changed.
     DataTree& DataRoot() { return _dataRoot; }
 
     // Reads the file into the tree: the main file, or the old copy when the main one is

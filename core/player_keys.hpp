@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Alpha {
@@ -163,6 +164,20 @@ inline constexpr Flag BrokersBoardTutorialEnabled = TutorialFlag("Player.Tutoria
 inline constexpr Flag BattleHints = Hint("Player.BattleHints");
 inline constexpr Flag ArmyHints = Hint("Player.ArmyHints");
 inline constexpr Flag ManageHints = Hint("Player.ManageHints");
+
+// Keys that the game-services entries keep in the tree through Player::DataRoot(): read when
+// an entry is made, written with create true on every change, never marking the profile
+// changed. An achievement's lasting value (Int32, default 0), a one-session achievement's
+// session value (Int32) and a leaderboard's score (Int64, default 0).
+inline std::string AchievementKey(std::string_view name) {
+    return "Achievement." + std::string(name);
+}
+inline std::string AchievementSessionKey(std::string_view name) {
+    return "Achievement.OneSession." + std::string(name);
+}
+inline std::string LeaderboardKey(std::string_view key) {
+    return "Leaderboards." + std::string(key);
+}
 
 // The tutorial flags that SkipTutorial switches off and ResetTutorial on in one sweep; the
 // other tutorials they touch (map, region warning, audience, home invasion, war,

@@ -1,6 +1,7 @@
 #include "platform/io/BinaryReader.hpp"
 
 #include "platform/errors.hpp"
+#include "platform/io/utf8_lead.hpp"
 
 #include <bit>
 
@@ -14,36 +15,18 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 // ill-formed; `bad` then receives the length of its maximal valid prefix (at least 1), the
 // span that one U+FFFD replaces.
 std::size_t SequenceLength(std::span<const std::uint8_t> text, std::size_t& bad) {
-    const std::uint8_t lead = text[0];
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        // No overlong forms, no surrogates.
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
+    const Utf8Lead lead = ClassifyUtf8Lead(text[0]);
+    if (lead.Length == 0) {
         bad = 1;
         return 0;
     }
-    for (std::size_t i = 1; i < length; ++i) {
-        const bool inRange =
-            i < text.size() && text[i] >= (i == 1 ? low : 0x80) && text[i] <= (i == 1 ? high : 0xBF);
-        if (!inRange) {
+    for (std::size_t i = 1; i < lead.Length; ++i) {
+        if (i >= text.size() || !lead.Accepts(i, text[i])) {
             bad = i;
             return 0;
         }
     }
-    return length;
+    return lead.Length;
 }
 
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {

@@ -1,6 +1,7 @@
 #include "platform/localization/TextTable.hpp"
 
 #include "platform/io/Log.hpp"
+#include "platform/io/utf8_lead.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -31,42 +32,16 @@ std::vector<std::string_view> SplitCells(std::string_view line) {
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t minimum = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            minimum = 0x80;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            minimum = 0x800;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            minimum = 0x10000;
-            code = lead & 0x07;
-        } else {
+        const Utf8Lead lead = ClassifyUtf8Lead(static_cast<std::uint8_t>(text[i]));
+        if (lead.Length == 0 || text.size() - i < lead.Length) {
             return false;
         }
-        if (text.size() - i < length) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
+        for (std::size_t k = 1; k < lead.Length; ++k) {
+            if (!lead.Accepts(k, static_cast<std::uint8_t>(text[i + k]))) {
                 return false;
             }
-            code = (code << 6) | (next & 0x3F);
         }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
+        i += lead.Length;
     }
     return true;
 }

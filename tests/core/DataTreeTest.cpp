@@ -230,6 +230,32 @@ TEST(DataTreeTest, TruncatedFileKeepsWhatWasReadOrRaisesInsideAValue) {
     EXPECT_EQ(partial.GetInt32("B.C", 0), 2);
 }
 
+// A damaged or forged file could nest nodes until reading them overflows the stack; it must
+// fail like any other unreadable file, so the safe-save layer can fall back to the old copy.
+TEST(DataTreeTest, NodesNestedBeyondTheLimitAreAFormatError) {
+    const auto chain = [](std::size_t depth) {
+        FileBuilder file;
+        file.Int32(1).Int32(1);
+        for (std::size_t level = 1; level <= depth; ++level) {
+            file.Entry(Types::Node, "n").Int32(level < depth ? 1 : 0);
+        }
+        return file.bytes;
+    };
+    DataTree deepest;
+    Load(deepest, chain(DataTreeNode::MaxDepth));
+    EXPECT_TRUE(deepest.LastReadComplete());
+    std::string path = "n";
+    for (std::size_t level = 1; level < DataTreeNode::MaxDepth; ++level) {
+        path += ".n";
+    }
+    EXPECT_NE(deepest.GetNode(path, false), nullptr);
+
+    for (const std::size_t depth : {DataTreeNode::MaxDepth + 1, std::size_t{200000}}) {
+        DataTree tree;
+        EXPECT_THROW(Load(tree, chain(depth)), platform::FormatError) << depth;
+    }
+}
+
 TEST(DataTreeTest, UnknownTypeTagsAreNotSupported) {
     FileBuilder file;
     file.Int32(1).Int32(1).Entry(static_cast<Types>(11), "K");

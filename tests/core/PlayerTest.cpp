@@ -276,6 +276,26 @@ TEST_F(PlayerTest, CardsAndScenariosAreStoredWithoutMarking) {
     EXPECT_FALSE(player.IsChanged());
 }
 
+// Stored files hold these spellings; the game-services entries write them directly.
+TEST_F(PlayerTest, GameServicesEntriesKeepTheirCountersInTheProfileFile) {
+    EXPECT_EQ(PlayerKeys::AchievementKey("Invader"), "Achievement.Invader");
+    EXPECT_EQ(PlayerKeys::AchievementSessionKey("Risk"), "Achievement.OneSession.Risk");
+    EXPECT_EQ(PlayerKeys::LeaderboardKey("Best"), "Leaderboards.Best");
+
+    Player& player = Loaded();
+    player.DataRoot().SetInt32(PlayerKeys::AchievementKey("Invader"), 3, true);
+    player.DataRoot().SetInt32(PlayerKeys::AchievementSessionKey("Risk"), 2, true);
+    player.DataRoot().SetInt64(PlayerKeys::LeaderboardKey("Best"), 5000000000LL, true);
+    EXPECT_FALSE(player.IsChanged());
+    ASSERT_TRUE(player.SaveToFile(true));
+
+    Player::SetRealPlayer(nullptr);
+    DataTree& tree = Loaded().DataRoot();
+    EXPECT_EQ(tree.GetInt32("Achievement.Invader", 0), 3);
+    EXPECT_EQ(tree.GetInt32("Achievement.OneSession.Risk", 0), 2);
+    EXPECT_EQ(tree.GetInt64("Leaderboards.Best", 0), 5000000000LL);
+}
+
 TEST_F(PlayerTest, TutorialSwitches) {
     Player& player = Loaded();
     player.SetHomeInvasionTutorialEnabled(false);
