@@ -35,16 +35,41 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             result.options.headless = true;
         } else if (arg == "--data-dir") {
             const std::string* value = needValue("--data-dir");
-            if (!value) return result;
+            if (!value)
+                return result;
             result.options.dataDir = *value;
         } else if (arg == "--frames") {
             const std::string* value = needValue("--frames");
-            if (!value) return result;
+            if (!value)
+                return result;
             result.options.frames = ParseCount(*value);
             if (!result.options.frames) {
                 result.error = "--frames takes a whole number of frames, not '" + *value + "'";
                 return result;
             }
+        } else if (arg == "--screenshot") {
+            const std::string* value = needValue("--screenshot");
+            if (!value)
+                return result;
+            result.options.screenshot = *value;
+        } else if (arg == "--script") {
+            const std::string* value = needValue("--script");
+            if (!value)
+                return result;
+            result.options.script = *value;
+        } else if (arg == "--size") {
+            const std::string* value = needValue("--size");
+            if (!value)
+                return result;
+            const std::size_t x = value->find('x');
+            const auto width = x == std::string::npos ? std::nullopt : ParseCount(value->substr(0, x));
+            const auto height = x == std::string::npos ? std::nullopt : ParseCount(value->substr(x + 1));
+            if (!width || !height || *width < 1 || *height < 1 || *width > 8192 || *height > 8192) {
+                result.error = "--size takes WIDTHxHEIGHT in pixels (1 to 8192), not '" + *value + "'";
+                return result;
+            }
+            result.options.width = *width;
+            result.options.height = *height;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -60,7 +85,10 @@ std::string Usage() {
            "  --help           show this text and exit\n"
            "  --headless       run without a window (software rendering off-screen)\n"
            "  --data-dir DIR   keep the profile and the saved games in DIR\n"
-           "  --frames N       stop after N frames\n";
+           "  --frames N       stop after N frames\n"
+           "  --screenshot F   write the last frame (the first without --frames) to the PNG file F\n"
+           "  --size WxH       headless frame size in pixels (default 640x1136)\n"
+           "  --script FILE    run the scripted input in FILE (with --headless: fixed-step frames)\n";
 }
 
 }  // namespace app

@@ -14,6 +14,11 @@ struct Options {
     bool headless = false;
     std::string dataDir;        // empty: the user's data folder
     std::optional<int> frames;  // stop after this many frames
+    std::string screenshot;     // write the last frame to this PNG file; empty: none
+    std::string script;         // run the scripted input in this file (script_parser.hpp); empty: none
+    // Size of the off-screen frame when headless, in pixels (the design size by default).
+    int width = 640;
+    int height = 1136;
 };
 
 struct ParseResult {

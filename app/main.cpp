@@ -1,8 +1,95 @@
+#include "app/DemoScene.hpp"
+#include "app/Options.hpp"
+#include "app/run_script.hpp"
+#include "platform/backend/sdl/SdlSession.hpp"
+#include "platform/backend/sdl/SdlSurfaceTarget.hpp"
+#include "platform/backend/sdl/SdlWindow.hpp"
+#include "platform/backend/sdl/png_files.hpp"
+#include "platform/backend/sdl/sdl_assets.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/RenderSystem.hpp"
+#include "platform/errors.hpp"
+#include "platform/io/Log.hpp"
+
+#include <chrono>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "app/Options.hpp"
+namespace {
+
+constexpr int DesignWidth = 640;
+constexpr int DesignHeight = 1136;
+constexpr int FramesPerSecond = 60;
+
+int Run(const app::Options& options) {
+    std::optional<platform::SdlSession> sdl;
+    std::unique_ptr<platform::SdlWindow> window;
+    std::unique_ptr<platform::SdlSurfaceTarget> surface;
+    if (!options.headless) {
+        try {
+            sdl.emplace(platform::SdlSession::Video::On);
+            window = std::make_unique<platform::SdlWindow>("Regime", DesignWidth, DesignHeight);
+        } catch (const platform::IOError& error) {
+            platform::Log::Warning(std::string("No display (") + error.what() + "); running headless");
+            window.reset();
+            sdl.reset();
+        }
+    }
+    if (!window) {
+        sdl.emplace(platform::SdlSession::Video::Off);
+        surface = std::make_unique<platform::SdlSurfaceTarget>(options.width, options.height);
+    }
+    platform::RenderDevice& device =
+        window ? static_cast<platform::RenderDevice&>(window->Device()) : surface->Device();
+
+    platform::EngineOptions engineOptions;
+    engineOptions.dataDir = options.dataDir;
+    engineOptions.assetRoot = REGIME_BUILT_ASSET_DIR;
+    platform::Engine engine(engineOptions);
+    engine.Time().SetTargetFrameRate(FramesPerSecond);
+    if (!window) {
+        // Off-screen frames follow each other at once; a fixed step keeps them exact.
+        engine.Time().SetFixedStep(1.0f / FramesPerSecond);
+    }
+    platform::RegisterSdlAssets(engine.Resources());
+    app::RegisterDemoScene(engine);
+    platform::RenderSystem renderer(engine, device);
+    engine.Scenes().LoadScene(app::DemoSceneName);
+    if (!options.script.empty())
+        return app::RunScript(options.script, engine, renderer);
+
+    // A screenshot is taken of the last frame, the first one when no count is given.
+    const std::optional<int> frames = options.frames               ? options.frames
+                                      : options.screenshot.empty() ? std::nullopt
+                                                                   : std::optional<int>(1);
+    const auto frameTime = std::chrono::microseconds(1'000'000 / FramesPerSecond);
+    int result = 0;
+    for (int frame = 0; !frames || frame < *frames; ++frame) {
+        if ((window && !window->PumpEvents()) || engine.Application().QuitRequested()) {
+            break;
+        }
+        const auto due = std::chrono::steady_clock::now() + frameTime;
+        engine.Step();
+        if (!options.screenshot.empty() && frames && frame + 1 == *frames) {
+            const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});
+            if (!platform::WritePng(image, options.screenshot)) {
+                result = 1;
+            }
+        }
+        device.Present();
+        if (window && !window->HasVsync()) {
+            std::this_thread::sleep_until(due);
+        }
+    }
+    engine.Quit();
+    return result;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,6 +102,10 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
-    std::cout << "Regime: the game's screens are not built yet; nothing to show.\n";
-    return 0;
+    try {
+        return Run(parsed.options);
+    } catch (const std::exception& error) {
+        std::cerr << "regime: " << error.what() << "\n";
+        return 1;
+    }
 }

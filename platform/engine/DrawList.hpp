@@ -10,7 +10,9 @@ namespace platform {
 class Texture;
 
 // One vertex as the device draws it: a position in device pixels from the upper left, a
-// colour that modulates the texture, and a uv (0, 0 at the texture's lower left).
+// colour that modulates the texture, and texture coordinates in fractions of the texture
+// from its upper left (u as a mesh's uv, v = 1 - uv.y). The layout matches what
+// SDL_RenderGeometry takes, so a backend can hand the vertices over as they are.
 struct RenderVertex {
     float x = 0.0f;
     float y = 0.0f;

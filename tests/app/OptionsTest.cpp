@@ -13,6 +13,24 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_FALSE(result.options.help);
 }
 
+TEST(OptionsTest, ParsesTheScreenshotAndTheFrameSize) {
+    auto result = ParseOptions({"--screenshot", "out.png", "--size", "180x320"});
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(result.options.screenshot, "out.png");
+    EXPECT_EQ(result.options.width, 180);
+    EXPECT_EQ(result.options.height, 320);
+    const auto defaults = ParseOptions({});
+    EXPECT_EQ(defaults.options.width, 640);
+    EXPECT_EQ(defaults.options.height, 1136);
+    EXPECT_TRUE(defaults.options.screenshot.empty());
+}
+
+TEST(OptionsTest, ParsesTheScriptFile) {
+    EXPECT_EQ(ParseOptions({"--headless", "--script", "run.txt"}).options.script, "run.txt");
+    EXPECT_TRUE(ParseOptions({}).options.script.empty());
+    EXPECT_NE(ParseOptions({"--script"}).error.find("needs a value"), std::string::npos);
+}
+
 TEST(OptionsTest, RejectsBadCommandLines) {
     struct Case {
         std::vector<std::string> args;
@@ -24,6 +42,11 @@ TEST(OptionsTest, RejectsBadCommandLines) {
         {{"--frames", "-1"}, "whole number"},
         {{"--data-dir"}, "needs a value"},
         {{"--fly"}, "unknown option"},
+        {{"--screenshot"}, "needs a value"},
+        {{"--size", "100"}, "WIDTHxHEIGHT"},
+        {{"--size", "0x100"}, "WIDTHxHEIGHT"},
+        {{"--size", "100x99999"}, "WIDTHxHEIGHT"},
+        {{"--size", "axb"}, "WIDTHxHEIGHT"},
     };
     for (const auto& c : cases) {
         auto result = ParseOptions(c.args);

@@ -1,0 +1,258 @@
+#include "app/ScriptRunner.hpp"
+
+#include "core/RandomGenerator.hpp"
+#include "core/help/random.hpp"
+#include "platform/engine/Camera.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/gestures/Collider.hpp"
+#include "platform/gestures/Keyboard.hpp"
+#include "platform/gestures/MouseInput.hpp"
+#include "platform/sprites/TextMesh.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <ostream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+using platform::Vector2;
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+ScriptServices WithDefaults(platform::Engine& engine, ScriptServices services) {
+    if (!services.step) {
+        services.step = [&engine] { engine.Step(); };
+    }
+    if (!services.screenshot) {
+        services.screenshot = [](const std::string&) { return std::string("this run draws no frames"); };
+    }
+    if (!services.textOf) {
+        services.textOf = [](platform::SceneObject& object) -> std::optional<std::string> {
+            const auto* text = object.GetComponent<platform::TextMesh>();
+            return text ? std::optional<std::string>(text->Text()) : std::nullopt;
+        };
+    }
+    if (!services.seed) {
+        services.seed = [](std::uint64_t seed) {
+            Alpha::Help::SetRandom(std::make_unique<Alpha::RandomGenerator>(seed));
+        };
+    }
+    return services;
+}
+
+}  // namespace
+
+platform::SceneObject* FindObjectByPath(platform::Engine& engine, const std::string& path) {
+    const std::size_t slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    // Several roots may share a name (every scene's is "SceneRoot"): the first that has
+    // the rest of the path wins.
+    for (platform::Scene* scene : engine.Scenes().WalkOrder()) {
+        for (platform::SceneObject* root : scene->GetRootObjects()) {
+            if (root->Name() != rootName) {
+                continue;
+            }
+            if (rest.empty()) {
+                return root;
+            }
+            if (platform::SceneObject* found = root->FindChild(rest)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+ScriptRunner::ScriptRunner(platform::Engine& engine, ScriptServices services, std::ostream& out)
+    : _engine(engine), _services(WithDefaults(engine, std::move(services))), _out(out) {}
+
+int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        if (command.kind == ScriptCommandKind::Quit) {
+            return 0;
+        }
+        if (const std::string error = Execute(command); !error.empty()) {
+            _out << "line " << command.line << ": " << error << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScriptRunner::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        _services.step();
+    }
+}
+
+std::string ScriptRunner::Execute(const ScriptCommand& command) {
+    using Kind = ScriptCommandKind;
+    switch (command.kind) {
+        case Kind::Frames:
+            Frames(command.frames);
+            return "";
+        case Kind::Wait: {
+            const float step = _engine.Time().FixedStep().value_or(1.0f / 60.0f);
+            // A hair below the exact count, so that 0.5 s of 0.1 s steps is five frames;
+            // in double and clamped, so that no wait overflows the count.
+            const double frames = std::ceil(static_cast<double>(command.seconds) / step - 1e-4);
+            Frames(static_cast<int>(std::min(frames, static_cast<double>(std::numeric_limits<int>::max()))));
+            return "";
+        }
+        case Kind::Tap:
+        case Kind::Press:
+        case Kind::Move:
+        case Kind::Release:
+            return Pointer(command);
+        case Kind::TapObject:
+            return TapObject(command.path);
+        case Kind::Back:
+            platform::Keyboard::Instance().PressKey(platform::KeyCode::Escape);
+            Frames(1);
+            platform::Keyboard::Instance().ReleaseKey(platform::KeyCode::Escape);
+            return "";
+        case Kind::Screenshot:
+            if (std::string error = _services.screenshot(command.path); !error.empty()) {
+                return "screenshot " + command.path + ": " + error;
+            }
+            return "";
+        case Kind::ExpectText:
+            return ExpectText(command);
+        case Kind::ExpectActive:
+            return ExpectActive(command.path);
+        case Kind::Seed:
+            _services.seed(command.seed);
+            return "";
+        case Kind::Quit:
+            return "";
+    }
+    return "";
+}
+
+platform::MouseInput* ScriptRunner::Mouse() const {
+    return _engine.Scenes().FindObjectOfType<platform::MouseInput>();
+}
+
+std::string ScriptRunner::WorldToScreen(Vector2 world, Vector2& screen) const {
+    const std::vector<platform::Camera*> cameras = platform::Camera::AllCameras();
+    if (cameras.empty()) {
+        return "no camera puts world points on the screen";
+    }
+    screen = cameras.front()->WorldToScreenPoint(platform::Vector3(world)).XY();
+    return "";
+}
+
+std::string ScriptRunner::Pointer(const ScriptCommand& command) {
+    platform::MouseInput* mouse = Mouse();
+    if (mouse == nullptr) {
+        return "no mouse input source in the scene to drive";
+    }
+    if (command.point) {
+        if (std::string error = WorldToScreen(*command.point, _pointer); !error.empty()) {
+            return error;
+        }
+    }
+    switch (command.kind) {
+        case ScriptCommandKind::Tap:
+            mouse->ButtonDown(_pointer);
+            Frames(1);
+            mouse->ButtonUp(_pointer);
+            break;
+        case ScriptCommandKind::Press:
+            mouse->ButtonDown(_pointer);
+            break;
+        case ScriptCommandKind::Move:
+            mouse->Moved(_pointer);
+            break;
+        default:
+            mouse->ButtonUp(_pointer);
+            break;
+    }
+    Frames(1);
+    return "";
+}
+
+std::string ScriptRunner::TapObject(const std::string& path) {
+    platform::SceneObject* object = FindObjectByPath(_engine, path);
+    if (object == nullptr) {
+        return "tap-object " + path + ": no such object";
+    }
+    if (!object->ActiveInHierarchy()) {
+        return "tap-object " + path + ": the object is inactive";
+    }
+    platform::Vector3 world = object->transform().Position();
+    for (const platform::Collider* collider : object->GetComponents<platform::Collider>()) {
+        if (collider->Enabled()) {
+            world = object->transform().TransformPoint(collider->LocalCentre());
+            break;
+        }
+    }
+    const std::vector<platform::Camera*> cameras = platform::Camera::AllCameras();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if ((*camera)->SeesLayer(object->Layer())) {
+            ScriptCommand tap;
+            tap.kind = ScriptCommandKind::Tap;
+            _pointer = (*camera)->WorldToScreenPoint(world).XY();
+            return Pointer(tap);
+        }
+    }
+    return "tap-object " + path + ": no camera draws its layer " + std::to_string(object->Layer());
+}
+
+std::string ScriptRunner::ExpectText(const ScriptCommand& command) {
+    platform::SceneObject* object = FindObjectByPath(_engine, command.path);
+    if (object == nullptr) {
+        return "expect-text " + command.path + ": expected " + Quoted(command.text) +
+               ", found no such object";
+    }
+    const std::optional<std::string> text = _services.textOf(*object);
+    if (!text) {
+        return "expect-text " + command.path + ": expected " + Quoted(command.text) +
+               ", found an object that shows no text";
+    }
+    if (*text != command.text) {
+        return "expect-text " + command.path + ": expected " + Quoted(command.text) + ", found " +
+               Quoted(*text);
+    }
+    return "";
+}
+
+std::string ScriptRunner::ExpectActive(const std::string& path) {
+    const platform::SceneObject* object = FindObjectByPath(_engine, path);
+    if (object == nullptr) {
+        return "expect-active " + path + ": expected an active object, found no such object";
+    }
+    if (!object->ActiveInHierarchy()) {
+        return "expect-active " + path + ": expected an active object, found it inactive";
+    }
+    return "";
+}
+
+int RunScriptFile(const std::string& path, platform::Engine& engine, ScriptServices services,
+                  std::ostream& out) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        out << path << ": cannot read the script\n";
+        return 2;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    const ParsedScript script = ParseScript(text.str());
+    for (const ScriptError& error : script.errors) {
+        out << path << ":" << error.line << ": " << error.message << "\n";
+    }
+    if (!script.errors.empty()) {
+        return 2;
+    }
+    return ScriptRunner(engine, std::move(services), out).Run(script.commands);
+}
+
+}  // namespace app

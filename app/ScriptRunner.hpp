@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/script_parser.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+class MouseInput;
+class SceneObject;
+}  // namespace platform
+
+namespace app {
+
+// What a scripted run needs of the program around the engine. An empty member takes the
+// default given.
+struct ScriptServices {
+    // One frame. Default: Engine::Step() (the fixed step of a headless run).
+    std::function<void()> step;
+    // Writes the last drawn frame as a PNG file; answers what went wrong, "" on success.
+    // Default: there is no renderer, every screenshot fails.
+    std::function<std::string(const std::string& path)> screenshot;
+    // The text an object shows, none when it shows no text. Default: its TextMesh's text.
+    std::function<std::optional<std::string>(platform::SceneObject& object)> textOf;
+    // Default: the rules' shared random generator is replaced by one seeded with it.
+    std::function<void(std::uint64_t seed)> seed;
+};
+
+// Runs scripted input for whole-game tests (the language is in script_parser.hpp). Taps,
+// presses and moves go to the mouse input source found in the scene, exactly as the
+// desktop pointer's do, so they pass the same hit testing, gestures and TouchEnabled
+// switch as a player's; world points are placed on the screen through the camera drawn
+// first (the scene camera), and an object is aimed at through the camera drawn last that
+// sees its layer. Every input command runs one frame after each of its steps, so that
+// the touch manager takes it in.
+class ScriptRunner {
+public:
+    ScriptRunner(platform::Engine& engine, ScriptServices services, std::ostream& out);
+
+    // Runs the commands until the end or `quit`: 0. The first command that fails (an
+    // expectation not met, an object or a service missing) prints "line N: what was
+    // expected and what was found" and stops the run: 1.
+    int Run(const std::vector<ScriptCommand>& commands);
+
+private:
+    // "" when the command succeeded, else what went wrong.
+    std::string Execute(const ScriptCommand& command);
+    std::string Pointer(const ScriptCommand& command);
+    std::string TapObject(const std::string& path);
+    std::string ExpectText(const ScriptCommand& command);
+    std::string ExpectActive(const std::string& path);
+    std::string WorldToScreen(platform::Vector2 world, platform::Vector2& screen) const;
+    platform::MouseInput* Mouse() const;
+    void Frames(int count);
+
+    platform::Engine& _engine;
+    ScriptServices _services;
+    std::ostream& _out;
+    // Where the pointer is, in screen pixels.
+    platform::Vector2 _pointer;
+};
+
+// Reads and runs a script file. A file that cannot be read, or has lines that cannot be
+// parsed (each printed as "FILE:N: message"), is not run: 2; otherwise Run's answer.
+int RunScriptFile(const std::string& path, platform::Engine& engine, ScriptServices services,
+                  std::ostream& out);
+
+// The scene object at a name path: a root object's name (in any scene the engine walks,
+// in walk order), then the names of children below it; null when there is none.
+platform::SceneObject* FindObjectByPath(platform::Engine& engine, const std::string& path);
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/run_script.hpp"
+
+#include "app/ScriptRunner.hpp"
+#include "platform/backend/sdl/png_files.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/RenderDevice.hpp"
+#include "platform/engine/RenderSystem.hpp"
+
+#include <iostream>
+
+namespace app {
+
+int RunScript(const std::string& path, platform::Engine& engine, platform::RenderSystem& renderer) {
+    ScriptServices services;
+    services.step = [&engine, &renderer] {
+        engine.Step();
+        renderer.Device().Present();
+    };
+    services.screenshot = [&renderer](const std::string& file) {
+        platform::RenderDevice& device = renderer.Device();
+        const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});
+        return platform::WritePng(image, file) ? std::string() : std::string("cannot write the file");
+    };
+    const int result = RunScriptFile(path, engine, std::move(services), std::cerr);
+    engine.Quit();
+    return result;
+}
+
+}  // namespace app

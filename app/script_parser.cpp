@@ -1,0 +1,200 @@
+#include "app/script_parser.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace app {
+
+namespace {
+
+struct Tokens {
+    std::vector<std::string> words;
+    std::string error;
+};
+
+Tokens Split(std::string_view line) {
+    Tokens tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            bool closed = false;
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    word += line[++i];
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word += line[i];
+                }
+            }
+            if (!closed) {
+                tokens.error = "a quoted text is not closed";
+                return tokens;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                word += line[i++];
+            }
+        }
+        tokens.words.push_back(std::move(word));
+    }
+    return tokens;
+}
+
+template <class T>
+std::optional<T> Number(const std::string& word) {
+    T value{};
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+std::optional<platform::Vector2> Point(const std::string& x, const std::string& y) {
+    const std::optional<float> px = Number<float>(x);
+    const std::optional<float> py = Number<float>(y);
+    if (!px || !py) {
+        return std::nullopt;
+    }
+    return platform::Vector2(*px, *py);
+}
+
+// Reads the arguments of one command into `command`; answers what is wrong, or "".
+std::string ReadArguments(ScriptCommand& command, const std::string& name,
+                          const std::vector<std::string>& args) {
+    using Kind = ScriptCommandKind;
+    const auto count = args.size();
+    switch (command.kind) {
+        case Kind::Frames: {
+            const std::optional<int> frames = count == 1 ? Number<int>(args[0]) : std::nullopt;
+            if (!frames || *frames < 0) {
+                return "'frames' takes a whole number of frames";
+            }
+            command.frames = *frames;
+            return "";
+        }
+        case Kind::Wait: {
+            const std::optional<float> seconds = count == 1 ? Number<float>(args[0]) : std::nullopt;
+            if (!seconds || *seconds < 0.0f) {
+                return "'wait' takes a number of seconds";
+            }
+            command.seconds = *seconds;
+            return "";
+        }
+        case Kind::Tap:
+        case Kind::Press:
+        case Kind::Move:
+            command.point = count == 2 ? Point(args[0], args[1]) : std::nullopt;
+            return command.point ? "" : "'" + name + "' takes two numbers, X and Y in world units";
+        case Kind::Release:
+            if (count == 0) {
+                return "";
+            }
+            command.point = count == 2 ? Point(args[0], args[1]) : std::nullopt;
+            return command.point ? "" : "'release' takes nothing, or X and Y in world units";
+        case Kind::TapObject:
+        case Kind::ExpectActive:
+            if (count != 1 || args[0].empty()) {
+                return "'" + name + "' takes one object path";
+            }
+            command.path = args[0];
+            return "";
+        case Kind::ExpectText:
+            if (count != 2 || args[0].empty()) {
+                return "'expect-text' takes an object path and a quoted text";
+            }
+            command.path = args[0];
+            command.text = args[1];
+            return "";
+        case Kind::Screenshot:
+            if (count != 1 || args[0].size() <= 4 || !args[0].ends_with(".png")) {
+                return "'screenshot' takes a file name ending in .png";
+            }
+            command.path = args[0];
+            return "";
+        case Kind::Seed: {
+            const std::optional<std::uint64_t> seed =
+                count == 1 ? Number<std::uint64_t>(args[0]) : std::nullopt;
+            if (!seed) {
+                return "'seed' takes a whole number";
+            }
+            command.seed = *seed;
+            return "";
+        }
+        case Kind::Back:
+        case Kind::Quit:
+            return count == 0 ? "" : "'" + name + "' takes no arguments";
+    }
+    return "";
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+    static const std::map<std::string, ScriptCommandKind, std::less<>> names = {
+        {"frames", ScriptCommandKind::Frames},
+        {"wait", ScriptCommandKind::Wait},
+        {"tap", ScriptCommandKind::Tap},
+        {"tap-object", ScriptCommandKind::TapObject},
+        {"press", ScriptCommandKind::Press},
+        {"move", ScriptCommandKind::Move},
+        {"release", ScriptCommandKind::Release},
+        {"back", ScriptCommandKind::Back},
+        {"screenshot", ScriptCommandKind::Screenshot},
+        {"expect-text", ScriptCommandKind::ExpectText},
+        {"expect-active", ScriptCommandKind::ExpectActive},
+        {"seed", ScriptCommandKind::Seed},
+        {"quit", ScriptCommandKind::Quit},
+    };
+    ParsedScript script;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') {
+            continue;
+        }
+        Tokens tokens = Split(line);
+        if (!tokens.error.empty()) {
+            script.errors.push_back({lineNumber, tokens.error});
+            continue;
+        }
+        const std::string& name = tokens.words.front();
+        const auto found = names.find(name);
+        if (found == names.end()) {
+            script.errors.push_back({lineNumber, "unknown command '" + name + "'"});
+            continue;
+        }
+        ScriptCommand command;
+        command.kind = found->second;
+        command.line = lineNumber;
+        const std::vector<std::string> args(tokens.words.begin() + 1, tokens.words.end());
+        if (std::string error = ReadArguments(command, name, args); !error.empty()) {
+            script.errors.push_back({lineNumber, std::move(error)});
+            continue;
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+
+// The scripted-input language of `regime --script FILE`: one command a line, blank lines
+// and lines starting with '#' ignored. Coordinates are world units, paths are scene-object
+// name paths ("SceneRoot/Menu/Play": a root object's name, then child names), texts are
+// double-quoted (\" and \\ inside them stand for " and \).
+//
+//   frames N                 run N frames
+//   wait SECONDS             run frames until that much game time has passed
+//   tap X Y                  press and release there, a frame each
+//   tap-object PATH          tap the middle of the object's touch area (else its position)
+//   press X Y / move X Y     put the pointer down, move it while down (a frame each)
+//   release [X Y]            lift it, where it is or at X Y (a frame)
+//   back                     the back key (a frame)
+//   screenshot NAME.png      write the last drawn frame
+//   expect-text PATH "text"  the object shows exactly that text
+//   expect-active PATH       the object exists and is active in the hierarchy
+//   seed N                   reseed the game's shared random generator
+//   quit                     stop here
+
+#include "platform/engine/Vector2.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+enum class ScriptCommandKind {
+    Frames,
+    Wait,
+    Tap,
+    TapObject,
+    Press,
+    Move,
+    Release,
+    Back,
+    Screenshot,
+    ExpectText,
+    ExpectActive,
+    Seed,
+    Quit,
+};
+
+struct ScriptCommand {
+    ScriptCommandKind kind = ScriptCommandKind::Quit;
+    // 1-based line in the script.
+    int line = 0;
+    int frames = 0;
+    float seconds = 0.0f;
+    // Tap, press, move, and release when given a place.
+    std::optional<platform::Vector2> point;
+    // Object path, or the screenshot's file name.
+    std::string path;
+    std::string text;
+    std::uint64_t seed = 0;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    // Every line that could not be read; a script with errors is not run.
+    std::vector<ScriptError> errors;
+};
+
+ParsedScript ParseScript(std::string_view text);
+
+}  // namespace app

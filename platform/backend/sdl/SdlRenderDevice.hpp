@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/engine/RenderDevice.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+struct ObjectLife;
+class Texture;
+
+// The render device over an SDL renderer (a window's, or the software renderer of an
+// off-screen surface). Textures are uploaded when first drawn and again when their
+// Version() changes; uploads of textures that have gone are released at Present().
+// Does not own the renderer.
+class SdlRenderDevice : public RenderDevice {
+public:
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    int Width() const override;
+    int Height() const override;
+    void Clear(Color32 color, RectInt area) override;
+    void SetClip(std::optional<RectInt> area) override;
+    void Draw(const DrawList& list) override;
+    Image ReadPixels(RectInt area) override;
+    void Present() override;
+
+    int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::shared_ptr<const ObjectLife> life;
+    };
+
+    SDL_Texture* Prepare(const Texture& texture);
+    void ReleaseGone();
+
+    SDL_Renderer* _renderer;
+    std::map<std::uint64_t, Upload> _textures;
+};
+
+}  // namespace platform

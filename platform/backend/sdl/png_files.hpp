@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/Image.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace platform {
+
+// PNG reading and writing through SDL_image (an SdlSession must be alive). Pictures are
+// RGBA; files of any colour type are converted on reading.
+
+// None, with the reason logged, when the bytes are not a PNG SDL_image can read.
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
+// Writes the file; false, with the reason logged, when it cannot.
+bool WritePng(const Image& image, const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include "platform/engine/material_programs.hpp"
+
+#include "platform/engine/DrawList.hpp"
+#include "platform/engine/Material.hpp"
+#include "platform/engine/Mesh.hpp"
+#include "platform/engine/Texture.hpp"
+#include "platform/engine/generated_textures.hpp"
+#include "platform/io/Log.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int RampSize = 128;
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color VertexColor(const Mesh& mesh, std::size_t i) {
+    const auto& colors = mesh.Colors();
+    return colors.size() == mesh.Vertices().size() ? colors[i] : Color::White();
+}
+
+Vector2 VertexUv(const Mesh& mesh, std::size_t i) {
+    const auto& uv = mesh.Uv();
+    return uv.size() == mesh.Vertices().size() ? uv[i] : Vector2{};
+}
+
+// Emits every triangle of the mesh, each vertex coloured by `shade(index, vertexColour)`.
+template <class Shade>
+void EmitMesh(const ProgramInput& in, const Texture* texture, DrawList& out, Shade shade) {
+    thread_local std::vector<RenderVertex> vertices;
+    vertices.clear();
+    const std::size_t count = in.points.size();
+    vertices.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2 uv = VertexUv(in.mesh, i);
+        const Color color = shade(i, VertexColor(in.mesh, i));
+        vertices.push_back({in.points[i].x, in.points[i].y, Color32::FromColor(color), uv.x, 1.0f - uv.y});
+    }
+    const int base = out.AddVertices(vertices);
+    out.AddTriangles(texture, base, in.mesh.Triangles());
+}
+
+void DrawSprite(const ProgramInput& in, DrawList& out) {
+    const Color tint = in.material.Color();
+    EmitMesh(in, in.material.MainTex().get(), out, [&](std::size_t, Color c) { return Multiply(c, tint); });
+}
+
+void DrawText(const ProgramInput& in, DrawList& out) {
+    const float alpha = in.material.GetFloat("_AlphaColor", 1.0f);
+    EmitMesh(in, in.material.MainTex().get(), out, [&](std::size_t, Color c) {
+        c.a *= alpha;
+        return c;
+    });
+}
+
+void DrawPolygon(const ProgramInput& in, DrawList& out) {
+    const Color tint = in.material.Color();
+    EmitMesh(in, nullptr, out, [&](std::size_t, Color c) { return Multiply(c, tint); });
+}
+
+void DrawRadialGradient(const ProgramInput& in, DrawList& out) {
+    const Texture* ramp = in.material.DerivedTexture([](const Material& m) {
+        return std::make_shared<Texture>(
+            RadialRamp(RampSize, m.GetColor("_color1"), m.GetColor("_color2"), m.GetFloat("_spread")));
+    });
+    const float opacity = in.material.GetFloat("_opacity", 1.0f);
+    EmitMesh(in, ramp, out, [&](std::size_t, Color c) {
+        c.a *= opacity;
+        return c;
+    });
+}
+
+void DrawHole(const ProgramInput& in, DrawList& out) {
+    const Texture* hole = in.material.DerivedTexture(
+        [](const Material&) { return std::make_shared<Texture>(SoftHole(RampSize)); });
+    const Color tint = in.material.Color();
+    EmitMesh(in, hole, out, [&](std::size_t, Color c) { return Multiply(c, tint); });
+}
+
+void DrawCamouflage(const ProgramInput& in, DrawList& out) {
+    const Texture* pattern = in.material.DerivedTexture(
+        [](const Material&) { return std::make_shared<Texture>(Camouflage(RampSize)); });
+    const Color tint = in.material.Color();
+    EmitMesh(in, pattern, out, [&](std::size_t, Color c) { return Multiply(c, tint); });
+}
+
+void DrawRegion(const ProgramInput& in, DrawList& out) {
+    const Color low = in.material.GetColor("_color1");
+    const Color high = in.material.GetColor("_color2");
+    const Color edge = in.material.GetColor("_edgeColor");
+    const float opacity = in.material.GetFloat("_opacity", 1.0f);
+    const auto& normals = in.mesh.Normals();
+    const bool hasNormals = normals.size() == in.mesh.Vertices().size();
+    EmitMesh(in, nullptr, out, [&](std::size_t i, Color) {
+        const bool strip = hasNormals && normals[i].x > 0.5f;
+        Color c = strip ? edge : Lerp(low, high, std::clamp(VertexUv(in.mesh, i).y, 0.0f, 1.0f));
+        c.a *= opacity;
+        return c;
+    });
+}
+
+// A vertex of a triangle being cut up, with the attributes that vary across it.
+struct ClipVertex {
+    float x, y, u, v, alpha;
+};
+
+ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t,
+            a.alpha + (b.alpha - a.alpha) * t};
+}
+
+// Keeps the part of the convex polygon where `side` is not negative (side is linear in
+// the attributes, so the cut points interpolate exactly).
+template <class Side>
+void ClipPolygon(std::vector<ClipVertex>& polygon, Side side) {
+    thread_local std::vector<ClipVertex> kept;
+    kept.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ClipVertex& a = polygon[i];
+        const ClipVertex& b = polygon[(i + 1) % polygon.size()];
+        const float sa = side(a);
+        const float sb = side(b);
+        if (sa >= 0.0f) {
+            kept.push_back(a);
+        }
+        if ((sa >= 0.0f) != (sb >= 0.0f)) {
+            kept.push_back(Between(a, b, sa / (sa - sb)));
+        }
+    }
+    polygon.swap(kept);
+}
+
+void DrawDashedRibbon(const ProgramInput& in, DrawList& out) {
+    const Material& m = in.material;
+    const Color left = m.GetColor("_color1");
+    const Color right = m.GetColor("_color2");
+    const float shown = m.GetFloat("_colorFactor");
+    const float shift = m.GetFloat("_shift");
+    const float dash = 1.0f / (1.0f + std::max(m.GetFloat("_spread", 1.0f), 0.0f));
+    const float opacity = m.GetFloat("_opacity", 1.0f);
+    const auto& triangles = in.mesh.Triangles();
+    std::vector<ClipVertex> corners;
+    std::vector<ClipVertex> piece;
+    std::vector<RenderVertex> vertices;
+    std::vector<int> fan;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        corners.clear();
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto i = static_cast<std::size_t>(triangles[t + k]);
+            const Vector2 uv = VertexUv(in.mesh, i);
+            corners.push_back({in.points[i].x, in.points[i].y, uv.x, uv.y, VertexColor(in.mesh, i).a});
+        }
+        ClipPolygon(corners, [&](const ClipVertex& c) { return shown - c.alpha; });
+        if (corners.size() < 3) {
+            continue;
+        }
+        float low = corners.front().u;
+        float high = low;
+        for (const ClipVertex& c : corners) {
+            low = std::min(low, c.u);
+            high = std::max(high, c.u);
+        }
+        for (float start = std::floor(low - shift) + shift; start < high; start += 1.0f) {
+            piece = corners;
+            ClipPolygon(piece, [&](const ClipVertex& c) { return c.u - start; });
+            ClipPolygon(piece, [&](const ClipVertex& c) { return start + dash - c.u; });
+            if (piece.size() < 3) {
+                continue;
+            }
+            vertices.clear();
+            fan.clear();
+            for (const ClipVertex& c : piece) {
+                Color color = Lerp(left, right, std::clamp(c.v, 0.0f, 1.0f));
+                color.a *= opacity;
+                vertices.push_back({c.x, c.y, Color32::FromColor(color), 0.0f, 0.0f});
+            }
+            for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k) {
+                fan.insert(fan.end(), {0, k, k + 1});
+            }
+            out.AddTriangles(nullptr, out.AddVertices(vertices), fan);
+        }
+    }
+}
+
+}  // namespace
+
+MaterialProgram FindMaterialProgram(const std::string& shader) {
+    static const std::map<std::string, MaterialProgram, std::less<>> programs{
+        {"Sprites/Default", DrawSprite},
+        {"TextLabel/Alpha", DrawText},
+        {"Materials/PolygonMesh", DrawPolygon},
+        {"Materials/RadialGradient", DrawRadialGradient},
+        {"Materials/Hole", DrawHole},
+        {"Materials/MapRocketCurve", DrawDashedRibbon},
+        {"Materials/MapRegionView", DrawRegion},
+        {"Materials/Camouflage", DrawCamouflage},
+    };
+    if (const auto it = programs.find(shader); it != programs.end()) {
+        return it->second;
+    }
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(shader).second) {
+        Log::Warning("Renderer: no material program for shader '" + shader + "'; drawn as Sprites/Default");
+    }
+    return DrawSprite;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine/Vector2.hpp"
+
+#include <span>
+#include <string>
+
+namespace platform {
+
+class DrawList;
+class Material;
+class Mesh;
+
+// What a material program draws: a mesh with its material, the mesh's vertices already
+// placed in device pixels (from the upper left).
+struct ProgramInput {
+    const Mesh& mesh;
+    const Material& material;
+    std::span<const Vector2> points;
+};
+
+// SDL2 has no shaders, so each shader name is a small program that turns the material's
+// properties and the mesh's colours and uvs into coloured, possibly textured triangles.
+// The programs, by shader name:
+//   "Sprites/Default"           main texture (none: untextured) x vertex colour x "_Color"
+//   "TextLabel/Alpha"           main texture x vertex colour, alpha x "_AlphaColor" (1 unset)
+//   "Materials/PolygonMesh"     vertex colour x "_Color", untextured
+//   "Materials/RadialGradient"  a radial ramp from "_color1" (centre) to "_color2" over
+//                               the uvs, "_spread" narrowing the centre, alpha x "_opacity"
+//   "Materials/Hole"            "_Color" x vertex colour, alpha 0 at uv centre rising to 1
+//                               at distance 0.5
+//   "Materials/MapRocketCurve"  dashes one unit of u long, shifted by "_shift", each
+//                               1 / (1 + "_spread") of its period drawn, only where the
+//                               vertex alpha (the curve fraction) is below "_colorFactor";
+//                               "_color1" on the left side blending to "_color2" on the
+//                               right (v), alpha x "_opacity"
+//   "Materials/MapRegionView"   faces (normal not along +x) blend "_color1" at the bottom
+//                               to "_color2" at the top of their uvs; strip vertices (normal
+//                               along +x) take "_edgeColor"; alpha x "_opacity"
+//   "Materials/Camouflage"      a tiled camouflage over the uvs x "_Color" x vertex colour
+// An unknown shader draws as "Sprites/Default", logged once per name.
+using MaterialProgram = void (*)(const ProgramInput& input, DrawList& out);
+
+MaterialProgram FindMaterialProgram(const std::string& shader);
+
+}  // namespace platform

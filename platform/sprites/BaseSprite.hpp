@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/engine/Bounds.hpp"
+#include "platform/engine/Color.hpp"
+#include "platform/engine/Vector3.hpp"
+#include "platform/sprites/MeshComponent.hpp"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class SpriteCollection;
+struct SpriteDefinition;
+
+// Base of the sprite kit's drawing components: a sprite of an atlas, a colour tint and a
+// scale of its own (a negative axis flips it), drawn through its own mesh
+// (MeshComponent) with the atlas's shared material. Every setter rebuilds the mesh at
+// once. Quads use the
+// corner order bottom-left, top-left, top-right, bottom-right with the triangles (0, 1, 2)
+// and (0, 2, 3).
+class BaseSprite : public MeshComponent {
+public:
+    const std::shared_ptr<SpriteCollection>& Collection() const { return _collection; }
+    int SpriteId() const { return _spriteId; }
+    // The drawn sprite's definition; null before a collection is set.
+    const SpriteDefinition* CurrentSprite() const;
+
+    // Shows the named sprite of the collection (the placeholder when it has none). A null
+    // collection draws nothing.
+    void SetSprite(std::shared_ptr<SpriteCollection> collection, std::string_view name);
+    void SetSprite(std::shared_ptr<SpriteCollection> collection, int spriteId);
+    // Another sprite of the same collection.
+    void SetSprite(std::string_view name);
+
+    platform::Color Color() const { return _color; }
+    void SetColor(platform::Color color);
+    Vector3 Scale() const { return _scale; }
+    void SetScale(Vector3 scale);
+    // The mesh's extent in the object's local space.
+    Bounds GetBounds() const;
+    // Rebuilds the mesh now (after the sprite's data changed in place).
+    void Build();
+
+protected:
+    BaseSprite() : MeshComponent("Sprite") {}
+
+    // Fills the quads for the current sprite; colours and material are set by Build.
+    struct Geometry {
+        std::vector<Vector3> vertices;
+        std::vector<Vector2> uv;
+        std::vector<int> triangles;
+        // Adds one quad from its lower-left and upper-right corners (before scaling) and
+        // the matching uvs.
+        void AddQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh);
+    };
+    virtual void FillGeometry(const SpriteDefinition& sprite, Geometry& geometry) const = 0;
+
+private:
+    std::shared_ptr<SpriteCollection> _collection;
+    int _spriteId = 0;
+    platform::Color _color = platform::Color::White();
+    Vector3 _scale{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/sprites/DynamicFont.hpp"
+
+#include "platform/engine/Material.hpp"
+#include "platform/engine/Texture.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/sprites/utf8.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Empty texels around each glyph, so that sampling a cell never picks up its neighbour.
+constexpr int Padding = 1;
+
+}  // namespace
+
+DynamicFont::DynamicFont(std::string name, std::unique_ptr<GlyphSource> source, int ownSize)
+    : _name(std::move(name)), _source(std::move(source)), _ownSize(ownSize) {
+    const FaceMetrics metrics = _source->Metrics(ownSize);
+    _lineHeight = metrics.lineHeight;
+    _ascent = metrics.ascent;
+    _texture =
+        std::make_shared<platform::Texture>(InitialTextureSize, InitialTextureSize, TextureFormat::Alpha8);
+    _texture->SetName(_name);
+    _material = std::make_shared<platform::Material>();
+    _material->SetName(_name);
+    _material->SetMainTex(_texture);
+}
+
+DynamicFont::~DynamicFont() = default;
+
+Signal<DynamicFont&>& DynamicFont::TextureRebuilt() {
+    static Signal<DynamicFont&> signal;
+    return signal;
+}
+
+void DynamicFont::RequestCharactersInTexture(std::string_view text, int size) {
+    bool rebuilt = false;
+    bool added = false;
+    const std::u32string characters = DecodeUtf8(text);
+    for (const char32_t character : characters) {
+        if (character == U'\n' || _glyphs.contains({character, size})) {
+            continue;
+        }
+        Glyph* glyph = Add(character, size);
+        if (glyph == nullptr) {
+            continue;
+        }
+        added = true;
+        if (Place(*glyph)) {
+            continue;
+        }
+        rebuilt = true;
+        int width = _texture->Width();
+        int height = _texture->Height();
+        bool packed = false;
+        while (!packed && (width < MaxTextureSize || height < MaxTextureSize)) {
+            (width <= height ? width : height) *= 2;
+            packed = Repack(width, height);
+        }
+        if (!packed) {
+            // Full at the largest size: keep only what this request needs.
+            Log::Warning("Font '" + _name + "': glyph texture full; dropping glyphs not asked for now");
+            std::erase_if(_glyphs, [&](const auto& entry) {
+                return entry.first.second != size ||
+                       characters.find(entry.first.first) == std::u32string::npos;
+            });
+            if (!Repack(width, height)) {
+                _glyphs.clear();
+                Repack(width, height);
+            }
+        }
+    }
+    if (added) {
+        _texture->Apply();
+    }
+    if (rebuilt) {
+        TextureRebuilt().Raise(*this);
+    }
+}
+
+DynamicFont::Glyph* DynamicFont::Add(char32_t character, int size) {
+    std::optional<GlyphBitmap> bitmap = _source->Render(character, size);
+    if (!bitmap && character != U'?') {
+        bitmap = _source->Render(U'?', size);
+    }
+    if (!bitmap) {
+        return nullptr;
+    }
+    Glyph& glyph = _glyphs[{character, size}];
+    glyph.bitmap = std::move(*bitmap);
+    return &glyph;
+}
+
+bool DynamicFont::Place(Glyph& glyph) {
+    const int w = glyph.bitmap.image.Width() + Padding * 2;
+    const int h = glyph.bitmap.image.Height() + Padding * 2;
+    if (_shelfX + w > _texture->Width()) {
+        _shelfTop += _shelfHeight;
+        _shelfX = 0;
+        _shelfHeight = 0;
+    }
+    if (w > _texture->Width() || _shelfTop + h > _texture->Height()) {
+        return false;
+    }
+    glyph.x = _shelfX + Padding;
+    glyph.y = _shelfTop + Padding;
+    glyph.placed = true;
+    _shelfX += w;
+    _shelfHeight = std::max(_shelfHeight, h);
+    Draw(glyph);
+    return true;
+}
+
+bool DynamicFont::Repack(int width, int height) {
+    _texture->Resize(width, height);
+    _shelfTop = 0;
+    _shelfHeight = 0;
+    _shelfX = 0;
+    // Tallest first packs shelves tightly; the map order breaks ties, so the layout only
+    // depends on the glyphs kept.
+    std::vector<Glyph*> order;
+    for (auto& [key, glyph] : _glyphs) {
+        glyph.placed = false;
+        order.push_back(&glyph);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Glyph* a, const Glyph* b) {
+        return a->bitmap.image.Height() > b->bitmap.image.Height();
+    });
+    for (Glyph* glyph : order) {
+        if (!Place(*glyph)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DynamicFont::Draw(const Glyph& glyph) {
+    _texture->MutablePixels().Blit(glyph.bitmap.image, glyph.x, glyph.y);
+}
+
+bool DynamicFont::GetCharacterInfo(char32_t character, CharacterInfo& info, int size) const {
+    const auto it = _glyphs.find({character, size});
+    if (it == _glyphs.end() || !it->second.placed) {
+        return false;
+    }
+    const Glyph& glyph = it->second;
+    const GlyphBitmap& b = glyph.bitmap;
+    info.advance = b.advance;
+    info.minX = b.minX;
+    info.maxX = b.maxX;
+    info.minY = b.minY;
+    info.maxY = b.maxY;
+    const float w = static_cast<float>(_texture->Width());
+    const float h = static_cast<float>(_texture->Height());
+    const float left = static_cast<float>(glyph.x) / w;
+    const float right = static_cast<float>(glyph.x + b.image.Width()) / w;
+    const float top = 1.0f - static_cast<float>(glyph.y) / h;
+    const float bottom = 1.0f - static_cast<float>(glyph.y + b.image.Height()) / h;
+    info.uvTopLeft = {left, top};
+    info.uvTopRight = {right, top};
+    info.uvBottomRight = {right, bottom};
+    info.uvBottomLeft = {left, bottom};
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Camera.hpp"
+#include "platform/engine/Vector2.hpp"
+
+namespace platform {
+
+// The sprite kit's 2D camera: a fixed native (design) resolution in pixels, whose
+// rectangle always fits the screen whole; the visible extents grow wider or taller than
+// it with the screen's aspect instead of cutting it, centred on it. The design area's
+// lower-left corner lies at the camera's position; world units are native pixels divided
+// by PixelsPerMeter. With the game's 640 x 1136 design, a 3:4 screen shows about
+// 852 x 1136 units and a 9:19.5 one about 640 x 1387.
+class SpriteCamera : public Camera {
+public:
+    Vector2 NativeResolution() const { return _native; }
+    void SetNativeResolution(Vector2 pixels) { _native = pixels; }
+    float PixelsPerMeter() const { return _pixelsPerMeter; }
+    void SetPixelsPerMeter(float pixelsPerMeter) { _pixelsPerMeter = pixelsPerMeter; }
+
+    // The visible rectangle in world units.
+    Rect ScreenExtents() const;
+    Rect ViewRect() const override { return ScreenExtents(); }
+
+private:
+    Vector2 _native{640.0f, 1136.0f};
+    float _pixelsPerMeter = 1.0f;
+};
+
+}  // namespace platform

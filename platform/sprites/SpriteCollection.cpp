@@ -1,0 +1,102 @@
+#include "platform/sprites/SpriteCollection.hpp"
+
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Material.hpp"
+#include "platform/engine/Texture.hpp"
+#include "platform/io/Log.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int PlaceholderCell = 32;
+constexpr int Gap = 2;
+
+void DrawPlaceholder(Image& page, int left, int top) {
+    const Color32 fill{200, 200, 200, 255};
+    const Color32 mark{255, 0, 255, 255};
+    for (int y = 0; y < PlaceholderCell; ++y) {
+        for (int x = 0; x < PlaceholderCell; ++x) {
+            const bool frame = x < 2 || y < 2 || x >= PlaceholderCell - 2 || y >= PlaceholderCell - 2;
+            const bool cross = std::abs(x - y) <= 1 || std::abs(x + y - (PlaceholderCell - 1)) <= 1;
+            page.SetPixel(left + x, top + y, frame || cross ? mark : fill);
+        }
+    }
+}
+
+}  // namespace
+
+SpriteCollection::SpriteCollection(std::string name, const Image& page, std::vector<SpriteDefinition> sprites)
+    : _name(std::move(name)) {
+    // The placeholder goes in a strip added below the page.
+    const int width = std::max(page.Width(), PlaceholderCell);
+    const int top = page.Height() + (page.Empty() ? 0 : Gap);
+    Image full(width, top + PlaceholderCell);
+    full.Blit(page, 0, 0);
+    DrawPlaceholder(full, 0, top);
+
+    SpriteDefinition placeholder;
+    placeholder.name = "";
+    placeholder.cell = {0, top, PlaceholderCell, PlaceholderCell};
+    placeholder.size = {PlaceholderSize, PlaceholderSize};
+    _sprites.push_back(placeholder);
+    for (SpriteDefinition& sprite : sprites) {
+        const RectInt& c = sprite.cell;
+        const bool inside = c.x >= 0 && c.y >= 0 && c.width > 0 && c.height > 0 &&
+                            c.x + c.width <= page.Width() && c.y + c.height <= page.Height();
+        if (!inside) {
+            Log::Error("Sprite kit: atlas '" + _name + "' sprite '" + sprite.name +
+                       "' lies outside its page");
+            continue;
+        }
+        if (sprite.name.empty() || _ids.contains(sprite.name)) {
+            Log::Error("Sprite kit: atlas '" + _name + "' names sprite '" + sprite.name +
+                       "' twice or not at all");
+            continue;
+        }
+        _ids.emplace(sprite.name, static_cast<int>(_sprites.size()));
+        _sprites.push_back(std::move(sprite));
+    }
+    const float w = static_cast<float>(full.Width());
+    const float h = static_cast<float>(full.Height());
+    for (SpriteDefinition& sprite : _sprites) {
+        const RectInt& c = sprite.cell;
+        sprite.uvMin = {static_cast<float>(c.x) / w, 1.0f - static_cast<float>(c.y + c.height) / h};
+        sprite.uvMax = {static_cast<float>(c.x + c.width) / w, 1.0f - static_cast<float>(c.y) / h};
+    }
+    _texture = std::make_shared<platform::Texture>(std::move(full));
+    _texture->SetName(_name);
+    _material = std::make_shared<platform::Material>();
+    _material->SetName(_name);
+    _material->SetMainTex(_texture);
+}
+
+SpriteCollection::~SpriteCollection() = default;
+
+int SpriteCollection::GetSpriteIdByName(std::string_view name) const {
+    if (const auto it = _ids.find(name); it != _ids.end()) {
+        return it->second;
+    }
+    if (_reportedMissing.emplace(name).second) {
+        Log::Warning("Sprite kit: atlas '" + _name + "' has no sprite '" + std::string(name) +
+                     "'; drawing a placeholder");
+    }
+    return MissingSpriteId;
+}
+
+bool SpriteCollection::HasSprite(std::string_view name) const {
+    return _ids.find(name) != _ids.end();
+}
+
+const SpriteDefinition& SpriteCollection::Definition(int id) const {
+    return id > 0 && id < static_cast<int>(_sprites.size()) ? _sprites[static_cast<std::size_t>(id)]
+                                                            : _sprites.front();
+}
+
+SpriteDefinition& SpriteCollection::MutableDefinition(int id) {
+    return const_cast<SpriteDefinition&>(Definition(id));
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/sprites/sprite_assets.hpp"
+
+#include "platform/engine/Resources.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/sprites/DynamicFont.hpp"
+#include "platform/sprites/SpriteCollection.hpp"
+#include "platform/sprites/atlas_index.hpp"
+
+#include <string_view>
+
+namespace platform {
+
+void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
+    resources.RegisterLoader<SpriteCollection>(
+        [&resources,
+         decoder = std::move(decoder)](const std::string& path) -> std::shared_ptr<SpriteCollection> {
+            const auto text = resources.ReadAssetFile(path + ".json");
+            if (!text) {
+                return nullptr;
+            }
+            std::string error;
+            const std::optional<AtlasIndex> index = ParseAtlasIndex(
+                std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), error);
+            if (!index) {
+                Log::Error("Atlas '" + path + "': the index cannot be read: " + error);
+                return nullptr;
+            }
+            const std::size_t slash = path.find_last_of('/');
+            const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+            const auto pageBytes = resources.ReadAssetFile(folder + index->page);
+            std::optional<Image> page = pageBytes ? decoder(*pageBytes) : std::nullopt;
+            if (!page) {
+                Log::Error("Atlas '" + path + "': the page '" + index->page + "' cannot be read");
+                return nullptr;
+            }
+            const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+            return std::make_shared<SpriteCollection>(name, *page, index->sprites);
+        });
+}
+
+void RegisterFontAssets(Resources& resources, GlyphSourceFactory factory) {
+    resources.RegisterLoader<DynamicFont>(
+        [factory = std::move(factory)](const std::string& path) -> std::shared_ptr<DynamicFont> {
+            std::unique_ptr<GlyphSource> source = factory(path);
+            if (!source) {
+                return nullptr;
+            }
+            const std::size_t slash = path.find_last_of('/');
+            return std::make_shared<DynamicFont>(slash == std::string::npos ? path : path.substr(slash + 1),
+                                                 std::move(source));
+        });
+}
+
+}  // namespace platform

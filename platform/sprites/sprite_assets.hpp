@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/sprites/GlyphSource.hpp"
+#include "platform/sprites/image_codec.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Resources;
+
+// Registers the sprite kit's loaders with the resource registry.
+//
+// Atlases (SpriteCollection) by path "Atlases/X/X": the index "X.json" beside the page it
+// names, under the asset root. A missing index answers none; an index or page that cannot
+// be read answers none with an error naming the path, and a sprite that does not fit its
+// page is left out with an error, so bad asset files never stop the game.
+void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder);
+
+// Makes the glyph source of a font resource path ("Fonts/MyriadPro"); null for a path that
+// names no font.
+using GlyphSourceFactory = std::function<std::unique_ptr<GlyphSource>(const std::string& path)>;
+
+// Dynamic fonts (DynamicFont) by path, from the faces the factory makes.
+void RegisterFontAssets(Resources& resources, GlyphSourceFactory factory);
+
+}  // namespace platform

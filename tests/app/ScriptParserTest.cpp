@@ -1,0 +1,82 @@
+#include "app/script_parser.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(ScriptParserTest, ReadsEveryCommand) {
+    const ParsedScript script = ParseScript(
+        "# a comment\n"
+        "\n"
+        "frames 3\n"
+        "wait 0.5\n"
+        "tap 10 -20.5\n"
+        "tap-object SceneRoot/Menu/Play\n"
+        "press 1 2\n"
+        "move 3 4\n"
+        "release\n"
+        "release 5 6\n"
+        "back\n"
+        "screenshot menu.png\n"
+        "expect-text SceneRoot/Title \"He said \\\"yes\\\" \\\\ twice\"\n"
+        "expect-active SceneRoot/Title\n"
+        "seed 18446744073709551615\n"
+        "  quit  \r\n");
+    ASSERT_THAT(script.errors, ::testing::IsEmpty());
+    ASSERT_EQ(script.commands.size(), 14u);
+    const auto& c = script.commands;
+    EXPECT_EQ(c[0].kind, ScriptCommandKind::Frames);
+    EXPECT_EQ(c[0].frames, 3);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_FLOAT_EQ(c[1].seconds, 0.5f);
+    EXPECT_EQ(c[2].point, platform::Vector2(10, -20.5f));
+    EXPECT_EQ(c[3].path, "SceneRoot/Menu/Play");
+    EXPECT_EQ(c[6].kind, ScriptCommandKind::Release);
+    EXPECT_FALSE(c[6].point.has_value());
+    EXPECT_EQ(c[7].point, platform::Vector2(5, 6));
+    EXPECT_EQ(c[9].path, "menu.png");
+    EXPECT_EQ(c[10].text, "He said \"yes\" \\ twice");
+    EXPECT_EQ(c[12].seed, 18446744073709551615u);
+    EXPECT_EQ(c[13].kind, ScriptCommandKind::Quit);
+    EXPECT_EQ(c[13].line, 16);
+}
+
+TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tapp 1 2", "unknown command 'tapp'"},
+        {"frames", "'frames' takes a whole number of frames"},
+        {"frames -1", "'frames' takes a whole number of frames"},
+        {"frames 2.5", "'frames' takes a whole number of frames"},
+        {"wait soon", "'wait' takes a number of seconds"},
+        {"wait inf", "'wait' takes a number of seconds"},
+        {"tap 1", "'tap' takes two numbers, X and Y in world units"},
+        {"move 1 y", "'move' takes two numbers, X and Y in world units"},
+        {"release 1", "'release' takes nothing, or X and Y in world units"},
+        {"back now", "'back' takes no arguments"},
+        {"screenshot shot.jpg", "'screenshot' takes a file name ending in .png"},
+        {"expect-text Title", "'expect-text' takes an object path and a quoted text"},
+        {"expect-text Title \"open", "a quoted text is not closed"},
+        {"expect-active", "'expect-active' takes one object path"},
+        {"seed -4", "'seed' takes a whole number"},
+    };
+    std::string text = "frames 1\n";
+    for (const Case& c : cases) {
+        text += std::string(c.line) + "\n";
+    }
+    const ParsedScript script = ParseScript(text);
+    ASSERT_EQ(script.errors.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(script.errors[i].line, static_cast<int>(i) + 2) << cases[i].line;
+        EXPECT_EQ(script.errors[i].message, cases[i].message) << cases[i].line;
+    }
+    EXPECT_EQ(script.commands.size(), 1u);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,163 @@
+#include "app/ScriptRunner.hpp"
+
+#include "core/help/random.hpp"
+#include "platform/engine/destroy.hpp"
+#include "platform/gestures/BoxCollider2D.hpp"
+#include "platform/gestures/Keyboard.hpp"
+#include "platform/gestures/TapGesture.hpp"
+#include "tests/platform/gestures/GestureTestSupport.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace app {
+namespace {
+
+using namespace platform;
+using ::testing::HasSubstr;
+
+// A scene of one button at world (100, 100) whose tap counts, and a label that shows the
+// count, read through a text service of the test's own.
+class ScriptRunnerTest : public test::TouchTest {
+protected:
+    ScriptRunnerTest() {
+        SceneObject& panel = SceneObject::Create("Panel");
+        SceneObject& button = SceneObject::Create("Button", &panel);
+        button.transform().SetPosition({100, 100, 0});
+        button.AddComponent<BoxCollider2D>().SetSize({80, 80});
+        button.AddComponent<TapGesture>().StateChanged.Add([this](const GestureStateChange& change) {
+            if (change.State == GestureState::Recognized) {
+                texts["Panel/Label"] = std::to_string(++taps);
+            }
+        });
+        SceneObject::Create("Label", &panel);
+        SceneObject::Create("Hidden", &panel).SetActive(false);
+        texts["Panel/Label"] = "0";
+    }
+
+    int Run(const std::string& text) {
+        const ParsedScript script = ParseScript(text);
+        EXPECT_THAT(script.errors, ::testing::IsEmpty());
+        ScriptServices services;
+        services.textOf = [this](SceneObject& object) -> std::optional<std::string> {
+            const std::string path =
+                object.Parent() ? object.Parent()->Name() + "/" + object.Name() : object.Name();
+            const auto found = texts.find(path);
+            return found == texts.end() ? std::nullopt : std::optional<std::string>(found->second);
+        };
+        services.screenshot = [this](const std::string& path) {
+            shots.push_back(path);
+            return std::string();
+        };
+        services.seed = [this](std::uint64_t seed) { seeds.push_back(seed); };
+        return ScriptRunner(engine, services, out).Run(script.commands);
+    }
+
+    int taps = 0;
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> shots;
+    std::vector<std::uint64_t> seeds;
+    std::ostringstream out;
+};
+
+TEST_F(ScriptRunnerTest, TapsCheckTextsAndStopsAtQuit) {
+    EXPECT_EQ(Run("frames 2\n"
+                  "tap 100 100\n"
+                  "expect-text Panel/Label \"1\"\n"
+                  "tap-object Panel/Button\n"
+                  "press 90 90\nmove 95 95\nrelease\n"
+                  "expect-text Panel/Label \"3\"\n"
+                  "seed 42\n"
+                  "screenshot done.png\n"
+                  "expect-active Panel/Button\n"
+                  "quit\n"
+                  "expect-text Panel/Label \"never read\"\n"),
+              0)
+        << out.str();
+    EXPECT_EQ(taps, 3);
+    EXPECT_THAT(shots, ::testing::ElementsAre("done.png"));
+    EXPECT_THAT(seeds, ::testing::ElementsAre(42u));
+    EXPECT_EQ(engine.Time().FrameCount(), 2 + 2 + 2 + 3);
+}
+
+TEST_F(ScriptRunnerTest, TapsGoThroughTheSameSwitchAsAPlayersTouches) {
+    mouse.SetEnabled(false);
+    EXPECT_EQ(Run("tap 100 100\nexpect-text Panel/Label \"0\"\n"), 0) << out.str();
+    mouse.SetEnabled(true);
+    EXPECT_EQ(Run("tap 300 300\nexpect-text Panel/Label \"0\"\n"), 0) << "a miss taps nothing";
+}
+
+TEST_F(ScriptRunnerTest, AFailedExpectationSaysWhatWasFoundAndStops) {
+    struct Case {
+        const char* script;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"frames 1\nexpect-text Panel/Label \"5\"\ntap 100 100",
+         "line 2: expect-text Panel/Label: expected \"5\", found \"0\""},
+        {"expect-text Panel/Missing \"5\"",
+         "line 1: expect-text Panel/Missing: expected \"5\", found no such object"},
+        {"expect-text Panel/Hidden \"5\"", "found an object that shows no text"},
+        {"expect-active Panel/Hidden",
+         "line 1: expect-active Panel/Hidden: expected an active object, found it inactive"},
+        {"expect-active Nowhere", "found no such object"},
+        {"tap-object Panel/Hidden", "tap-object Panel/Hidden: the object is inactive"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_THAT(out.str(), HasSubstr(c.printed));
+    }
+    EXPECT_EQ(taps, 0) << "nothing runs after a failure";
+}
+
+TEST_F(ScriptRunnerTest, WaitRunsFramesForTheGameTimeAndBackPressesEscape) {
+    Keyboard::Instance().Reset();
+    bool backSeen = false;
+    SceneObject::Create("Back").AddComponent<test::Recorder>(log, "back").On("Update", [&](test::Recorder&) {
+        backSeen = backSeen || Keyboard::Instance().GetKeyDown(KeyCode::Escape);
+    });
+    EXPECT_EQ(Run("wait 0.6\n"), 0);
+    EXPECT_EQ(engine.Time().FrameCount(), 3) << "0.6 s of 0.25 s frames";
+    EXPECT_FALSE(backSeen);
+    EXPECT_EQ(Run("back\n"), 0);
+    EXPECT_TRUE(backSeen);
+    EXPECT_FALSE(Keyboard::Instance().GetKey(KeyCode::Escape));
+}
+
+TEST_F(ScriptRunnerTest, WithoutAMouseSourceInputCommandsFail) {
+    DestroyImmediate(&root);
+    EXPECT_EQ(Run("tap 1 1\n"), 1);
+    EXPECT_THAT(out.str(), HasSubstr("line 1: no mouse input source in the scene to drive"));
+}
+
+TEST_F(ScriptRunnerTest, DefaultSeedReseedsTheSharedGenerator) {
+    const auto draws = [this] {
+        const ParsedScript script = ParseScript("seed 7\n");
+        ScriptRunner(engine, {}, out).Run(script.commands);
+        return std::vector<int>{Alpha::Help::Random().Next(1000), Alpha::Help::Random().Next(1000)};
+    };
+    EXPECT_EQ(draws(), draws());
+    Alpha::Help::SetRandom(nullptr);
+}
+
+TEST_F(ScriptRunnerTest, ScriptFilesWithBadLinesAreNotRun) {
+    const std::string path = ::testing::TempDir() + "bad_script.txt";
+    {
+        std::ofstream file(path);
+        file << "tap 100 100\nfly away\nframes x\n";
+    }
+    EXPECT_EQ(RunScriptFile(path, engine, {}, out), 2);
+    EXPECT_THAT(out.str(), HasSubstr(path + ":2: unknown command 'fly'"));
+    EXPECT_THAT(out.str(), HasSubstr(path + ":3: 'frames' takes a whole number of frames"));
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(RunScriptFile(path + ".missing", engine, {}, out), 2);
+    EXPECT_THAT(out.str(), HasSubstr("cannot read the script"));
+}
+
+}  // namespace
+}  // namespace app

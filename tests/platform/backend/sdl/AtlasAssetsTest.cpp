@@ -1,0 +1,109 @@
+#include "platform/backend/sdl/SdlSession.hpp"
+#include "platform/backend/sdl/png_files.hpp"
+#include "platform/backend/sdl/sdl_assets.hpp"
+#include "platform/engine/Material.hpp"
+#include "platform/engine/Resources.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/sprites/DynamicFont.hpp"
+#include "platform/sprites/SpriteCollection.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every atlas the build bakes loads without a warning, with every sprite its recipe lists.
+TEST(AtlasAssetsTest, BakedAtlasesLoadCleanly) {
+    SdlSession sdl;
+    Resources resources;
+    resources.SetAssetRoot(REGIME_BUILT_ASSET_DIR);
+    RegisterSdlAssets(resources);
+    LogCapture log;
+    int atlases = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(REGIME_ART_SOURCE_DIR))) {
+        const std::string name = entry.path().stem().string();
+        const auto atlas = resources.Load<SpriteCollection>("Atlases/" + name + "/" + name);
+        ASSERT_NE(atlas, nullptr) << name;
+        std::ifstream recipe(entry.path());
+        for (std::string line; std::getline(recipe, line);) {
+            if (line.starts_with("sprite ")) {
+                const std::string sprite = line.substr(7, line.find(' ', 7) - 7);
+                EXPECT_TRUE(atlas->HasSprite(sprite)) << name << ": " << sprite;
+            }
+        }
+        ++atlases;
+    }
+    EXPECT_GT(atlases, 0);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+class BadAtlasTest : public ::testing::Test {
+protected:
+    BadAtlasTest() {
+        fs::create_directories(root / "Atlases" / "Bad");
+        resources.SetAssetRoot(root.string());
+        RegisterSdlAssets(resources);
+    }
+    ~BadAtlasTest() override { fs::remove_all(root); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(root / "Atlases" / "Bad" / name, std::ios::binary) << text;
+    }
+
+    // One folder per test: CTest runs the cases of this fixture at the same time.
+    fs::path root =
+        fs::temp_directory_path() /
+        (std::string("regime_atlas_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    SdlSession sdl;
+    Resources resources;
+};
+
+TEST_F(BadAtlasTest, MissingOrBrokenFilesGiveNoAtlasAndAClearError) {
+    struct Case {
+        const char* index;
+        const char* page;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr},
+        {"{broken", "", "index cannot be read"},
+        {R"({"page": "Bad.png", "sprites": []})", "not a png", "page 'Bad.png' cannot be read"},
+        {R"({"page": "Other.png", "sprites": []})", nullptr, "page 'Other.png' cannot be read"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "Atlases" / "Bad");
+        fs::create_directories(root / "Atlases" / "Bad");
+        if (c.index != nullptr) {
+            Write("Bad.json", c.index);
+        }
+        if (c.page != nullptr) {
+            Write("Bad.png", c.page);
+        }
+        resources.UnloadUnusedAssets();
+        LogCapture log;
+        EXPECT_EQ(resources.Load<SpriteCollection>("Atlases/Bad/Bad"), nullptr);
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.logged;
+        }
+    }
+}
+
+TEST_F(BadAtlasTest, NamedMaterialsAndFontsLoadByPath) {
+    const auto gradient = resources.Load<Material>("Materials/RadialGradient");
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->Shader(), "Materials/RadialGradient");
+    EXPECT_EQ(gradient->GetFloat("_opacity"), 1.0f);
+    EXPECT_EQ(resources.Load<Material>("Materials/NoSuchMaterial"), nullptr);
+    const auto font = resources.Load<DynamicFont>("Fonts/Stavrel");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->Name(), "Stavrel");
+    EXPECT_EQ(resources.Load<DynamicFont>("Fonts/NoSuchFont"), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/sprites/SpriteCollection.hpp"
+
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Texture.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/sprites/atlas_index.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+SpriteDefinition Cell(const char* name, RectInt cell) {
+    SpriteDefinition sprite;
+    sprite.name = name;
+    sprite.cell = cell;
+    sprite.size = {static_cast<float>(cell.width), static_cast<float>(cell.height)};
+    return sprite;
+}
+
+TEST(SpriteCollectionTest, UnknownNamesDrawThePlaceholderAndAreLoggedOnce) {
+    LogCapture log;
+    const SpriteCollection atlas("Demo", Image(64, 32), {Cell("A", {0, 0, 32, 32})});
+    EXPECT_EQ(atlas.GetSpriteIdByName("A"), 1);
+    EXPECT_EQ(atlas.GetSpriteIdByName("Nope"), SpriteCollection::MissingSpriteId);
+    EXPECT_EQ(atlas.GetSpriteIdByName("Nope"), SpriteCollection::MissingSpriteId);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("Nope"));
+    const SpriteDefinition& placeholder = atlas.Definition(SpriteCollection::MissingSpriteId);
+    EXPECT_EQ(placeholder.size, (Vector2{64.0f, 64.0f}));
+    // Ids out of range read as the placeholder too.
+    EXPECT_EQ(&atlas.Definition(99), &placeholder);
+    // The placeholder's cell is drawn (magenta frame) in a strip added under the page.
+    EXPECT_EQ(atlas.Texture()->Pixels().GetPixel(placeholder.cell.x, placeholder.cell.y),
+              (Color32{255, 0, 255, 255}));
+}
+
+TEST(SpriteCollectionTest, DropsSpritesOutsideThePageOrNamedTwice) {
+    LogCapture log;
+    const SpriteCollection atlas("Demo", Image(64, 32),
+                                 {Cell("A", {0, 0, 32, 32}), Cell("Out", {40, 0, 32, 32}),
+                                  Cell("A", {32, 0, 32, 32}), Cell("Empty", {0, 0, 0, 10})});
+    EXPECT_EQ(atlas.SpriteCount(), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+    EXPECT_EQ(atlas.Definition(1).cell.x, 0);
+}
+
+TEST(SpriteCollectionTest, UvsAreTheCellOnTheWholeTexture) {
+    const SpriteCollection atlas("Demo", Image(100, 30), {Cell("A", {10, 0, 20, 30})});
+    const SpriteDefinition& a = atlas.Definition(1);
+    const float height = static_cast<float>(atlas.Texture()->Height());
+    EXPECT_FLOAT_EQ(a.uvMin.x, 0.1f);
+    EXPECT_FLOAT_EQ(a.uvMax.x, 0.3f);
+    EXPECT_FLOAT_EQ(a.uvMax.y, 1.0f);
+    EXPECT_FLOAT_EQ(a.uvMin.y, 1.0f - 30.0f / height);
+}
+
+TEST(AtlasIndexTest, WrittenIndexReadsBack) {
+    AtlasIndex index;
+    index.page = "Demo.png";
+    SpriteDefinition sprite = Cell("Button", {2, 4, 60, 30});
+    sprite.pivot = {0.25f, 0.75f};
+    sprite.borderLeft = 0.3f;
+    sprite.borderTop = 0.1f;
+    sprite.attachPoints.push_back({"icon", {5.0f, -3.0f, 1.0f}, 90.0f});
+    index.sprites = {sprite, Cell("Plain", {0, 40, 8, 8})};
+
+    std::string error;
+    const auto read = ParseAtlasIndex(WriteAtlasIndex(index), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->page, "Demo.png");
+    ASSERT_EQ(read->sprites.size(), 2u);
+    const SpriteDefinition& button = read->sprites[0];
+    EXPECT_EQ(button.cell, (RectInt{2, 4, 60, 30}));
+    EXPECT_EQ(button.size, (Vector2{60.0f, 30.0f}));
+    EXPECT_EQ(button.pivot, (Vector2{0.25f, 0.75f}));
+    EXPECT_FLOAT_EQ(button.borderLeft, 0.3f);
+    EXPECT_FLOAT_EQ(button.borderTop, 0.1f);
+    ASSERT_EQ(button.attachPoints.size(), 1u);
+    EXPECT_EQ(button.attachPoints[0].name, "icon");
+    EXPECT_EQ(button.attachPoints[0].position, (Vector3{5.0f, -3.0f, 1.0f}));
+    EXPECT_EQ(read->sprites[1].pivot, (Vector2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(read->sprites[1].borderRight, 0.0f);
+}
+
+TEST(AtlasIndexTest, BadIndexesAreRefusedWithAReason) {
+    const char* cases[] = {
+        "",
+        "not json",
+        R"({"sprites": []})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "h": 4}]})",
+        R"({"page": "a.png", "sprites": [{"name": 3, "x": 0, "y": 0, "w": 4, "h": 4}]})",
+        R"({"page": "a.png", "sprites": {"name": "A"}})",
+    };
+    for (const char* text : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseAtlasIndex(text, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace platform

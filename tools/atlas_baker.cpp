@@ -1,0 +1,94 @@
+// Bakes one atlas from its recipe: atlas_baker RECIPE OUTPUT_FOLDER writes NAME.png and
+// NAME.json into OUTPUT_FOLDER, NAME being the recipe's file name without ".atlas". Any
+// error in the recipe fails the bake (and the build) with the lines named.
+
+#include "platform/backend/sdl/SdlGlyphSource.hpp"
+#include "platform/backend/sdl/SdlSession.hpp"
+#include "platform/backend/sdl/png_files.hpp"
+#include "platform/backend/sdl/sdl_assets.hpp"
+#include "platform/sprites/atlas_index.hpp"
+#include "tools/AtlasRecipe.hpp"
+#include "tools/atlas_painting.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+constexpr int PageWidth = 1024;
+constexpr int Padding = 2;
+
+int Bake(const std::filesystem::path& recipePath, const std::filesystem::path& outputFolder) {
+    std::ifstream file(recipePath, std::ios::binary);
+    if (!file) {
+        std::cerr << "atlas_baker: cannot read " << recipePath << "\n";
+        return 1;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<std::string> errors;
+    const tools::AtlasRecipe recipe = tools::ParseAtlasRecipe(text.str(), errors);
+    for (const std::string& error : errors) {
+        std::cerr << recipePath.string() << ": " << error << "\n";
+    }
+    if (!errors.empty()) {
+        return 1;
+    }
+
+    platform::SdlSession sdl;
+    std::unique_ptr<platform::GlyphSource> font;
+    if (const std::string face = platform::FontFileFor("Fonts/Stavrel"); !face.empty()) {
+        font = std::make_unique<platform::SdlGlyphSource>(face);
+    }
+    std::vector<platform::Image> pictures;
+    std::vector<std::pair<int, int>> sizes;
+    for (const tools::SpriteRecipe& sprite : recipe.sprites) {
+        pictures.push_back(tools::PaintSprite(sprite, font.get()));
+        sizes.emplace_back(sprite.width, sprite.height);
+    }
+    const auto packing = tools::PackCells(sizes, PageWidth, Padding);
+    if (!packing) {
+        std::cerr << recipePath.string() << ": a sprite is wider than the atlas page (" << PageWidth << ")\n";
+        return 1;
+    }
+    const std::string name = recipePath.stem().string();
+    platform::Image page(PageWidth, std::max(packing->height, 1));
+    platform::AtlasIndex index;
+    index.page = name + ".png";
+    for (std::size_t i = 0; i < recipe.sprites.size(); ++i) {
+        const auto [x, y] = packing->corners[i];
+        page.Blit(pictures[i], x, y);
+        platform::SpriteDefinition sprite = recipe.sprites[i].layout;
+        sprite.cell = {x, y, recipe.sprites[i].width, recipe.sprites[i].height};
+        index.sprites.push_back(sprite);
+    }
+    std::filesystem::create_directories(outputFolder);
+    if (!platform::WritePng(page, (outputFolder / index.page).string())) {
+        return 1;
+    }
+    std::ofstream json(outputFolder / (name + ".json"), std::ios::binary | std::ios::trunc);
+    json << platform::WriteAtlasIndex(index) << "\n";
+    if (!json) {
+        std::cerr << "atlas_baker: cannot write the index of " << name << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "Usage: atlas_baker RECIPE OUTPUT_FOLDER\n";
+        return 2;
+    }
+    try {
+        return Bake(argv[1], argv[2]);
+    } catch (const std::exception& error) {
+        std::cerr << "atlas_baker: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,189 @@
+#include "tools/atlas_painting.hpp"
+
+#include "platform/sprites/GlyphSource.hpp"
+#include "platform/sprites/utf8.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace tools {
+
+namespace {
+
+using platform::Color32;
+using platform::Image;
+using Shape = SpriteRecipe::Shape;
+
+constexpr int Samples = 4;
+
+// Whether (x, y) lies in the shape drawn in the box [x0, x1] x [y0, y1] (y down).
+bool Inside(Shape shape, float x, float y, float x0, float y0, float x1, float y1, float radius) {
+    if (x < x0 || x > x1 || y < y0 || y > y1 || x1 <= x0 || y1 <= y0) {
+        return false;
+    }
+    const float cx = (x0 + x1) * 0.5f;
+    const float cy = (y0 + y1) * 0.5f;
+    const float rx = (x1 - x0) * 0.5f;
+    const float ry = (y1 - y0) * 0.5f;
+    switch (shape) {
+        case Shape::Rect:
+        case Shape::Frame:
+            return true;
+        case Shape::Rounded: {
+            const float r = std::min({radius, rx, ry});
+            const float dx = std::max(std::abs(x - cx) - (rx - r), 0.0f);
+            const float dy = std::max(std::abs(y - cy) - (ry - r), 0.0f);
+            return dx * dx + dy * dy <= r * r;
+        }
+        case Shape::Ellipse: {
+            const float dx = (x - cx) / rx;
+            const float dy = (y - cy) / ry;
+            return dx * dx + dy * dy <= 1.0f;
+        }
+        case Shape::Triangle:
+            // Apex at the top middle, base along the bottom.
+            return std::abs(x - cx) <= rx * (y - y0) / (y1 - y0);
+        case Shape::Diamond:
+            return std::abs(x - cx) / rx + std::abs(y - cy) / ry <= 1.0f;
+    }
+    return false;
+}
+
+struct Accumulator {
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float a = 0.0f;
+
+    void Add(Color32 c, float weight) {
+        const float alpha = c.a / 255.0f * weight;
+        r += c.r * alpha;
+        g += c.g * alpha;
+        b += c.b * alpha;
+        a += alpha;
+    }
+    Color32 Result() const {
+        if (a <= 0.0f) {
+            return {0, 0, 0, 0};
+        }
+        auto channel = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+        return {channel(r / a), channel(g / a), channel(b / a), channel(a * 255.0f)};
+    }
+};
+
+Color32 Over(Color32 top, Color32 bottom) {
+    const float ta = top.a / 255.0f;
+    const float ba = bottom.a / 255.0f;
+    const float a = ta + ba * (1.0f - ta);
+    if (a <= 0.0f) {
+        return {0, 0, 0, 0};
+    }
+    auto mix = [&](std::uint8_t t, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::clamp((t * ta + b * ba * (1.0f - ta)) / a, 0.0f, 255.0f) +
+                                         0.5f);
+    };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+            static_cast<std::uint8_t>(a * 255.0f + 0.5f)};
+}
+
+void PaintLabel(Image& image, const SpriteRecipe& sprite, platform::GlyphSource& font) {
+    const std::u32string text = platform::DecodeUtf8(sprite.label);
+    for (int size = std::max(sprite.height * 6 / 10, 6); size >= 6; --size) {
+        std::vector<platform::GlyphBitmap> glyphs;
+        int width = 0;
+        for (const char32_t c : text) {
+            if (auto glyph = font.Render(c, size)) {
+                width += glyph->advance;
+                glyphs.push_back(std::move(*glyph));
+            }
+        }
+        const platform::FaceMetrics metrics = font.Metrics(size);
+        if (width > sprite.width * 9 / 10 && size > 6) {
+            continue;
+        }
+        int pen = (sprite.width - width) / 2;
+        // The baseline that centres the capitals' height (about 0.7 of the ascent).
+        const int baseline = (sprite.height + metrics.ascent * 7 / 10) / 2;
+        for (const platform::GlyphBitmap& glyph : glyphs) {
+            for (int y = 0; y < glyph.image.Height(); ++y) {
+                for (int x = 0; x < glyph.image.Width(); ++x) {
+                    const int px = pen + glyph.minX + x;
+                    const int py = baseline - glyph.maxY + y;
+                    Color32 ink = sprite.ink;
+                    ink.a = static_cast<std::uint8_t>(ink.a * glyph.image.GetPixel(x, y).a / 255);
+                    image.SetPixel(px, py, Over(ink, image.GetPixel(px, py)));
+                }
+            }
+            pen += glyph.advance;
+        }
+        return;
+    }
+}
+
+}  // namespace
+
+Image PaintSprite(const SpriteRecipe& sprite, platform::GlyphSource* font) {
+    Image image(sprite.width, sprite.height);
+    const float w = static_cast<float>(sprite.width);
+    const float h = static_cast<float>(sprite.height);
+    const float e = static_cast<float>(sprite.edgeWidth);
+    const float radius = static_cast<float>(sprite.radius);
+    const float weight = 1.0f / (Samples * Samples);
+    for (int py = 0; py < sprite.height; ++py) {
+        for (int px = 0; px < sprite.width; ++px) {
+            Accumulator pixel;
+            for (int sy = 0; sy < Samples; ++sy) {
+                for (int sx = 0; sx < Samples; ++sx) {
+                    const float x = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / Samples;
+                    const float y = static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / Samples;
+                    if (!Inside(sprite.shape, x, y, 0.0f, 0.0f, w, h, radius)) {
+                        continue;
+                    }
+                    const bool inner =
+                        Inside(sprite.shape, x, y, e, e, w - e, h - e, std::max(radius - e, 0.0f));
+                    if (!inner) {
+                        pixel.Add(sprite.edge, weight);
+                    } else if (sprite.shape != Shape::Frame) {
+                        pixel.Add(sprite.fill, weight);
+                    }
+                }
+            }
+            image.SetPixel(px, py, pixel.Result());
+        }
+    }
+    if (font != nullptr && !sprite.label.empty()) {
+        PaintLabel(image, sprite, *font);
+    }
+    return image;
+}
+
+std::optional<Packing> PackCells(const std::vector<std::pair<int, int>>& sizes, int pageWidth, int padding) {
+    std::vector<std::size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a].second > sizes[b].second; });
+    Packing packing;
+    packing.corners.resize(sizes.size());
+    int x = padding;
+    int top = padding;
+    int shelf = 0;
+    for (const std::size_t i : order) {
+        const auto [w, h] = sizes[i];
+        if (w + 2 * padding > pageWidth) {
+            return std::nullopt;
+        }
+        if (x + w + padding > pageWidth) {
+            top += shelf + padding;
+            x = padding;
+            shelf = 0;
+        }
+        packing.corners[i] = {x, top};
+        x += w + padding;
+        shelf = std::max(shelf, h);
+    }
+    packing.height = top + shelf + padding;
+    return packing;
+}
+
+}  // namespace tools

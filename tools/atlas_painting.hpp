@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Image.hpp"
+#include "tools/AtlasRecipe.hpp"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class GlyphSource;
+}
+
+namespace tools {
+
+// Draws a recipe's sprite: its shape anti-aliased (4 x 4 samples a pixel), filled and
+// edged, and its label centred in `font` at the largest size that fits 90% of the
+// sprite (none when `font` is null). The same recipe always gives the same pixels.
+platform::Image PaintSprite(const SpriteRecipe& sprite, platform::GlyphSource* font);
+
+// Places cells of the given sizes on a page `pageWidth` wide (tallest first, in shelves,
+// `padding` texels apart and from the edges); answers their upper-left corners in the
+// given order and the page's height, or none when a cell is wider than the page.
+struct Packing {
+    std::vector<std::pair<int, int>> corners;
+    int height = 0;
+};
+std::optional<Packing> PackCells(const std::vector<std::pair<int, int>>& sizes, int pageWidth, int padding);
+
+}  // namespace tools
