@@ -1,17 +1,11 @@
 #include "core/RandomGenerator.hpp"
 
 #include "platform/errors.hpp"
+#include "platform/io/splitmix64.hpp"
 
 namespace Alpha {
 
 namespace {
-
-std::uint64_t SplitMix64(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
 
 constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
@@ -22,7 +16,7 @@ constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
 RandomGenerator::RandomGenerator(std::uint64_t seed) {
     // SplitMix64 never yields four zero words in a row, so the state is never all zero.
     for (auto& word : _state) {
-        word = SplitMix64(seed);
+        word = platform::SplitMix64(seed);
     }
 }
 

@@ -132,7 +132,7 @@ JsonNodePtr JsonBinaryFormatter::ReadNode(platform::BinaryReader& reader, int de
             return nullptr;
         }
         if (depth >= MaxDepth) {
-            throw platform::FormatError("JSON nesting is deeper than the readers accept.");
+            throw platform::FormatError();
         }
         // No reservation by `count`: it comes from outside and the records run out first.
         if (isObject) {

@@ -40,6 +40,19 @@ public:
     }
 
 private:
+    // The tokens of the text, shared by the reader and the writer halves.
+    enum class TokenType {
+        Unknown,
+        Separator,
+        ArrayBegin,
+        ArrayEnd,
+        ObjectBegin,
+        ObjectBinder,
+        ObjectEnd,
+        SimpleToken,
+        QuotedToken,
+    };
+
     class TextReader;
     class TextWriter;
 };

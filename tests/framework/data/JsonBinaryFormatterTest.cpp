@@ -138,6 +138,12 @@ TEST(JsonBinaryFormatterTest, NestingDeeperThanTheLimitIsAFormatError) {
     EXPECT_NE(formatter.Deserialize(nested(IJsonFormatter::MaxDepth)), nullptr);
     EXPECT_THROW(formatter.Deserialize(nested(IJsonFormatter::MaxDepth + 1)), platform::FormatError);
     EXPECT_THROW(formatter.Deserialize(nested(200'000)), platform::FormatError);
+    try {
+        formatter.Deserialize(nested(IJsonFormatter::MaxDepth + 1));
+        ADD_FAILURE() << "no error";
+    } catch (const platform::FormatError& error) {
+        EXPECT_STREQ(error.what(), "Invalid format.");
+    }
 }
 
 }  // namespace

@@ -230,6 +230,13 @@ TEST(JsonStringFormatterTest, NestingDeeperThanTheLimitIsAFormatError) {
     EXPECT_THROW(JsonNode::ParseJsonString(objects), platform::FormatError);
     // Far deeper input fails the same way instead of exhausting the stack.
     EXPECT_THROW(JsonNode::ParseJsonString(std::string(1'000'000, '[')), platform::FormatError);
+    // It is the reader's one format error, with the same message as every other.
+    try {
+        JsonNode::ParseJsonString(std::string(limit + 1, '['));
+        ADD_FAILURE() << "no error";
+    } catch (const platform::FormatError& error) {
+        EXPECT_STREQ(error.what(), "Invalid format.");
+    }
 }
 
 }  // namespace
