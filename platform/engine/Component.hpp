@@ -15,7 +15,7 @@ class SceneObject;
 //                hierarchy
 //   Start        once, in the start pass of the first frame in which the component is
 //                enabled and active, before its first Update
-//   Update, LateUpdate, OnEndOfFrame   every frame while enabled and active
+//   Update, LateUpdate, OnEndOfFrame   every frame while enabled and active, once started
 //   OnDisable    when it stops being enabled and active, and before OnDestroy
 //   OnDestroy    once, when it or its object is destroyed (children's hooks first)
 //   OnApplicationPause/Focus/Quit      the application's reports, while enabled and active

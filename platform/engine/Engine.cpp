@@ -72,6 +72,12 @@ void Engine::Step(float unscaledDelta) {
         throw InvalidOperationError("The engine has quit.");
     }
     _inFrame = true;
+    // Cleared however the frame ends: an exception that escapes a frame (from the render
+    // hook or a scene or operation handler) must not make every later frame refused.
+    struct FrameScope {
+        bool& inFrame;
+        ~FrameScope() { inFrame = false; }
+    } scope{_inFrame};
     _time.BeginFrame(unscaledDelta);
     _scenes.AdvanceOperations();
     Lifecycle::RunStartPass([this] { return _scenes.WalkOrder(); });
@@ -85,7 +91,6 @@ void Engine::Step(float unscaledDelta) {
     Broadcast(Lifecycle::Hook::EndOfFrame);
     _destroyer.ProcessDue();
     _destroyer.Collect();
-    _inFrame = false;
 }
 
 void Engine::ApplicationPause(bool paused) {
@@ -100,14 +105,14 @@ void Engine::Quit() {
     if (_hasQuit) {
         return;
     }
+    // Set first, so that a hook that quits again during the quit does nothing. The memory
+    // of what the quit destroys is released only by the destructor: a hook that called
+    // Quit, and the walk that called the hook, may still be reading it.
+    _hasQuit = true;
     Broadcast(Lifecycle::Hook::Quit);
     _preferences.Save();
     _scenes.UnloadAll();
     _routines.StopAllRoutines();
-    _hasQuit = true;
-    if (!_inFrame) {
-        _destroyer.Collect();
-    }
 }
 
 void Engine::Broadcast(Lifecycle::Hook hook) {

@@ -24,7 +24,9 @@
 // depth first, parents before children, components in the order they were added. Each
 // walk works on the list of components it found when it began: a component added during
 // a walk is first visited by the next walk of that kind, one destroyed or disabled is no
-// longer visited.
+// longer visited. Walks 4, 6 and 9 pass over components that have not started: one added
+// or activated after the start pass gets its Start, Update, LateUpdate and OnEndOfFrame
+// from the next frame on.
 //
 // Life-cycle order of one component:
 //   Awake, at once inside AddComponent (whether or not the object is active);
@@ -32,7 +34,8 @@
 //     enabled and active (SetEnabled, SetActive, SetParent);
 //   Start, once, in the start pass of the first frame in which it is enabled and active,
 //     so always before its first Update;
-//   Update, LateUpdate and OnEndOfFrame each frame while enabled and active;
+//   Update, LateUpdate and OnEndOfFrame each frame while enabled and active, from the
+//     frame of its Start on;
 //   OnDisable at every change away from enabled and active; leaving the active hierarchy
 //     also stops the component's routines;
 //   on destruction: its object's children are destroyed first (recursively), then its
@@ -97,7 +100,9 @@ public:
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool focused);
     // OnApplicationQuit to the components, the preferences saved, then every scene and
-    // object destroyed. Later frames are refused.
+    // object destroyed (their hooks run now, their memory is released with the engine).
+    // Safe from any hook. HasQuit() is true from the start of the call; later calls do
+    // nothing and later frames are refused.
     void Quit();
     bool HasQuit() const { return _hasQuit; }
 

@@ -168,9 +168,12 @@ std::vector<Component*> Lifecycle::CollectActive(const std::vector<Scene*>& scen
 }
 
 void Lifecycle::Walk(const std::vector<Component*>& components, Hook hook) {
+    const bool perFrame = hook == Hook::Update || hook == Hook::LateUpdate || hook == Hook::EndOfFrame;
     for (Component* component : components) {
-        // Memory of destroyed components stays valid until the end of the frame.
-        if (!component->IsAlive() || !component->IsActiveAndEnabled()) {
+        // Memory of destroyed components stays valid until the end of the frame. A
+        // component made or activated after this frame's start pass waits for its Start
+        // in the next frame before any per-frame hook reaches it.
+        if (!component->IsAlive() || !component->IsActiveAndEnabled() || (perFrame && !component->_started)) {
             continue;
         }
         Guarded(*component, [&] {

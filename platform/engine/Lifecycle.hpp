@@ -35,7 +35,7 @@ public:
     // each root depth first, components in the order they were added.
     static std::vector<Component*> CollectActive(const std::vector<Scene*>& scenes);
     // Calls `hook` on each component that is still alive, enabled and active when its turn
-    // comes.
+    // comes; Update, LateUpdate and EndOfFrame only on components that have started.
     static void Walk(const std::vector<Component*>& components, Hook hook);
     // Start on every enabled, active component that has not started; components created by
     // those calls are started in the same pass.

@@ -14,8 +14,9 @@ class SceneObject;
 
 // A named set of root objects. Scenes are made by the SceneManager (loaded from a
 // registered builder, created empty, or the persistent scene) and owned by it; a scene
-// stays alive until it has been unloaded or merged away. Several loaded scenes may share
-// a name (the same scene loaded twice).
+// stays alive until it has been unloaded or merged away; its memory goes at the end of that
+// frame, so keep a scene across frames as a WeakHandle<Scene>. Several loaded scenes may
+// share a name (the same scene loaded twice).
 class Scene final : public EngineObject {
 public:
     ~Scene() override;

@@ -68,6 +68,7 @@ std::size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
+    RequireAlive(*this);
     auto& list = _parent != nullptr ? _parent->_children : _scene->_roots;
     const std::size_t from = SiblingIndex();
     const std::size_t to = std::min(index, list.size() - 1);
@@ -129,6 +130,10 @@ void SceneObject::SetLayerRecursively(int layer) {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
+    RequireAlive(*this);
+    if (parent != nullptr) {
+        RequireAlive(*parent);
+    }
     if (parent == _parent) {
         return;
     }
@@ -173,6 +178,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
 }
 
 void SceneObject::MarkPersistent() {
+    RequireAlive(*this);
     SceneObject* root = this;
     while (root->_parent != nullptr) {
         root = root->_parent;
@@ -198,6 +204,12 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     _components.push_back(std::move(component));
     Lifecycle::Created(added);
+}
+
+void SceneObject::RequireAlive(const SceneObject& object) {
+    if (!object.IsAlive()) {
+        throw InvalidOperationError("The object '" + object._name + "' has been destroyed.");
+    }
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     SceneObject* Parent() const { return _parent; }
     // Moves the object under `parent`, as the last child; null makes it a root of its
     // scene. Raises InvalidOperationError when `parent` is the object or one of its own
-    // descendants.
+    // descendants, or when either has been destroyed.
     void SetParent(SceneObject* parent, bool keepWorldPosition = true);
     std::size_t ChildCount() const { return _children.size(); }
     SceneObject& GetChild(std::size_t index) const;
@@ -159,6 +160,11 @@ private:
 
     template <class T>
     static T* Live(Component& component) {
+        // Without this, such a lookup compiles and silently finds nothing.
+        static_assert(!std::is_same_v<std::remove_cv_t<T>, Transform> &&
+                          !std::is_same_v<std::remove_cv_t<T>, SceneObject>,
+                      "transforms and scene objects are no components: use transform(), Children() "
+                      "or a scene's GetRootObjects()");
         return component.IsDestroying() ? nullptr : dynamic_cast<T*>(&component);
     }
 
@@ -177,6 +183,9 @@ private:
         }
     }
 
+    // A destroyed object has left the tree; moving it, or moving anything under it, is an
+    // InvalidOperationError.
+    static void RequireAlive(const SceneObject& object);
     void Attach(std::unique_ptr<Component> component);
     // Takes the object out of its parent's or scene's list; the caller becomes the owner.
     std::unique_ptr<SceneObject> Detach();

@@ -63,11 +63,27 @@ TEST_F(LifecycleTest, AComponentAddedDuringUpdateIsFirstUpdatedInTheNextFrame) {
                            }
                        }}});
     Frames(1);
-    EXPECT_THAT(Only(log, {"Start", "Update", "LateUpdate"}),
-                ElementsAre("a.Start", "a.Update", "a.LateUpdate", "b.LateUpdate"));
+    EXPECT_THAT(Only(log, {"Start", "Update", "LateUpdate", "OnEndOfFrame"}),
+                ElementsAre("a.Start", "a.Update", "a.LateUpdate", "a.OnEndOfFrame"))
+        << "no per-frame hook reaches a component before its Start";
     log.clear();
     Frames(1);
-    EXPECT_THAT(Only(log, {"Start", "Update"}), ElementsAre("b.Start", "a.Update", "b.Update"));
+    EXPECT_THAT(Only(log, {"Start", "Update", "LateUpdate"}),
+                ElementsAre("b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, AnObjectActivatedDuringUpdateGetsNoLateUpdateBeforeItsStart) {
+    SceneObject& sleeper = SceneObject::Create("Sleeper");
+    sleeper.SetActive(false);
+    Add(sleeper, "s");
+    SceneObject& waker = SceneObject::Create("Waker");
+    Add(waker, "w", {{"Update", [&](Recorder&) { sleeper.SetActive(true); }}});
+    Frames(1);
+    EXPECT_THAT(Only(log, {"Start", "LateUpdate", "OnEndOfFrame"}),
+                ElementsAre("w.Start", "w.LateUpdate", "w.OnEndOfFrame"));
+    log.clear();
+    Frames(1);
+    EXPECT_THAT(Only(log, {"Start", "LateUpdate"}), ElementsAre("s.Start", "s.LateUpdate", "w.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyingAnObjectDestroysItsChildrenFirstAtTheEndOfTheFrame) {
@@ -187,6 +203,58 @@ TEST_F(LifecycleTest, ApplicationReportsReachEnabledComponentsOnActiveObjects) {
     EXPECT_THAT(log, ElementsAre("a.Pause", "a.FocusLost", "a.Resume", "a.FocusGained", "a.Quit",
                                  "a.OnDisable", "a.OnDestroy", "i.OnDestroy"));
     EXPECT_THROW(engine.Step(), InvalidOperationError);
+}
+
+// Quitting from a hook that runs outside a frame: the walk that called the hook, and the
+// hooks further up the stack, still reach the memory of what the quit destroyed.
+TEST_F(LifecycleTest, QuittingFromAHookOutsideAFrameIsSafe) {
+    SceneObject& first = SceneObject::Create("First");
+    Add(first, "a", {{"Pause", [this](Recorder&) { engine.Quit(); }}});
+    WeakHandle<SceneObject> second = SceneObject::Create("Second");
+    Add(*second, "b");
+    log.clear();
+
+    engine.ApplicationPause(true);
+    EXPECT_THAT(Only(log, {"Pause", "Quit", "OnDestroy"}),
+                ElementsAre("a.Pause", "a.Quit", "b.Quit", "a.OnDestroy", "b.OnDestroy"))
+        << "b, destroyed by the quit, gets no pause report";
+    EXPECT_TRUE(engine.HasQuit());
+    EXPECT_FALSE(second);
+}
+
+TEST_F(LifecycleTest, QuittingAgainFromAQuitHookDoesNothing) {
+    Add(SceneObject::Create("A"), "a", {{"Quit", [this](Recorder&) { engine.Quit(); }}});
+    log.clear();
+    engine.Quit();
+    EXPECT_THAT(Only(log, {"Quit", "OnDestroy"}), ElementsAre("a.Quit", "a.OnDestroy"));
+}
+
+TEST(EngineQuitTest, QuittingFromADestroyHookOutsideAFrameIsSafe) {
+    std::vector<std::string> log;
+    MemoryFileSystem files;
+    EngineOptions options;
+    options.dataDir = "/data";
+    options.fileSystem = &files;
+    Engine engine(options);
+    SceneObject& object = SceneObject::Create("A");
+    object.AddComponent<Recorder>(
+        log, "a", std::map<std::string, Recorder::Action>{{"OnDestroy", [&](Recorder&) { engine.Quit(); }}});
+    object.AddComponent<Recorder>(log, "b");
+    DestroyImmediate(&object);
+    EXPECT_TRUE(engine.HasQuit());
+    EXPECT_THAT(Only(log, {"OnDestroy"}), ElementsAre("a.OnDestroy", "b.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, AFrameThatThrowsLeavesTheEngineSteppable) {
+    int draws = 0;
+    engine.SetRenderHook([&] {
+        if (++draws == 1) {
+            throw std::runtime_error("draw failed");
+        }
+    });
+    EXPECT_THROW(engine.Step(), std::runtime_error);
+    EXPECT_NO_THROW(engine.Step());
+    EXPECT_EQ(draws, 2);
 }
 
 TEST_F(LifecycleTest, PersistentObjectsSurviveASceneSwitch) {

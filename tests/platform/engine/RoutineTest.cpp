@@ -218,6 +218,26 @@ TEST_F(RoutineTest, RoutinesStopWithTheirComponentByHandleAndWhenTheObjectIsDeac
     EXPECT_EQ(engine.Routines().RunningCount(), 0u);
 }
 
+TEST_F(RoutineTest, StoppingARoutineInsideANestedOneReleasesEveryFrame) {
+    struct Steps {
+        static Routine Inner(std::vector<std::string>& log) {
+            Guard guard(log);
+            while (true) {
+                co_await NextFrame();
+            }
+        }
+        static Routine Outer(std::vector<std::string>& log) {
+            Guard guard(log);
+            co_await Inner(log);
+            log.push_back("never");
+        }
+    };
+    RoutineHandle handle = host.StartRoutine(Steps::Outer(log));
+    Frame();
+    handle.Stop();
+    EXPECT_THAT(log, ElementsAre("frame 1", "frame released", "frame released"));
+}
+
 TEST_F(RoutineTest, ARoutineMayDestroyItsOwnHostFromAStep) {
     auto selfDestroying = [](Recorder& host, std::vector<std::string>& log) -> Routine {
         Guard guard(log);

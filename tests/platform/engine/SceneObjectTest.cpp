@@ -71,6 +71,20 @@ TEST_F(SceneObjectTest, ReparentingIntoOwnSubtreeIsRefused) {
     EXPECT_EQ(child.Parent(), &parent);
 }
 
+// A destroyed object is no longer in any list of the tree, and one put under a destroyed
+// parent would be freed with it at the end of the frame while its handles still read alive.
+TEST_F(SceneObjectTest, MovingADestroyedObjectOrUnderADestroyedParentIsRefused) {
+    SceneObject& gone = SceneObject::Create("Gone");
+    SceneObject& other = SceneObject::Create("Other");
+    DestroyImmediate(&gone);
+    EXPECT_THROW(gone.SetParent(&other), InvalidOperationError);
+    EXPECT_THROW(other.SetParent(&gone), InvalidOperationError);
+    EXPECT_THROW(gone.SetSiblingIndex(0), InvalidOperationError);
+    EXPECT_THROW(gone.MarkPersistent(), InvalidOperationError);
+    EXPECT_EQ(other.Parent(), nullptr);
+    EXPECT_EQ(engine.Scenes().ActiveScene()->RootCount(), 1u);
+}
+
 TEST_F(SceneObjectTest, ComponentsAreFoundOnTheObjectItsChildrenAndItsParents) {
     SceneObject& parent = SceneObject::Create("P");
     SceneObject& child = SceneObject::Create("C", &parent);
