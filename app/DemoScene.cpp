@@ -6,6 +6,13 @@
 #include "platform/engine/MeshFilter.hpp"
 #include "platform/engine/MeshRenderer.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/engine/WeakHandle.hpp"
+#include "platform/gestures/BoxCollider2D.hpp"
+#include "platform/gestures/CameraLayer2D.hpp"
+#include "platform/gestures/MobileInput.hpp"
+#include "platform/gestures/MouseInput.hpp"
+#include "platform/gestures/TapGesture.hpp"
+#include "platform/gestures/TouchManager.hpp"
 #include "platform/sprites/ClippedSprite.hpp"
 #include "platform/sprites/DynamicFont.hpp"
 #include "platform/sprites/SlicedSprite.hpp"
@@ -16,7 +23,9 @@
 #include "platform/sprites/TiledSprite.hpp"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
 
 namespace app {
 
@@ -123,8 +132,8 @@ SpriteCamera& AddCamera(SceneObject& root, const char* name, float depth, std::u
     return camera;
 }
 
-void AddText(SceneObject& parent, const char* name, Vector3 position, const char* font, const char* text,
-             int size, Color color, float wrap, int layer = 0) {
+TextMesh& AddText(SceneObject& parent, const char* name, Vector3 position, const char* font, const char* text,
+                  int size, Color color, float wrap, int layer = 0) {
     SceneObject& object = Place(name, parent, position, layer);
     auto& label = object.AddComponent<TextMesh>();
     label.SetFont(Engine::Get().Resources().Load<DynamicFont>(font));
@@ -133,6 +142,38 @@ void AddText(SceneObject& parent, const char* name, Vector3 position, const char
     label.SetColor(color);
     label.SetWrapWidth(wrap);
     label.SetSortingOrder(layer == DialogLayer ? 3 : 0);
+    return label;
+}
+
+// A caption centred on its button, in front of it.
+WeakHandle<TextMesh> AddCaption(SceneObject& button, const char* text, int layer) {
+    TextMesh& caption =
+        AddText(button, "Label", {0.0f, 0.0f, -0.1f}, "Fonts/Stavrel", text, 30, Color::White(), 0.0f, layer);
+    caption.SetAnchor(SpriteAnchor::MiddleCenter);
+    caption.SetTextAlignment(TextMesh::Alignment::Center);
+    return caption;
+}
+
+// `action` runs each time a touch taps the `size` rectangle centred on the object.
+void OnTap(SceneObject& object, Vector2 size, std::function<void()> action) {
+    object.AddComponent<BoxCollider2D>().SetSize(size);
+    object.AddComponent<TapGesture>().StateChanged.Add(
+        [action = std::move(action)](const GestureStateChange& change) {
+            if (change.State == GestureState::Recognized) {
+                action();
+            }
+        });
+}
+
+// The input a game's root camera carries: a touch manager fed by the mouse and the touch
+// screen, hit testing through the dialog camera before the scene camera.
+void AddInput(SceneObject& root, SpriteCamera& scene, SpriteCamera& dialog) {
+    SceneObject& input = Place("Input", root, {});
+    auto& manager = input.AddComponent<TouchManager>();
+    input.AddComponent<MouseInput>();
+    input.AddComponent<MobileInput>();
+    manager.AddLayer(dialog.Object().AddComponent<CameraLayer2D>());
+    manager.AddLayer(scene.Object().AddComponent<CameraLayer2D>());
 }
 
 }  // namespace
@@ -142,6 +183,7 @@ void BuildDemoScene(SceneObject& root, DemoSceneOptions options) {
     scene.SetBackgroundColor({0.11f, 0.11f, 0.16f, 1.0f});
     auto& dialog = AddCamera(root, "DialogCamera", 1.0f, 1u << DialogLayer);
     dialog.SetClearFlags(CameraClearFlags::Depth);
+    AddInput(root, scene, dialog);
 
     const auto atlas = Engine::Get().Resources().Load<SpriteCollection>("Atlases/Demo/Demo");
 
@@ -164,11 +206,20 @@ void BuildDemoScene(SceneObject& root, DemoSceneOptions options) {
     strip.SetDimensions({DesignWidth, 48.0f});
     strip.SetSprite(atlas, "Tile");
 
-    auto& button = Place("Button", root, {320.0f, 110.0f, 0.0f}).AddComponent<SlicedSprite>();
+    SceneObject& buttonObject = Place("Button", root, {320.0f, 110.0f, 0.0f});
+    auto& button = buttonObject.AddComponent<SlicedSprite>();
     button.SetSprite(atlas, "ButtonBlue");
     button.UseSpriteBorders();
     button.SetAnchor(SpriteAnchor::MiddleCenter);
     button.SetDimensions({360.0f, 90.0f});
+    const WeakHandle<TextMesh> buttonCaption =
+        options.showText ? AddCaption(buttonObject, "Tap me", 0) : nullptr;
+    OnTap(buttonObject, button.Dimensions(), [buttonCaption, taps = 0]() mutable {
+        ++taps;
+        if (TextMesh* caption = buttonCaption.Get()) {
+            caption->SetText("Tapped " + std::to_string(taps));
+        }
+    });
 
     auto& tinted = Place("Tinted", root, {120.0f, 950.0f, 0.0f}).AddComponent<Sprite>();
     tinted.SetSprite(atlas, "Emblem");
@@ -196,11 +247,14 @@ void BuildDemoScene(SceneObject& root, DemoSceneOptions options) {
     // The modal dialog: a veil over everything the scene camera drew, then the panel.
     auto veil = std::make_shared<Material>();
     veil->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
-    // Far larger than any screen's extents, so no window shape leaves a gap.
-    Draw(Place("Veil", root, {0.0f, 0.0f, 0.0f}, DialogLayer),
-         Quad({-4.0f * DesignWidth, -4.0f * DesignHeight, 9.0f * DesignWidth, 9.0f * DesignHeight},
-              Color::White()),
-         veil);
+    SceneObject& veilObject = Place("Veil", root, {0.0f, 0.0f, 0.0f}, DialogLayer);
+    // Far larger than any screen's extents, so no window shape leaves a gap; its collider
+    // keeps every touch from the scene beneath.
+    const Rect veilRect{-4.0f * DesignWidth, -4.0f * DesignHeight, 9.0f * DesignWidth, 9.0f * DesignHeight};
+    Draw(veilObject, Quad(veilRect, Color::White()), veil);
+    auto& veilCollider = veilObject.AddComponent<BoxCollider2D>();
+    veilCollider.SetSize({veilRect.width, veilRect.height});
+    veilCollider.SetOffset({veilRect.x + veilRect.width * 0.5f, veilRect.y + veilRect.height * 0.5f});
     SceneObject& panelObject = Place("Panel", root, {320.0f, 560.0f, 0.0f}, DialogLayer);
     auto& panel = panelObject.AddComponent<SlicedSprite>();
     panel.SetSprite(atlas, "Panel");
@@ -216,10 +270,23 @@ void BuildDemoScene(SceneObject& root, DemoSceneOptions options) {
     ok.SetDimensions({200.0f, 70.0f});
     ok.SetColor({0.553f, 0.871f, 0.0f, 1.0f});
     ok.SetSortingOrder(2);
+    WeakHandle<TextMesh> title;
     if (options.showText) {
-        AddText(panelObject, "Title", {-170.0f, 95.0f, -0.2f}, "Fonts/Stavrel", "Dialog on the modal camera",
-                30, {0.149f, 0.149f, 0.149f, 1.0f}, 360.0f, DialogLayer);
+        title =
+            &AddText(panelObject, "Title", {-170.0f, 95.0f, -0.2f}, "Fonts/Stavrel",
+                     "Dialog on the modal camera", 30, {0.149f, 0.149f, 0.149f, 1.0f}, 360.0f, DialogLayer);
+        AddCaption(okObject, "Ok", DialogLayer);
     }
+    // Ok acknowledges the dialog: its title says so, and the veil lifts, so the scene
+    // brightens and its button takes taps again; the panel stays to show the new title.
+    OnTap(okObject, ok.Dimensions(), [title, veil = WeakHandle<SceneObject>(veilObject)] {
+        if (TextMesh* text = title.Get()) {
+            text->SetText("Ok pressed");
+        }
+        if (SceneObject* object = veil.Get()) {
+            object->SetActive(false);
+        }
+    });
 }
 
 void RegisterDemoScene(Engine& engine, DemoSceneOptions options) {

@@ -14,6 +14,13 @@ namespace app {
 // flipped one, a clipped bar, wrapped text in both game fonts (Latin and Cyrillic); then,
 // on the modal dialog camera (layer 8), a dimming veil over the whole screen and a dialog
 // panel with its own button and title.
+//
+// It takes input as a game's root camera does: an "Input" object with the touch manager
+// and the mouse and touch-screen sources, and a touch layer on each camera, the dialog
+// camera's first. The veil blocks every touch until the dialog's "Ok" (Panel/Ok) is
+// tapped, which writes "Ok pressed" into the dialog's title (Panel/Title) and lifts the
+// veil; from then on a tap on the scene's button counts in its caption (Button/Label,
+// "Tap me", then "Tapped N"). Without text the taps still act, with nothing to write.
 struct DemoSceneOptions {
     // Off for pixel goldens: glyph drawing differs between font library versions.
     bool showText = true;

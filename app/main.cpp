@@ -4,6 +4,7 @@
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
 #include "platform/backend/sdl/SdlWindow.hpp"
+#include "platform/backend/sdl/input/SdlInputTranslator.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
@@ -67,9 +68,11 @@ int Run(const app::Options& options) {
                                       : options.screenshot.empty() ? std::nullopt
                                                                    : std::optional<int>(1);
     const auto frameTime = std::chrono::microseconds(1'000'000 / FramesPerSecond);
+    platform::SdlInputTranslator input;
+    const auto toInput = [&input](const SDL_Event& event) { input.Handle(event); };
     int result = 0;
     for (int frame = 0; !frames || frame < *frames; ++frame) {
-        if ((window && !window->PumpEvents()) || engine.Application().QuitRequested()) {
+        if ((window && !window->PumpEvents(toInput)) || engine.Application().QuitRequested()) {
             break;
         }
         const auto due = std::chrono::steady_clock::now() + frameTime;

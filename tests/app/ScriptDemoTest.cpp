@@ -7,11 +7,8 @@
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/RenderSystem.hpp"
-#include "platform/gestures/BoxCollider2D.hpp"
 #include "platform/gestures/CameraLayer2D.hpp"
-#include "platform/gestures/MouseInput.hpp"
-#include "platform/gestures/TapGesture.hpp"
-#include "platform/gestures/TouchManager.hpp"
+#include "platform/gestures/MobileInput.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
 #include "platform/sprites/TextMesh.hpp"
 
@@ -29,10 +26,7 @@ namespace {
 using namespace platform;
 using ::testing::HasSubstr;
 
-// The demo scene drawn headless, with the input a game's root camera carries: a touch
-// manager with the mouse source, a touch layer on each camera (the dialog camera's
-// first), the dialog's veil blocking the screen, and taps on the scene button and on the
-// dialog's "Ok", which writes into the dialog's title.
+// The demo scene drawn headless and driven by scripts, through the input it sets up itself.
 class ScriptDemoTest : public ::testing::Test {
 protected:
     ScriptDemoTest() : target(640, 1136), engine(Options(files)), renderer(engine, target.Device()) {
@@ -40,19 +34,6 @@ protected:
         RegisterSdlAssets(engine.Resources());
         RegisterDemoScene(engine);
         engine.Scenes().LoadScene(DemoSceneName);
-
-        SceneObject& input = SceneObject::Create("Input");
-        auto& manager = input.AddComponent<TouchManager>();
-        input.AddComponent<MouseInput>();
-        SceneObject& root = *FindObjectByPath(engine, "SceneRoot");
-        for (const char* camera : {"SceneCamera", "DialogCamera"}) {
-            manager.AddLayer(root.FindChild(camera)->AddComponent<CameraLayer2D>(), 0);
-        }
-        root.FindChild("Veil")->AddComponent<BoxCollider2D>().SetSize({640, 1136});
-        root.FindChild("Veil")->GetComponent<BoxCollider2D>()->SetOffset({320, 568});
-        OnTap(*root.FindChild("Button"), {360, 90}, [this] { ++sceneTaps; });
-        OnTap(*root.FindChild("Panel/Ok"), {200, 70},
-              [&root] { root.FindChild("Panel/Title")->GetComponent<TextMesh>()->SetText("Ok pressed"); });
     }
 
     static EngineOptions Options(MemoryFileSystem& files) {
@@ -61,15 +42,6 @@ protected:
         options.fileSystem = &files;
         options.assetRoot = REGIME_BUILT_ASSET_DIR;
         return options;
-    }
-
-    static void OnTap(SceneObject& object, Vector2 size, std::function<void()> action) {
-        object.AddComponent<BoxCollider2D>().SetSize(size);
-        object.AddComponent<TapGesture>().StateChanged.Add([action](const GestureStateChange& change) {
-            if (change.State == GestureState::Recognized) {
-                action();
-            }
-        });
     }
 
     int RunScript(const std::string& text) {
@@ -90,24 +62,27 @@ protected:
     MemoryFileSystem files;
     Engine engine;
     RenderSystem renderer;
-    int sceneTaps = 0;
     std::ostringstream out;
 };
 
-TEST_F(ScriptDemoTest, TapsTheDialogButtonChecksItsTextAndTakesAScreenshot) {
-    const std::string shot = ::testing::TempDir() + "TapsTheDialogButton.png";
+TEST_F(ScriptDemoTest, TheVeilBlocksTheButtonUntilOkLiftsItAndAScreenshotIsTaken) {
+    const std::string shot = ::testing::TempDir() + "TheVeilBlocksTheButton.png";
     std::filesystem::remove(shot);
     EXPECT_EQ(RunScript("frames 2\n"
                         "tap 320 110\n"
+                        "expect-text SceneRoot/Button/Label \"Tap me\"\n"
                         "expect-text SceneRoot/Panel/Title \"Dialog on the modal camera\"\n"
                         "tap-object SceneRoot/Panel/Ok\n"
                         "expect-text SceneRoot/Panel/Title \"Ok pressed\"\n"
                         "expect-active SceneRoot/Panel\n"
+                        "tap 320 110\n"
+                        "tap-object SceneRoot/Button\n"
+                        "expect-text SceneRoot/Button/Label \"Tapped 2\"\n"
                         "screenshot " +
                         shot + "\n"),
               0)
         << out.str();
-    EXPECT_EQ(sceneTaps, 0) << "the veil on the dialog camera blocks the scene button";
+    EXPECT_FALSE(FindObjectByPath(engine, "SceneRoot/Veil")->ActiveSelf());
     std::ifstream file(shot, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                           std::istreambuf_iterator<char>()};
@@ -115,6 +90,23 @@ TEST_F(ScriptDemoTest, TapsTheDialogButtonChecksItsTextAndTakesAScreenshot) {
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->Width(), 640);
     EXPECT_EQ(image->Height(), 1136);
+}
+
+// The touch screen's source is there too: a finger taps "Ok" as the mouse does.
+TEST_F(ScriptDemoTest, AFingerTapsOk) {
+    engine.Step();
+    SceneObject& ok = *FindObjectByPath(engine, "SceneRoot/Panel/Ok");
+    const Vector2 at = FindObjectByPath(engine, "SceneRoot/DialogCamera")
+                           ->GetComponent<CameraLayer2D>()
+                           ->WorldToScreen(ok.transform().Position());
+    auto* fingers = engine.Scenes().FindObjectOfType<MobileInput>();
+    ASSERT_NE(fingers, nullptr);
+    fingers->FingerDown(7, at);
+    engine.Step();
+    fingers->FingerUp(7, at);
+    engine.Step();
+    EXPECT_EQ(FindObjectByPath(engine, "SceneRoot/Panel/Title")->GetComponent<TextMesh>()->Text(),
+              "Ok pressed");
 }
 
 TEST_F(ScriptDemoTest, AWrongTextFailsTheRun) {

@@ -43,10 +43,11 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(_window);
 }
 
-bool SdlWindow::PumpEvents() {
+bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& handler) {
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        handler(event);
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             open = false;

@@ -2,11 +2,13 @@
 
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 struct SDL_Renderer;
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -24,8 +26,9 @@ public:
     SdlRenderDevice& Device() { return *_device; }
     bool HasVsync() const { return _vsync; }
 
-    // Handles the waiting window events; false once the window was asked to close.
-    bool PumpEvents();
+    // Hands every waiting event, in order, to `handler` (input goes on to the engine's
+    // input sources that way); false once the window was asked to close.
+    bool PumpEvents(const std::function<void(const SDL_Event&)>& handler);
 
 private:
     SDL_Window* _window = nullptr;
