@@ -64,20 +64,19 @@ int Run(const app::Options& options) {
         return app::RunScript(options.script, engine, renderer);
 
     // A screenshot is taken of the last frame, the first one when no count is given.
-    const std::optional<int> frames = options.frames               ? options.frames
-                                      : options.screenshot.empty() ? std::nullopt
-                                                                   : std::optional<int>(1);
+    // -1 runs until the window closes.
+    const int frames = options.frames.value_or(options.screenshot.empty() ? -1 : 1);
     const auto frameTime = std::chrono::microseconds(1'000'000 / FramesPerSecond);
     platform::SdlInputTranslator input;
     const auto toInput = [&input](const SDL_Event& event) { input.Handle(event); };
     int result = 0;
-    for (int frame = 0; !frames || frame < *frames; ++frame) {
+    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         if ((window && !window->PumpEvents(toInput)) || engine.Application().QuitRequested()) {
             break;
         }
         const auto due = std::chrono::steady_clock::now() + frameTime;
         engine.Step();
-        if (!options.screenshot.empty() && frames && frame + 1 == *frames) {
+        if (!options.screenshot.empty() && frame + 1 == frames) {
             const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});
             if (!platform::WritePng(image, options.screenshot)) {
                 result = 1;
