@@ -8,6 +8,10 @@ target_compile_options(regime_build INTERFACE
     # machine: no fused multiply-add contraction, and never -ffast-math.
     -ffp-contract=off
     $<$<BOOL:${REGIME_WERROR}>:-Werror>
+    # GCC 12 reports overlapping or overflowing copies inside libstdc++'s own string and
+    # vector code once it is inlined at -O2; the reports are false, and the sanitizer run
+    # checks memory for real.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>
 )
 
 if(REGIME_ASAN)
