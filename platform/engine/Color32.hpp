@@ -8,7 +8,8 @@
 namespace platform {
 
 // An 8-bit RGBA colour, as vertices, pixels and PNG files store it. A float colour becomes
-// one by clamping each channel to [0, 1] and rounding to the nearest of the 256 steps.
+// one by clamping each channel to [0, 1] (NaN reads as 0) and rounding to the nearest of
+// the 256 steps.
 struct Color32 {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -20,7 +21,7 @@ struct Color32 {
         : r(red), g(green), b(blue), a(alpha) {}
 
     static std::uint8_t Channel(float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return value > 0.0f ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255.0f + 0.5f) : 0;
     }
     static Color32 FromColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

@@ -37,7 +37,9 @@ struct ProgramInput {
 //   "Materials/MapRegionView"   faces (normal not along +x) blend "_color1" at the bottom
 //                               to "_color2" at the top of their uvs; strip vertices (normal
 //                               along +x) take "_edgeColor"; alpha x "_opacity"
-//   "Materials/Camouflage"      a tiled camouflage over the uvs x "_Color" x vertex colour
+//   "Materials/Camouflage"      a tiled camouflage over the uvs x "_Color" x vertex colour;
+//                               it repeats once per unit of uv
+// Other textures are clamped at their edges: uvs outside [0, 1] read the border texels.
 // An unknown shader draws as "Sprites/Default", logged once per name.
 using MaterialProgram = void (*)(const ProgramInput& input, DrawList& out);
 

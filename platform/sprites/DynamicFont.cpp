@@ -13,6 +13,9 @@ namespace {
 
 // Empty texels around each glyph, so that sampling a cell never picks up its neighbour.
 constexpr int Padding = 1;
+// The empty texels: white, so that filtering at a glyph's edge fades its coverage without
+// darkening its colour.
+constexpr Color Blank{1.0f, 1.0f, 1.0f, 0.0f};
 
 }  // namespace
 
@@ -23,6 +26,7 @@ DynamicFont::DynamicFont(std::string name, std::unique_ptr<GlyphSource> source, 
     _ascent = metrics.ascent;
     _texture =
         std::make_shared<platform::Texture>(InitialTextureSize, InitialTextureSize, TextureFormat::Alpha8);
+    _texture->Fill(Blank);
     _texture->SetName(_name);
     _material = std::make_shared<platform::Material>();
     _material->SetName(_name);
@@ -116,6 +120,7 @@ bool DynamicFont::Place(Glyph& glyph) {
 
 bool DynamicFont::Repack(int width, int height) {
     _texture->Resize(width, height);
+    _texture->Fill(Blank);
     _shelfTop = 0;
     _shelfHeight = 0;
     _shelfX = 0;
@@ -138,7 +143,14 @@ bool DynamicFont::Repack(int width, int height) {
 }
 
 void DynamicFont::Draw(const Glyph& glyph) {
-    _texture->MutablePixels().Blit(glyph.bitmap.image, glyph.x, glyph.y);
+    const Image& image = glyph.bitmap.image;
+    Image& page = _texture->MutablePixels();
+    const int height = image.Height();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            page.SetPixel(glyph.x + x, glyph.y + height - 1 - y, image.GetPixel(x, y));
+        }
+    }
 }
 
 bool DynamicFont::GetCharacterInfo(char32_t character, CharacterInfo& info, int size) const {
@@ -157,8 +169,9 @@ bool DynamicFont::GetCharacterInfo(char32_t character, CharacterInfo& info, int 
     const float h = static_cast<float>(_texture->Height());
     const float left = static_cast<float>(glyph.x) / w;
     const float right = static_cast<float>(glyph.x + b.image.Width()) / w;
-    const float top = 1.0f - static_cast<float>(glyph.y) / h;
-    const float bottom = 1.0f - static_cast<float>(glyph.y + b.image.Height()) / h;
+    // The glyph's top row is the cell's lowest in the page (upside down).
+    const float bottom = 1.0f - static_cast<float>(glyph.y) / h;
+    const float top = 1.0f - static_cast<float>(glyph.y + b.image.Height()) / h;
     info.uvTopLeft = {left, top};
     info.uvTopRight = {right, top};
     info.uvBottomRight = {right, bottom};

@@ -16,7 +16,10 @@ class Material;
 class Texture;
 
 // A glyph placed in a font's texture, at one pixel size. Bounds are relative to the pen
-// on the baseline (y up), in whole pixels; the uvs are the corners of its cell.
+// on the baseline (y up), in whole pixels; the uvs are the corners of its cell. Glyphs lie
+// upside down in the texture, so the top corners have the smaller v: uvTopLeft lies
+// neither right of nor above uvBottomRight, which is what text code that widens the
+// sampled cell by half a texel expects of an upright glyph.
 struct CharacterInfo {
     int advance = 0;
     int minX = 0;

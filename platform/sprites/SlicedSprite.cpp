@@ -22,6 +22,7 @@ void SlicedSprite::SetBorder(float left, float bottom, float right, float top) {
     _bottom = bottom;
     _right = right;
     _top = top;
+    _ownBorders = true;
     Build();
 }
 
@@ -31,18 +32,44 @@ void SlicedSprite::SetBorderOnly(bool borderOnly) {
 }
 
 void SlicedSprite::UseSpriteBorders() {
-    if (const SpriteDefinition* sprite = CurrentSprite()) {
-        SetBorder(sprite->borderLeft, sprite->borderBottom, sprite->borderRight, sprite->borderTop);
+    _ownBorders = false;
+    Build();
+}
+
+SlicedSprite::Borders SlicedSprite::DrawnBorders(const SpriteDefinition* sprite) const {
+    if (_ownBorders) {
+        return {_left, _bottom, _right, _top};
     }
+    if (sprite == nullptr) {
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    return {sprite->borderLeft, sprite->borderBottom, sprite->borderRight, sprite->borderTop};
+}
+
+float SlicedSprite::BorderLeft() const {
+    return DrawnBorders(CurrentSprite()).left;
+}
+
+float SlicedSprite::BorderBottom() const {
+    return DrawnBorders(CurrentSprite()).bottom;
+}
+
+float SlicedSprite::BorderRight() const {
+    return DrawnBorders(CurrentSprite()).right;
+}
+
+float SlicedSprite::BorderTop() const {
+    return DrawnBorders(CurrentSprite()).top;
 }
 
 void SlicedSprite::FillGeometry(const SpriteDefinition& sprite, Geometry& geometry) const {
     const Vector2 size{std::max(_dimensions.x, 0.0f), std::max(_dimensions.y, 0.0f)};
+    const Borders borders = DrawnBorders(&sprite);
     // Border widths in units, shrunk together when they do not fit.
-    float left = _left * sprite.size.x;
-    float right = _right * sprite.size.x;
-    float bottom = _bottom * sprite.size.y;
-    float top = _top * sprite.size.y;
+    float left = borders.left * sprite.size.x;
+    float right = borders.right * sprite.size.x;
+    float bottom = borders.bottom * sprite.size.y;
+    float top = borders.top * sprite.size.y;
     if (left + right > size.x && left + right > 0.0f) {
         const float k = size.x / (left + right);
         left *= k;
@@ -59,10 +86,10 @@ void SlicedSprite::FillGeometry(const SpriteDefinition& sprite, Geometry& geomet
     const std::array<float, 4> ys{origin.y, origin.y + bottom, origin.y + size.y - top, origin.y + size.y};
     const float du = sprite.uvMax.x - sprite.uvMin.x;
     const float dv = sprite.uvMax.y - sprite.uvMin.y;
-    const std::array<float, 4> us{sprite.uvMin.x, sprite.uvMin.x + _left * du, sprite.uvMax.x - _right * du,
-                                  sprite.uvMax.x};
-    const std::array<float, 4> vs{sprite.uvMin.y, sprite.uvMin.y + _bottom * dv, sprite.uvMax.y - _top * dv,
-                                  sprite.uvMax.y};
+    const std::array<float, 4> us{sprite.uvMin.x, sprite.uvMin.x + borders.left * du,
+                                  sprite.uvMax.x - borders.right * du, sprite.uvMax.x};
+    const std::array<float, 4> vs{sprite.uvMin.y, sprite.uvMin.y + borders.bottom * dv,
+                                  sprite.uvMax.y - borders.top * dv, sprite.uvMax.y};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (_borderOnly && row == 1 && column == 1) {

@@ -9,7 +9,9 @@ namespace platform {
 // A nine-slice sprite stretched to any size: the corners keep their size, the edges
 // stretch along one axis and the centre along both. Borders are fractions of the sprite
 // (left, bottom, right, top); when the size is smaller than two borders, both shrink in
-// proportion. Setting a sprite takes that sprite's own borders; SetBorder overrides them.
+// proportion. The sprite's own borders (from its atlas) are drawn until SetBorder gives
+// borders of this sprite's own, which then stay through later sprite changes;
+// UseSpriteBorders goes back to the sprite's.
 class SlicedSprite : public BaseSprite {
 public:
     // The drawn size in units (before the sprite's scale).
@@ -18,10 +20,11 @@ public:
     SpriteAnchor Anchor() const { return _anchor; }
     void SetAnchor(SpriteAnchor anchor);
     void SetBorder(float left, float bottom, float right, float top);
-    float BorderLeft() const { return _left; }
-    float BorderBottom() const { return _bottom; }
-    float BorderRight() const { return _right; }
-    float BorderTop() const { return _top; }
+    // The borders drawn, in fractions of the sprite.
+    float BorderLeft() const;
+    float BorderBottom() const;
+    float BorderRight() const;
+    float BorderTop() const;
     // Draws only the eight border cells.
     bool BorderOnly() const { return _borderOnly; }
     void SetBorderOnly(bool borderOnly);
@@ -32,12 +35,19 @@ protected:
     void FillGeometry(const SpriteDefinition& sprite, Geometry& geometry) const override;
 
 private:
+    struct Borders {
+        float left, bottom, right, top;
+    };
+    // Null sprite: no borders.
+    Borders DrawnBorders(const SpriteDefinition* sprite) const;
+
     Vector2 _dimensions{64.0f, 64.0f};
     SpriteAnchor _anchor = SpriteAnchor::LowerLeft;
     float _left = 0.0f;
     float _bottom = 0.0f;
     float _right = 0.0f;
     float _top = 0.0f;
+    bool _ownBorders = false;
     bool _borderOnly = false;
 };
 

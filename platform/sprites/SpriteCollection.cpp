@@ -6,6 +6,7 @@
 #include "platform/io/Log.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -45,7 +46,8 @@ SpriteCollection::SpriteCollection(std::string name, const Image& page, std::vec
     for (SpriteDefinition& sprite : sprites) {
         const RectInt& c = sprite.cell;
         const bool inside = c.x >= 0 && c.y >= 0 && c.width > 0 && c.height > 0 &&
-                            c.x + c.width <= page.Width() && c.y + c.height <= page.Height();
+                            std::int64_t{c.x} + c.width <= page.Width() &&
+                            std::int64_t{c.y} + c.height <= page.Height();
         if (!inside) {
             Log::Error("Sprite kit: atlas '" + _name + "' sprite '" + sprite.name +
                        "' lies outside its page");

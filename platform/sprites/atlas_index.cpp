@@ -2,21 +2,59 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace platform {
 
 namespace {
 
 using nlohmann::json;
 
+// A number as a float, saturated at the float range (a double beyond it has no float).
+float ToFloat(const json& number) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(number.get<double>(), -largest, largest));
+}
+
 float Fraction(const json& array, std::size_t i, float fallback) {
-    return array.is_array() && i < array.size() && array[i].is_number() ? array[i].get<float>() : fallback;
+    return array.is_array() && i < array.size() && array[i].is_number() ? ToFloat(array[i]) : fallback;
+}
+
+float Real(const json& object, const char* key, float fallback) {
+    const auto it = object.find(key);
+    if (it == object.end()) {
+        return fallback;
+    }
+    if (!it->is_number()) {
+        throw json::type_error::create(302, std::string("'") + key + "' is not a number", &*it);
+    }
+    return ToFloat(*it);
+}
+
+// A cell coordinate in texels. A number that is not a whole one from 0 to the int range
+// reads as -1, which puts the cell off its page, so the sprite is dropped with an error
+// rather than overflowing the page arithmetic.
+int Texels(const json& entry, const char* key) {
+    const json& value = entry.at(key);
+    if (!value.is_number()) {
+        throw json::type_error::create(302, std::string("'") + key + "' is not a number", &value);
+    }
+    if (!value.is_number_integer()) {
+        return -1;
+    }
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= std::numeric_limits<int>::max() ? value.get<int>() : -1;
+    }
+    const std::int64_t texels = value.get<std::int64_t>();
+    return texels >= 0 && texels <= std::numeric_limits<int>::max() ? static_cast<int>(texels) : -1;
 }
 
 SpriteDefinition ReadSprite(const json& entry) {
     SpriteDefinition sprite;
     sprite.name = entry.at("name").get<std::string>();
-    sprite.cell = {entry.at("x").get<int>(), entry.at("y").get<int>(), entry.at("w").get<int>(),
-                   entry.at("h").get<int>()};
+    sprite.cell = {Texels(entry, "x"), Texels(entry, "y"), Texels(entry, "w"), Texels(entry, "h")};
     sprite.size = {static_cast<float>(sprite.cell.width), static_cast<float>(sprite.cell.height)};
     const json pivot = entry.value("pivot", json::array());
     sprite.pivot = {Fraction(pivot, 0, 0.5f), Fraction(pivot, 1, 0.5f)};
@@ -28,8 +66,8 @@ SpriteDefinition ReadSprite(const json& entry) {
     for (const json& point : entry.value("attach", json::array())) {
         sprite.attachPoints.push_back(
             {point.at("name").get<std::string>(),
-             {point.value("x", 0.0f), point.value("y", 0.0f), point.value("z", 0.0f)},
-             point.value("angle", 0.0f)});
+             {Real(point, "x", 0.0f), Real(point, "y", 0.0f), Real(point, "z", 0.0f)},
+             Real(point, "angle", 0.0f)});
     }
     return sprite;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -120,6 +121,66 @@ TEST(MaterialProgramsTest, RibbonDrawsDashesOnlyOverTheShownFraction) {
     EXPECT_NEAR(right, 6.0f, 1e-4f);
     EXPECT_EQ(list.Batches().size(), 1u);
     EXPECT_EQ(list.Batches()[0].texture, nullptr);
+}
+
+TEST(MaterialProgramsTest, TextureCoordinatesReachTheDeviceWithinTheTexture) {
+    // The rectangle mesh's uvs run from -1 to 1; the device refuses a draw call whose
+    // vertices have any coordinate outside [0, 1].
+    const char* shaders[] = {"Sprites/Default",          "TextLabel/Alpha",        "Materials/PolygonMesh",
+                             "Materials/RadialGradient", "Materials/Hole",         "Materials/Camouflage",
+                             "Materials/MapRocketCurve", "Materials/MapRegionView"};
+    QuadInput quad;
+    quad.mesh.SetUv({{-1, -1}, {-1, 1}, {1, 1}, {std::nanf(""), 1e30f}});
+    for (const char* shader : shaders) {
+        Material material(shader);
+        material.SetFloat("_colorFactor", 1.0f);
+        const DrawList list = Draw(shader, material, quad);
+        EXPECT_GT(list.TriangleCount(), 0) << shader;
+        for (const RenderVertex& v : list.Vertices()) {
+            EXPECT_TRUE(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f)
+                << shader << " " << v.u << " " << v.v;
+        }
+    }
+}
+
+// Twice the signed area of the list's triangles, summed.
+float DrawnArea(const DrawList& list) {
+    float area = 0.0f;
+    const auto& v = list.Vertices();
+    const auto& i = list.Indices();
+    for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
+        const RenderVertex& a = v[i[t]];
+        const RenderVertex& b = v[i[t + 1]];
+        const RenderVertex& c = v[i[t + 2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return area * 0.5f;
+}
+
+TEST(MaterialProgramsTest, CamouflageRepeatsOncePerUnitOfUv) {
+    QuadInput quad;
+    quad.mesh.SetUv({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}});
+    Material material("Materials/Camouflage");
+    const DrawList list = Draw(material.Shader(), material, quad);
+    // Cut along u = 0 and v = 0 into the four cells, the whole quad still covered.
+    EXPECT_NEAR(DrawnArea(list), 100.0f, 1e-3f);
+    for (const RenderVertex& v : list.Vertices()) {
+        // The quad's middle (5, 5) is uv (0, 0): each cell starts the pattern again there.
+        if (std::abs(v.x - 5.0f) < 1e-4f && std::abs(v.y - 5.0f) < 1e-4f) {
+            EXPECT_TRUE(v.u == 0.0f || v.u == 1.0f);
+        }
+    }
+    EXPECT_GE(list.TriangleCount(), 4);
+}
+
+TEST(MaterialProgramsTest, RibbonFarAlongItsLengthStillFinishes) {
+    QuadInput quad;
+    quad.mesh.SetColors({{1, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}});
+    // Past 2^24 a float no longer steps by 1.
+    quad.mesh.SetUv({{3e7f, 0}, {3e7f, 1}, {3e7f + 64, 1}, {3e7f + 64, 0}});
+    Material material("Materials/MapRocketCurve");
+    const DrawList list = Draw(material.Shader(), material, quad);
+    EXPECT_LE(list.TriangleCount(), 2 * 256 * 4);
 }
 
 TEST(MaterialProgramsTest, RegionsColourFacesAndEdgeStrips) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -47,6 +50,9 @@ TEST(MeshTest, EightBitColoursRoundTrip) {
     Mesh mesh;
     mesh.SetColors32({{255, 128, 0, 64}});
     EXPECT_EQ(mesh.Colors32(), (std::vector<Color32>{{255, 128, 0, 64}}));
+    // Channels outside [0, 1], NaN among them (a fade divided by zero), clamp.
+    mesh.SetColors({{std::nanf(""), 2.0f, -1.0f, std::numeric_limits<float>::infinity()}});
+    EXPECT_EQ(mesh.Colors32(), (std::vector<Color32>{{0, 255, 0, 255}}));
 }
 
 TEST(MaterialTest, CopiesAreIndependentAndDestroyedTexturesReadAsNone) {

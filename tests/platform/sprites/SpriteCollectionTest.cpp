@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -91,12 +94,37 @@ TEST(AtlasIndexTest, BadIndexesAreRefusedWithAReason) {
         R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "h": 4}]})",
         R"({"page": "a.png", "sprites": [{"name": 3, "x": 0, "y": 0, "w": 4, "h": 4}]})",
         R"({"page": "a.png", "sprites": {"name": "A"}})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": "0", "y": 0, "w": 4, "h": 4}]})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4,
+            "attach": [{"name": "p", "x": "left"}]}]})",
     };
     for (const char* text : cases) {
         std::string error;
         EXPECT_FALSE(ParseAtlasIndex(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+TEST(AtlasIndexTest, CellsBeyondTheIntRangeLeaveTheirSpriteOffThePage) {
+    // Values that would overflow the page arithmetic or a float-to-int conversion.
+    const std::string text = R"({"page": "a.png", "sprites": [
+        {"name": "Huge", "x": 2147483647, "y": 0, "w": 16, "h": 16},
+        {"name": "Wider", "x": 4294967296, "y": 0, "w": 16, "h": 16},
+        {"name": "Negative", "x": -9223372036854775807, "y": 0, "w": 16, "h": 16},
+        {"name": "Float", "x": 1e30, "y": 0, "w": 16, "h": 16},
+        {"name": "Far", "x": 0, "y": 0, "w": 16, "h": 16, "pivot": [1e300, 0],
+         "attach": [{"name": "p", "x": -1e300}]},
+        {"name": "Fine", "x": 0, "y": 0, "w": 16, "h": 16}]})";
+    std::string error;
+    const auto index = ParseAtlasIndex(text, error);
+    ASSERT_TRUE(index) << error;
+    LogCapture log;
+    const SpriteCollection atlas("Demo", Image(32, 32), index->sprites);
+    EXPECT_EQ(log.Count(LogLevel::Error), 4u);
+    EXPECT_TRUE(atlas.HasSprite("Fine"));
+    const SpriteDefinition& far = atlas.Definition(atlas.GetSpriteIdByName("Far"));
+    EXPECT_EQ(far.pivot.x, std::numeric_limits<float>::max());
+    EXPECT_EQ(far.attachPoints.at(0).position.x, -std::numeric_limits<float>::max());
 }
 
 }  // namespace

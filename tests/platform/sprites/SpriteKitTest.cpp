@@ -107,6 +107,22 @@ TEST_F(SpriteKitTest, SlicedSpriteKeepsBordersAndShrinksThemWhenTheyDoNotFit) {
     EXPECT_EQ(MeshOf(sliced).Triangles().size(), 8u * 6u);
 }
 
+TEST_F(SpriteKitTest, SlicedSpriteDrawsItsAtlasBordersUntilGivenItsOwn) {
+    // Buttons load a sliced sprite by name and give it a size, nothing more.
+    auto& sliced = Make<SlicedSprite>("Wide");
+    sliced.SetDimensions({100.0f, 50.0f});
+    EXPECT_THAT(Grid(MeshOf(sliced)).first, ::testing::ElementsAre(0.0f, 10.0f, 90.0f, 100.0f));
+    EXPECT_FLOAT_EQ(sliced.BorderLeft(), 0.25f);
+
+    // Borders given to the sprite stay through a change of picture.
+    sliced.SetBorder(0.5f, 0.5f, 0.5f, 0.5f);
+    sliced.SetSprite("F1");
+    EXPECT_THAT(Grid(MeshOf(sliced)).first, ::testing::ElementsAre(0.0f, 5.0f, 95.0f, 100.0f));
+    sliced.SetSprite("Wide");
+    sliced.UseSpriteBorders();
+    EXPECT_THAT(Grid(MeshOf(sliced)).first, ::testing::ElementsAre(0.0f, 10.0f, 90.0f, 100.0f));
+}
+
 TEST_F(SpriteKitTest, ClippedSpriteShowsItsFractionWithMatchingUvs) {
     auto& bar = Make<ClippedSprite>("Wide");
     bar.SetClipRect({0.0f, 0.0f, 0.5f, 1.0f});

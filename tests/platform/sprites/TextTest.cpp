@@ -36,11 +36,53 @@ TEST(DynamicFontTest, GlyphsAreKeptPerSizeWithUvsOfTheirCells) {
     EXPECT_EQ(info.maxX - info.minX, 6);
     const float w = static_cast<float>(font->Texture()->Width());
     EXPECT_FLOAT_EQ((info.uvTopRight.x - info.uvTopLeft.x) * w, 6.0f);
-    EXPECT_GT(info.uvTopLeft.y, info.uvBottomLeft.y);
-    // The cell's texels are the glyph's.
+    EXPECT_LT(info.uvTopLeft.y, info.uvBottomLeft.y);
+    // The cell's texels are the glyph's (the texel row just inside the top-left corner).
     const int x = static_cast<int>(info.uvTopLeft.x * w);
-    const int y = static_cast<int>((1.0f - info.uvTopLeft.y) * static_cast<float>(font->Texture()->Height()));
+    const int y =
+        static_cast<int>((1.0f - info.uvTopLeft.y) * static_cast<float>(font->Texture()->Height())) - 1;
     EXPECT_EQ(font->Texture()->Pixels().GetPixel(x, y).a, 255);
+}
+
+// One glyph 'T', 3 x 2 pixels: its top row opaque, its bottom row clear.
+class TopRowGlyph : public GlyphSource {
+public:
+    FaceMetrics Metrics(int size) override { return {size, size}; }
+    std::optional<GlyphBitmap> Render(char32_t, int) override {
+        GlyphBitmap glyph;
+        glyph.image = Image(3, 2);
+        for (int x = 0; x < 3; ++x) {
+            glyph.image.SetPixel(x, 0, {255, 255, 255, 255});
+        }
+        glyph.maxX = 3;
+        glyph.maxY = 2;
+        glyph.advance = 4;
+        return glyph;
+    }
+};
+
+TEST(DynamicFontTest, UprightGlyphsHaveTheirTopCornersAtTheSmallerV) {
+    DynamicFont font("Top", std::make_unique<TopRowGlyph>(), 16);
+    font.RequestCharactersInTexture("T", 16);
+    CharacterInfo info;
+    ASSERT_TRUE(font.GetCharacterInfo(U'T', info, 16));
+    // The order a text label widens by half a texel: top-left neither right of nor above
+    // bottom-right, top-right sharing its v, bottom-left its u.
+    EXPECT_LT(info.uvTopLeft.x, info.uvBottomRight.x);
+    EXPECT_LT(info.uvTopLeft.y, info.uvBottomRight.y);
+    EXPECT_EQ(info.uvTopRight.y, info.uvTopLeft.y);
+    EXPECT_EQ(info.uvBottomLeft.x, info.uvTopLeft.x);
+    // Sampling just inside each corner reads the glyph's own row there.
+    const Texture& page = *font.Texture();
+    const auto at = [&](Vector2 uv, float inwardV) {
+        const Vector2 texel{uv.x * static_cast<float>(page.Width()) + 0.5f,
+                            uv.y * static_cast<float>(page.Height()) + inwardV};
+        return page.GetPixel(static_cast<int>(texel.x), static_cast<int>(texel.y));
+    };
+    EXPECT_EQ(at(info.uvTopLeft, 0.5f).a, 1.0f);
+    EXPECT_EQ(at(info.uvBottomLeft, -0.5f).a, 0.0f);
+    // Empty texels are clear white, so filtering never darkens a glyph's edge.
+    EXPECT_EQ(at(info.uvTopLeft, -0.5f), (Color{1.0f, 1.0f, 1.0f, 0.0f}));
 }
 
 TEST(DynamicFontTest, MissingCharactersDrawAsAQuestionMark) {
