@@ -4,8 +4,10 @@
 #include "core/LangLibrary.hpp"
 #include "core/Region.hpp"
 #include "core/help/random.hpp"
+#include "core/saturate.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Alpha {
 
@@ -31,7 +33,7 @@ void AgitpropTower::Agitate(Region& region) {
     for (int i = 0; i < gains; ++i) {
         Faction& faction = *region.Factions[static_cast<std::size_t>(
             Help::Random().Next(static_cast<int>(region.Factions.size())))];
-        faction.SetReputation(faction.Reputation() + 1);
+        faction.SetReputation(SaturateToInt32(std::int64_t{faction.Reputation()} + 1));
     }
 }
 

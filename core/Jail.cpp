@@ -41,7 +41,7 @@ bool Jail::JailFaction(Faction& faction) {
     _jailedFactions.push_back(faction.Id);
     faction.SetJailed(JailTerm());
     Player& player = Player::RealPlayer();
-    player.SetTotalJails(player.TotalJails() + 1);
+    player.SetTotalJails(SaturateToInt32(std::int64_t{player.TotalJails()} + 1));
     AchievementProgress::IncreaseBy("Punisher", 1);
     return true;
 }

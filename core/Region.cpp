@@ -7,8 +7,10 @@
 #include "core/LangLibrary.hpp"
 #include "core/Player.hpp"
 #include "core/World.hpp"
+#include "core/saturate.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Alpha {
 
@@ -141,7 +143,7 @@ void Region::Invade() {
     std::erase_if(session.HitMissileList(), [this](const Alpha::Missile& hit) { return hit.Origin == Id; });
     world.RecalculateRegionsStates();
     Player& player = Player::RealPlayer();
-    player.SetRegionsInvaded(player.RegionsInvaded() + 1);
+    player.SetRegionsInvaded(SaturateToInt32(std::int64_t{player.RegionsInvaded()} + 1));
     session.SetBestInvasionCount(std::max(session.BestInvasionCount(), world.GetOwnedRegionsCount()));
     AchievementProgress::IncreaseBy("Militaristic", 1);
     AchievementProgress::IncreaseBy("Commander", 1);

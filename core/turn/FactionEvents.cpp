@@ -90,7 +90,7 @@ FactionEvents::Next FactionEvents::VisitAttempt(Region& region, Faction& faction
         if (session.SecurityBought) {
             session.SecurityBought = false;
             Player& player = Player::RealPlayer();
-            player.SetSecurityKilled(player.SecurityKilled() + 1);
+            player.SetSecurityKilled(SaturateToInt32(std::int64_t{player.SecurityKilled()} + 1));
             region.RemoveEvent(Types::AssassinationWarning, faction.Id);
             region.AddEvent(Types::Assassination, faction.Id);
             AchievementProgress::IncreaseBy("StoneWall", 1);
@@ -126,7 +126,7 @@ FactionEvents::Next FactionEvents::VisitWar(Region& region, const std::shared_pt
         region.Lost();
         _dialogs.WarDefeat(held, region, [](DialogResult) {
             Player& player = Player::RealPlayer();
-            player.SetRevoltsSucceded(player.RevoltsSucceded() + 1);
+            player.SetRevoltsSucceded(SaturateToInt32(std::int64_t{player.RevoltsSucceded()} + 1));
         });
         return Next::Continue;
     }

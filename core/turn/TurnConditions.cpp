@@ -99,7 +99,7 @@ bool TurnConditions::CheckCapitalEvents(Region& home) {
             _neighbours.Leaders.LoadLeadersData();
             dialogs.WarDefeat(std::move(faction), home, [this](DialogResult) {
                 Player& player = Player::RealPlayer();
-                player.SetRevoltsSucceded(player.RevoltsSucceded() + 1);
+                player.SetRevoltsSucceded(SaturateToInt32(std::int64_t{player.RevoltsSucceded()} + 1));
                 _neighbours.GameEnd.EndGame(true);
             });
             return true;
@@ -117,7 +117,7 @@ bool TurnConditions::CheckCapitalEvents(Region& home) {
                 capital.RemoveEvent(RegionEvent::Types::AssassinationWarning, factionId);
                 _neighbours.Map.UpdateGameplayData();
                 Player& player = Player::RealPlayer();
-                player.SetSecurityHired(player.SecurityHired() + 1);
+                player.SetSecurityHired(SaturateToInt32(std::int64_t{player.SecurityHired()} + 1));
                 Resume();
             },
             -1);

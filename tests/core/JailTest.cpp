@@ -93,6 +93,14 @@ TEST(JailTest, ATermReadAtTheIntLimitEndsWithoutWrapping) {
     EXPECT_EQ(region.Factions[2]->Jailed, std::numeric_limits<int>::min());
 }
 
+TEST(JailTest, ATotalOfJailingsReadAtTheIntLimitStaysThere) {
+    Region region(0);
+    region.Jail->SetLevel(1);
+    Player::RealPlayer().SetTotalJails(std::numeric_limits<int>::max());
+    ASSERT_TRUE(region.Jail->JailFaction(*region.Factions[4]));
+    EXPECT_EQ(Player::RealPlayer().TotalJails(), std::numeric_limits<int>::max());
+}
+
 TEST(JailTest, ADestroyedJailKeepsItsPrisonersTerms) {
     Region region(0);
     Jail& jail = *region.Jail;

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Alpha::Testing {
 namespace {
 
@@ -106,6 +108,27 @@ TEST_F(FactionEventsTest, AttemptOnTheGuardedCapitalKillsTheSecurity) {
     EXPECT_TRUE(HasEvent(home, Types::Assassination, 3));
     EXPECT_EQ(achievements.Total("StoneWall"), 1);
     EXPECT_FALSE(plotter.ActiveTrouble);
+}
+
+// The profile comes from a file: its counters may already stand at the int limit.
+TEST_F(FactionEventsTest, ProfileCountersAtTheLimitStayThere) {
+    constexpr int kLimit = std::numeric_limits<int>::max();
+    Profile().SetSecurityKilled(kLimit);
+    Profile().SetRevoltsSucceded(kLimit);
+    Region& home = Home();
+    Start(*home.Factions[3], FactionTrouble::Types::Attempt, 28);
+    home.Factions[3]->SetReputation(3);
+    Session().SecurityBought = true;
+    Region& province = Province();
+    province.Factions[1]->StartWar();
+    province.Factions[1]->SetReputation(0);
+
+    rules.UpdateFactionsEvents(home);
+    rules.UpdateFactionsEvents(province);
+    fake.Close(DialogResult::Positive);
+
+    EXPECT_EQ(Profile().SecurityKilled(), kLimit);
+    EXPECT_EQ(Profile().RevoltsSucceded(), kLimit);
 }
 
 TEST_F(FactionEventsTest, AttemptOnTheUnguardedCapitalKeepsTheWarning) {

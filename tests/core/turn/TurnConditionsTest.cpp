@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Alpha::Testing {
 namespace {
 
@@ -133,6 +135,24 @@ TEST_F(TurnConditionsTest, RefusingSecurityAfterTheFatalAttemptIsARevolution) {
     EXPECT_EQ(fake.Queue.front().Reason, RevolutionReason::WasKilled);
     fake.Close(DialogResult::Positive);
     EXPECT_TRUE(fake.GameEnded);
+}
+
+// The profile comes from a file: its counters may already stand at the int limit.
+TEST_F(TurnConditionsTest, ProfileCountersAtTheLimitStayThere) {
+    constexpr int kLimit = std::numeric_limits<int>::max();
+    Profile().SetSecurityHired(kLimit);
+    Profile().SetRevoltsSucceded(kLimit);
+    Region& home = At(Names::Tyrania);
+    home.AddEvent(Types::Assassination, 2);
+    home.AddEvent(Types::WarDefeat, 3);
+
+    rules.CheckTurnConditions();
+    fake.Close(DialogResult::Positive);
+    ASSERT_THAT(fake.QueuedKinds(), ElementsAre("WarDefeat"));
+    fake.Close(DialogResult::Positive);
+
+    EXPECT_EQ(Profile().SecurityHired(), kLimit);
+    EXPECT_EQ(Profile().RevoltsSucceded(), kLimit);
 }
 
 TEST_F(TurnConditionsTest, AnEventNamingNoFactionDecidesNothing) {
