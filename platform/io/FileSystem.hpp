@@ -37,6 +37,10 @@ public:
     virtual bool DirectoryExists(const std::string& path) = 0;
     // Creates the directory and any missing parents; an existing directory is fine.
     virtual void CreateDirectory(const std::string& path) = 0;
+    // Deletes the directory with everything below it; a directory that does not exist does
+    // nothing. A path naming a file is refused. Symbolic links below it are removed, never
+    // followed.
+    virtual void DeleteDirectory(const std::string& path) = 0;
     // Durability: once these return, the file's content and the directory's entries (a
     // rename, a new file) survive a power loss.
     virtual void FlushFile(const std::string& path) = 0;

@@ -120,6 +120,20 @@ void MemoryFileSystem::CreateDirectory(const std::string& path) {
     _directories.insert(trimmed);
 }
 
+void MemoryFileSystem::DeleteDirectory(const std::string& path) {
+    Enter(FileOp::DeleteDirectory, path);
+    if (_files.contains(path)) {
+        throw IOError("Could not delete directory " + Quoted(path) + ": it is a file");
+    }
+    const std::string trimmed =
+        path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1) : path;
+    const std::string prefix = trimmed + "/";
+    std::erase_if(_files, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+    std::erase_if(_directories, [&](const std::string& directory) {
+        return directory == trimmed || directory.starts_with(prefix);
+    });
+}
+
 void MemoryFileSystem::FlushFile(const std::string& path) {
     Enter(FileOp::FlushFile, path);
     Find(path, "flush");

@@ -20,6 +20,7 @@ enum class FileOp {
     CreationTimeUtc,
     DirectoryExists,
     CreateDirectory,
+    DeleteDirectory,
     FlushFile,
     FlushDirectory,
 };
@@ -42,6 +43,7 @@ public:
     std::int64_t CreationTimeUtc(const std::string& path) override;
     bool DirectoryExists(const std::string& path) override;
     void CreateDirectory(const std::string& path) override;
+    void DeleteDirectory(const std::string& path) override;
     void FlushFile(const std::string& path) override;
     void FlushDirectory(const std::string& path) override;
 

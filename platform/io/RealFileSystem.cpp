@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -196,6 +198,26 @@ void RealFileSystem::CreateDirectory(const std::string& path) {
         if (end == std::string::npos) {
             return;
         }
+    }
+}
+
+void RealFileSystem::DeleteDirectory(const std::string& path) {
+    // symlink_status: a link named by `path` itself is not taken for the directory it points
+    // to, so a link to somewhere else never gets that place emptied.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return;
+    }
+    if (error) {
+        Fail("delete directory", path, error.value());
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
+        Fail("delete directory", path, ENOTDIR);
+    }
+    std::filesystem::remove_all(path, error);
+    if (error) {
+        Fail("delete directory", path, error.value());
     }
 }
 

@@ -37,6 +37,33 @@ std::string MessageOf(const std::function<void()>& action) {
     return "(no IOError)";
 }
 
+// The recursive delete as both file systems must do it: everything below `root` goes, a
+// sibling whose name merely starts with the same text stays, a missing directory is fine and
+// a file is refused.
+void CheckDeleteDirectory(platform::FileSystem& fs, const std::string& root) {
+    fs.CreateDirectory(root + "/a/b");
+    fs.CreateDirectory(root + "/empty");
+    fs.CreateDirectory(root + "x");
+    fs.WriteAll(root + "/f.dat", kOld);
+    fs.WriteAll(root + "/a/g.dat", kOld);
+    fs.WriteAll(root + "/a/b/h.dat", kNew);
+    fs.WriteAll(root + "x/k.dat", kNew);
+
+    EXPECT_THROW(fs.DeleteDirectory(root + "/f.dat"), IOError);
+    EXPECT_TRUE(fs.Exists(root + "/f.dat"));
+
+    fs.DeleteDirectory(root);
+    EXPECT_FALSE(fs.DirectoryExists(root));
+    EXPECT_FALSE(fs.DirectoryExists(root + "/a/b"));
+    EXPECT_FALSE(fs.DirectoryExists(root + "/empty"));
+    EXPECT_FALSE(fs.Exists(root + "/a/b/h.dat"));
+    EXPECT_FALSE(fs.Exists(root + "/f.dat"));
+    EXPECT_TRUE(fs.DirectoryExists(root + "x"));
+    EXPECT_EQ(fs.ReadAll(root + "x/k.dat"), kNew);
+
+    EXPECT_NO_THROW(fs.DeleteDirectory(root));
+}
+
 }  // namespace
 
 TEST(PathsTest, JoinAndDirectoryName) {
@@ -100,6 +127,14 @@ TEST(MemoryFileSystemTest, DirectoriesExistOnceCreatedOrHoldingAFile) {
     EXPECT_TRUE(fs.DirectoryExists("/other"));
     EXPECT_FALSE(fs.DirectoryExists("/oth"));
     EXPECT_FALSE(fs.Exists("/other"));
+}
+
+TEST(MemoryFileSystemTest, DeletesADirectoryWithEverythingBelowIt) {
+    MemoryFileSystem fs;
+    CheckDeleteDirectory(fs, "/data/root");
+    fs.FailOn(FileOp::DeleteDirectory);
+    EXPECT_THROW(fs.DeleteDirectory("/data/rootx"), IOError);
+    EXPECT_TRUE(fs.Exists("/data/rootx/k.dat"));
 }
 
 TEST(SafeWriteFileTest, ReplacesTheFileAndLeavesNoTemporary) {
@@ -202,6 +237,19 @@ TEST_F(RealFileSystemTest, FilesAndDirectories) {
     EXPECT_THAT(MessageOf([&] { fs.ReadAll(file); }), HasSubstr(file));
     EXPECT_THROW(fs.ReadAll(nested), IOError);
     EXPECT_THROW(fs.FlushFile(file), IOError);
+}
+
+TEST_F(RealFileSystemTest, DeletesADirectoryWithEverythingBelowIt) {
+    CheckDeleteDirectory(fs, At("root"));
+
+    // A link inside the deleted tree goes; what it points to stays.
+    fs.CreateDirectory(At("outside"));
+    fs.WriteAll(At("outside/keep.dat"), kOld);
+    fs.CreateDirectory(At("tree"));
+    std::filesystem::create_directory_symlink(At("outside"), At("tree/link"));
+    fs.DeleteDirectory(At("tree"));
+    EXPECT_FALSE(fs.DirectoryExists(At("tree")));
+    EXPECT_EQ(fs.ReadAll(At("outside/keep.dat")), kOld);
 }
 
 TEST_F(RealFileSystemTest, CreationTimeIsNearNowInUtc) {
