@@ -38,6 +38,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value)
                 return result;
             result.options.dataDir = *value;
+        } else if (arg == "--assets") {
+            const std::string* value = needValue("--assets");
+            if (!value)
+                return result;
+            result.options.assetDir = *value;
         } else if (arg == "--frames") {
             const std::string* value = needValue("--frames");
             if (!value)
@@ -85,6 +90,7 @@ std::string Usage() {
            "  --help           show this text and exit\n"
            "  --headless       run without a window (software rendering off-screen)\n"
            "  --data-dir DIR   keep the profile and the saved games in DIR\n"
+           "  --assets DIR     read the game's assets from DIR (default: 'assets' beside the program)\n"
            "  --frames N       stop after N frames\n"
            "  --screenshot F   write the last frame (the first without --frames) to the PNG file F\n"
            "  --size WxH       headless frame size in pixels (default 640x1136)\n"

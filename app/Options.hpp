@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     std::string dataDir;        // empty: the user's data folder
+    std::string assetDir;       // empty: the "assets" folder beside the executable
     std::optional<int> frames;  // stop after this many frames
     std::string screenshot;     // write the last frame to this PNG file; empty: none
     std::string script;         // run the scripted input in this file (script_parser.hpp); empty: none

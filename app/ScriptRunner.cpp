@@ -1,12 +1,12 @@
 #include "app/ScriptRunner.hpp"
 
 #include "core/RandomGenerator.hpp"
-#include "core/help/random.hpp"
-#include "platform/engine/Camera.hpp"
+#include "core/random.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/gestures/Collider.hpp"
 #include "platform/gestures/Keyboard.hpp"
 #include "platform/gestures/MouseInput.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/sprites/TextMesh.hpp"
 
 #include <algorithm>

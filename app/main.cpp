@@ -1,6 +1,8 @@
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
+#include "app/asset_root.hpp"
 #include "app/run_script.hpp"
+#include "core/petitions/DataBase.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
 #include "platform/backend/sdl/SdlWindow.hpp"
@@ -8,11 +10,12 @@
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/RenderSystem.hpp"
 #include "platform/errors.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/RenderSystem.hpp"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -26,7 +29,7 @@ constexpr int DesignWidth = 640;
 constexpr int DesignHeight = 1136;
 constexpr int FramesPerSecond = 60;
 
-int Run(const app::Options& options) {
+int Run(const app::Options& options, const std::filesystem::path& assetRoot) {
     std::optional<platform::SdlSession> sdl;
     std::unique_ptr<platform::SdlWindow> window;
     std::unique_ptr<platform::SdlSurfaceTarget> surface;
@@ -49,8 +52,9 @@ int Run(const app::Options& options) {
 
     platform::EngineOptions engineOptions;
     engineOptions.dataDir = options.dataDir;
-    engineOptions.assetRoot = REGIME_BUILT_ASSET_DIR;
+    engineOptions.assetRoot = assetRoot.string();
     platform::Engine engine(engineOptions);
+    Alpha::DataBase::SetAssetRoot(assetRoot);
     engine.Time().SetTargetFrameRate(FramesPerSecond);
     if (!window) {
         // Off-screen frames follow each other at once; a fixed step keeps them exact.
@@ -105,7 +109,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return Run(parsed.options);
+        return Run(parsed.options, app::FindAssetRoot(parsed.options.assetDir, argv[0]));
     } catch (const std::exception& error) {
         std::cerr << "regime: " << error.what() << "\n";
         return 1;

@@ -3,8 +3,8 @@
 #include "app/ScriptRunner.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/RenderDevice.hpp"
-#include "platform/engine/RenderSystem.hpp"
+#include "platform/render/RenderDevice.hpp"
+#include "platform/render/RenderSystem.hpp"
 
 #include <iostream>
 

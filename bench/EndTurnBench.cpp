@@ -3,23 +3,16 @@
 // phone. The files go to a file system in memory, so the numbers are the rules' and the
 // writers' own, without the disk's flushes.
 
-#include "core/GameSession.hpp"
-#include "core/IQuestProgress.hpp"
-#include "core/Player.hpp"
-#include "core/StorageOld.hpp"
 #include "core/events/Events.hpp"
-#include "core/help/random.hpp"
-#include "core/turn/ICardsSplash.hpp"
-#include "core/turn/IGameEnd.hpp"
-#include "core/turn/IGameplayRoot.hpp"
-#include "core/turn/ILeadersLoader.hpp"
-#include "core/turn/IMapView.hpp"
-#include "core/turn/IRewardCardFlight.hpp"
-#include "core/turn/IStateSaver.hpp"
-#include "core/turn/ITurnDialogs.hpp"
+#include "core/profile/IQuestProgress.hpp"
+#include "core/profile/Player.hpp"
+#include "core/random.hpp"
+#include "core/session/GameSession.hpp"
+#include "core/storage/StorageOld.hpp"
 #include "core/turn/TurnRules.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
+#include "tests/support/NullTurnNeighbours.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -28,43 +21,11 @@
 namespace Alpha {
 namespace {
 
-// The turn rules' neighbours with nothing behind them but the save: dialogs are dropped
-// unshown, and the state save writes the profile and the session as the application does.
-class SavingNeighbours final : public IGameplayRoot,
-                               public ITurnDialogs,
-                               public IGameEnd,
-                               public IStateSaver,
-                               public IMapView,
-                               public ILeadersLoader,
-                               public IRewardCardFlight,
-                               public ICardsSplash,
-                               public IQuestProgress {
+// The turn rules' neighbours with nothing behind them but the save, which writes the
+// profile and the session as the application does.
+class SavingNeighbours final : public ::Testing::NullTurnNeighbours, public IQuestProgress {
 public:
-    TurnNeighbours Neighbours() { return {*this, *this, *this, *this, *this, *this, *this}; }
-
-    bool TurnConditionsInCheck() const override { return false; }
-    void SetTurnConditionsInCheck(bool) override {}
-    void IncreaseTurnsEffect() override {}
-    void UpdateMusic() override {}
-    ICardsSplash& CreateCardsSplash() override { return *this; }
-    void CreateRegionInvadedReward(int, DialogHandler) override {}
-    void ShowWorldDomination() override {}
-    void CreateWorldInvadedReward(int, DialogHandler) override {}
-    void CreateScenarioWin(DialogHandler) override {}
-    void CreateScenarioDefeat(DialogHandler) override {}
-    void Revolution(RevolutionReason, DialogHandler) override {}
-    void WarDefeat(std::shared_ptr<const Faction>, const Region&, DialogHandler) override {}
-    void AssasinationFatal(std::shared_ptr<const Faction>, DialogHandler, int) override {}
-    void NoMoney(int, DialogHandler) override {}
-    void EndGame(bool) override {}
-    void UpdateGameplayData() override {}
-    void LoadLeadersData() override {}
-    void FlyIn(const Faction&, std::function<void(CardView&)>) override {}
-    void Load(CardType) override {}
-    void Load(CardView&, const Faction&) override {}
-    void Show(std::function<void()>) override {}
     void SaveProgress() override {}
-
     void SaveStates() override {
         const bool profileSaved = Player::RealPlayer().SaveToFile(true);
         const bool sessionSaved = GameSession::Current()->Save();

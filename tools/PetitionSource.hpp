@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Question.hpp"
+#include "core/petitions/Question.hpp"
 
 namespace tools {
 

@@ -28,7 +28,7 @@ set(REGIME_ATLASES
 set(REGIME_ATLAS_OUTPUTS)
 foreach(atlas IN LISTS REGIME_ATLASES)
     set(recipe ${PROJECT_SOURCE_DIR}/assets/art/${atlas}.atlas)
-    set(folder ${CMAKE_BINARY_DIR}/assets/Atlases/${atlas})
+    set(folder ${REGIME_ASSET_DIR}/Atlases/${atlas})
     add_custom_command(
         OUTPUT ${folder}/${atlas}.png ${folder}/${atlas}.json
         COMMAND atlas_baker ${recipe} ${folder}

@@ -4,8 +4,8 @@
 // error or warning, logged by the check or by the table's loading. The stamp file is written
 // only on success, so a failed check runs again on the next build.
 
-#include "core/DBChecker.hpp"
-#include "core/DataBase.hpp"
+#include "core/petitions/DBChecker.hpp"
+#include "core/petitions/DataBase.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/localization/Localization.hpp"
 

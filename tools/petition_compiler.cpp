@@ -3,7 +3,7 @@
 // The asset is written beside its target first and renamed over it, so a failed run never
 // leaves a half-written catalogue for the next build step.
 
-#include "core/DataBase.hpp"
+#include "core/petitions/DataBase.hpp"
 #include "tools/PetitionSource.hpp"
 
 #include <cstdio>

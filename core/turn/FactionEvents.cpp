@@ -1,15 +1,15 @@
 #include "core/turn/FactionEvents.hpp"
 
-#include "core/AchievementProgress.hpp"
 #include "core/GameConst.hpp"
-#include "core/GameSession.hpp"
-#include "core/Player.hpp"
-#include "core/Region.hpp"
-#include "core/help/random.hpp"
-#include "core/help/reputation_pattern.hpp"
+#include "core/profile/AchievementProgress.hpp"
+#include "core/profile/Player.hpp"
+#include "core/random.hpp"
 #include "core/saturate.hpp"
+#include "core/session/GameSession.hpp"
 #include "core/turn/ITurnDialogs.hpp"
 #include "core/turn/current_session.hpp"
+#include "core/world/Region.hpp"
+#include "core/world/reputation_pattern.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CardType.hpp"
+#include "core/cards/CardType.hpp"
 
 #include <functional>
 

@@ -1,14 +1,14 @@
 #include "core/turn/TurnConditions.hpp"
 
 #include "core/GameConst.hpp"
-#include "core/GameSession.hpp"
-#include "core/Player.hpp"
-#include "core/help/check_scenario.hpp"
+#include "core/profile/Player.hpp"
 #include "core/saturate.hpp"
+#include "core/session/GameSession.hpp"
 #include "core/turn/IGameEnd.hpp"
 #include "core/turn/IGameplayRoot.hpp"
 #include "core/turn/ILeadersLoader.hpp"
 #include "core/turn/IMapView.hpp"
+#include "core/turn/check_scenario.hpp"
 #include "core/turn/current_session.hpp"
 
 #include <cstdint>

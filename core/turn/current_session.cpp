@@ -1,6 +1,6 @@
 #include "core/turn/current_session.hpp"
 
-#include "core/GameSession.hpp"
+#include "core/session/GameSession.hpp"
 #include "platform/errors.hpp"
 
 namespace Alpha {

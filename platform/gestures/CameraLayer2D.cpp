@@ -1,8 +1,8 @@
 #include "platform/gestures/CameraLayer2D.hpp"
 
-#include "platform/engine/Camera.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/gestures/Collider.hpp"
+#include "platform/render/Camera.hpp"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "platform/gestures/Collider.hpp"
 
-#include "platform/engine/Mesh.hpp"
-#include "platform/engine/Renderer.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/Renderer.hpp"
 
 #include <cmath>
 

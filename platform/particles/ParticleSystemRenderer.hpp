@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Mesh.hpp"
-#include "platform/engine/Renderer.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/Renderer.hpp"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/sprites/BaseSprite.hpp"
 
-#include "platform/engine/Mesh.hpp"
+#include "platform/render/Mesh.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 
 namespace platform {

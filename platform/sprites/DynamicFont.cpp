@@ -1,8 +1,8 @@
 #include "platform/sprites/DynamicFont.hpp"
 
-#include "platform/engine/Material.hpp"
-#include "platform/engine/Texture.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/sprites/utf8.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Image.hpp"
+#include "platform/render/Image.hpp"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "platform/sprites/MeshComponent.hpp"
 
-#include "platform/engine/Mesh.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/render/Mesh.hpp"
 
 namespace platform {
 

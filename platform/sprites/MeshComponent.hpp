@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/Component.hpp"
-#include "platform/engine/MeshFilter.hpp"
-#include "platform/engine/MeshRenderer.hpp"
 #include "platform/engine/WeakHandle.hpp"
+#include "platform/render/MeshFilter.hpp"
+#include "platform/render/MeshRenderer.hpp"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Camera.hpp"
 #include "platform/engine/Vector2.hpp"
+#include "platform/render/Camera.hpp"
 
 namespace platform {
 

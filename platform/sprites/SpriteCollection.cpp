@@ -1,9 +1,9 @@
 #include "platform/sprites/SpriteCollection.hpp"
 
-#include "platform/engine/Image.hpp"
-#include "platform/engine/Material.hpp"
-#include "platform/engine/Texture.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Texture.hpp"
 
 #include <algorithm>
 #include <cstdint>

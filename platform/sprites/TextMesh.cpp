@@ -1,7 +1,7 @@
 #include "platform/sprites/TextMesh.hpp"
 
-#include "platform/engine/Mesh.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/render/Mesh.hpp"
 #include "platform/sprites/DynamicFont.hpp"
 #include "platform/sprites/utf8.hpp"
 

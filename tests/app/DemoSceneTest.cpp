@@ -2,15 +2,15 @@
 
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
-#include "platform/backend/sdl/image_compare.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/RenderSystem.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
+#include "platform/render/RenderSystem.hpp"
 #include "platform/sprites/SpriteCamera.hpp"
+#include "tests/support/image_compare.hpp"
 
 #include <gtest/gtest.h>
 

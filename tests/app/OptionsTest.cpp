@@ -5,10 +5,12 @@
 using app::ParseOptions;
 
 TEST(OptionsTest, ParsesEveryOption) {
-    auto result = ParseOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "3"});
+    auto result = ParseOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "3", "--assets", "/opt/a"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
+    EXPECT_EQ(result.options.assetDir, "/opt/a");
+    EXPECT_TRUE(ParseOptions({}).options.assetDir.empty());
     EXPECT_EQ(result.options.frames, 3);
     EXPECT_FALSE(result.options.help);
 }
@@ -41,6 +43,7 @@ TEST(OptionsTest, RejectsBadCommandLines) {
         {{"--frames", "ten"}, "whole number"},
         {{"--frames", "-1"}, "whole number"},
         {{"--data-dir"}, "needs a value"},
+        {{"--assets"}, "needs a value"},
         {{"--fly"}, "unknown option"},
         {{"--screenshot"}, "needs a value"},
         {{"--size", "100"}, "WIDTHxHEIGHT"},

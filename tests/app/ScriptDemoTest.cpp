@@ -6,10 +6,10 @@
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/RenderSystem.hpp"
 #include "platform/gestures/CameraLayer2D.hpp"
 #include "platform/gestures/MobileInput.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
+#include "platform/render/RenderSystem.hpp"
 #include "platform/sprites/TextMesh.hpp"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "app/ScriptRunner.hpp"
 
-#include "core/help/random.hpp"
+#include "core/random.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/gestures/BoxCollider2D.hpp"
 #include "platform/gestures/Keyboard.hpp"

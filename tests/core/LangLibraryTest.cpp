@@ -1,6 +1,6 @@
 #include "core/LangLibrary.hpp"
 
-#include "core/help/random.hpp"
+#include "core/random.hpp"
 #include "platform/localization/Localization.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/RandomGenerator.hpp"
 
-#include "core/help/random.hpp"
+#include "core/random.hpp"
 #include "platform/errors.hpp"
 
 #include <gtest/gtest.h>

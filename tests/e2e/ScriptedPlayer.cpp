@@ -1,11 +1,11 @@
 #include "tests/e2e/ScriptedPlayer.hpp"
 
-#include "core/DataBase.hpp"
 #include "core/GameConst.hpp"
-#include "core/GameSession.hpp"
-#include "core/Player.hpp"
-#include "core/help/passion_answer.hpp"
-#include "core/help/reputation_pattern.hpp"
+#include "core/petitions/DataBase.hpp"
+#include "core/profile/Player.hpp"
+#include "core/session/GameSession.hpp"
+#include "core/world/passion_answer.hpp"
+#include "core/world/reputation_pattern.hpp"
 
 #include <algorithm>
 #include <array>

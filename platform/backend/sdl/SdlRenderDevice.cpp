@@ -1,8 +1,8 @@
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 
-#include "platform/engine/DrawList.hpp"
-#include "platform/engine/Texture.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Texture.hpp"
 
 #include <SDL.h>
 

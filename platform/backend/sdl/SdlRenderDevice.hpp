@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/RenderDevice.hpp"
+#include "platform/render/RenderDevice.hpp"
 
 #include <cstdint>
 #include <map>

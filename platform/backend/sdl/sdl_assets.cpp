@@ -2,8 +2,8 @@
 
 #include "platform/backend/sdl/SdlGlyphSource.hpp"
 #include "platform/backend/sdl/png_files.hpp"
-#include "platform/engine/material_assets.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/material_assets.hpp"
 #include "platform/sprites/sprite_assets.hpp"
 
 #include <filesystem>

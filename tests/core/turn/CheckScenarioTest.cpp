@@ -1,4 +1,4 @@
-#include "core/help/check_scenario.hpp"
+#include "core/turn/check_scenario.hpp"
 
 #include "tests/core/turn/TurnFixture.hpp"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/Faction.hpp"
-#include "core/Region.hpp"
 #include "core/turn/ICardsSplash.hpp"
 #include "core/turn/IGameEnd.hpp"
 #include "core/turn/IGameplayRoot.hpp"
@@ -11,6 +9,8 @@
 #include "core/turn/IStateSaver.hpp"
 #include "core/turn/ITurnDialogs.hpp"
 #include "core/turn/TurnNeighbours.hpp"
+#include "core/world/Faction.hpp"
+#include "core/world/Region.hpp"
 
 #include <deque>
 #include <functional>

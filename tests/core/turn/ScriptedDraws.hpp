@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RandomGenerator.hpp"
-#include "core/help/random.hpp"
+#include "core/random.hpp"
 
 #include <deque>
 #include <memory>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/GameConst.hpp"
-#include "core/GameSession.hpp"
-#include "core/Player.hpp"
-#include "core/Scenarios.hpp"
 #include "core/events/Events.hpp"
-#include "core/help/random.hpp"
+#include "core/profile/Player.hpp"
+#include "core/random.hpp"
+#include "core/session/GameSession.hpp"
+#include "core/session/Scenarios.hpp"
 #include "core/turn/TurnRules.hpp"
-#include "tests/core/RecordingAchievements.hpp"
+#include "tests/core/profile/RecordingAchievements.hpp"
 #include "tests/core/turn/FakeTurnNeighbours.hpp"
 #include "tests/core/turn/ScriptedDraws.hpp"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/engine/Camera.hpp"
 #include "platform/gestures/CameraLayer2D.hpp"
 #include "platform/gestures/Gesture.hpp"
 #include "platform/gestures/MobileInput.hpp"
 #include "platform/gestures/MouseInput.hpp"
 #include "platform/gestures/TouchManager.hpp"
+#include "platform/render/Camera.hpp"
 #include "tests/platform/engine/EngineTestSupport.hpp"
 
 #include <string>

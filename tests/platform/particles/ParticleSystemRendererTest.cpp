@@ -1,8 +1,8 @@
 #include "platform/particles/ParticleSystemRenderer.hpp"
 
-#include "platform/engine/Mesh.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/render/Mesh.hpp"
 #include "tests/platform/particles/ParticleTestSupport.hpp"
 
 #include <gmock/gmock.h>

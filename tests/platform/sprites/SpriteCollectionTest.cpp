@@ -1,8 +1,8 @@
 #include "platform/sprites/SpriteCollection.hpp"
 
-#include "platform/engine/Image.hpp"
-#include "platform/engine/Texture.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/sprites/atlas_index.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
-#include "platform/engine/Material.hpp"
 #include "platform/engine/Resources.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/sprites/DynamicFont.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 

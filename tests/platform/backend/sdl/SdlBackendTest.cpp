@@ -1,13 +1,13 @@
 #include "platform/backend/sdl/SdlGlyphSource.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
-#include "platform/backend/sdl/image_compare.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
-#include "platform/engine/DrawList.hpp"
-#include "platform/engine/Texture.hpp"
 #include "platform/errors.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Texture.hpp"
+#include "tests/support/image_compare.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,39 @@
+#include "core/profile/AchievementProgress.hpp"
+
+#include "core/profile/IAchievementRegistry.hpp"
+
+namespace Alpha {
+
+namespace {
+
+std::function<bool()>& ScenarioCheck() {
+    static std::function<bool()> playsScenario;
+    return playsScenario;
+}
+
+IAchievementRegistry*& Registry() {
+    static IAchievementRegistry* registry = nullptr;
+    return registry;
+}
+
+}  // namespace
+
+void AchievementProgress::IncreaseBy(std::string_view achievementName, int value) {
+    const auto& playsScenario = ScenarioCheck();
+    if (playsScenario && playsScenario()) {
+        return;
+    }
+    if (IAchievementRegistry* registry = Registry()) {
+        registry->IncreaseBy(achievementName, value);
+    }
+}
+
+void AchievementProgress::SetScenarioCheck(std::function<bool()> playsScenario) {
+    ScenarioCheck() = std::move(playsScenario);
+}
+
+void AchievementProgress::SetRegistry(IAchievementRegistry* registry) {
+    Registry() = registry;
+}
+
+}  // namespace Alpha

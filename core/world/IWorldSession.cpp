@@ -1,0 +1,26 @@
+#include "core/world/IWorldSession.hpp"
+
+#include "platform/errors.hpp"
+
+namespace Alpha {
+
+namespace {
+IWorldSession* current = nullptr;
+}
+
+IWorldSession* IWorldSession::Current() {
+    return current;
+}
+
+void IWorldSession::SetCurrent(IWorldSession* session) {
+    current = session;
+}
+
+IWorldSession& IWorldSession::Require() {
+    if (current == nullptr) {
+        throw platform::NullReferenceError();
+    }
+    return *current;
+}
+
+}  // namespace Alpha

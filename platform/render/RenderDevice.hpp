@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/Color32.hpp"
+#include "platform/engine/RectInt.hpp"
+#include "platform/render/Image.hpp"
+
+#include <optional>
+
+namespace platform {
+
+class DrawList;
+
+// What the renderer needs of a drawing backend (a window, or an off-screen surface). All
+// rectangles are in device pixels from the upper left. Textures are the backend's
+// business: it uploads each one it meets and again whenever its Version() changes.
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // Fills the rectangle with the colour, ignoring the clip.
+    virtual void Clear(Color32 color, RectInt area) = 0;
+    // Limits drawing to the rectangle; none: the whole target.
+    virtual void SetClip(std::optional<RectInt> area) = 0;
+    // Draws the list's batches in order, blending by alpha.
+    virtual void Draw(const DrawList& list) = 0;
+    // The pixels of the rectangle as drawn so far this frame, clipped to the target.
+    virtual Image ReadPixels(RectInt area) = 0;
+    // Shows the frame (a window) or does nothing (off-screen).
+    virtual void Present() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/render/RenderSystem.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Lifecycle.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "platform/errors.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/RenderDevice.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/material_programs.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+RenderSystem::RenderSystem(Engine& engine, RenderDevice& device) : _engine(engine), _device(device) {
+    if (s_current != nullptr) {
+        throw InvalidOperationError("Another render system is already running.");
+    }
+    s_current = this;
+    _engine.SetRenderHook([this] { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() {
+    _engine.SetRenderHook({});
+    s_current = nullptr;
+}
+
+void RenderSystem::RenderFrame() {
+    _engine.Screen().SetSize(_device.Width(), _device.Height());
+    _stats = {};
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    _device.SetClip(std::nullopt);
+    if (cameras.empty()) {
+        _device.Clear({0, 0, 0, 255}, {0, 0, _device.Width(), _device.Height()});
+        return;
+    }
+    std::vector<Renderer*> renderers;
+    for (Component* component : Lifecycle::CollectActive(_engine.Scenes().WalkOrder())) {
+        if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+            renderers.push_back(renderer);
+        }
+    }
+    for (const Camera* camera : cameras) {
+        RenderCamera(*camera, renderers);
+    }
+    _device.SetClip(std::nullopt);
+}
+
+void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
+    ++_stats.cameras;
+    const int height = _device.Height();
+    const Rect pixels = camera.PixelRect();
+    const RectInt area{static_cast<int>(std::lround(pixels.x)),
+                       height - static_cast<int>(std::lround(pixels.y + pixels.height)),
+                       static_cast<int>(std::lround(pixels.width)),
+                       static_cast<int>(std::lround(pixels.height))};
+    _device.SetClip(area);
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        _device.Clear(Color32::FromColor(camera.BackgroundColor()), area);
+    }
+
+    _items.clear();
+    for (Renderer* renderer : renderers) {
+        if (camera.SeesLayer(renderer->Object().Layer())) {
+            _items.push_back(
+                {renderer, renderer->SortingOrder(), renderer->Object().transform().Position().z});
+        }
+    }
+    SortForDrawing(_items);
+
+    // World to device pixels: x grows right, device y grows down from the top.
+    const Rect view = camera.ViewRect();
+    const float sx = pixels.width / view.width;
+    const float sy = pixels.height / view.height;
+    const float ox = pixels.x - view.x * sx;
+    const float oy = static_cast<float>(height) - pixels.y + view.y * sy;
+
+    _list.Clear();
+    for (const DrawItem& item : _items) {
+        const Mesh* mesh = item.renderer->DrawnMesh();
+        const std::shared_ptr<Material> material = item.renderer->SharedMaterial();
+        if (mesh == nullptr || !mesh->IsAlive() || !material || mesh->Triangles().empty()) {
+            continue;
+        }
+        const Matrix4x4 toWorld = item.renderer->Object().transform().LocalToWorldMatrix();
+        _points.clear();
+        for (const Vector3& vertex : mesh->Vertices()) {
+            const Vector3 world = toWorld.MultiplyPoint3x4(vertex);
+            _points.push_back({ox + world.x * sx, oy - world.y * sy});
+        }
+        FindMaterialProgram(material->Shader())({*mesh, *material, _points}, _list);
+        ++_stats.renderers;
+    }
+    _stats.triangles += _list.TriangleCount();
+    _stats.batches += static_cast<int>(_list.Batches().size());
+    _device.Draw(_list);
+}
+
+Image RenderSystem::ReadScreenPixels(RectInt area) {
+    // From the lower left to the device's upper left.
+    return _device.ReadPixels({area.x, _device.Height() - area.y - area.height, area.width, area.height});
+}
+
+}  // namespace platform

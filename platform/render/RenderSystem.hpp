@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/engine/RectInt.hpp"
+#include "platform/engine/Vector2.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/draw_order.hpp"
+
+#include <vector>
+
+namespace platform {
+
+class Camera;
+class Engine;
+class RenderDevice;
+
+// Draws the running engine's frame onto a device. It installs itself as the engine's
+// render hook, so the frame is drawn inside Engine::Step after LateUpdate, before the
+// end-of-frame routines (which may therefore read the finished frame back); presenting it
+// is the main loop's call. Per frame: the screen takes the device's size; each enabled
+// camera, in order of depth, clears its pixel rectangle when it clears with a colour, then
+// draws the renderers of its layers in drawing order (draw_order.hpp) through their
+// materials' programs. With no camera the frame is black.
+class RenderSystem {
+public:
+    struct FrameStats {
+        int cameras = 0;
+        int renderers = 0;
+        int triangles = 0;
+        int batches = 0;
+    };
+
+    RenderSystem(Engine& engine, RenderDevice& device);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The render system of the running engine, or null.
+    static RenderSystem* Current() { return s_current; }
+
+    void RenderFrame();
+    // Pixels of the frame drawn so far, for a rectangle in screen pixels from the lower
+    // left; the part outside the screen is left out.
+    Image ReadScreenPixels(RectInt area);
+
+    RenderDevice& Device() { return _device; }
+    const FrameStats& LastFrame() const { return _stats; }
+
+private:
+    void RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers);
+
+    static inline RenderSystem* s_current = nullptr;
+
+    Engine& _engine;
+    RenderDevice& _device;
+    DrawList _list;
+    std::vector<DrawItem> _items;
+    std::vector<Vector2> _points;
+    FrameStats _stats;
+};
+
+}  // namespace platform

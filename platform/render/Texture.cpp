@@ -1,0 +1,70 @@
+#include "platform/render/Texture.hpp"
+
+#include "platform/io/Log.hpp"
+#include "platform/render/RenderSystem.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+Texture::Texture(int width, int height, TextureFormat format) : _image(width, height), _format(format) {}
+
+Texture::Texture(Image image, TextureFormat format) : _image(std::move(image)), _format(format) {}
+
+void Texture::SetFilterMode(platform::FilterMode mode) {
+    if (mode != _filterMode) {
+        _filterMode = mode;
+        ++_version;
+    }
+}
+
+Color32 Texture::Stored(Color color) const {
+    Color32 stored = Color32::FromColor(color);
+    if (_format == TextureFormat::RGB24) {
+        stored.a = 255;
+    }
+    return stored;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    return _image.GetPixel(x, Height() - 1 - y).ToColor();
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    _image.SetPixel(x, Height() - 1 - y, Stored(color));
+}
+
+void Texture::Fill(Color color) {
+    _image = Image(Width(), Height(), Stored(color));
+}
+
+void Texture::Resize(int width, int height) {
+    _image = Image(width, height);
+}
+
+void Texture::ReadPixels(Rect source, int destX, int destY) {
+    RenderSystem* renderer = RenderSystem::Current();
+    if (renderer == nullptr) {
+        Log::Error("Texture: ReadPixels needs a running renderer");
+        return;
+    }
+    // Whole pixels by truncation, as screenshots of world rectangles expect.
+    const RectInt rect{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                       static_cast<int>(source.height)};
+    const Image pixels = renderer->ReadScreenPixels(rect);
+    Image placed = pixels;
+    if (_format == TextureFormat::RGB24) {
+        for (int y = 0; y < placed.Height(); ++y) {
+            for (int x = 0; x < placed.Width(); ++x) {
+                Color32 c = placed.GetPixel(x, y);
+                c.a = 255;
+                placed.SetPixel(x, y, c);
+            }
+        }
+    }
+    // destY counts from the bottom; the image's rows from the top.
+    _image.Blit(placed, destX, Height() - destY - placed.Height());
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/engine/Color.hpp"
+#include "platform/engine/Rect.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/RenderAsset.hpp"
+
+#include <cstdint>
+
+namespace platform {
+
+// How a texture keeps its pixels. RGB24 drops the alpha (pixels read as opaque); Alpha8 is
+// the one-channel alpha format, kept here with its colour so that a black shade stays
+// black and a white plane white when drawn.
+enum class TextureFormat { Alpha8, RGB24, RGBA32, ARGB32 };
+
+enum class FilterMode { Point, Bilinear };
+
+// A picture the renderer draws with. The pixels live in memory; changes become visible
+// when Apply() is called, which the backend notices through Version() and uploads again.
+// Pixel coordinates count from the lower left, as uvs do: (0, 0) is the bottom-left
+// texel, while the Image inside keeps rows from the top.
+class Texture : public RenderAsset {
+public:
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    explicit Texture(Image image, TextureFormat format = TextureFormat::RGBA32);
+
+    int Width() const { return _image.Width(); }
+    int Height() const { return _image.Height(); }
+    TextureFormat Format() const { return _format; }
+    platform::FilterMode FilterMode() const { return _filterMode; }
+    void SetFilterMode(platform::FilterMode mode);
+
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // Every pixel to `color`.
+    void Fill(Color color);
+    // A new size; the pixels become transparent black.
+    void Resize(int width, int height);
+    // Copies the screen pixels of `source` (screen pixels from the lower left) into this
+    // texture with their lower-left corner at (destX, destY). Needs a running renderer;
+    // without one nothing is read and an error is logged.
+    void ReadPixels(Rect source, int destX, int destY);
+    void Apply() { ++_version; }
+
+    // The pixels as drawn, rows from the top.
+    const Image& Pixels() const { return _image; }
+    // Direct access for code that fills a texture in bulk; call Apply() afterwards.
+    Image& MutablePixels() { return _image; }
+    // Grows with every Apply, so that uploads of unchanged textures are skipped.
+    std::uint64_t Version() const { return _version; }
+
+protected:
+    void ReleaseData() override { _image = Image(); }
+
+private:
+    Color32 Stored(Color color) const;
+
+    Image _image;
+    TextureFormat _format;
+    platform::FilterMode _filterMode = platform::FilterMode::Bilinear;
+    std::uint64_t _version = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Color.hpp"
+#include "platform/render/Image.hpp"
+
+namespace platform {
+
+// Small pictures that stand in for shaders: material programs draw a mesh's uvs over them.
+// Every one depends only on its arguments, so frames are the same on every machine.
+
+// Square ramp, `size` texels wide: `inner` at the centre, shading to `outer` at distance
+// 0.5 (in uv) and beyond. `spread` narrows the inner part: the blend factor is the
+// distance times (1 + spread), clamped to [0, 1].
+Image RadialRamp(int size, Color inner, Color outer, float spread);
+
+// Square white picture whose alpha is 0 at the centre and grows smoothly to 1 at distance
+// 0.5 (in uv) and beyond: the clear hole of a darkening overlay.
+Image SoftHole(int size);
+
+// Square, seamless camouflage of four muted tones in soft blobs.
+Image Camouflage(int size);
+
+}  // namespace platform

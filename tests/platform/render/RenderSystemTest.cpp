@@ -1,0 +1,155 @@
+#include "platform/render/RenderSystem.hpp"
+
+#include "platform/engine/SceneObject.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshFilter.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Texture.hpp"
+#include "tests/platform/engine/EngineTestSupport.hpp"
+#include "tests/platform/render/FakeRenderDevice.hpp"
+
+#include <gmock/gmock.h>
+
+namespace platform::test {
+namespace {
+
+// A 200 x 100 screen under a camera that shows world x 0..200 and y 0..100 (one unit a
+// pixel), so device pixels are (x, 100 - y).
+class RenderSystemTest : public EngineTest {
+protected:
+    RenderSystemTest() : device(200, 100), renderer(engine, device) {
+        engine.Scenes().CreateScene("Test");
+        camera = &AddCamera("Camera", 0.0f);
+    }
+
+    Camera& AddCamera(const char* name, float depth) {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetPosition({100.0f, 50.0f, -10.0f});
+        auto& result = object.AddComponent<Camera>();
+        result.SetOrthographicSize(50.0f);
+        result.SetDepth(depth);
+        return result;
+    }
+
+    // A unit square at `position`, coloured `color` through its vertices.
+    SceneObject& Square(const char* name, Vector3 position, Color color, int order = 0, int layer = 0) {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetPosition(position);
+        object.SetLayer(layer);
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        mesh->SetColors({color, color, color, color});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        object.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+        auto& meshRenderer = object.AddComponent<MeshRenderer>();
+        meshRenderer.SetSharedMaterial(material);
+        meshRenderer.SetSortingOrder(order);
+        return object;
+    }
+
+    // The red channel of each drawn square's first vertex, in drawing order.
+    std::vector<int> DrawnReds() const {
+        std::vector<int> reds;
+        const auto vertices = device.AllVertices();
+        for (std::size_t i = 0; i < vertices.size(); i += 4) {
+            reds.push_back(vertices[i].color.r);
+        }
+        return reds;
+    }
+
+    FakeRenderDevice device;
+    RenderSystem renderer;
+    std::shared_ptr<Material> material = std::make_shared<Material>();
+    Camera* camera = nullptr;
+};
+
+TEST_F(RenderSystemTest, PlacesVerticesInDevicePixelsAndTintsByTheMaterial) {
+    Square("A", {10.0f, 20.0f, 0.0f}, Color::White());
+    material->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+    engine.Step();
+
+    ASSERT_EQ(device.lists.size(), 1u);
+    const auto& v = device.lists[0].Vertices();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_FLOAT_EQ(v[0].x, 10.0f);
+    EXPECT_FLOAT_EQ(v[0].y, 80.0f);
+    EXPECT_FLOAT_EQ(v[2].x, 11.0f);
+    EXPECT_FLOAT_EQ(v[2].y, 79.0f);
+    EXPECT_EQ(v[0].color, (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(engine.Screen().Width(), 200);
+    EXPECT_EQ(renderer.LastFrame().triangles, 2);
+}
+
+TEST_F(RenderSystemTest, DrawsBySortingOrderThenBackToFrontThenSceneOrder) {
+    Square("NearLowOrder", {0, 0, -5}, {0.1f, 0, 0}, 0);
+    Square("FarLowOrder", {0, 0, 5}, {0.2f, 0, 0}, 0);
+    Square("HighOrder", {0, 0, 9}, {0.3f, 0, 0}, 1);
+    Square("SameAsFirstA", {0, 0, -5}, {0.4f, 0, 0}, 0);
+    engine.Step();
+    // Far before near at order 0 (equal keys in scene order); order 1 after all of them.
+    EXPECT_THAT(DrawnReds(), ::testing::ElementsAre(51, 26, 102, 77));
+}
+
+TEST_F(RenderSystemTest, CamerasDrawInDepthOrderOnlyTheirLayers) {
+    camera->SetCullingMask(Camera::AllLayers & ~(1u << 8));
+    Camera& dialog = AddCamera("Dialog", 1.0f);
+    dialog.SetCullingMask(1u << 8);
+    dialog.SetClearFlags(CameraClearFlags::Depth);
+    camera->SetDepth(2.0f);  // now drawn after the dialog camera
+    Square("Modal", {0, 0, 0}, {0.5f, 0, 0}, 5, 8);
+    Square("Scene", {0, 0, 0}, {0.25f, 0, 0}, 0, 0);
+    engine.Step();
+
+    EXPECT_THAT(DrawnReds(), ::testing::ElementsAre(128, 64));
+    // Only the camera that clears with a colour cleared its rectangle.
+    ASSERT_EQ(device.clears.size(), 1u);
+    EXPECT_EQ(device.clears[0].area, (RectInt{0, 0, 200, 100}));
+}
+
+TEST_F(RenderSystemTest, SkipsWhatCannotBeDrawn) {
+    SceneObject& inactive = Square("Inactive", {0, 0, 0}, Color::White());
+    inactive.SetActive(false);
+    SceneObject& noMaterial = Square("NoMaterial", {0, 0, 0}, Color::White());
+    noMaterial.GetComponent<MeshRenderer>()->SetSharedMaterial(nullptr);
+    SceneObject& destroyedMesh = Square("DestroyedMesh", {0, 0, 0}, Color::White());
+    destroyedMesh.GetComponent<MeshFilter>()->SharedMesh()->Destroy();
+    Square("Offlayer", {0, 0, 0}, Color::White(), 0, 40);
+    engine.Step();
+    EXPECT_EQ(renderer.LastFrame().renderers, 0);
+}
+
+TEST_F(RenderSystemTest, WithoutCamerasTheFrameIsBlack) {
+    SceneObject& cameraObject = camera->Object();
+    cameraObject.SetActive(false);
+    engine.Step();
+    ASSERT_EQ(device.clears.size(), 1u);
+    EXPECT_EQ(device.clears[0].color, (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RenderSystemTest, ScreenReadsCountFromTheLowerLeft) {
+    renderer.ReadScreenPixels({10, 20, 30, 40});
+    ASSERT_EQ(device.reads.size(), 1u);
+    EXPECT_EQ(device.reads[0], (RectInt{10, 40, 30, 40}));
+
+    Texture texture(30, 40, TextureFormat::RGB24);
+    texture.ReadPixels({10.9f, 20.0f, 30.5f, 40.0f}, 0, 0);
+    EXPECT_EQ(device.reads[1], (RectInt{10, 40, 30, 40}));
+    EXPECT_EQ(texture.GetPixel(0, 0).a, 1.0f);
+}
+
+TEST_F(RenderSystemTest, BatchesConsecutiveDrawsOfOneTexture) {
+    auto texture = std::make_shared<Texture>(2, 2);
+    material->SetMainTex(texture);
+    Square("A", {0, 0, 0}, Color::White());
+    Square("B", {0, 0, 0}, Color::White());
+    engine.Step();
+    ASSERT_EQ(device.lists.size(), 1u);
+    ASSERT_EQ(device.lists[0].Batches().size(), 1u);
+    EXPECT_EQ(device.lists[0].Batches()[0].texture, texture.get());
+    EXPECT_EQ(device.lists[0].Batches()[0].indexCount, 12);
+}
+
+}  // namespace
+}  // namespace platform::test
