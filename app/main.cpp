@@ -10,8 +10,8 @@
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/render/RenderSystem.hpp"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "core/RandomGenerator.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/splitmix64.hpp"
 
 namespace Alpha {

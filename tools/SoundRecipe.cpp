@@ -1,6 +1,6 @@
 #include "tools/SoundRecipe.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <charconv>
 #include <set>

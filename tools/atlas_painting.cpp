@@ -1,7 +1,7 @@
 #include "tools/atlas_painting.hpp"
 
+#include "platform/io/utf8.hpp"
 #include "platform/sprites/GlyphSource.hpp"
-#include "platform/sprites/utf8.hpp"
 
 #include <algorithm>
 #include <cmath>

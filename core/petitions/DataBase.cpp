@@ -1,9 +1,9 @@
 #include "core/petitions/DataBase.hpp"
 
 #include "core/petitions/Serializer.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
+#include "platform/io/errors.hpp"
 
 #include <fstream>
 #include <iterator>

@@ -9,10 +9,10 @@
 #include "core/profile/IQuestProgress.hpp"
 #include "core/saturate.hpp"
 #include "core/storage/StorageOld.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/Clock.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/SystemClock.hpp"
+#include "platform/io/errors.hpp"
 
 namespace Alpha {
 

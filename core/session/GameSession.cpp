@@ -14,11 +14,11 @@
 #include "core/storage/record_reading.hpp"
 #include "core/world/Multiverse.hpp"
 #include "core/world/world_records.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Version.hpp"
+#include "platform/io/errors.hpp"
 
 #include <utility>
 

@@ -1,13 +1,16 @@
 #include "core/storage/DataTreeNode.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
 #include "platform/io/Log.hpp"
-#include "platform/io/utf8_lead.hpp"
+#include "platform/io/errors.hpp"
+#include "platform/io/utf8.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Alpha {
 
@@ -35,15 +38,10 @@ void WriteChar(platform::BinaryWriter& writer, char16_t unit) {
         throw platform::ArgumentError("The character is an unpaired surrogate and has no UTF-8 form.",
                                       "value");
     }
-    if (c < 0x80) {
-        writer.WriteByte(static_cast<std::uint8_t>(c));
-    } else if (c < 0x800) {
-        writer.WriteByte(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
-        writer.WriteByte(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-    } else {
-        writer.WriteByte(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
-        writer.WriteByte(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-        writer.WriteByte(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+    std::string bytes;
+    platform::AppendUtf8(bytes, c);
+    for (const char byte : bytes) {
+        writer.WriteByte(static_cast<std::uint8_t>(byte));
     }
 }
 
@@ -52,21 +50,17 @@ void WriteChar(platform::BinaryWriter& writer, char16_t unit) {
 // it (that byte begins what follows). A well-formed four-byte sequence is consumed whole but
 // has no single code unit either. A stream that ends inside the sequence raises.
 char16_t ReadChar(platform::BinaryReader& reader) {
-    const platform::Utf8Lead lead = platform::ClassifyUtf8Lead(reader.ReadByte());
-    if (lead.Length == 0) {
-        return kReplacementChar;
+    // At the end of the stream the probe raises: a char needs at least its lead byte.
+    platform::BinaryReader probe = reader;
+    const std::size_t lookAhead = std::clamp<std::size_t>(reader.Remaining(), 1, 4);
+    const std::vector<std::uint8_t> ahead = probe.ReadBytes(lookAhead);
+    const platform::Utf8Step step = platform::DecodeUtf8Step(ahead);
+    if (step.CutShort) {
+        throw platform::EndOfStreamError();
     }
-    std::uint32_t value = lead.Bits;
-    for (std::size_t i = 1; i < lead.Length; ++i) {
-        platform::BinaryReader probe = reader;
-        const std::uint8_t next = probe.ReadByte();
-        if (!lead.Accepts(i, next)) {
-            return kReplacementChar;
-        }
-        reader.ReadByte();
-        value = (value << 6) | (next & 0x3F);
-    }
-    return lead.Length == 4 ? kReplacementChar : static_cast<char16_t>(value);
+    reader.ReadBytes(step.Length);
+    return step.WellFormed && step.CodePoint <= 0xFFFF ? static_cast<char16_t>(step.CodePoint)
+                                                       : kReplacementChar;
 }
 
 bool HasValue(const DataTreeNode::DataObject& value) {

@@ -6,7 +6,7 @@
 // kinds carries no payload, in both directions, and reads with no value.
 
 #include "core/storage/ISerializable.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <cstdint>
 #include <string>

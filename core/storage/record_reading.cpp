@@ -1,7 +1,7 @@
 #include "core/storage/record_reading.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
+#include "platform/io/errors.hpp"
 
 #include <string>
 

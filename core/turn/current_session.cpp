@@ -1,7 +1,7 @@
 #include "core/turn/current_session.hpp"
 
 #include "core/session/GameSession.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 namespace Alpha {
 

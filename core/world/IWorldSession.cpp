@@ -1,6 +1,6 @@
 #include "core/world/IWorldSession.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 namespace Alpha {
 

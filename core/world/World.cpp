@@ -1,7 +1,7 @@
 #include "core/world/World.hpp"
 
 #include "core/world/IWorldMapLoader.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "framework/data/JsonArray.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <algorithm>
 #include <iterator>

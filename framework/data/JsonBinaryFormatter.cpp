@@ -3,9 +3,9 @@
 #include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonValue.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
+#include "platform/io/errors.hpp"
 
 namespace Ostra::Json {
 

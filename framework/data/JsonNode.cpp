@@ -3,7 +3,7 @@
 #include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonStringFormatter.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <unordered_set>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "framework/data/JsonObject.hpp"
 
 #include "framework/data/JsonArray.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <functional>
 #include <stdexcept>

@@ -4,7 +4,8 @@
 #include "framework/data/JsonNodeArena.hpp"
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonValue.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
+#include "platform/io/utf8.hpp"
 
 #include <array>
 #include <deque>
@@ -91,90 +92,9 @@ bool ParseHexUnit(std::string_view four, char32_t& unit) {
     return true;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-// Bytes of the well-formed UTF-8 sequence at `text[at]`; otherwise, negated, the length of
-// its longest valid beginning (at least 1), which one U+FFFD replaces.
-int Utf8SequenceAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return 1;
-    }
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return -1;
-    }
-    for (int k = 1; k < length; ++k) {
-        if (at + static_cast<std::size_t>(k) >= text.size()) {
-            return -k;
-        }
-        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) {
-            return -k;
-        }
-    }
-    return length;
-}
-
-// Text is kept as valid UTF-8, as a decoding reader would give it: every ill-formed
-// sequence of the input becomes U+FFFD. False when `text` needs no repair.
-bool RepairUtf8(std::string_view text, std::string& repaired) {
-    std::size_t at = 0;
-    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
-        ++at;
-    }
-    bool broken = false;
-    for (std::size_t scan = at; scan < text.size() && !broken;) {
-        const int length = Utf8SequenceAt(text, scan);
-        broken = length < 0;
-        scan += static_cast<std::size_t>(length < 0 ? -length : length);
-    }
-    if (!broken) {
-        return false;
-    }
-    repaired.assign(text.substr(0, at));
-    while (at < text.size()) {
-        const int length = Utf8SequenceAt(text, at);
-        if (length > 0) {
-            repaired.append(text, at, static_cast<std::size_t>(length));
-            at += static_cast<std::size_t>(length);
-        } else {
-            AppendUtf8(repaired, kReplacementCharacter);
-            at += static_cast<std::size_t>(-length);
-        }
-    }
-    return true;
-}
+using platform::AppendUtf8;
+using platform::RepairUtf8;
+constexpr char32_t kReplacementCharacter = platform::ReplacementCharacter;
 
 }  // namespace
 

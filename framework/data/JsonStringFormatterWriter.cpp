@@ -3,7 +3,7 @@
 #include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonValue.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <charconv>
 #include <string>

@@ -1,7 +1,7 @@
 #include "framework/data/JsonValue.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/InvariantNumber.hpp"
+#include "platform/io/errors.hpp"
 
 #include <cmath>
 #include <concepts>

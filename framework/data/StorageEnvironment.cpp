@@ -1,8 +1,8 @@
 #include "framework/data/StorageEnvironment.hpp"
 
 #include "framework/data/IStorageFoundation.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/RealFileSystem.hpp"
+#include "platform/io/errors.hpp"
 
 #include <vector>
 

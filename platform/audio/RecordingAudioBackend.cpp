@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/audio_clock.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <algorithm>
 

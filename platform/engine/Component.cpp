@@ -3,8 +3,8 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneObject.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
 
 namespace platform {
 

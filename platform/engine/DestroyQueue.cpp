@@ -5,7 +5,7 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/destroy.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 namespace platform {
 

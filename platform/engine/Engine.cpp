@@ -1,8 +1,8 @@
 #include "platform/engine/Engine.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/RealFileSystem.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/paths.hpp"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #include "platform/engine/Preferences.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/FileSystem.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/paths.hpp"
 #include "platform/io/safe_write.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/DestroyQueue.hpp"
 #include "platform/engine/Lifecycle.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
 
 #include <algorithm>
 #include <exception>

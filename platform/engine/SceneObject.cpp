@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/Scene.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "platform/engine/Time.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/SystemClock.hpp"
+#include "platform/io/errors.hpp"
 
 #include <chrono>
 #include <cmath>

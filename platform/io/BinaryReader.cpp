@@ -1,53 +1,11 @@
 #include "platform/io/BinaryReader.hpp"
 
-#include "platform/errors.hpp"
-#include "platform/io/utf8_lead.hpp"
+#include "platform/io/errors.hpp"
+#include "platform/io/utf8.hpp"
 
 #include <bit>
 
 namespace platform {
-
-namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// Length of the well-formed UTF-8 sequence starting at `text[0]`, or 0 when it is
-// ill-formed; `bad` then receives the length of its maximal valid prefix (at least 1), the
-// span that one U+FFFD replaces.
-std::size_t SequenceLength(std::span<const std::uint8_t> text, std::size_t& bad) {
-    const Utf8Lead lead = ClassifyUtf8Lead(text[0]);
-    if (lead.Length == 0) {
-        bad = 1;
-        return 0;
-    }
-    for (std::size_t i = 1; i < lead.Length; ++i) {
-        if (i >= text.size() || !lead.Accepts(i, text[i])) {
-            bad = i;
-            return 0;
-        }
-    }
-    return lead.Length;
-}
-
-std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::size_t bad = 0;
-        const std::size_t length = SequenceLength(bytes.subspan(i), bad);
-        if (length == 0) {
-            text += kReplacement;
-            i += bad;
-        } else {
-            text.append(reinterpret_cast<const char*>(bytes.data() + i), length);
-            i += length;
-        }
-    }
-    return text;
-}
-
-}  // namespace
 
 std::span<const std::uint8_t> BinaryReader::Take(std::size_t count) {
     if (count > Remaining()) {
@@ -93,7 +51,8 @@ std::string BinaryReader::ReadString() {
         throw FormatError("Invalid string length " + std::to_string(length) + " with " +
                           std::to_string(Remaining()) + " bytes remaining.");
     }
-    return DecodeUtf8(Take(static_cast<std::size_t>(length)));
+    const auto bytes = Take(static_cast<std::size_t>(length));
+    return RepairedUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {

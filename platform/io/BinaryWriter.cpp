@@ -1,6 +1,6 @@
 #include "platform/io/BinaryWriter.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <bit>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "platform/io/DateTime.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/Clock.hpp"
+#include "platform/io/errors.hpp"
 
 namespace platform {
 

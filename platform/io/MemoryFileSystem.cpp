@@ -1,6 +1,6 @@
 #include "platform/io/MemoryFileSystem.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 namespace platform {
 

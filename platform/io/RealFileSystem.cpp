@@ -1,6 +1,6 @@
 #include "platform/io/RealFileSystem.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/ticks.hpp"
 
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "platform/io/Version.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "platform/io/XmlReader.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/xml_buffer.hpp"
 
 namespace platform {

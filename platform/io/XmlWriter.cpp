@@ -1,6 +1,6 @@
 #include "platform/io/XmlWriter.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/xml_buffer.hpp"
 
 #include <string>

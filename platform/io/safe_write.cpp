@@ -1,7 +1,7 @@
 #include "platform/io/safe_write.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/FileSystem.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/paths.hpp"
 
 namespace platform {

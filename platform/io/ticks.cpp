@@ -1,6 +1,6 @@
 #include "platform/io/ticks.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <algorithm>
 #include <ctime>

@@ -1,7 +1,7 @@
 #include "platform/localization/TextTable.hpp"
 
 #include "platform/io/Log.hpp"
-#include "platform/io/utf8_lead.hpp"
+#include "platform/io/utf8.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -26,24 +26,6 @@ std::vector<std::string_view> SplitCells(std::string_view line) {
         cells.push_back(line.substr(start, tab - start));
         start = tab + 1;
     }
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const Utf8Lead lead = ClassifyUtf8Lead(static_cast<std::uint8_t>(text[i]));
-        if (lead.Length == 0 || text.size() - i < lead.Length) {
-            return false;
-        }
-        for (std::size_t k = 1; k < lead.Length; ++k) {
-            if (!lead.Accepts(k, static_cast<std::uint8_t>(text[i + k]))) {
-                return false;
-            }
-        }
-        i += lead.Length;
-    }
-    return true;
 }
 
 std::string Where(std::string_view source, std::size_t lineNumber) {

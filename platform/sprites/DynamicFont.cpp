@@ -1,9 +1,9 @@
 #include "platform/sprites/DynamicFont.hpp"
 
 #include "platform/io/Log.hpp"
+#include "platform/io/utf8.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Texture.hpp"
-#include "platform/sprites/utf8.hpp"
 
 #include <algorithm>
 

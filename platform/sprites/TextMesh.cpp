@@ -1,9 +1,9 @@
 #include "platform/sprites/TextMesh.hpp"
 
 #include "platform/engine/SceneObject.hpp"
+#include "platform/io/utf8.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/sprites/DynamicFont.hpp"
-#include "platform/sprites/utf8.hpp"
 
 #include <algorithm>
 #include <vector>

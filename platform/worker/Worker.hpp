@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <exception>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "core/RandomGenerator.hpp"
 
 #include "core/random.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

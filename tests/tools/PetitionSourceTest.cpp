@@ -1,6 +1,6 @@
 #include "tools/PetitionSource.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

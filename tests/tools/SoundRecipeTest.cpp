@@ -1,7 +1,7 @@
 #include "tools/SoundRecipe.hpp"
 
 #include "platform/audio/AudioClip.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "tools/sound_synthesis.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlGlyphSource.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlSession.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "platform/backend/sdl/SdlWindow.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
 
 #include <SDL.h>
 

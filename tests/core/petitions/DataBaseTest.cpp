@@ -1,6 +1,6 @@
 #include "core/petitions/DataBase.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

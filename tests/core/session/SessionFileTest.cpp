@@ -3,7 +3,7 @@
 #include "core/session/Scenarios.hpp"
 #include "core/world/Multiverse.hpp"
 #include "core/world/world_records.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "tests/core/session/FakeSessionHost.hpp"
 #include "tests/core/session/SessionBytes.hpp"
 #include "tests/core/session/SessionTestBase.hpp"

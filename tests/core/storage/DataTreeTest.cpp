@@ -1,9 +1,9 @@
 #include "core/storage/DataTree.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

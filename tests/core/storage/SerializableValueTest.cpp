@@ -1,8 +1,8 @@
 #include "core/storage/SerializableValue.hpp"
 
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

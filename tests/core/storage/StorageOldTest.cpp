@@ -1,11 +1,11 @@
 #include "core/storage/StorageOld.hpp"
 
 #include "core/storage/ISerializable.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

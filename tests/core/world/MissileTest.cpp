@@ -1,6 +1,6 @@
 #include "core/world/Missile.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "tests/core/world/FakeWorldSession.hpp"
 
 #include <gtest/gtest.h>

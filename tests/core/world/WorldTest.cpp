@@ -2,7 +2,7 @@
 
 #include "core/world/IWorldMapLoader.hpp"
 #include "core/world/Multiverse.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

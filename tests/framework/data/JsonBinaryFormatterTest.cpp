@@ -3,8 +3,8 @@
 #include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonValue.hpp"
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonValue.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "framework/data/JsonValue.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

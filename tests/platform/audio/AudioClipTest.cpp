@@ -1,6 +1,6 @@
 #include "platform/audio/AudioClip.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "tests/platform/audio/AudioTestSupport.hpp"
 
 #include <gtest/gtest.h>

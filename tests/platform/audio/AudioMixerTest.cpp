@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/engine/SceneObject.hpp"
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 #include "tests/platform/audio/AudioTestSupport.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/io/base64.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/errors.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

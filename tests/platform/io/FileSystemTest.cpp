@@ -1,7 +1,7 @@
-#include "platform/errors.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
 #include "platform/io/RealFileSystem.hpp"
 #include "platform/io/SystemClock.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/paths.hpp"
 #include "platform/io/safe_write.hpp"
 #include "platform/io/ticks.hpp"

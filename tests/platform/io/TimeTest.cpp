@@ -1,7 +1,7 @@
-#include "platform/errors.hpp"
 #include "platform/io/DateTime.hpp"
 #include "platform/io/ManualClock.hpp"
 #include "platform/io/SystemClock.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/ticks.hpp"
 
 #include <gtest/gtest.h>

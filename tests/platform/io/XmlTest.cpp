@@ -1,7 +1,7 @@
-#include "platform/errors.hpp"
 #include "platform/io/XmlDocument.hpp"
 #include "platform/io/XmlReader.hpp"
 #include "platform/io/XmlWriter.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 

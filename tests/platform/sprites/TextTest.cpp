@@ -4,7 +4,6 @@
 #include "platform/render/Texture.hpp"
 #include "platform/sprites/DynamicFont.hpp"
 #include "platform/sprites/TextMesh.hpp"
-#include "platform/sprites/utf8.hpp"
 #include "tests/platform/engine/EngineTestSupport.hpp"
 #include "tests/platform/sprites/FakeGlyphSource.hpp"
 
@@ -119,25 +118,6 @@ TEST(DynamicFontTest, GrowingTheTextureRepacksAndAnnouncesItOncePerRequest) {
     CharacterInfo after;
     ASSERT_TRUE(font->GetCharacterInfo(U'a', after, 40));
     ASSERT_TRUE(font->GetCharacterInfo(U'\u0410' + 199, after, 40));
-}
-
-TEST(Utf8Test, DecodesCodePointsAndReplacesBadBytes) {
-    struct Case {
-        std::string text;
-        std::u32string expected;
-    };
-    const Case cases[] = {
-        {"a\xD0\x96z", U"a\u0416z"},
-        {"\xE2\x82\xAC", U"\u20AC"},
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xD0", U"\uFFFD"},                      // cut short
-        {"\x80x", U"\uFFFDx"},                    // a stray continuation byte
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DecodeUtf8(c.text), c.expected) << c.text;
-    }
 }
 
 class TextMeshTest : public EngineTest {

@@ -1,6 +1,6 @@
 #include "platform/worker/Worker.hpp"
 
-#include "platform/errors.hpp"
+#include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
 
