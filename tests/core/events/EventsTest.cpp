@@ -50,7 +50,11 @@ protected:
 
 }  // namespace
 
-TEST_F(EventsTest, RaisingWithoutListenersDoesNothing) {
+// Listeners of other classes (the turns event, the base class) are not called by events that
+// have none of their own.
+TEST_F(EventsTest, RaisingWithoutListenersOfTheClassCallsNobody) {
+    bus.AddListener(&a, &Listener::OnTurns);
+    bus.AddListener(&b, &Listener::OnAny);
     bus.Raise(MoneyChangedEvent(5));
     bus.Raise(ConsulStateEvent(true, ButtonStates::Disabled()));
     bus.Raise(ConsulChangedEvent(2));
