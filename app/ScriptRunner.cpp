@@ -3,6 +3,7 @@
 #include "core/RandomGenerator.hpp"
 #include "core/random.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/gestures/Collider.hpp"
 #include "platform/gestures/Keyboard.hpp"
 #include "platform/gestures/MouseInput.hpp"
@@ -42,6 +43,7 @@ ScriptServices WithDefaults(platform::Engine& engine, ScriptServices services) {
     if (!services.seed) {
         services.seed = [](std::uint64_t seed) {
             Alpha::Help::SetRandom(std::make_unique<Alpha::RandomGenerator>(seed));
+            platform::Random::InitState(seed);
         };
     }
     return services;
@@ -87,6 +89,10 @@ int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     return 0;
 }
 
+double ScriptRunner::FrameStep() const {
+    return _engine.Time().FixedStep().value_or(1.0f / 60.0f);
+}
+
 void ScriptRunner::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         _services.step();
@@ -96,14 +102,23 @@ void ScriptRunner::Frames(int count) {
 std::string ScriptRunner::Execute(const ScriptCommand& command) {
     using Kind = ScriptCommandKind;
     switch (command.kind) {
-        case Kind::Frames:
+        case Kind::Frames: {
+            // Whole frames of the step within a day, a hair above so that a day of exact
+            // steps fits.
+            const double framesPerDay = std::floor(kScriptMaxGameSeconds / FrameStep() + 1e-4);
+            if (command.frames > framesPerDay) {
+                std::ostringstream error;
+                error << "'frames " << command.frames << "' is more than a day of game time: at most "
+                      << static_cast<std::int64_t>(framesPerDay) << " frames at this frame step";
+                return error.str();
+            }
             Frames(command.frames);
             return "";
+        }
         case Kind::Wait: {
-            const float step = _engine.Time().FixedStep().value_or(1.0f / 60.0f);
             // A hair below the exact count, so that 0.5 s of 0.1 s steps is five frames;
             // in double and clamped, so that no wait overflows the count.
-            const double frames = std::ceil(static_cast<double>(command.seconds) / step - 1e-4);
+            const double frames = std::ceil(static_cast<double>(command.seconds) / FrameStep() - 1e-4);
             Frames(static_cast<int>(std::min(frames, static_cast<double>(std::numeric_limits<int>::max()))));
             return "";
         }

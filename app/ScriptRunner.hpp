@@ -56,6 +56,8 @@ private:
     std::string ExpectActive(const std::string& path);
     std::string WorldToScreen(platform::Vector2 world, platform::Vector2& screen) const;
     platform::MouseInput* Mouse() const;
+    // Game seconds of one frame: the fixed step, else a 60th.
+    double FrameStep() const;
     void Frames(int count);
 
     platform::Engine& _engine;

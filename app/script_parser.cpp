@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace app {
 
@@ -92,6 +93,10 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             const std::optional<float> seconds = count == 1 ? Number<float>(args[0]) : std::nullopt;
             if (!seconds || *seconds < 0.0f) {
                 return "'wait' takes a number of seconds";
+            }
+            if (*seconds > kScriptMaxGameSeconds) {
+                return "'wait' takes at most " + std::to_string(static_cast<int>(kScriptMaxGameSeconds)) +
+                       " seconds, a day of game time";
             }
             command.seconds = *seconds;
             return "";

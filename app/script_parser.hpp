@@ -5,8 +5,8 @@
 // name paths ("SceneRoot/Menu/Play": a root object's name, then child names), texts are
 // double-quoted (\" and \\ inside them stand for " and \).
 //
-//   frames N                 run N frames
-//   wait SECONDS             run frames until that much game time has passed
+//   frames N                 run N frames (at most a day of game time)
+//   wait SECONDS             run frames until that much game time has passed (at most a day)
 //   tap X Y                  press and release there, a frame each
 //   tap-object PATH          tap the middle of the object's touch area (else its position)
 //   press X Y / move X Y     put the pointer down, move it while down (a frame each)
@@ -27,6 +27,10 @@
 #include <vector>
 
 namespace app {
+
+// The longest run of frames one command may ask for, in seconds of game time, so that a
+// typo in a script cannot hang a test run.
+inline constexpr double kScriptMaxGameSeconds = 24.0 * 60.0 * 60.0;
 
 enum class ScriptCommandKind {
     Frames,

@@ -55,6 +55,8 @@ TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
         {"frames 2.5", "'frames' takes a whole number of frames"},
         {"wait soon", "'wait' takes a number of seconds"},
         {"wait inf", "'wait' takes a number of seconds"},
+        {"wait 86400.5", "'wait' takes at most 86400 seconds, a day of game time"},
+        {"wait 3.4e38", "'wait' takes at most 86400 seconds, a day of game time"},
         {"tap 1", "'tap' takes two numbers, X and Y in world units"},
         {"move 1 y", "'move' takes two numbers, X and Y in world units"},
         {"release 1", "'release' takes nothing, or X and Y in world units"},

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.hpp"
 
 #include "core/random.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/gestures/BoxCollider2D.hpp"
 #include "platform/gestures/Keyboard.hpp"
@@ -115,6 +116,17 @@ TEST_F(ScriptRunnerTest, AFailedExpectationSaysWhatWasFoundAndStops) {
     EXPECT_EQ(taps, 0) << "nothing runs after a failure";
 }
 
+// A day of 0.25 s frames is 345,600 of them; a longer run is refused before any frame.
+TEST_F(ScriptRunnerTest, FramesBeyondADayOfGameTimeAreRefused) {
+    for (const char* count : {"345601", "2147483647"}) {
+        out.str("");
+        EXPECT_EQ(Run("frames " + std::string(count) + "\n"), 1) << count;
+        EXPECT_THAT(out.str(), HasSubstr("line 1: 'frames " + std::string(count) +
+                                         "' is more than a day of game time: at most 345600 frames"));
+        EXPECT_EQ(engine.Time().FrameCount(), 0);
+    }
+}
+
 TEST_F(ScriptRunnerTest, WaitRunsFramesForTheGameTimeAndBackPressesEscape) {
     Keyboard::Instance().Reset();
     bool backSeen = false;
@@ -135,11 +147,12 @@ TEST_F(ScriptRunnerTest, WithoutAMouseSourceInputCommandsFail) {
     EXPECT_THAT(out.str(), HasSubstr("line 1: no mouse input source in the scene to drive"));
 }
 
-TEST_F(ScriptRunnerTest, DefaultSeedReseedsTheSharedGenerator) {
+TEST_F(ScriptRunnerTest, DefaultSeedReseedsTheSharedGeneratorAndTheEngineSource) {
     const auto draws = [this] {
         const ParsedScript script = ParseScript("seed 7\n");
         ScriptRunner(engine, {}, out).Run(script.commands);
-        return std::vector<int>{Alpha::Help::Random().Next(1000), Alpha::Help::Random().Next(1000)};
+        return std::vector<int>{Alpha::Help::Random().Next(1000), Alpha::Help::Random().Next(1000),
+                                platform::Random::Range(0, 1000), platform::Random::Range(0, 1000)};
     };
     EXPECT_EQ(draws(), draws());
     Alpha::Help::SetRandom(nullptr);
