@@ -30,8 +30,10 @@ Application::Application(std::string persistentDataPath)
     : _persistentDataPath(std::move(persistentDataPath)), _language(LanguageFromEnvironment()) {}
 
 std::string Application::DefaultDataPath() {
+    // The base directory rules ignore a relative value: it would put the saves wherever
+    // the program happens to be started.
     const std::string dataHome = EnvironmentValue("XDG_DATA_HOME");
-    if (!dataHome.empty()) {
+    if (!dataHome.empty() && dataHome.front() == '/') {
         return JoinPath(dataHome, "Regime");
     }
     const std::string home = EnvironmentValue("HOME");

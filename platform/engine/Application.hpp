@@ -24,7 +24,8 @@ public:
     explicit Application(std::string persistentDataPath);
 
     const std::string& PersistentDataPath() const { return _persistentDataPath; }
-    // $XDG_DATA_HOME/Regime, else $HOME/.local/share/Regime, else "./Regime-data".
+    // $XDG_DATA_HOME/Regime when that is an absolute path, else $HOME/.local/share/Regime,
+    // else "./Regime-data".
     static std::string DefaultDataPath();
 
     platform::SystemLanguage SystemLanguage() const { return _language; }

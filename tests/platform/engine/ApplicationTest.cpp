@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace platform::test {
 namespace {
@@ -32,6 +35,51 @@ TEST(SystemLanguageTest, LocaleNamesMapToLanguages) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LanguageOfLocale(c.locale), c.language) << c.locale;
+    }
+}
+
+// Sets an environment variable (or unsets it, given none) for the life of the guard.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char* name, const std::optional<std::string>& value) : _name(name) {
+        if (const char* previous = std::getenv(name)) {
+            _previous = previous;
+        }
+        Apply(value);
+    }
+    ~EnvironmentGuard() { Apply(_previous); }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    void Apply(const std::optional<std::string>& value) {
+        if (value) {
+            setenv(_name, value->c_str(), 1);
+        } else {
+            unsetenv(_name);
+        }
+    }
+
+    const char* _name;
+    std::optional<std::string> _previous;
+};
+
+TEST(DefaultDataPathTest, OnlyAnAbsoluteDataHomeIsUsed) {
+    const struct {
+        std::optional<std::string> dataHome;
+        std::optional<std::string> home;
+        const char* path;
+    } cases[] = {
+        {"/xdg", "/home/ruler", "/xdg/Regime"},
+        {"relative/xdg", "/home/ruler", "/home/ruler/.local/share/Regime"},
+        {"./xdg", std::nullopt, "./Regime-data"},
+        {"", "/home/ruler", "/home/ruler/.local/share/Regime"},
+        {std::nullopt, "/home/ruler", "/home/ruler/.local/share/Regime"},
+    };
+    for (const auto& c : cases) {
+        const EnvironmentGuard dataHome("XDG_DATA_HOME", c.dataHome);
+        const EnvironmentGuard home("HOME", c.home);
+        EXPECT_EQ(Application::DefaultDataPath(), c.path) << c.dataHome.value_or("(unset)");
     }
 }
 
