@@ -26,8 +26,8 @@ public:
     // Layout of the Serialize overloads that take no `minify` argument.
     bool Minify = true;
 
-    // The tree of the first token of `s`; null when there is none (empty text, white space
-    // or comments only, or the word null).
+    // The tree of the first token of `s`, after one UTF-8 byte-order mark at its start;
+    // null when there is none (empty text, white space or comments only, or the word null).
     JsonNodePtr Deserialize(std::string_view s);
     JsonNodePtr Deserialize(std::span<const std::uint8_t> stream) override;
 

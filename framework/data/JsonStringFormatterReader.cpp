@@ -516,6 +516,11 @@ private:
 };
 
 JsonNodePtr JsonStringFormatter::Deserialize(std::string_view s) {
+    // Editors save UTF-8 with a byte-order mark; one at the start is a mark, not content.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (s.starts_with(kByteOrderMark)) {
+        s.remove_prefix(kByteOrderMark.size());
+    }
     return TextReader(s).ReadDocument();
 }
 

@@ -188,6 +188,17 @@ TEST(JsonStringFormatterTest, IllFormedUtf8BecomesReplacementCharacters) {
     }
 }
 
+TEST(JsonStringFormatterTest, OneByteOrderMarkAtTheStartIsSkipped) {
+    const std::string mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(ReadBack(mark + "{\"a\": 1}"), "{\"a\":1}");
+    EXPECT_EQ(ReadBack(mark), kNull);
+    const std::vector<std::uint8_t> bytes{0xEF, 0xBB, 0xBF, '[', '2', ']'};
+    EXPECT_EQ(JsonStringFormatter().Deserialize(bytes)->ToJsonString(true), "[2]");
+    // Only one: a second mark is text, and so is a mark anywhere else.
+    EXPECT_EQ(JsonNode::ParseJsonString(mark + mark + "x")->ToString(), mark + "x");
+    EXPECT_EQ(ReadBack("[\"" + mark + "\"]"), "[\"" + mark + "\"]");
+}
+
 TEST(JsonStringFormatterTest, ANodeOutlivesTheDocumentItWasReadFrom) {
     std::string text = "[";
     for (int i = 0; i < 5000; ++i) {
