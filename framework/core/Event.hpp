@@ -44,8 +44,6 @@ public:
         _handlers = std::move(next);
     }
 
-    bool Empty() const { return Snapshot()->empty(); }
-
     void Raise(Args... args) const {
         const std::shared_ptr<const List> snapshot = Snapshot();
         for (const Entry& entry : *snapshot) {

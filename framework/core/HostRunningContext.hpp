@@ -22,8 +22,6 @@ public:
     // asked for the next plug-in.
     void RunNext() override;
 
-    bool Completed() const { return _completed; }
-
 private:
     void RunPlugin(int index);
 

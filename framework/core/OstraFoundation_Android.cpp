@@ -14,13 +14,13 @@ namespace {
 
 platform::JavaClass LogClass() { return platform::JavaClass("org.ostra.foundation.Log"); }
 
-// The Android permission a request needs; empty when it needs none.
+// The Android permission a request asks for; null for a value that names no permission.
 const char* AndroidPermissionName(NativePermission permission) {
     switch (permission) {
         case NativePermission::Gallery: return "android.permission.WRITE_EXTERNAL_STORAGE";
         case NativePermission::Camera: return "android.permission.CAMERA";
         case NativePermission::None:
-        case NativePermission::LocalNotifications: return "";
+        case NativePermission::LocalNotifications: break;
     }
     return nullptr;
 }
@@ -87,11 +87,12 @@ void OstraFoundation_Android::StartImpl() {
 void OstraFoundation_Android::ShowApplicationSettingsImpl() { _foundationClass.CallStatic("openApplicationSettings"); }
 
 void OstraFoundation_Android::RequestPermissionImpl(NativePermission permission, NativePermissionCallback callback) {
-    const char* name = AndroidPermissionName(permission);
-    if (name == nullptr || *name == '\0') {
-        if (name == nullptr) {
-            platform::Log::Warning("Failed to associate permission '" + std::to_string(static_cast<std::int32_t>(permission)) +
-                                   "' with native permissions.");
+    const bool needsNone = permission == NativePermission::None || permission == NativePermission::LocalNotifications;
+    const char* name = needsNone ? nullptr : AndroidPermissionName(permission);
+    if (name == nullptr) {
+        if (!needsNone) {
+            platform::Log::Warning("Failed to associate permission '" +
+                                   std::to_string(static_cast<std::int32_t>(permission)) + "' with native permissions.");
         }
         if (callback) {
             callback(NativePermissionStatus::Granted);
