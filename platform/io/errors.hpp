@@ -65,6 +65,12 @@ public:
     explicit KeyNotFoundError(const std::string& message) : std::out_of_range(message) {}
 };
 
+class IndexOutOfRangeError : public std::out_of_range {
+public:
+    IndexOutOfRangeError() : std::out_of_range("Index was outside the bounds of the array.") {}
+    explicit IndexOutOfRangeError(const std::string& message) : std::out_of_range(message) {}
+};
+
 class InvalidCastError : public std::logic_error {
 public:
     InvalidCastError() : std::logic_error("Cannot cast from source type to destination type.") {}

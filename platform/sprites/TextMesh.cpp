@@ -140,6 +140,11 @@ void TextMesh::SetWrapWidth(float width) {
     MarkDirty();
 }
 
+void TextMesh::SetScale(Vector3 scale) {
+    _scale = scale;
+    MarkDirty();
+}
+
 void TextMesh::Commit() {
     _dirty = false;
     Mesh* mesh = OwnMesh();
@@ -206,6 +211,9 @@ void TextMesh::Commit() {
             }
             pen += static_cast<float>(info.advance);
         }
+    }
+    for (Vector3& vertex : vertices) {
+        vertex = Vector3::Scale(vertex, _scale);
     }
     const std::size_t count = vertices.size();
     mesh->SetVertices(std::move(vertices));

@@ -3,6 +3,7 @@
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Signal.hpp"
 #include "platform/engine/Vector2.hpp"
+#include "platform/engine/Vector3.hpp"
 #include "platform/sprites/MeshComponent.hpp"
 #include "platform/sprites/SpriteAnchor.hpp"
 
@@ -39,6 +40,10 @@ public:
     void SetTextAlignment(Alignment alignment);
     SpriteAnchor Anchor() const { return _anchor; }
     void SetAnchor(SpriteAnchor anchor);
+    // Scales the built text in the object's local space (a negative axis mirrors it),
+    // apart from the object's own scale; (1, 1, 1) by default.
+    Vector3 Scale() const { return _scale; }
+    void SetScale(Vector3 scale);
     // Units; 0 (the default) or less: no wrapping.
     float WrapWidth() const { return _wrapWidth; }
     void SetWrapWidth(float width);
@@ -63,6 +68,7 @@ private:
     Alignment _alignment = Alignment::Left;
     SpriteAnchor _anchor = SpriteAnchor::UpperLeft;
     float _wrapWidth = 0.0f;
+    Vector3 _scale{1.0f, 1.0f, 1.0f};
     bool _dirty = true;
     Vector2 _measured;
     int _lineCount = 0;

@@ -9,6 +9,7 @@
 #include "platform/sprites/SpriteAttachPoints.hpp"
 #include "platform/sprites/SpriteCamera.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
+#include "platform/sprites/SpriteRenderer.hpp"
 #include "platform/sprites/TiledSprite.hpp"
 #include "tests/platform/engine/EngineTestSupport.hpp"
 
@@ -181,6 +182,21 @@ TEST_F(SpriteKitTest, AttachPointsBecomeChildrenAtThePoints) {
     points.Refresh();
     EXPECT_EQ(points.Point("badge"), badge);
     EXPECT_EQ(badge->transform().LocalPosition().z, -3.0f);
+}
+
+TEST_F(SpriteKitTest, SpriteRendererDrawsOneTintedQuadByItsPivot) {
+    auto& renderer = SceneObject::Create("Plain").AddComponent<SpriteRenderer>();
+    EXPECT_EQ(renderer.DrawnMesh(), nullptr);
+    renderer.SetSprite(atlas, "Wide");
+    renderer.SetColor({1.0f, 0.0f, 0.0f, 0.5f});
+    ASSERT_NE(renderer.DrawnMesh(), nullptr);
+    const Mesh& mesh = *renderer.DrawnMesh();
+    EXPECT_EQ(Grid(mesh), (std::pair<std::vector<float>, std::vector<float>>{{0.0f, 40.0f}, {0.0f, 20.0f}}));
+    EXPECT_EQ(mesh.Colors(), std::vector<Color>(4, Color(1.0f, 0.0f, 0.0f, 0.5f)));
+    EXPECT_EQ(renderer.SharedMaterial(), atlas->Material());
+    EXPECT_EQ(renderer.Sprite()->name, "Wide");
+    renderer.SetSprite(nullptr, "Wide");
+    EXPECT_EQ(renderer.DrawnMesh(), nullptr);
 }
 
 TEST_F(SpriteKitTest, SpriteCameraExtentsGrowWithTheScreenAroundTheDesign) {

@@ -154,6 +154,17 @@ TEST_F(TextMeshTest, WrapsAtSpacesAndMeasuresTheBlock) {
     EXPECT_EQ(text->LineCount(), 2);
 }
 
+TEST_F(TextMeshTest, OwnScaleScalesTheBuiltTextAndNotTheObject) {
+    text->SetText("abc");
+    text->Commit();
+    const std::vector<Vector3> plain = MeshOf().Vertices();
+    text->SetScale({2.0f, -1.0f, 1.0f});
+    text->Commit();
+    ASSERT_EQ(MeshOf().Vertices().size(), plain.size());
+    EXPECT_EQ(MeshOf().Vertices()[1], (Vector3{plain[1].x * 2.0f, -plain[1].y, plain[1].z}));
+    EXPECT_EQ(text->Object().transform().LocalScale(), Vector3::One());
+}
+
 TEST_F(TextMeshTest, BreaksWordsWiderThanTheWrapWidth) {
     text->SetText("aaaaaaaaaa");
     text->SetWrapWidth(20.0f);

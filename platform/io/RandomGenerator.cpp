@@ -1,9 +1,9 @@
-#include "core/RandomGenerator.hpp"
+#include "platform/io/RandomGenerator.hpp"
 
 #include "platform/io/errors.hpp"
 #include "platform/io/splitmix64.hpp"
 
-namespace Alpha {
+namespace platform {
 
 namespace {
 
@@ -16,20 +16,20 @@ constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
 RandomGenerator::RandomGenerator(std::uint64_t seed) {
     // SplitMix64 never yields four zero words in a row, so the state is never all zero.
     for (auto& word : _state) {
-        word = platform::SplitMix64(seed);
+        word = SplitMix64(seed);
     }
 }
 
 int RandomGenerator::Next(int n) {
     if (n < 0) {
-        throw platform::ArgumentOutOfRangeError("maxValue", "'maxValue' must be greater than zero.");
+        throw ArgumentOutOfRangeError("maxValue", "'maxValue' must be greater than zero.");
     }
     return n == 0 ? 0 : DrawInt(0, n);
 }
 
 int RandomGenerator::Next(int a, int b) {
     if (a > b) {
-        throw platform::ArgumentOutOfRangeError("minValue", "'minValue' cannot be greater than maxValue.");
+        throw ArgumentOutOfRangeError("minValue", "'minValue' cannot be greater than maxValue.");
     }
     return a == b ? a : DrawInt(a, b);
 }
@@ -65,4 +65,4 @@ std::uint64_t RandomGenerator::NextBits() {
     return result;
 }
 
-}  // namespace Alpha
+}  // namespace platform

@@ -1,6 +1,5 @@
-#include "core/RandomGenerator.hpp"
+#include "platform/io/RandomGenerator.hpp"
 
-#include "core/random.hpp"
 #include "platform/io/errors.hpp"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,7 @@
 #include <set>
 #include <vector>
 
-using Alpha::RandomGenerator;
+using platform::RandomGenerator;
 
 namespace {
 
@@ -61,16 +60,4 @@ TEST(RandomGeneratorTest, EmptyAndInvalidRanges) {
     EXPECT_EQ(generator.Next(9, 9), 9);
     EXPECT_THROW(generator.Next(-1), platform::ArgumentOutOfRangeError);
     EXPECT_THROW(generator.Next(3, 2), platform::ArgumentOutOfRangeError);
-}
-
-TEST(RandomGeneratorTest, SharedGeneratorIsReplaceable) {
-    auto& created = Alpha::Help::Random();
-    EXPECT_EQ(&created, &Alpha::Help::Random());
-
-    Alpha::Help::SetRandom(std::make_unique<RandomGenerator>(42));
-    RandomGenerator expected(42);
-    EXPECT_EQ(Draws(Alpha::Help::Random(), 5, 100), Draws(expected, 5, 100));
-
-    Alpha::Help::SetRandom(nullptr);
-    Alpha::Help::Random().Next(10);  // a fresh clock-seeded generator
 }

@@ -1,0 +1,18 @@
+#include "game/root/actions/ActionPositionDropTo.hpp"
+
+#include "game/root/actions/IActionTarget.hpp"
+
+#include <cmath>
+
+namespace Alpha {
+
+void ActionPositionDropTo::Update(float f) {
+    const float root = static_cast<float>(std::sqrt(static_cast<double>(f)));
+    const float power = static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(_flection)));
+    const float xShare = _leftFlection ? power : root;
+    const float yShare = _leftFlection ? root : power;
+    _target->SetPosition({_startValue.x + _delta.x * xShare, _startValue.y + _delta.y * yShare,
+                          _startValue.z + _delta.z});
+}
+
+}  // namespace Alpha
