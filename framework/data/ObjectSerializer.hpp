@@ -16,13 +16,13 @@ public:
     using ObjectSerializerBase::ObjectSerializerBase;
 
     void Serialize(std::vector<std::uint8_t>& stream, const StoredObject& value, const StorageDataType& type) override {
-        Format::Write(ToJson(value, type), stream, ChooseSettings());
+        Format::Write(ToJson(value, type), stream, ChosenSettings());
     }
     StoredObject Deserialize(std::span<const std::uint8_t> stream, const StorageDataType& type) override {
         return FromJson(Format::Read(stream), type);
     }
     std::string Serialize(const StoredObject& value, const StorageDataType& type) override {
-        return Format::WriteText(ToJson(value, type), ChooseSettings());
+        return Format::WriteText(ToJson(value, type), ChosenSettings());
     }
     StoredObject Deserialize(const std::string& value, const StorageDataType& type) override {
         return FromJson(Format::ReadText(value), type);

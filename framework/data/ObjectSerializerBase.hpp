@@ -22,11 +22,8 @@ public:
     const std::optional<SerializerSettings> Settings;
 
 protected:
-    // The settings of one call: `settings` when given, else those of construction, else the
-    // defaults.
-    SerializerSettings ChooseSettings(const std::optional<SerializerSettings>& settings = std::nullopt) const {
-        return settings.value_or(Settings.value_or(SerializerSettings{}));
-    }
+    // Those of construction, else the defaults.
+    SerializerSettings ChosenSettings() const { return Settings.value_or(SerializerSettings{}); }
 };
 
 }  // namespace Ostra::Serializers

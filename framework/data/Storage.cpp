@@ -13,6 +13,7 @@
 #include "platform/io/XmlWriter.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/io/paths.hpp"
+#include "platform/io/safe_write.hpp"
 
 namespace Ostra::IO {
 
@@ -90,12 +91,13 @@ void Storage::Copy(const std::string& srcName, StorageScope srcScope, const std:
                    StorageScope dstScope, bool overwrite) {
     const std::string source = GetFilePath(srcName, srcScope);
     const std::string target = GetFilePath(dstName, dstScope);
-    // The file system's copy refuses an existing target; overwriting removes it first,
-    // once the source is known to exist, so a failed copy never costs the target for nothing.
-    if (overwrite && Files().Exists(source)) {
-        Files().Delete(target);
+    // The file system's copy refuses an existing target; an overwrite replaces it in one
+    // step, so a copy that fails half-way never costs the target its old content.
+    if (overwrite && Files().Exists(target)) {
+        platform::SafeWriteFile(Files(), target, Files().ReadAll(source));
+    } else {
+        Files().Copy(source, target);
     }
-    Files().Copy(source, target);
 }
 
 void Storage::Move(const std::string& srcName, const std::string& dstName) {
@@ -111,13 +113,13 @@ bool Storage::Move(const std::string& srcName, StorageScope srcScope, const std:
     if (!Files().Exists(source)) {
         return false;
     }
-    if (Files().Exists(target)) {
-        if (!overwrite) {
-            return false;
-        }
-        Files().Delete(target);
+    if (!Files().Exists(target)) {
+        Files().Rename(source, target);
+    } else if (overwrite) {
+        Files().Replace(source, target);
+    } else {
+        return false;
     }
-    Files().Rename(source, target);
     return true;
 }
 
