@@ -4,6 +4,9 @@
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/RoutineHandle.hpp"
 
+#include <any>
+#include <string_view>
+
 namespace platform {
 
 class SceneObject;
@@ -59,6 +62,15 @@ protected:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
+
+    // A named message sent to the component's object (SceneObject::SendMessage): answers
+    // whether this component takes messages of that name; the base takes none. `argument`
+    // is empty when the sender gives none.
+    virtual bool ReceiveMessage(std::string_view name, const std::any& argument) {
+        (void)name;
+        (void)argument;
+        return false;
+    }
 
 private:
     friend class Lifecycle;

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 
 #include <algorithm>
@@ -204,6 +205,41 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     _components.push_back(std::move(component));
     Lifecycle::Created(added);
+}
+
+bool SceneObject::SendMessage(std::string_view name, const std::any& argument, SendMessageOptions options) {
+    const bool taken = OfferMessage(name, argument, false);
+    if (!taken && options == SendMessageOptions::RequireReceiver) {
+        Log::Error("SendMessage " + std::string(name) + " has no receiver!");
+    }
+    return taken;
+}
+
+bool SceneObject::BroadcastMessage(std::string_view name, const std::any& argument, SendMessageOptions options) {
+    const bool taken = OfferMessage(name, argument, true);
+    if (!taken && options == SendMessageOptions::RequireReceiver) {
+        Log::Error("BroadcastMessage " + std::string(name) + " has no receiver!");
+    }
+    return taken;
+}
+
+bool SceneObject::OfferMessage(std::string_view name, const std::any& argument, bool descendants) {
+    if (!IsAlive() || !ActiveInHierarchy()) {
+        return false;
+    }
+    bool taken = false;
+    // Snapshots: a receiver may add or destroy components and children.
+    for (Component* component : Components()) {
+        if (component->IsAlive() && !component->IsDestroying()) {
+            taken = component->ReceiveMessage(name, argument) || taken;
+        }
+    }
+    if (descendants) {
+        for (SceneObject* child : Children()) {
+            taken = child->OfferMessage(name, argument, true) || taken;
+        }
+    }
+    return taken;
 }
 
 void SceneObject::RequireAlive(const SceneObject& object) {

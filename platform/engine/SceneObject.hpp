@@ -4,6 +4,7 @@
 #include "platform/engine/EngineObject.hpp"
 #include "platform/engine/Transform.hpp"
 
+#include <any>
 #include <concepts>
 #include <cstddef>
 #include <memory>
@@ -151,6 +152,18 @@ public:
     // The components at this moment, in the order they were added.
     std::vector<Component*> Components() const;
 
+    enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+    // Offers the named message to every live component of this object, in order (see
+    // Component::ReceiveMessage), and answers whether any took it. Inactive objects get no
+    // messages. With RequireReceiver, a message nobody took logs the error "SendMessage
+    // <name> has no receiver!". A receiver's exception passes to the caller.
+    bool SendMessage(std::string_view name, const std::any& argument = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    // The same for this object and then its descendants, depth first; the receiver test
+    // counts over all of them.
+    bool BroadcastMessage(std::string_view name, const std::any& argument = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
 private:
     friend class Lifecycle;
     friend class Scene;
@@ -186,6 +199,7 @@ private:
     // A destroyed object has left the tree; moving it, or moving anything under it, is an
     // InvalidOperationError.
     static void RequireAlive(const SceneObject& object);
+    bool OfferMessage(std::string_view name, const std::any& argument, bool descendants);
     void Attach(std::unique_ptr<Component> component);
     // Takes the object out of its parent's or scene's list; the caller becomes the owner.
     std::unique_ptr<SceneObject> Detach();

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Rect.hpp"
 
+#include <optional>
+
 namespace platform {
 
 // The size of the screen (the window's drawable area, or the off-screen surface when
@@ -15,10 +17,15 @@ public:
         _height = height;
     }
     // The part of the screen free of notches and system bars, in pixels from the lower
-    // left: the whole screen on the desktop.
-    Rect SafeArea() const { return {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)}; }
+    // left: the whole screen on the desktop, unless a device profile or a test sets one.
+    Rect SafeArea() const {
+        return _safeArea.value_or(Rect{0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
+    }
+    // Empty: the whole screen again, following later size changes.
+    void SetSafeArea(std::optional<Rect> area) { _safeArea = area; }
 
 private:
+    std::optional<Rect> _safeArea;
     int _width = 640;
     int _height = 1136;
 };

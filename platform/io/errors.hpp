@@ -107,4 +107,10 @@ public:
     explicit IOError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A file or a stored asset that is not there.
+class FileNotFoundError : public IOError {
+public:
+    explicit FileNotFoundError(const std::string& message) : IOError(message) {}
+};
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.hpp"
 
 #include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/render/RenderSystem.hpp"
 
 #include <cmath>
@@ -65,6 +66,33 @@ void Texture::ReadPixels(Rect source, int destX, int destY) {
     }
     // destY counts from the bottom; the image's rows from the top.
     _image.Blit(placed, destX, Height() - destY - placed.Height());
+}
+
+std::vector<Color32> Texture::GetPixels32() const {
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()));
+    for (int y = 0; y < Height(); ++y) {
+        for (int x = 0; x < Width(); ++x) {
+            pixels.push_back(_image.GetPixel(x, Height() - 1 - y));
+        }
+    }
+    return pixels;
+}
+
+void Texture::SetPixels32(const std::vector<Color32>& pixels) {
+    if (pixels.size() != static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height())) {
+        throw ArgumentError("Texture pixel count does not match its size", "pixels");
+    }
+    std::size_t index = 0;
+    for (int y = 0; y < Height(); ++y) {
+        for (int x = 0; x < Width(); ++x) {
+            Color32 pixel = pixels[index++];
+            if (_format == TextureFormat::RGB24) {
+                pixel.a = 255;
+            }
+            _image.SetPixel(x, Height() - 1 - y, pixel);
+        }
+    }
 }
 
 }  // namespace platform

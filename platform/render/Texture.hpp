@@ -6,6 +6,7 @@
 #include "platform/render/RenderAsset.hpp"
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -41,6 +42,11 @@ public:
     // texture with their lower-left corner at (destX, destY). Needs a running renderer;
     // without one nothing is read and an error is logged.
     void ReadPixels(Rect source, int destX, int destY);
+    // Every pixel, row after row from the bottom row up (the order of pixel coordinates).
+    std::vector<Color32> GetPixels32() const;
+    // Replaces every pixel, in the order GetPixels32 gives them; call Apply() afterwards.
+    // Raises ArgumentError unless there are exactly Width() x Height() pixels.
+    void SetPixels32(const std::vector<Color32>& pixels);
     void Apply() { ++_version; }
 
     // The pixels as drawn, rows from the top.
