@@ -349,25 +349,32 @@ void Player::LoadFromFile() {
     const std::string name(FILE_NAME);
     bool mainFailed = false;
     bool oldFailed = false;
+    bool readFailed = false;
+    const auto failed = [this, &readFailed](bool& attemptFailed) {
+        return [this, &readFailed, attempt = &attemptFailed](const std::exception& error) {
+            *attempt = true;
+            readFailed = readFailed || StorageOld::IsReadError(error);
+            _dataRoot.Clear();
+        };
+    };
     ProfileFile file(_dataRoot);
-    StorageOld::Load(
-        file, name,
-        [&](const std::exception&) {
-            mainFailed = true;
-            _dataRoot.Clear();
-        },
-        [&](const std::exception&) {
-            oldFailed = true;
-            _dataRoot.Clear();
-        });
-    // A file that failed is moved out of the way, so the next save neither overwrites it
-    // nor pushes the sound old copy out. When the main file is missing the first attempt
-    // read the old copy, and setting aside the main file then does nothing.
-    if (mainFailed) {
-        StorageOld::SetAside(name, StorageOld::Postfix::None);
-    }
-    if (oldFailed) {
-        StorageOld::SetAside(name, StorageOld::Postfix::Old);
+    StorageOld::Load(file, name, failed(mainFailed), failed(oldFailed));
+    _savingHeldBack = readFailed;
+    if (readFailed) {
+        // A file that could not be read is not known to be damaged: moving it aside or
+        // saving over it could lose the player's profile for good.
+        platform::Log::Error("The profile files could not be read; they stay as they are and the profile "
+                             "is not saved until the next start");
+    } else {
+        // A damaged file is moved out of the way, so the next save neither overwrites it
+        // nor pushes the sound old copy out. When the main file is missing the first
+        // attempt read the old copy, and setting aside the main file then does nothing.
+        if (mainFailed) {
+            StorageOld::SetAside(name, StorageOld::Postfix::None);
+        }
+        if (oldFailed) {
+            StorageOld::SetAside(name, StorageOld::Postfix::Old);
+        }
     }
     _isLoaded = true;
     dirty = false;
@@ -375,7 +382,7 @@ void Player::LoadFromFile() {
 }
 
 bool Player::SaveToFile(bool force) {
-    if (!IsRealPlayer() || !_isLoaded || (!dirty && !force)) {
+    if (!IsRealPlayer() || !_isLoaded || _savingHeldBack || (!dirty && !force)) {
         return false;
     }
     if (const auto& questManager = QuestManager()) {

@@ -56,12 +56,14 @@ public:
     DataTree& DataRoot() { return _dataRoot; }
 
     // Reads the file into the tree: the main file, or the old copy when the main one is
-    // missing or fails; a file that fails is set aside so no later save overwrites it.
-    // The profile is then loaded and clean whatever the outcome, with its caches dropped.
+    // missing or fails; a damaged file is set aside so no later save overwrites it. When
+    // the file system could not read a file, nothing is set aside and the profile is not
+    // saved this run (the next start tries the files again). The profile is then loaded and
+    // clean whatever the outcome, with its caches dropped.
     void LoadFromFile();
     // Saves the quests file and then the profile when this is the real, loaded profile and
-    // it changed or force is given. Returns whether the profile file was written; a failed
-    // write leaves the profile marked changed.
+    // it changed or force is given, unless the load could not read the files. Returns
+    // whether the profile file was written; a failed write leaves the profile marked changed.
     bool SaveToFile(bool force);
     bool IsLoaded() const { return _isLoaded; }
     bool IsChanged() const { return dirty; }
@@ -304,6 +306,9 @@ private:
     DataTree _dataRoot;
     bool _isLoaded = false;
     bool dirty = false;
+    // Set by a load that could not read a file: the profile in memory may lack what that
+    // file holds, so writing it would replace a file not known to be damaged.
+    bool _savingHeldBack = false;
     // -1 until read.
     mutable int _starCoins = -1;
     mutable int _consul = -1;

@@ -19,7 +19,9 @@ void DataTree::Deserialize(platform::BinaryReader& reader) {
     if (reader.ReadInt32() < kFileVersion) {
         return;
     }
-    _lastReadComplete = LoadFromStream(reader);
+    // Bytes after the root node mean a count smaller than the entries written: whatever
+    // follows the counted entries was never read.
+    _lastReadComplete = LoadFromStream(reader) && reader.Remaining() == 0;
 }
 
 }  // namespace Alpha

@@ -15,8 +15,9 @@ public:
     void Deserialize(platform::BinaryReader& reader) override;
     void ResetForReload() override { Clear(); }
 
-    // Whether the last Deserialize read a whole tree: false after a version below 1 or a
-    // stop at "Data corrupted", which the tree itself accepts but a caller may not.
+    // Whether the last Deserialize read a whole tree: false after a version below 1, a
+    // stop at "Data corrupted" or bytes left after the root node, which the tree itself
+    // accepts but a caller may not.
     bool LastReadComplete() const { return _lastReadComplete; }
 
 private:

@@ -358,6 +358,11 @@ bool DataTreeNode::LoadFromStream(platform::BinaryReader& reader) {
 
 bool DataTreeNode::LoadFromStream(platform::BinaryReader& reader, std::size_t depth) {
     const std::int32_t count = reader.ReadInt32();
+    // No writer produces a negative count; read as "no entries" it would load a damaged
+    // profile as an empty one.
+    if (count < 0) {
+        throw platform::FormatError("Data corrupted: a node counts " + std::to_string(count) + " entries");
+    }
     for (std::int32_t i = 0; i < count; ++i) {
         if (reader.Remaining() == 0) {
             platform::Log::Error("Data corrupted");

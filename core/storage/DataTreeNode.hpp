@@ -114,7 +114,8 @@ public:
     // Reads one node into this node without clearing it first; Null entries and empty keys
     // are read and dropped. Returns false, keeping what was read, when the stream ends where
     // an entry should begin ("Data corrupted"); a stream that ends inside an entry raises,
-    // and so does (FormatError) a node nested more than MaxDepth levels below this one.
+    // and so do (FormatError) a negative entry count and a node nested more than MaxDepth
+    // levels below this one. A count of 0 is an empty node.
     bool LoadFromStream(platform::BinaryReader& reader);
 
     // Far deeper than any tree the game writes; it bounds the recursion of reading a file.

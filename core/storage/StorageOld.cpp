@@ -7,10 +7,12 @@
 #include "platform/io/FileSystem.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/RealFileSystem.hpp"
+#include "platform/io/errors.hpp"
 #include "platform/io/paths.hpp"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Alpha {
@@ -32,6 +34,78 @@ Settings& Configuration() {
 std::string_view PostfixText(StorageOld::Postfix postfix) {
     static constexpr std::array<std::string_view, 4> kTexts = {"", "_old", "_tmp", "_damaged"};
     return kTexts[static_cast<std::size_t>(postfix)];
+}
+
+enum class Attempt { Loaded, NoFile, Failed };
+using Bytes = std::vector<std::uint8_t>;
+
+// What the error handlers receive when the file system failed to read a file twice, so
+// that callers can tell a file they could not see from one whose content is damaged.
+class ReadError final : public platform::IOError {
+public:
+    using platform::IOError::IOError;
+};
+
+// The bytes of the file an attempt reads, named in `fileName`; none when neither file
+// exists. Raises when the file system fails, `fileName` then naming the file it was asked
+// about.
+std::optional<Bytes> ReadFileOf(IStorage& storage, const std::string& name, bool forceOld,
+                                std::string& fileName) {
+    fileName = StorageOld::GetFileName(name, StorageOld::Postfix::None);
+    if (forceOld || !storage.FileExist(fileName)) {
+        fileName = StorageOld::GetFileName(name, StorageOld::Postfix::Old);
+        if (!storage.FileExist(fileName)) {
+            return std::nullopt;
+        }
+    }
+    return storage.OpenFile(fileName);
+}
+
+// A read that fails once (an interrupted read, too many open files) is tried again: it
+// says nothing about the file's content, and counting it as damage would roll the game
+// back to the old copy.
+std::optional<Bytes> ReadFileRetried(IStorage& storage, const std::string& name, bool forceOld,
+                                     std::string& fileName) {
+    try {
+        return ReadFileOf(storage, name, forceOld, fileName);
+    } catch (const std::exception& error) {
+        platform::Log::Warning("Reading '" + fileName + "' failed and is tried again: " + error.what());
+    }
+    return ReadFileOf(storage, name, forceOld, fileName);
+}
+
+Attempt LoadAttempt(ISerializable& instance, const std::string& name, bool forceOld,
+                    const StorageOld::ErrorHandler& onError) {
+    std::optional<Bytes> bytes;
+    std::string fileName;
+    try {
+        bytes = ReadFileRetried(StorageOld::Storage(), name, forceOld, fileName);
+    } catch (const std::exception& error) {
+        platform::Log::Error("File '" + fileName +
+                             "' could not be read. Take a look to the next message for more information");
+        platform::Log::Exception(error);
+        if (onError) {
+            onError(ReadError(error.what()));
+        }
+        return Attempt::Failed;
+    }
+    if (!bytes) {
+        return Attempt::NoFile;
+    }
+    try {
+        platform::BinaryReader reader(*bytes);
+        instance.Deserialize(reader);
+    } catch (const std::exception& error) {
+        platform::Log::Error("File '" + fileName +
+                             "' is corrupted. Take a look to the next message for more information");
+        platform::Log::Exception(error);
+        if (onError) {
+            onError(error);
+        }
+        return Attempt::Failed;
+    }
+    platform::Log::Info("File '" + fileName + "' is loaded");
+    return Attempt::Loaded;
 }
 
 }  // namespace
@@ -90,41 +164,20 @@ bool StorageOld::Save(ISerializable& instance, const std::string& name) {
 
 bool StorageOld::Load(ISerializable& instance, const std::string& name, bool forceOld,
                       const ErrorHandler& onError) {
-    IStorage& storage = Storage();
-    std::string fileName = GetFileName(name, Postfix::None);
-    if (forceOld || !storage.FileExist(fileName)) {
-        fileName = GetFileName(name, Postfix::Old);
-        if (!storage.FileExist(fileName)) {
-            return true;
-        }
-    }
-    try {
-        const std::vector<std::uint8_t> content = storage.OpenFile(fileName);
-        platform::BinaryReader reader(content);
-        instance.Deserialize(reader);
-    } catch (const std::exception& error) {
-        platform::Log::Error("File '" + fileName +
-                             "' is corrupted. Take a look to the next message for more information");
-        platform::Log::Exception(error);
-        if (onError) {
-            onError(error);
-        }
-        return false;
-    }
-    platform::Log::Info("File '" + fileName + "' is loaded");
-    return true;
+    return LoadAttempt(instance, name, forceOld, onError) != Attempt::Failed;
 }
 
 bool StorageOld::Load(ISerializable& instance, const std::string& name,
                       const ErrorHandler& onFirstAttemptFailed, const ErrorHandler& onSecondAttemptFailed) {
-    if (Load(instance, name, false, onFirstAttemptFailed)) {
+    if (LoadAttempt(instance, name, false, onFirstAttemptFailed) != Attempt::Failed) {
         return true;
     }
     instance.ResetForReload();
-    if (!Storage().FileExist(GetFileName(name, Postfix::Old))) {
-        return false;
-    }
-    return Load(instance, name, true, onSecondAttemptFailed);
+    return LoadAttempt(instance, name, true, onSecondAttemptFailed) == Attempt::Loaded;
+}
+
+bool StorageOld::IsReadError(const std::exception& error) {
+    return dynamic_cast<const ReadError*>(&error) != nullptr;
 }
 
 bool StorageOld::FileExists(const std::string& name) {

@@ -40,7 +40,9 @@ public:
     static bool Save(ISerializable& instance, const std::string& name);
     // One attempt: the main file, or the old copy when forceOld or when the main file is
     // missing. True with the object untouched when neither file exists; false, after
-    // logging and calling onError, when the file could not be read or read itself.
+    // logging and calling onError, when the file could not be read or read itself. A file
+    // system failure while finding or reading the file is tried once more before it counts;
+    // onError then receives an error for which IsReadError is true.
     static bool Load(ISerializable& instance, const std::string& name, bool forceOld,
                      const ErrorHandler& onError = {});
     // The load the game uses: the first attempt and, only when it fails, a second one on
@@ -49,6 +51,9 @@ public:
     static bool Load(ISerializable& instance, const std::string& name,
                      const ErrorHandler& onFirstAttemptFailed = {},
                      const ErrorHandler& onSecondAttemptFailed = {});
+    // Whether an error given to a load's handler says the file could not be read, which is
+    // no proof that its content is damaged.
+    static bool IsReadError(const std::exception& error);
 
     // True when the main file or the old copy exists.
     static bool FileExists(const std::string& name);

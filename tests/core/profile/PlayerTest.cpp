@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -428,9 +429,15 @@ TEST_F(PlayerTest, DamagedMainFileLoadsTheOldCopyAndIsKept) {
     cutInValue.resize(cutInValue.size() - 2);
     std::vector<std::uint8_t> cutBetween = CoinsFile(1, 900);
     cutBetween[4] = 2;  // the root counts an entry that is not there
+    std::vector<std::uint8_t> negativeCount = CoinsFile(1, 900);
+    std::fill(negativeCount.begin() + 4, negativeCount.begin() + 8, 0xFF);
+    std::vector<std::uint8_t> shortCount = CoinsFile(1, 900);
+    shortCount[4] = 0;  // the root's one entry follows a count of none
     const Case cases[] = {{"cut inside a value", cutInValue},
                           {"cut between entries", cutBetween},
-                          {"version 0", CoinsFile(0, 900)}};
+                          {"version 0", CoinsFile(0, 900)},
+                          {"root count 0xFFFFFFFF", negativeCount},
+                          {"short count with an entry after it", shortCount}};
     for (const auto& c : cases) {
         platform::MemoryFileSystem caseFs;
         StorageOld::Configure(caseFs, "data");
@@ -449,6 +456,140 @@ TEST_F(PlayerTest, DamagedMainFileLoadsTheOldCopyAndIsKept) {
         EXPECT_EQ(caseFs.ReadAll("data/player_old.dat"), CoinsFile(1, 321)) << c.what;
         EXPECT_EQ(caseFs.ReadAll("data/player_damaged.dat"), c.main);
     }
+}
+
+TEST_F(PlayerTest, RootCountOfZeroIsAnEmptyProfile) {
+    const std::vector<std::uint8_t> empty{1, 0, 0, 0, 0, 0, 0, 0};
+    fs.WriteAll("data/player.dat", empty);
+    fs.WriteAll("data/player_old.dat", CoinsFile(1, 321));
+    EXPECT_EQ(Loaded().StarCoins(), 50);
+    EXPECT_THAT(fs.Files(), ElementsAre("data/player.dat", "data/player_old.dat"));
+}
+
+// The file system failing to read is no proof of damage. Once is retried; twice leaves both
+// files where they are and holds back every save of the run, so a profile built from
+// failed reads never replaces a file that may be sound.
+TEST_F(PlayerTest, ReadErrorsNeverRollBackOrSaveOverFilesNotProvenDamaged) {
+    using platform::FileOp;
+    std::vector<std::uint8_t> damaged = CoinsFile(1, 900);
+    damaged.resize(damaged.size() - 1);
+    const std::vector<std::uint8_t> healthy = CoinsFile(1, 900);
+    const std::vector<std::uint8_t> old = CoinsFile(1, 321);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> main;
+        // ReadAll calls run main, old copy, retry; Exists calls main, old copy, retry.
+        int failingRead;
+        int failingExistsCheck;  // 0: none
+        int coins;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"healthy main read fails once", healthy, 1, 0, 900, true},
+        {"damaged main, old copy read fails once", damaged, 2, 0, 321, true},
+        {"damaged main, old copy unreadable", damaged, 2, 3, 50, false},
+        {"healthy main unreadable", healthy, 1, 2, 321, false},
+    };
+    for (const auto& c : cases) {
+        platform::MemoryFileSystem caseFs;
+        StorageOld::Configure(caseFs, "data");
+        caseFs.WriteAll("data/player.dat", c.main);
+        caseFs.WriteAll("data/player_old.dat", old);
+        caseFs.FailOn(FileOp::ReadAll, c.failingRead);
+        if (c.failingExistsCheck > 0) {
+            caseFs.FailOn(FileOp::Exists, c.failingExistsCheck);
+        }
+        Player::SetRealPlayer(nullptr);
+        Player::SetQuestManager({});
+        platform::LogCapture caseLog;
+        Player& player = Loaded();
+        caseFs.ClearFailures();
+        EXPECT_EQ(player.StarCoins(), c.coins) << c.what;
+        EXPECT_TRUE(player.IsLoaded());
+
+        player.SetStarCoins(7);
+        EXPECT_EQ(player.SaveToFile(true), c.saves) << c.what;
+        if (!c.saves) {
+            EXPECT_TRUE(caseLog.Contains(platform::LogLevel::Error, "The profile files could not be read")) << c.what;
+            EXPECT_THAT(caseFs.Files(), ElementsAre("data/player.dat", "data/player_old.dat")) << c.what;
+            EXPECT_EQ(caseFs.ReadAll("data/player.dat"), c.main) << c.what;
+            EXPECT_EQ(caseFs.ReadAll("data/player_old.dat"), old) << c.what;
+            // The next start reads the files again.
+            Player::SetRealPlayer(nullptr);
+            EXPECT_EQ(Loaded().StarCoins(), c.main == healthy ? 900 : 321) << c.what;
+        } else if (c.main == damaged) {
+            EXPECT_THAT(caseFs.Files(),
+                        ElementsAre("data/player.dat", "data/player_damaged.dat", "data/player_old.dat"));
+            EXPECT_EQ(caseFs.ReadAll("data/player_old.dat"), old) << c.what;
+        } else {
+            EXPECT_EQ(caseFs.ReadAll("data/player_old.dat"), healthy) << c.what;
+        }
+    }
+}
+
+// A saved profile damaged at every byte, cut there or with one bit flipped, beside a sound
+// old copy: the load never raises, and either it fails over to the old copy (which the
+// next save keeps) or it loads the damaged file, which the next save keeps as an old copy
+// that loads. A flipped bit that only changes a value cannot be seen without a checksum.
+TEST_F(PlayerTest, DamageAtEveryByteNeverCostsTheSoundOldCopy) {
+    const auto profileFile = [](std::int32_t coins) {
+        DataTree tree;
+        tree.SetInt32("Player.Coins", coins, true);
+        tree.SetBoolean("Player.Tutorial.Map", false, true);
+        tree.SetInt64("Player.InGameTicks", 123456789012, true);
+        tree.SetInt32("Cards.3.Lvl", 2, true);
+        tree.SetInt64("Leaderboards.Turns", 40, true);
+        tree.SetString("Player.Name", "Вождь", true);
+        tree.SetFloat("Player.Volume", 0.5f, true);
+        std::vector<std::uint8_t> bytes;
+        platform::BinaryWriter writer(bytes);
+        tree.Serialize(writer);
+        return bytes;
+    };
+    const std::vector<std::uint8_t> sound = profileFile(321);
+    const std::vector<std::uint8_t> newer = profileFile(900);
+    Player::SetQuestManager({});
+    const auto loadsAsProfile = [](const std::vector<std::uint8_t>& bytes) {
+        platform::MemoryFileSystem alone;
+        StorageOld::Configure(alone, "data");
+        alone.WriteAll("data/player.dat", bytes);
+        Player::SetRealPlayer(nullptr);
+        Player::RealPlayer().LoadFromFile();
+        return !alone.Exists("data/player_damaged.dat");
+    };
+
+    std::vector<std::vector<std::uint8_t>> damaged;
+    for (std::size_t at = 0; at < newer.size(); ++at) {
+        damaged.emplace_back(newer.begin(), newer.begin() + static_cast<std::ptrdiff_t>(at));
+        damaged.push_back(newer);
+        damaged.back()[at] ^= static_cast<std::uint8_t>(1u << (at % 8));
+    }
+    int fellBack = 0;
+    for (const auto& main : damaged) {
+        platform::MemoryFileSystem caseFs;
+        StorageOld::Configure(caseFs, "data");
+        caseFs.WriteAll("data/player.dat", main);
+        caseFs.WriteAll("data/player_old.dat", sound);
+        Player::SetRealPlayer(nullptr);
+        Player& player = Player::RealPlayer();
+        ASSERT_NO_THROW(player.LoadFromFile()) << "damaged file of " << main.size() << " bytes";
+        const bool setAside = caseFs.Exists("data/player_damaged.dat");
+        if (setAside) {
+            ++fellBack;
+            EXPECT_EQ(player.StarCoins(), 321);
+        }
+        player.SetCardPacks(3);
+        ASSERT_TRUE(player.SaveToFile(true));
+        const std::vector<std::uint8_t> old = caseFs.ReadAll("data/player_old.dat");
+        if (setAside) {
+            EXPECT_EQ(old, sound);
+        } else {
+            EXPECT_EQ(old, main);
+            EXPECT_TRUE(loadsAsProfile(old)) << "a damaged file of " << main.size() << " bytes became the old copy";
+        }
+    }
+    // Every cut and most flips are seen.
+    EXPECT_GT(fellBack, static_cast<int>(newer.size()));
 }
 
 TEST_F(PlayerTest, BothFilesDamagedReadDefaultsAndBothAreKept) {

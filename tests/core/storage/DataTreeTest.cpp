@@ -208,6 +208,33 @@ TEST(DataTreeTest, ReaderDropsNullEntriesAndAcceptsEmptyNodes) {
     EXPECT_EQ(reloaded.FindEntry("hollow"), nullptr);
 }
 
+// Counts no writer produces: negative ones raise, and one smaller than the entries written
+// leaves bytes after the root, so the read is incomplete. A count of 0 is an empty tree.
+TEST(DataTreeTest, DamagedCountsFailTheReadButZeroIsEmpty) {
+    FileBuilder negativeRoot;
+    negativeRoot.Int32(1).Int32(-1).Entry(Types::Int32, "K").Int32(42);
+    FileBuilder negativeChild;
+    negativeChild.Int32(1).Int32(1).Entry(Types::Node, "N").Int32(-5);
+    for (const Bytes& bytes : {negativeRoot.bytes, negativeChild.bytes}) {
+        DataTree tree;
+        EXPECT_THROW(Load(tree, bytes), platform::FormatError);
+    }
+
+    FileBuilder shortCount;
+    shortCount.Int32(1).Int32(1).Entry(Types::Int32, "A").Int32(1).Entry(Types::Int32, "B").Int32(2);
+    DataTree partial;
+    Load(partial, shortCount.bytes);
+    EXPECT_FALSE(partial.LastReadComplete());
+    EXPECT_EQ(partial.GetInt32("A", 0), 1);
+    EXPECT_EQ(partial.GetInt32("B", 0), 0);
+
+    FileBuilder empty;
+    empty.Int32(1).Int32(0);
+    DataTree tree;
+    Load(tree, empty.bytes);
+    EXPECT_TRUE(tree.LastReadComplete());
+}
+
 TEST(DataTreeTest, TruncatedFileKeepsWhatWasReadOrRaisesInsideAValue) {
     DataTree tree;
     tree.SetInt32("A", 1, true);

@@ -154,6 +154,75 @@ TEST_F(StorageOldTest, CorruptFileWithoutAnOldCopyFailsCleanly) {
     EXPECT_EQ(failures, 2);
 }
 
+// A read that fails once says nothing about the file: it is tried again, so a healthy main
+// file is not taken for a damaged one and the game does not roll back to the old copy.
+TEST_F(StorageOldTest, AReadThatFailsOnceIsTriedAgain) {
+    SaveText("one");
+    SaveText("two");
+    for (const FileOp op : {FileOp::Exists, FileOp::ReadAll}) {
+        fs.FailOn(op);
+        platform::LogCapture log;
+        int failures = 0;
+        Record record;
+        EXPECT_TRUE(StorageOld::Load(record, "game", [&](const std::exception&) { ++failures; }));
+        EXPECT_EQ(record.first, "two");
+        EXPECT_EQ(failures, 0);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Reading 'data/game.dat' failed and is tried again"));
+    }
+}
+
+// A file system that fails the read and then its retry (here the exists check) makes the
+// attempt fail cleanly: nothing raises out of the load, and the handler is told it was a
+// read error rather than damage. The second attempt then reads the old copy.
+TEST_F(StorageOldTest, AReadThatFailsTwiceFailsTheAttemptAsAReadError) {
+    SaveText("one");
+    SaveText("two");
+    platform::LogCapture log;
+    std::vector<bool> readErrors;
+    const auto note = [&](const std::exception& error) { readErrors.push_back(StorageOld::IsReadError(error)); };
+
+    fs.FailOn(FileOp::ReadAll, 1);
+    fs.FailOn(FileOp::Exists, 2);  // the retry's look for the main file
+    Record single;
+    EXPECT_FALSE(StorageOld::Load(single, "game", false, note));
+    EXPECT_EQ(single.first, "");
+    EXPECT_EQ(readErrors, std::vector<bool>{true});
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "File 'data/game.dat' could not be read"));
+
+    readErrors.clear();
+    fs.FailOn(FileOp::Exists, 1);
+    fs.FailOn(FileOp::ReadAll, 1);
+    Record fallback;
+    EXPECT_TRUE(StorageOld::Load(fallback, "game", note, note));
+    EXPECT_EQ(fallback.first, "one");
+    EXPECT_EQ(readErrors, std::vector<bool>{true});
+
+    // Damage is no read error.
+    readErrors.clear();
+    Damage(Postfix::None);
+    Record damaged;
+    EXPECT_TRUE(StorageOld::Load(damaged, "game", note, note));
+    EXPECT_EQ(readErrors, std::vector<bool>{false});
+}
+
+// Whichever exists check of a two-attempt load raises, alone or with a read, the load
+// answers instead of raising.
+TEST_F(StorageOldTest, ARaisingExistsCheckNeverEscapesTheLoad) {
+    SaveText("one");
+    SaveText("two");
+    Damage(Postfix::None);
+    for (int nth = 1; nth <= 5; ++nth) {
+        platform::LogCapture log;
+        fs.FailOn(FileOp::Exists, nth);
+        fs.FailOn(FileOp::ReadAll, nth);
+        Record record;
+        bool loaded = false;
+        EXPECT_NO_THROW(loaded = StorageOld::Load(record, "game")) << nth;
+        EXPECT_TRUE(!loaded || record.first == "one") << nth;
+        fs.ClearFailures();
+    }
+}
+
 TEST_F(StorageOldTest, FailedSaveIsReportedAndKeepsThePreviousFiles) {
     SaveText("one");
     Record failing("two");
