@@ -147,6 +147,12 @@ std::string_view GameSession::FileName() const {
 }
 
 bool GameSession::Save() {
+    if (!_damagedMainFile.empty()) {
+        if (!StorageOld::SetAside(_damagedMainFile, StorageOld::Postfix::None)) {
+            return false;
+        }
+        _damagedMainFile.clear();
+    }
     return StorageOld::Save(*this, std::string(FileName()));
 }
 
@@ -165,7 +171,12 @@ bool GameSession::LoadFromSave(const std::string& name) {
     if (session == nullptr) {
         throw platform::NullReferenceError();
     }
-    if (StorageOld::Load(*session, name)) {
+    bool mainFailed = false;
+    if (StorageOld::Load(*session, name, [&mainFailed](const std::exception&) { mainFailed = true; })) {
+        // Noted after the load: the second attempt resets the session.
+        if (mainFailed) {
+            session->_damagedMainFile = name;
+        }
         SwitchScene("Gameplay", 1);
         return true;
     }

@@ -131,6 +131,8 @@ public:
     // "scenario" when the session has a scenario, else "session".
     std::string_view FileName() const;
     // Writes the session by the safe-save scheme; false (logged) leaves the last good file.
+    // After a resume from the old copy the failed main file is first set aside as
+    // "{name}_damaged.dat"; when that fails nothing is written.
     bool Save();
     // Resumes the saved game of the type when its file or old copy exists: a new session
     // becomes current and is read (LoadFromSave). Without a file the main menu opens and
@@ -169,6 +171,10 @@ private:
     int _moneySpend = 0;
     Alpha::World _world;
     const Alpha::Scenario* _scenario = nullptr;
+    // The base name whose main file failed to load while its old copy loaded; that main
+    // file is set aside before the next save, which would otherwise delete the sound old
+    // copy and keep the damaged file as the only backup. Empty otherwise.
+    std::string _damagedMainFile;
 };
 
 }  // namespace Alpha

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,82 @@ TEST_F(GameSessionTest, CorruptMainFileFallsBackToAFreshReadOfTheOldCopy) {
     EXPECT_EQ(loaded->World().Regions[4].NeutralMessagesCount, 13);
     EXPECT_EQ(loaded->Money(), 42);
     EXPECT_EQ(host.Switches, (std::vector<Switch>{{"Gameplay", 1}}));
+}
+
+// A resumed game whose main file failed to load: the first save moves that file aside, so
+// the old copy it resumed from is never deleted for a damaged backup.
+class ResumedFromTheOldCopyTest : public GameSessionTest {
+protected:
+    void SetUp() override {
+        GameSessionTest::SetUp();
+        GameSession old;
+        old.SetMoney(42);
+        oldBytes = Write(old);
+        Store("session", Postfix::Old, oldBytes);
+        GameSession newer;
+        newer.SetMoney(99);
+        damagedBytes = Write(newer);
+        damagedBytes.resize(damagedBytes.size() - 1);
+        Store("session", Postfix::None, damagedBytes);
+    }
+    // The game a fresh start resumes: its treasury, or none.
+    std::optional<int> Resumed() {
+        GameSession::SetCurrent(nullptr);
+        GameSession::Load(GameSession::Type::Campaign);
+        return GameSession::Current() ? std::optional<int>(GameSession::Current()->Money()) : std::nullopt;
+    }
+
+    std::vector<std::uint8_t> oldBytes;
+    std::vector<std::uint8_t> damagedBytes;
+    platform::LogCapture log;
+};
+
+TEST_F(ResumedFromTheOldCopyTest, FirstSaveSetsTheDamagedMainFileAside) {
+    ASSERT_EQ(Resumed(), 42);
+    GameSession::Current()->SetMoney(43);
+    ASSERT_TRUE(GameSession::Current()->Save());
+    EXPECT_EQ(fs.Files(),
+              (std::vector<std::string>{"data/session.dat", "data/session_damaged.dat", "data/session_old.dat"}));
+    EXPECT_EQ(Stored("session", Postfix::Old), oldBytes);
+    EXPECT_EQ(Stored("session", Postfix::Damaged), damagedBytes);
+
+    // Later saves rotate as usual.
+    GameSession::Current()->SetMoney(44);
+    ASSERT_TRUE(GameSession::Current()->Save());
+    EXPECT_EQ(Stored("session", Postfix::Damaged), damagedBytes);
+    EXPECT_EQ(Resumed(), 44);
+}
+
+TEST_F(ResumedFromTheOldCopyTest, SaveBrokenAtEachStepKeepsTheResumedOrTheNewGame) {
+    using platform::FileOp;
+    for (const FileOp op : {FileOp::Exists, FileOp::WriteAll, FileOp::FlushFile, FileOp::Delete,
+                            FileOp::Rename, FileOp::FlushDirectory}) {
+        for (int nth = 1; nth <= 4; ++nth) {
+            SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " call " << nth);
+            platform::MemoryFileSystem stepFs;
+            StorageOld::Configure(stepFs, "data");
+            stepFs.WriteAll(StorageOld::GetFileName("session", Postfix::Old), oldBytes);
+            stepFs.WriteAll(StorageOld::GetFileName("session", Postfix::None), damagedBytes);
+            ASSERT_EQ(Resumed(), 42);
+
+            GameSession::Current()->SetMoney(43);
+            stepFs.FailOn(op, nth);
+            const bool saved = GameSession::Current()->Save();
+            stepFs.ClearFailures();
+            EXPECT_EQ(stepFs.ReadAll(StorageOld::GetFileName("session", Postfix::Old)), oldBytes);
+
+            // A save whose last directory flush failed is reported failed with the new game
+            // already in place.
+            const std::optional<int> resumed = Resumed();
+            ASSERT_TRUE(resumed.has_value());
+            EXPECT_TRUE(*resumed == 43 || (!saved && *resumed == 42)) << *resumed;
+            // The game saved again after a broken save still never loses the sound copy.
+            GameSession::Current()->SetMoney(45);
+            ASSERT_TRUE(GameSession::Current()->Save());
+            EXPECT_EQ(Resumed(), 45);
+        }
+    }
+    StorageOld::Configure(fs, "data");
 }
 
 TEST_F(GameSessionTest, UnreadableFileFailsCleanlyAndStaysOnDisk) {
