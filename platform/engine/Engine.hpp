@@ -117,6 +117,8 @@ public:
     platform::Preferences& Preferences() { return _preferences; }
     platform::Screen& Screen() { return _screen; }
     platform::DestroyQueue& Destroyer() { return _destroyer; }
+    // The file system of the data folder (EngineOptions::fileSystem, or the real disk).
+    FileSystem& Files() { return _fileSystem; }
 
 private:
     static FileSystem& ChooseFileSystem(const EngineOptions& options, std::unique_ptr<FileSystem>& own);

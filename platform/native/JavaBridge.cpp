@@ -52,6 +52,19 @@ JavaValue JavaBridge::CallStatic(const std::string& className, const std::string
     return (*body)(arguments);
 }
 
+JavaValue JavaBridge::CallInstance(const JavaClassDefinition& object, const std::string& method,
+                                   std::vector<JavaValue> arguments) {
+    {
+        std::lock_guard lock(_mutex);
+        _log.push_back({object.Name(), method, arguments});
+    }
+    const JavaClassDefinition::StaticMethod* body = object.Find(method);
+    if (body == nullptr) {
+        throw JavaError("Java object of class " + object.Name() + " has no method " + method);
+    }
+    return (*body)(arguments);
+}
+
 std::vector<JavaCall> JavaBridge::CallLog() const {
     std::lock_guard lock(_mutex);
     return _log;

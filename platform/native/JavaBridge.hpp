@@ -31,6 +31,9 @@ public:
     // Logs the call, then runs the method. JavaError for a class or method that is not
     // registered; what the method throws passes unchanged.
     JavaValue CallStatic(const std::string& className, const std::string& method, std::vector<JavaValue> arguments);
+    // A call of a Java object's instance method (JavaObject), logged under the object's
+    // class name; JavaError when the object has no such method.
+    JavaValue CallInstance(const JavaClassDefinition& object, const std::string& method, std::vector<JavaValue> arguments);
 
     // Every call made so far, in order, also those that failed.
     std::vector<JavaCall> CallLog() const;

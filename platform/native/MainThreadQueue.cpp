@@ -7,6 +7,21 @@
 
 namespace platform {
 
+namespace {
+
+// The queue whose Drain is running on this thread, if any.
+thread_local const MainThreadQueue* t_draining = nullptr;
+
+}  // namespace
+
+void MainThreadQueue::Run(Work work) {
+    if (t_draining == this) {
+        work();
+    } else {
+        Post(std::move(work));
+    }
+}
+
 void MainThreadQueue::Post(Work work) {
     std::lock_guard lock(_mutex);
     _pending.push_back(std::move(work));
@@ -18,6 +33,7 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(_mutex);
         batch.swap(_pending);
     }
+    const MainThreadQueue* const outer = std::exchange(t_draining, this);
     for (Work& work : batch) {
         try {
             work();
@@ -28,6 +44,7 @@ void MainThreadQueue::Drain() {
             Log::Error("Java bridge: a call handed to the main thread failed with an exception of unknown type");
         }
     }
+    t_draining = outer;
 }
 
 std::size_t MainThreadQueue::PendingCount() const {

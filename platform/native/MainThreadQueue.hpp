@@ -15,6 +15,11 @@ public:
     using Work = std::function<void()>;
 
     void Post(Work work);
+    // Runs the work at once when called from work that this queue's Drain is running (so
+    // already on the main thread, between frames' work); posts it otherwise. A Java answer
+    // that the desktop library posted thus reaches its delegate in the same drain, while one
+    // from any other thread waits for the next drain.
+    void Run(Work work);
 
     // Runs, in posting order, what was posted before this call began; work posted meanwhile
     // (also by the work itself) waits for the next drain, so a drain always ends. Each item

@@ -5,6 +5,7 @@
 #include "platform/io/paths.hpp"
 #include "platform/native/JavaBridge.hpp"
 #include "platform/native/JavaProxy.hpp"
+#include "platform/native/desktop_services.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -100,6 +101,7 @@ JavaClassDefinition LogClass() {
 void RegisterDesktopClasses(JavaBridge& bridge) {
     bridge.RegisterClass(FoundationClass(bridge.MainThread()));
     bridge.RegisterClass(LogClass());
+    RegisterDesktopServiceClasses(bridge);
 }
 
 }  // namespace platform

@@ -51,5 +51,24 @@ TEST(MainThreadQueueTest, WorkPostedFromOtherThreadsRunsOnTheDrainingThread) {
     }
 }
 
+TEST(MainThreadQueueTest, RunIsImmediateOnlyInsideTheQueuesOwnDrain) {
+    MainThreadQueue queue;
+    MainThreadQueue other;
+    std::vector<int> ran;
+    queue.Run([&] { ran.push_back(1); });
+    EXPECT_TRUE(ran.empty()) << "outside a drain the work waits";
+    queue.Post([&] {
+        queue.Run([&] { ran.push_back(2); });
+        other.Run([&] { ran.push_back(3); });
+    });
+    queue.Drain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(other.PendingCount(), 1u);
+    std::thread([&] { queue.Run([&] { ran.push_back(4); }); }).join();
+    EXPECT_EQ(queue.PendingCount(), 1u);
+    queue.Drain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4}));
+}
+
 }  // namespace
 }  // namespace platform
