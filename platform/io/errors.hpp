@@ -16,6 +16,19 @@ public:
     explicit InvalidOperationError(const std::string& message) : std::logic_error(message) {}
 };
 
+// Raised by an operation on an object that has been disposed; names the object's class.
+class ObjectDisposedError : public InvalidOperationError {
+public:
+    explicit ObjectDisposedError(const std::string& objectName)
+        : InvalidOperationError("Cannot access a disposed object.\nObject name: '" + objectName + "'."),
+          _objectName(objectName) {}
+
+    const std::string& ObjectName() const noexcept { return _objectName; }
+
+private:
+    std::string _objectName;
+};
+
 class NotSupportedError : public std::logic_error {
 public:
     NotSupportedError() : std::logic_error("Specified method is not supported.") {}

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/render/Texture.hpp"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ bool Camera::SeesLayer(int layer) const {
 
 Rect Camera::PixelRect() const {
     const platform::Screen& screen = Engine::Get().Screen();
-    const float w = static_cast<float>(screen.Width());
-    const float h = static_cast<float>(screen.Height());
+    const float w = static_cast<float>(_targetTexture ? _targetTexture->Width() : screen.Width());
+    const float h = static_cast<float>(_targetTexture ? _targetTexture->Height() : screen.Height());
     return {_viewport.x * w, _viewport.y * h, _viewport.width * w, _viewport.height * h};
 }
 

@@ -6,9 +6,12 @@
 #include "platform/engine/Vector3.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
+
+class Texture;
 
 enum class CameraClearFlags {
     // The camera's pixel rectangle is filled with the background colour first.
@@ -47,7 +50,14 @@ public:
     Rect ViewportRect() const { return _viewport; }
     void SetViewportRect(Rect viewport) { _viewport = viewport; }
 
-    // The camera's rectangle on the screen, in pixels from the lower left.
+    // A camera with a target texture draws into it, and only when asked
+    // (RenderSystem::RenderToTargetTexture), never onto the screen; its pixel rectangle is
+    // then taken from the texture's size.
+    const std::shared_ptr<Texture>& TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<Texture> texture) { _targetTexture = std::move(texture); }
+
+    // The camera's rectangle on the screen (or its target texture), in pixels from the lower
+    // left.
     Rect PixelRect() const;
     // The visible rectangle in world units (x, y: its lower-left corner).
     virtual Rect ViewRect() const;
@@ -68,6 +78,7 @@ private:
     CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
     platform::Color _background{0.19f, 0.3f, 0.47f, 1.0f};
     Rect _viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<Texture> _targetTexture;
 };
 
 }  // namespace platform

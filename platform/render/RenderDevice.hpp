@@ -4,6 +4,7 @@
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/Image.hpp"
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -29,6 +30,9 @@ public:
     virtual Image ReadPixels(RectInt area) = 0;
     // Shows the frame (a window) or does nothing (off-screen).
     virtual void Present() = 0;
+    // A device of the same backend drawing into memory of that size, for cameras that draw
+    // into textures; none when the backend cannot.
+    virtual std::unique_ptr<RenderDevice> CreateOffscreen(int /*width*/, int /*height*/) { return nullptr; }
 };
 
 }  // namespace platform

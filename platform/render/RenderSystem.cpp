@@ -9,6 +9,7 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/render/material_programs.hpp"
 
 #include <algorithm>
@@ -38,29 +39,57 @@ void RenderSystem::RenderFrame() {
         _device.Clear({0, 0, 0, 255}, {0, 0, _device.Width(), _device.Height()});
         return;
     }
+    const std::vector<Renderer*> renderers = ActiveRenderers();
+    for (const Camera* camera : cameras) {
+        if (!camera->TargetTexture()) {
+            RenderCamera(*camera, renderers, _device);
+        }
+    }
+    _device.SetClip(std::nullopt);
+}
+
+bool RenderSystem::RenderToTargetTexture(const Camera& camera) {
+    const std::shared_ptr<Texture>& target = camera.TargetTexture();
+    if (!target || !target->IsAlive() || target->Width() <= 0 || target->Height() <= 0) {
+        return false;
+    }
+    const int width = target->Width();
+    const int height = target->Height();
+    if (!_offscreen || _offscreen->Width() != width || _offscreen->Height() != height) {
+        _offscreen = _device.CreateOffscreen(width, height);
+    }
+    if (!_offscreen) {
+        return false;
+    }
+    _offscreen->SetClip(std::nullopt);
+    RenderCamera(camera, ActiveRenderers(), *_offscreen);
+    _offscreen->SetClip(std::nullopt);
+    target->MutablePixels() = _offscreen->ReadPixels({0, 0, width, height});
+    target->Apply();
+    return true;
+}
+
+std::vector<Renderer*> RenderSystem::ActiveRenderers() const {
     std::vector<Renderer*> renderers;
     for (Component* component : Lifecycle::CollectActive(_engine.Scenes().WalkOrder())) {
         if (auto* renderer = dynamic_cast<Renderer*>(component)) {
             renderers.push_back(renderer);
         }
     }
-    for (const Camera* camera : cameras) {
-        RenderCamera(*camera, renderers);
-    }
-    _device.SetClip(std::nullopt);
+    return renderers;
 }
 
-void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
+void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers, RenderDevice& device) {
     ++_stats.cameras;
-    const int height = _device.Height();
+    const int height = device.Height();
     const Rect pixels = camera.PixelRect();
     const RectInt area{static_cast<int>(std::lround(pixels.x)),
                        height - static_cast<int>(std::lround(pixels.y + pixels.height)),
                        static_cast<int>(std::lround(pixels.width)),
                        static_cast<int>(std::lround(pixels.height))};
-    _device.SetClip(area);
+    device.SetClip(area);
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
-        _device.Clear(Color32::FromColor(camera.BackgroundColor()), area);
+        device.Clear(Color32::FromColor(camera.BackgroundColor()), area);
     }
 
     _items.clear();
@@ -97,7 +126,7 @@ void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer
     }
     _stats.triangles += _list.TriangleCount();
     _stats.batches += static_cast<int>(_list.Batches().size());
-    _device.Draw(_list);
+    device.Draw(_list);
 }
 
 Image RenderSystem::ReadScreenPixels(RectInt area) {

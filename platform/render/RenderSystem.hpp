@@ -6,6 +6,7 @@
 #include "platform/render/Image.hpp"
 #include "platform/render/draw_order.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -13,6 +14,7 @@ namespace platform {
 class Camera;
 class Engine;
 class RenderDevice;
+class Renderer;
 
 // Draws the running engine's frame onto a device. It installs itself as the engine's
 // render hook, so the frame is drawn inside Engine::Step after LateUpdate, before the
@@ -39,6 +41,11 @@ public:
     static RenderSystem* Current() { return s_current; }
 
     void RenderFrame();
+    // Draws the camera once into its target texture (Camera::TargetTexture), whether it is
+    // enabled or not, on an off-screen device of the texture's size, and reads the pixels
+    // back into the texture. False, with nothing drawn, when the camera has no target or the
+    // device cannot draw off-screen.
+    bool RenderToTargetTexture(const Camera& camera);
     // Pixels of the frame drawn so far, for a rectangle in screen pixels from the lower
     // left; the part outside the screen is left out.
     Image ReadScreenPixels(RectInt area);
@@ -47,12 +54,15 @@ public:
     const FrameStats& LastFrame() const { return _stats; }
 
 private:
-    void RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers);
+    std::vector<Renderer*> ActiveRenderers() const;
+    void RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers, RenderDevice& device);
 
     static inline RenderSystem* s_current = nullptr;
 
     Engine& _engine;
     RenderDevice& _device;
+    // Kept between off-screen draws of one size.
+    std::unique_ptr<RenderDevice> _offscreen;
     DrawList _list;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;

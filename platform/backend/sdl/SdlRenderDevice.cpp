@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 
+#include "platform/backend/sdl/SdlOffscreenDevice.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 
 namespace platform {
 
@@ -122,6 +124,15 @@ Image SdlRenderDevice::ReadPixels(RectInt area) {
         Log::Error(std::string("SDL renderer: reading pixels failed: ") + SDL_GetError());
     }
     return image;
+}
+
+std::unique_ptr<RenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
+    try {
+        return std::make_unique<SdlOffscreenDevice>(width, height);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        return nullptr;
+    }
 }
 
 void SdlRenderDevice::Present() {

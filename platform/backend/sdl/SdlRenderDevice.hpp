@@ -32,6 +32,8 @@ public:
     void Draw(const DrawList& list) override;
     Image ReadPixels(RectInt area) override;
     void Present() override;
+    // An SdlOffscreenDevice; none, with the reason logged, when SDL cannot make it.
+    std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
 
     int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
 

@@ -1,6 +1,8 @@
 #include "platform/backend/sdl/SdlSession.hpp"
 
+#include "platform/backend/sdl/png_files.hpp"
 #include "platform/io/errors.hpp"
+#include "platform/sprites/image_codec.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,6 +27,7 @@ SdlSession::SdlSession(Video video)
         --s_users;
         throw IOError(std::string("SDL_ttf: cannot start: ") + TTF_GetError());
     }
+    SetPngEncoder(EncodePngBytes);
 }
 
 SdlSession::~SdlSession() {
@@ -32,6 +35,7 @@ SdlSession::~SdlSession() {
     if (--s_users > 0) {
         return;
     }
+    SetPngEncoder({});
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/png_files.hpp"
 
 #include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,7 +18,56 @@ SDL_Surface* SurfaceOver(const Image& image) {
                                               image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
+// An SDL stream that appends what is written to a byte vector.
+SDL_RWops* StreamInto(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // Only "where am I" is needed by a writer that never goes back.
+        auto* written = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(written->size()) : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* written = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        written->insert(written->end(), from, from + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> EncodePngBytes(const Image& image) {
+    if (image.Empty()) {
+        throw IOError("PNG: cannot encode an empty picture");
+    }
+    std::vector<std::uint8_t> bytes;
+    SDL_Surface* surface = SurfaceOver(image);
+    SDL_RWops* stream = StreamInto(bytes);
+    const bool ok = surface != nullptr && stream != nullptr && IMG_SavePNG_RW(surface, stream, 0) == 0;
+    const std::string reason = ok ? std::string() : IMG_GetError();
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
+    }
+    SDL_FreeSurface(surface);
+    if (!ok) {
+        throw IOError("PNG: cannot encode the picture: " + reason);
+    }
+    return bytes;
+}
 
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
