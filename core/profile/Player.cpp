@@ -363,8 +363,9 @@ void Player::LoadFromFile() {
     if (readFailed) {
         // A file that could not be read is not known to be damaged: moving it aside or
         // saving over it could lose the player's profile for good.
-        platform::Log::Error("The profile files could not be read; they stay as they are and the profile "
-                             "is not saved until the next start");
+        platform::Log::Error(
+            "The profile files could not be read; they stay as they are and the profile "
+            "is not saved until the next start");
     } else {
         // A damaged file is moved out of the way, so the next save neither overwrites it
         // nor pushes the sound old copy out. When the main file is missing the first

@@ -510,7 +510,8 @@ TEST_F(PlayerTest, ReadErrorsNeverRollBackOrSaveOverFilesNotProvenDamaged) {
         player.SetStarCoins(7);
         EXPECT_EQ(player.SaveToFile(true), c.saves) << c.what;
         if (!c.saves) {
-            EXPECT_TRUE(caseLog.Contains(platform::LogLevel::Error, "The profile files could not be read")) << c.what;
+            EXPECT_TRUE(caseLog.Contains(platform::LogLevel::Error, "The profile files could not be read"))
+                << c.what;
             EXPECT_THAT(caseFs.Files(), ElementsAre("data/player.dat", "data/player_old.dat")) << c.what;
             EXPECT_EQ(caseFs.ReadAll("data/player.dat"), c.main) << c.what;
             EXPECT_EQ(caseFs.ReadAll("data/player_old.dat"), old) << c.what;
@@ -585,7 +586,8 @@ TEST_F(PlayerTest, DamageAtEveryByteNeverCostsTheSoundOldCopy) {
             EXPECT_EQ(old, sound);
         } else {
             EXPECT_EQ(old, main);
-            EXPECT_TRUE(loadsAsProfile(old)) << "a damaged file of " << main.size() << " bytes became the old copy";
+            EXPECT_TRUE(loadsAsProfile(old))
+                << "a damaged file of " << main.size() << " bytes became the old copy";
         }
     }
     // Every cut and most flips are seen.

@@ -235,8 +235,8 @@ TEST_F(ResumedFromTheOldCopyTest, FirstSaveSetsTheDamagedMainFileAside) {
     ASSERT_EQ(Resumed(), 42);
     GameSession::Current()->SetMoney(43);
     ASSERT_TRUE(GameSession::Current()->Save());
-    EXPECT_EQ(fs.Files(),
-              (std::vector<std::string>{"data/session.dat", "data/session_damaged.dat", "data/session_old.dat"}));
+    EXPECT_EQ(fs.Files(), (std::vector<std::string>{"data/session.dat", "data/session_damaged.dat",
+                                                    "data/session_old.dat"}));
     EXPECT_EQ(Stored("session", Postfix::Old), oldBytes);
     EXPECT_EQ(Stored("session", Postfix::Damaged), damagedBytes);
 

@@ -61,7 +61,8 @@ TEST_F(SessionDamageTest, DamageAtEveryByteNeverCostsTheSoundOldCopy) {
             ASSERT_NO_THROW(GameSession::Load(GameSession::Type::Campaign));
             GameSession* session = GameSession::Current();
             if (session == nullptr) {
-                EXPECT_EQ(caseFs.Files(), (std::vector<std::string>{"data/session.dat", "data/session_old.dat"}));
+                EXPECT_EQ(caseFs.Files(),
+                          (std::vector<std::string>{"data/session.dat", "data/session_old.dat"}));
                 continue;
             }
             session->SetTurns(13);

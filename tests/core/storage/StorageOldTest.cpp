@@ -167,7 +167,8 @@ TEST_F(StorageOldTest, AReadThatFailsOnceIsTriedAgain) {
         EXPECT_TRUE(StorageOld::Load(record, "game", [&](const std::exception&) { ++failures; }));
         EXPECT_EQ(record.first, "two");
         EXPECT_EQ(failures, 0);
-        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Reading 'data/game.dat' failed and is tried again"));
+        EXPECT_TRUE(
+            log.Contains(platform::LogLevel::Warning, "Reading 'data/game.dat' failed and is tried again"));
     }
 }
 
@@ -179,7 +180,9 @@ TEST_F(StorageOldTest, AReadThatFailsTwiceFailsTheAttemptAsAReadError) {
     SaveText("two");
     platform::LogCapture log;
     std::vector<bool> readErrors;
-    const auto note = [&](const std::exception& error) { readErrors.push_back(StorageOld::IsReadError(error)); };
+    const auto note = [&](const std::exception& error) {
+        readErrors.push_back(StorageOld::IsReadError(error));
+    };
 
     fs.FailOn(FileOp::ReadAll, 1);
     fs.FailOn(FileOp::Exists, 2);  // the retry's look for the main file
