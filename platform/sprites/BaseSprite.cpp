@@ -5,11 +5,15 @@
 
 namespace platform {
 
-void BaseSprite::Geometry::AddQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh) {
+void BaseSprite::Geometry::AddQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, bool joined) {
     const int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), {{low.x, low.y}, {low.x, high.y}, {high.x, high.y}, {high.x, low.y}});
     uv.insert(uv.end(), {uvLow, {uvLow.x, uvHigh.y}, uvHigh, {uvHigh.x, uvLow.y}});
-    triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    if (joined) {
+        triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    } else {
+        triangles.insert(triangles.end(), {base, base + 1, base + 3, base + 1, base + 2, base + 3});
+    }
 }
 
 const SpriteDefinition* BaseSprite::CurrentSprite() const {

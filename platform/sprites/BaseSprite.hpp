@@ -18,8 +18,12 @@ struct SpriteDefinition;
 // scale of its own (a negative axis flips it), drawn through its own mesh
 // (MeshComponent) with the atlas's shared material. Every setter rebuilds the mesh at
 // once. Quads use the
-// corner order bottom-left, top-left, top-right, bottom-right with the triangles (0, 1, 2)
-// and (0, 2, 3).
+// corner order bottom-left, top-left, top-right, bottom-right. A quad that stands alone has
+// the triangles (0, 1, 3) and (1, 2, 3): they share the top-left to bottom-right diagonal,
+// along which SDL's software renderer copies an upright quad as one rectangle instead of two
+// triangles. Quads that abut one another (slices, tiles) have (0, 1, 2) and (0, 2, 3), so
+// they stay triangles: the rectangle copy rounds each quad's edges on its own and would open
+// seams between them, where the triangles' shared edges never do.
 class BaseSprite : public MeshComponent {
 public:
     const std::shared_ptr<SpriteCollection>& Collection() const { return _collection; }
@@ -51,9 +55,18 @@ protected:
         std::vector<Vector3> vertices;
         std::vector<Vector2> uv;
         std::vector<int> triangles;
-        // Adds one quad from its lower-left and upper-right corners (before scaling) and
-        // the matching uvs.
-        void AddQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh);
+        // Adds one quad that stands alone from its lower-left and upper-right corners
+        // (before scaling) and the matching uvs.
+        void AddQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh) {
+            AddQuad(low, high, uvLow, uvHigh, false);
+        }
+        // The same for a quad of a surface of quads that abut one another.
+        void AddJoinedQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh) {
+            AddQuad(low, high, uvLow, uvHigh, true);
+        }
+
+    private:
+        void AddQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, bool joined);
     };
     virtual void FillGeometry(const SpriteDefinition& sprite, Geometry& geometry) const = 0;
 

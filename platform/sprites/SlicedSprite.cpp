@@ -99,8 +99,8 @@ void SlicedSprite::FillGeometry(const SpriteDefinition& sprite, Geometry& geomet
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) {
                 continue;
             }
-            geometry.AddQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
-                             {us[column + 1], vs[row + 1]});
+            geometry.AddJoinedQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]},
+                                   {us[column], vs[row]}, {us[column + 1], vs[row + 1]});
         }
     }
 }

@@ -207,7 +207,8 @@ void TextMesh::Commit() {
                 const float y1 = baseline + static_cast<float>(info.maxY);
                 vertices.insert(vertices.end(), {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}});
                 uv.insert(uv.end(), {info.uvBottomLeft, info.uvTopLeft, info.uvTopRight, info.uvBottomRight});
-                triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                // Split along the top-left to bottom-right diagonal, as the sprite kit's quads.
+                triangles.insert(triangles.end(), {base, base + 1, base + 3, base + 1, base + 2, base + 3});
             }
             pen += static_cast<float>(info.advance);
         }

@@ -32,7 +32,7 @@ void TiledSprite::FillGeometry(const SpriteDefinition& sprite, Geometry& geometr
                 return;
             }
             const float w = std::min(tile.x, _dimensions.x - x);
-            geometry.AddQuad(
+            geometry.AddJoinedQuad(
                 origin + Vector2{x, y}, origin + Vector2{x + w, y + h}, sprite.uvMin,
                 {sprite.uvMin.x + uvSize.x * w / tile.x, sprite.uvMin.y + uvSize.y * h / tile.y});
         }

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace platform::test {
 namespace {
 
@@ -88,6 +90,43 @@ TEST_F(SpriteKitTest, MissingSpritesDrawAsThePlaceholderSize) {
     auto& sprite = Make<Sprite>("Nope");
     EXPECT_EQ(sprite.SpriteId(), SpriteCollection::MissingSpriteId);
     EXPECT_EQ(sprite.GetBounds().size, (Vector3{64.0f, 64.0f, 0.0f}));
+}
+
+// SDL's software renderer copies a quad as one rectangle when its two triangles share the
+// top-left to bottom-right diagonal, but rounds each such rectangle's edges on its own: a
+// quad alone takes that diagonal, quads that abut keep the other so no seam opens between.
+TEST_F(SpriteKitTest, QuadsAloneShareTheRectangleDiagonalAndAbuttingQuadsDoNot) {
+    // Corners: 0 bottom left, 1 top left, 2 top right, 3 bottom right.
+    const auto sharedCorners = [](const std::vector<int>& triangles, std::size_t quad) {
+        std::vector<int> shared;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int corner = triangles[quad * 6 + i];
+            const auto second = triangles.begin() + static_cast<std::ptrdiff_t>(quad * 6 + 3);
+            if (std::find(second, second + 3, corner) != second + 3) {
+                shared.push_back(corner - static_cast<int>(quad) * 4);
+            }
+        }
+        std::sort(shared.begin(), shared.end());
+        return shared;
+    };
+    auto& sprite = Make<Sprite>("Wide");
+    EXPECT_THAT(sharedCorners(MeshOf(sprite).Triangles(), 0), ::testing::ElementsAre(1, 3));
+    auto& clipped = Make<ClippedSprite>("Wide");
+    EXPECT_THAT(sharedCorners(MeshOf(clipped).Triangles(), 0), ::testing::ElementsAre(1, 3));
+
+    auto& sliced = Make<SlicedSprite>("Wide");
+    sliced.UseSpriteBorders();
+    sliced.SetDimensions({100.0f, 50.0f});
+    auto& tiled = Make<TiledSprite>("F1");
+    tiled.SetDimensions({25.0f, 10.0f});
+    for (const BaseSprite* joined :
+         {static_cast<const BaseSprite*>(&sliced), static_cast<const BaseSprite*>(&tiled)}) {
+        const std::vector<int>& triangles = MeshOf(*joined).Triangles();
+        ASSERT_GE(triangles.size(), 12u);
+        for (std::size_t quad = 0; quad < triangles.size() / 6; ++quad) {
+            EXPECT_THAT(sharedCorners(triangles, quad), ::testing::ElementsAre(0, 2)) << "quad " << quad;
+        }
+    }
 }
 
 TEST_F(SpriteKitTest, SlicedSpriteKeepsBordersAndShrinksThemWhenTheyDoNotFit) {
