@@ -59,8 +59,9 @@ TEST_F(VideoRecorderRenderTest, EachFrameIsTheCameraDrawnOffScreenAndTheStopClea
     ASSERT_TRUE(recorder.StartRecording("/clip.mp4"));
     ASSERT_TRUE(camera.TargetTexture());
     EXPECT_EQ(camera.TargetTexture()->Width(), 4);
-    camera.SetEnabled(false);
     Step();
+    EXPECT_NE(renderSystem.ReadScreenPixels({0, 0, 1, 1}).GetPixel(0, 0), (platform::Color32{255, 0, 0, 255}))
+        << "a camera with a target texture never draws onto the screen";
 
     EXPECT_TRUE(recorder.AppendFrame(1, 30));
     EXPECT_FALSE(camera.Enabled()) << "the camera only draws when a frame is asked for";
