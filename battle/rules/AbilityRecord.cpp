@@ -3,7 +3,7 @@
 namespace Alpha {
 
 const AbilityRecord::Values* AbilityRecord::Find(Ability ability) const {
-    for (const Entry& entry : _entries) {
+    for (const Entry& entry : *this) {
         if (entry.Ability == ability) {
             return &entry.Recorded;
         }
@@ -12,13 +12,15 @@ const AbilityRecord::Values* AbilityRecord::Find(Ability ability) const {
 }
 
 void AbilityRecord::Set(Ability ability, const Values& values) {
-    for (Entry& entry : _entries) {
-        if (entry.Ability == ability) {
-            entry.Recorded = values;
+    for (std::size_t i = 0; i < _count; ++i) {
+        if (_entries[i].Ability == ability) {
+            _entries[i].Recorded = values;
             return;
         }
     }
-    _entries.PushBack({ability, values});
+    if (_count < _entries.size()) {
+        _entries[_count++] = {ability, values};
+    }
 }
 
 }  // namespace Alpha

@@ -3,6 +3,8 @@
 #include "battle/rules/SmallList.hpp"
 #include "core/cards/Ability.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace Alpha {
@@ -24,19 +26,23 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    bool Empty() const { return _entries.Empty(); }
+    bool Empty() const { return _count == 0; }
     // The values recorded under the ability, or null.
     const Values* Find(Ability ability) const;
     // Records (or replaces) the values of the ability.
     void Set(Ability ability, const Values& values);
 
-    const Entry* begin() const { return _entries.begin(); }
-    const Entry* end() const { return _entries.end(); }
+    const Entry* begin() const { return _entries.data(); }
+    const Entry* end() const { return _entries.data() + _count; }
 
-    bool operator==(const AbilityRecord&) const = default;
+    bool operator==(const AbilityRecord& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
 
 private:
-    SmallList<Entry, 6> _entries;
+    // One entry per recording ability of a card: never more than its abilities.
+    std::array<Entry, 6> _entries{};
+    std::uint8_t _count = 0;
 };
 
 }  // namespace Alpha

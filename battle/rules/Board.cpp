@@ -25,13 +25,14 @@ std::optional<Board::Place> Board::Locate(CardId card) const {
     if (card == NoCard) {
         return std::nullopt;
     }
-    for (int side = PlayerSide; side <= EnemySide; ++side) {
-        const Army& army = Side(side);
-        if (const int slot = army.Party.GetCardIndex(card); slot >= 0) {
-            return Place{side, CardsCollection::Type::Party, slot};
-        }
-        if (const int position = army.Hand.GetCardIndex(card); position >= 0) {
-            return Place{side, CardsCollection::Type::Hand, position};
+    // The parties first: the rules look for party cards far more often than for hand cards.
+    for (const auto zone : {CardsCollection::Type::Party, CardsCollection::Type::Hand}) {
+        for (int side = PlayerSide; side <= EnemySide; ++side) {
+            const Army& army = Side(side);
+            const CardsCollection& cards = zone == CardsCollection::Type::Party ? army.Party : army.Hand;
+            if (const int index = cards.GetCardIndex(card); index >= 0) {
+                return Place{side, zone, index};
+            }
         }
     }
     return std::nullopt;

@@ -30,7 +30,7 @@ class GameSession;
 class Card final : public IUnit {
 public:
     using Type = CardType;
-    using AbilityList = SmallList<Ability, 12>;
+    using AbilityList = SmallList<Ability, 12, std::uint8_t>;
     using HandlerChain = SmallList<CardBattleHandler, 12>;
 
     // At `level` (clamped as SetLevel does); the abilities are the inborn ones. All three

@@ -68,7 +68,7 @@ void ForOthers(Board& board, int side, CardId skip, F&& action) {
 }
 
 void Boom(BattleContext context, const CardBattleHandler& handler) {
-    const UnitRef target = Combat::GetRandomTarget(context, handler.CapturedEnemy,
+    const UnitRef target = Combat::GetRandomTarget(context, handler.CapturedEnemy(),
                                                    [](const Card& card) { return card.HP() > 0; });
     IUnit* unit = context.Board.Unit(target);
     unit->SetHP(unit->HP() - context.Random.Next(2, 5));
@@ -85,7 +85,7 @@ void Boom(BattleContext context, const CardBattleHandler& handler) {
 }
 
 void DeathKill(BattleContext context, const CardBattleHandler& handler) {
-    CardsCollection& party = context.Board.Side(handler.CapturedEnemy).Party;
+    CardsCollection& party = context.Board.Side(handler.CapturedEnemy()).Party;
     const int slot = party.GetRandomCard(context.Random, [](const Card& card) { return card.HP() > 0; });
     if (slot < 0) {
         return;
@@ -94,7 +94,7 @@ void DeathKill(BattleContext context, const CardBattleHandler& handler) {
     if (victim->View) {
         victim->View->PlayBlaze();
     }
-    Combat::Destroy(context, {handler.CapturedEnemy, victim->Id});
+    Combat::Destroy(context, {handler.CapturedEnemy(), victim->Id});
 }
 
 void Heal(BattleContext context, CardId healer) {
@@ -120,7 +120,7 @@ void Heal(BattleContext context, CardId healer) {
 void RunDeathHandler(BattleContext context, CardId dying, const CardBattleHandler& handler, bool death) {
     Board& board = context.Board;
     const int side = board.SideOf(dying);
-    switch (handler.Ability) {
+    switch (handler.Ability()) {
     case Ability::AttackUpAura:
         ForOthers(board, side, dying, [](Card& card) { AddAttack(card, -1); });
         break;
@@ -128,13 +128,13 @@ void RunDeathHandler(BattleContext context, CardId dying, const CardBattleHandle
         ForOthers(board, side, dying, [](Card& card) { AddAttack(card, -2); });
         break;
     case Ability::AttackDebuffAura1:
-        ForOthers(board, handler.CapturedEnemy, NoCard, [](Card& card) { AddAttack(card, 1); });
+        ForOthers(board, handler.CapturedEnemy(), NoCard, [](Card& card) { AddAttack(card, 1); });
         break;
     case Ability::ShieldsUpAura:
     case Ability::HasteAura:
     case Ability::DoubleTurnAura:
         for (const auto& [aura, effect] : AbilityAuras) {
-            if (aura == handler.Ability) {
+            if (aura == handler.Ability()) {
                 Triggers::DispellAura(context, dying, aura, effect);
             }
         }
@@ -162,7 +162,7 @@ void Triggers::ActivateTriggers(BattleContext context, CardId id, int enemySide)
         return;
     }
     for (const Ability ability : card->Abilities) {
-        const CardBattleHandler handler{ability, static_cast<std::int8_t>(enemySide)};
+        const CardBattleHandler handler(ability, enemySide);
         if (IsDeathTrigger(ability)) {
             card->OnDeath.PushBack(handler);
         } else if (ability == Ability::Heal) {
@@ -192,7 +192,7 @@ void Triggers::RunEndOfTurn(BattleContext context, CardId id) {
     }
     const Card::HandlerChain chain = card->OnEndOfTurn;
     for (const CardBattleHandler& handler : chain) {
-        if (handler.Ability == Ability::Heal) {
+        if (handler.Ability() == Ability::Heal) {
             Heal(context, id);
         }
     }
