@@ -1,6 +1,7 @@
 #include "battle/rules/BattleModel.hpp"
 
 #include "battle/rules/BattleResult.hpp"
+#include "battle/rules/Simulation.hpp"
 #include "core/events/Events.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
@@ -173,6 +174,51 @@ TEST_F(BattleModelTest, AnInvalidAIPlayKeepsTheCardAndThePowerAndEndsTheTurn) {
         EXPECT_EQ(board.Side(PlayerSide).Hand, before.Side(PlayerSide).Hand);
         EXPECT_EQ(board.Side(PlayerSide).Power(), before.Side(PlayerSide).Power());
         model.EndTurn(EnemySide);
+    }
+}
+
+TEST_F(BattleModelTest, TheAIsPlayReplaysTheChoicesItsSearchMade) {
+    BattleModel model(shared);
+    model.Open(40, Hand({T::Dog}), Foreign(), false);
+    model.EndTurn(PlayerSide);
+    Board& board = model.Position();
+    for (int slot = 0; slot < 3; ++slot) {
+        Put(board, PlayerSide, slot, slot == 1 ? T::Hammer : T::SuitMan);
+    }
+    while (board.Side(EnemySide).Hand.Count() > 0) {
+        board.Side(EnemySide).Hand.Take(0);
+    }
+    board.AddToHand(EnemySide, Card(T::Kragmor, 4));
+    board.AddToHand(EnemySide, Card(T::Banker, 4));
+    board.Side(EnemySide).SetPower(9);
+
+    RandomGenerator seeds(21);
+    const AISearch::Input input = AISearch::Snapshot(board, EnemySide, seeds);
+    const CCG::Node::Action action = AISearch::Run(input);
+    ASSERT_EQ(action.Move, CCG::Node::Action::Type::Play);
+    ASSERT_FALSE(action.AbilitiesData.Empty());
+    RandomGenerator replay(input.Seed);
+    const auto root = CCG::Simulation(replay).Search(input.Waiting, input.Mover, false);
+    const CCG::Node* planned = nullptr;
+    for (const auto& child : root->Children) {
+        if (child->RecAction == action && planned == nullptr) {
+            planned = child.get();
+        }
+    }
+    ASSERT_NE(planned, nullptr);
+
+    model.Apply(EnemySide, action);
+    for (int side = PlayerSide; side <= EnemySide; ++side) {
+        const int node = side == PlayerSide ? CCG::Node::WaitingSide : CCG::Node::MoverSide;
+        EXPECT_EQ(board.Side(side).Hero.HP(), planned->Position.Side(node).Hero.HP());
+        for (int slot = 0; slot < 4; ++slot) {
+            const Card* real = board.Side(side).Party.At(slot);
+            const Card* simulated = planned->Position.Side(node).Party.At(slot);
+            ASSERT_EQ(real == nullptr, simulated == nullptr) << side << " " << slot;
+            if (real != nullptr) {
+                EXPECT_EQ(Describe(*real), Describe(*simulated)) << side << " " << slot;
+            }
+        }
     }
 }
 
