@@ -1,6 +1,6 @@
 #include "framework/core/notifications/LocalNotifications_Android.hpp"
 
-#include "platform/io/ticks.hpp"
+#include "framework/core/DateTimeExtension.hpp"
 
 namespace Ostra {
 
@@ -16,8 +16,7 @@ void LocalNotifications_Android::CancelAllImpl() { _class.CallStatic("cancelAll"
 std::int32_t LocalNotifications_Android::CountImpl() { return _class.CallStatic("count").AsInt(); }
 
 std::int64_t LocalNotifications_Android::ScheduleMilliseconds(const platform::DateTime& date) {
-    const std::int64_t sinceEpoch = date.ToUniversalTime().Ticks() - platform::Ticks::UnixEpoch;
-    return sinceEpoch / platform::Ticks::PerSecond * 1000;
+    return static_cast<std::int64_t>(TimeUtils::DateTimeExtension::ToUnixTimestamp(date)) * 1000;
 }
 
 }  // namespace Ostra
