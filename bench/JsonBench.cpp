@@ -1,22 +1,80 @@
-// Parses and prints a few megabytes of JSON with the framework's text format and with
-// nlohmann-json's DOM in the same run, and reports how many times faster ours is.
-// The corpora are generated here, so no data file is needed.
+// Parses and prints JSON with the framework's text format and with nlohmann-json's DOM in
+// the same run, reads and writes the same trees in the framework's binary format, measures
+// the memory each tree holds, and prints the ratios at the end. Three corpora are generated
+// here; the standard ones (canada, citm_catalog, twitter) are read from the folder given as
+// the first argument:  json_bench [benchmark flags] ../shared/data/json
 
+#include "framework/data/JsonArray.hpp"
+#include "framework/data/JsonBinaryFormatter.hpp"
 #include "framework/data/JsonNode.hpp"
+#include "framework/data/JsonObject.hpp"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <new>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+// While a tree's memory is measured, every allocation is counted by the bytes malloc really
+// gives it, so the memory a tree holds is what stays allocated after its parse. The timed
+// runs count nothing: counting would tax the library that allocates more.
+namespace {
+std::atomic<std::int64_t> g_liveBytes{0};
+std::atomic<bool> g_counting{false};
+
+void* CountedAllocate(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    if (g_counting.load(std::memory_order_relaxed)) {
+        g_liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    }
+    return p;
+}
+
+void CountedFree(void* p) noexcept {
+    if (p != nullptr && g_counting.load(std::memory_order_relaxed)) {
+        g_liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    }
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAllocate(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAllocate(size);
+}
+void operator delete(void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    CountedFree(p);
+}
+
 namespace {
 
+using Ostra::Json::JsonBinaryFormatter;
 using Ostra::Json::JsonNode;
+using Ostra::Json::JsonNodePtr;
 
 constexpr std::size_t kCorpusBytes = 3 << 20;
 
@@ -86,17 +144,31 @@ std::string StringsCorpus() {
 }
 
 struct Corpus {
-    const char* name;
+    std::string name;
     std::string text;
 };
 
-const std::vector<Corpus>& Corpora() {
-    static const std::vector<Corpus> corpora{
+std::vector<Corpus>& Corpora() {
+    static std::vector<Corpus> corpora{
         {"objects", ObjectsCorpus()},
         {"numbers", NumbersCorpus()},
         {"strings", StringsCorpus()},
     };
     return corpora;
+}
+
+bool AddStandardCorpora(const std::string& folder) {
+    for (const char* name : {"canada", "citm_catalog", "twitter"}) {
+        std::ifstream file(folder + "/" + name + ".json", std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "json_bench: cannot read %s/%s.json\n", folder.c_str(), name);
+            return false;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        Corpora().push_back({name, text.str()});
+    }
+    return true;
 }
 
 void ParseOstra(benchmark::State& state, const std::string& text) {
@@ -135,6 +207,72 @@ void PrintNlohmann(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
+void ReadBinary(benchmark::State& state, const std::string& text) {
+    const std::vector<std::uint8_t> bytes = JsonBinaryFormatter().Serialize(JsonNode::ParseJsonString(text));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(JsonBinaryFormatter().Deserialize(bytes));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void WriteBinary(benchmark::State& state, const std::string& text) {
+    const auto tree = JsonNode::ParseJsonString(text);
+    std::size_t written = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> bytes = JsonBinaryFormatter().Serialize(tree);
+        written += bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(written));
+}
+
+// Nodes of a tree, nulls included, as nlohmann-json counts its values.
+std::size_t CountNodes(const JsonNodePtr& node) {
+    std::size_t count = 1;
+    if (node == nullptr) {
+        return count;
+    }
+    if (const auto* array = node->AsArray()) {
+        for (const JsonNodePtr& element : *array) {
+            count += CountNodes(element);
+        }
+    } else if (const auto* object = node->AsObject()) {
+        for (const auto member : *object) {
+            count += CountNodes(member.value);
+        }
+    }
+    return count;
+}
+
+// The bytes that stay allocated while the tree made by `parse` lives.
+template <typename Parse>
+std::int64_t TreeBytes(Parse parse) {
+    g_liveBytes = 0;
+    g_counting = true;
+    std::int64_t held = 0;
+    {
+        const auto tree = parse();
+        held = g_liveBytes.load();
+        benchmark::DoNotOptimize(&tree);
+    }
+    g_counting = false;
+    return held;
+}
+
+void PrintMemory() {
+    std::printf(
+        "\nmemory held by the parsed tree (bytes per node; Ostra / nlohmann-json, at most 1 is the goal)\n");
+    for (const Corpus& corpus : Corpora()) {
+        const auto nodes = static_cast<double>(CountNodes(JsonNode::ParseJsonString(corpus.text)));
+        const auto ours =
+            static_cast<double>(TreeBytes([&] { return JsonNode::ParseJsonString(corpus.text); }));
+        const auto theirs =
+            static_cast<double>(TreeBytes([&] { return nlohmann::json::parse(corpus.text); }));
+        std::printf("  %-12s %6.1f %6.1f  %.2f\n", corpus.name.c_str(), ours / nodes, theirs / nodes,
+                    ours / theirs);
+    }
+}
+
 // Keeps the best CPU time per iteration of every benchmark (over repetitions, the least
 // disturbed by other load on the machine) so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -153,20 +291,27 @@ public:
     }
 
     void PrintRatios() const {
-        std::printf("\nnlohmann-json CPU time / Ostra CPU time (above 1: Ostra is faster)\n");
-        for (const char* operation : {"Parse", "Print"}) {
+        std::printf("\nCPU time ratios (above 1: the second named is faster)\n");
+        const struct {
+            const char* title;
+            const char* slower;
+            const char* faster;
+        } ratios[] = {
+            {"parse, nlohmann / Ostra", "Parse/nlohmann", "Parse/Ostra"},
+            {"print, nlohmann / Ostra", "Print/nlohmann", "Print/Ostra"},
+            {"read, text / binary", "Parse/Ostra", "ReadBinary/Ostra"},
+            {"write, text / binary", "Print/Ostra", "WriteBinary/Ostra"},
+        };
+        for (const auto& ratio : ratios) {
+            std::printf("  %s\n", ratio.title);
             for (const Corpus& corpus : Corpora()) {
-                const auto ours = _seconds.find(Name(operation, "Ostra", corpus.name));
-                const auto theirs = _seconds.find(Name(operation, "nlohmann", corpus.name));
-                if (ours != _seconds.end() && theirs != _seconds.end()) {
-                    std::printf("  %s %-8s %.2f\n", operation, corpus.name, theirs->second / ours->second);
+                const auto slower = _seconds.find(std::string(ratio.slower) + "/" + corpus.name);
+                const auto faster = _seconds.find(std::string(ratio.faster) + "/" + corpus.name);
+                if (slower != _seconds.end() && faster != _seconds.end()) {
+                    std::printf("    %-12s %.2f\n", corpus.name.c_str(), slower->second / faster->second);
                 }
             }
         }
-    }
-
-    static std::string Name(const char* operation, const char* library, const char* corpus) {
-        return std::string(operation) + "/" + library + "/" + corpus;
     }
 
 private:
@@ -177,27 +322,32 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (argc > 2 || (argc == 2 && !AddStandardCorpora(argv[1]))) {
+        std::fprintf(
+            stderr,
+            "usage: json_bench [benchmark flags] [folder of canada.json, citm_catalog.json, twitter.json]\n");
+        return 2;
+    }
     using Function = void (*)(benchmark::State&, const std::string&);
     const struct {
-        const char* operation;
-        const char* library;
+        const char* name;
         Function function;
     } cases[] = {
-        {"Parse", "Ostra", ParseOstra},
-        {"Parse", "nlohmann", ParseNlohmann},
-        {"Print", "Ostra", PrintOstra},
-        {"Print", "nlohmann", PrintNlohmann},
+        {"Parse/Ostra", ParseOstra},      {"Parse/nlohmann", ParseNlohmann},
+        {"Print/Ostra", PrintOstra},      {"Print/nlohmann", PrintNlohmann},
+        {"ReadBinary/Ostra", ReadBinary}, {"WriteBinary/Ostra", WriteBinary},
     };
     for (const Corpus& corpus : Corpora()) {
         for (const auto& c : cases) {
-            benchmark::RegisterBenchmark(RatioReporter::Name(c.operation, c.library, corpus.name).c_str(),
-                                         c.function, corpus.text)
+            benchmark::RegisterBenchmark((std::string(c.name) + "/" + corpus.name).c_str(), c.function,
+                                         corpus.text)
                 ->Unit(benchmark::kMillisecond);
         }
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
+    PrintMemory();
     benchmark::Shutdown();
     return 0;
 }

@@ -17,7 +17,7 @@ void JsonArray::AddRange(const JsonNodePtr& node) {
         throw platform::NullReferenceError();
     }
     const JsonArray& other = node->ToArray();
-    const std::vector<JsonNodePtr> added = other._collection;
+    const std::vector<JsonNodePtr> added(other._collection.begin(), other._collection.end());
     for (const JsonNodePtr& element : added) {
         RefuseCycle(*this, element.get());
     }
@@ -25,9 +25,12 @@ void JsonArray::AddRange(const JsonNodePtr& node) {
     ++_version;
 }
 
-void JsonArray::AdoptRead(std::vector<JsonNodePtr>& elements) {
-    _collection.reserve(_collection.size() + elements.size());
-    std::move(elements.begin(), elements.end(), std::back_inserter(_collection));
+void JsonArray::AdoptRead(std::vector<JsonNodePtr>& elements, JsonNodeArena& arena) {
+    if (!elements.empty()) {
+        _collection = decltype(_collection)(JsonArenaStorage(arena.AllocateRoom<JsonNodePtr>(elements.size())));
+        _collection.reserve(elements.size());
+        std::move(elements.begin(), elements.end(), std::back_inserter(_collection));
+    }
     elements.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/data/JsonEnumerator.hpp"
 #include "framework/data/JsonNode.hpp"
+#include "framework/data/JsonNodeArena.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,7 @@ private:
     friend class JsonEnumerator<JsonArray>;
     friend class JsonStringFormatter;
     friend class JsonBinaryFormatter;
+    friend class JsonReadBuilder;
 
     std::uint64_t Version() const { return _version; }
     std::size_t NextPosition(std::size_t position) const { return position + 1; }
@@ -49,11 +51,12 @@ private:
     void RequireIndex(int index) const;
     // For the readers: a freshly read node cannot close a cycle.
     void AppendRead(JsonNodePtr node) { _collection.push_back(std::move(node)); }
-    // Takes the elements a reader collected, in one allocation of the exact size; `elements`
-    // is left empty with its capacity, ready for the next array at that depth.
-    void AdoptRead(std::vector<JsonNodePtr>& elements);
+    // Takes the elements a reader collected into this empty array, in room of the exact size
+    // in the array's own arena; `elements` is left empty with its capacity, ready for the
+    // next array at that depth.
+    void AdoptRead(std::vector<JsonNodePtr>& elements, JsonNodeArena& arena);
 
-    std::vector<JsonNodePtr> _collection;
+    std::vector<JsonNodePtr, JsonArenaStorage<JsonNodePtr>> _collection;
     std::uint64_t _version = 0;
 };
 

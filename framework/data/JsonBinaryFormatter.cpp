@@ -2,6 +2,7 @@
 
 #include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonObject.hpp"
+#include "framework/data/JsonReadBuilder.hpp"
 #include "framework/data/JsonValue.hpp"
 #include "platform/io/BinaryReader.hpp"
 #include "platform/io/BinaryWriter.hpp"
@@ -29,15 +30,6 @@ std::vector<std::uint8_t> JsonBinaryFormatter::Serialize(const JsonNodePtr& node
 void JsonBinaryFormatter::Serialize(std::vector<std::uint8_t>& stream, const JsonNodePtr& node) {
     platform::BinaryWriter writer(stream);
     WriteNode(writer, node.get());
-}
-
-JsonNodePtr JsonBinaryFormatter::Deserialize(platform::BinaryReader& reader) {
-    return ReadNode(reader, 0);
-}
-
-JsonNodePtr JsonBinaryFormatter::Deserialize(std::span<const std::uint8_t> stream) {
-    platform::BinaryReader reader(stream);
-    return ReadNode(reader, 0);
 }
 
 void JsonBinaryFormatter::WriteNode(platform::BinaryWriter& writer, const JsonNode* node) {
@@ -105,71 +97,94 @@ void JsonBinaryFormatter::WriteNode(platform::BinaryWriter& writer, const JsonNo
         case JsonTypeCode::Double:
             writer.WriteDouble(value->ToDouble());
             return;
-        case JsonTypeCode::String: {
-            const JsonText text = value->ToString();
-            if (!text) {
+        case JsonTypeCode::String:
+            if (value->_noText) {
                 throw platform::ArgumentNullError("value");
             }
-            writer.WriteString(*text);
+            writer.WriteString(std::string_view(value->_payload.text, value->_textSize));
             return;
-        }
         case JsonTypeCode::Empty:
             break;
     }
     throw platform::FormatError();
 }
 
-JsonNodePtr JsonBinaryFormatter::ReadNode(platform::BinaryReader& reader, int depth) {
-    const std::uint8_t type = reader.ReadByte();
-    if (type > static_cast<std::uint8_t>(JsonNodeType::String)) {
-        throw platform::FormatError();
-    }
-    if (type == static_cast<std::uint8_t>(JsonNodeType::Object) ||
-        type == static_cast<std::uint8_t>(JsonNodeType::Array)) {
-        const std::int32_t count = reader.ReadInt32();
-        const bool isObject = type == static_cast<std::uint8_t>(JsonNodeType::Object);
-        if (isObject && count == kNullObjectCount) {
-            return nullptr;
-        }
-        if (depth >= MaxDepth) {
+// Reads one node record and everything under it into one read's arena.
+class JsonBinaryFormatter::TreeReader {
+public:
+    explicit TreeReader(platform::BinaryReader& reader) : _reader(reader) {}
+
+    JsonNodePtr ReadNode() {
+        const std::uint8_t type = _reader.ReadByte();
+        if (type > static_cast<std::uint8_t>(JsonNodeType::String)) {
             throw platform::FormatError();
         }
-        // No reservation by `count`: it comes from outside and the records run out first.
-        if (isObject) {
-            auto object = std::make_shared<JsonObject>();
-            for (std::int32_t i = 0; i < count; ++i) {
-                const std::string key = reader.ReadString();
-                object->AddRead(key, ReadNode(reader, depth + 1));
+        if (type == static_cast<std::uint8_t>(JsonNodeType::Object) ||
+            type == static_cast<std::uint8_t>(JsonNodeType::Array)) {
+            const std::int32_t count = _reader.ReadInt32();
+            const bool isObject = type == static_cast<std::uint8_t>(JsonNodeType::Object);
+            if (isObject && count == kNullObjectCount) {
+                return nullptr;
             }
-            return object;
+            _nodes.EnterContainer();
+            // No reservation by `count`: it comes from outside and the records run out first.
+            JsonNodePtr node = isObject ? ReadObject(count) : ReadArray(count);
+            _nodes.LeaveContainer();
+            return node;
         }
-        auto array = std::make_shared<JsonArray>();
+        switch (static_cast<JsonTypeCode>(_reader.ReadByte())) {
+            case JsonTypeCode::Boolean:
+                return _nodes.Value(_reader.ReadBoolean());
+            case JsonTypeCode::Int32:
+                return _nodes.Value(_reader.ReadInt32());
+            case JsonTypeCode::UInt32:
+                return _nodes.Value(_reader.ReadUInt32());
+            case JsonTypeCode::Int64:
+                return _nodes.Value(_reader.ReadInt64());
+            case JsonTypeCode::UInt64:
+                return _nodes.Value(_reader.ReadUInt64());
+            case JsonTypeCode::Single:
+                return _nodes.Value(_reader.ReadSingle());
+            case JsonTypeCode::Double:
+                return _nodes.Value(_reader.ReadDouble());
+            case JsonTypeCode::String:
+                return _nodes.Text(_reader.ReadString(_repaired));
+            case JsonTypeCode::Empty:
+                break;
+        }
+        throw platform::FormatError();
+    }
+
+private:
+    JsonNodePtr ReadObject(std::int32_t count) {
+        JsonReadBuilder::ObjectUnderWay object = _nodes.BeginObject();
         for (std::int32_t i = 0; i < count; ++i) {
-            array->AppendRead(ReadNode(reader, depth + 1));
+            std::string key(_reader.ReadString(_repaired));
+            object.Add(std::move(key), ReadNode());
         }
-        return array;
+        return object.Finish();
     }
-    switch (static_cast<JsonTypeCode>(reader.ReadByte())) {
-        case JsonTypeCode::Boolean:
-            return std::make_shared<JsonValue>(reader.ReadBoolean());
-        case JsonTypeCode::Int32:
-            return std::make_shared<JsonValue>(reader.ReadInt32());
-        case JsonTypeCode::UInt32:
-            return std::make_shared<JsonValue>(reader.ReadUInt32());
-        case JsonTypeCode::Int64:
-            return std::make_shared<JsonValue>(reader.ReadInt64());
-        case JsonTypeCode::UInt64:
-            return std::make_shared<JsonValue>(reader.ReadUInt64());
-        case JsonTypeCode::Single:
-            return std::make_shared<JsonValue>(reader.ReadSingle());
-        case JsonTypeCode::Double:
-            return std::make_shared<JsonValue>(reader.ReadDouble());
-        case JsonTypeCode::String:
-            return std::make_shared<JsonValue>(reader.ReadString());
-        case JsonTypeCode::Empty:
-            break;
+
+    JsonNodePtr ReadArray(std::int32_t count) {
+        std::vector<JsonNodePtr>& elements = _nodes.Elements();
+        for (std::int32_t i = 0; i < count; ++i) {
+            elements.push_back(ReadNode());
+        }
+        return _nodes.MakeArray(elements);
     }
-    throw platform::FormatError();
+
+    platform::BinaryReader& _reader;
+    JsonReadBuilder _nodes;
+    std::string _repaired;  // scratch for stored text that is not well-formed
+};
+
+JsonNodePtr JsonBinaryFormatter::Deserialize(platform::BinaryReader& reader) {
+    return TreeReader(reader).ReadNode();
+}
+
+JsonNodePtr JsonBinaryFormatter::Deserialize(std::span<const std::uint8_t> stream) {
+    platform::BinaryReader reader(stream);
+    return Deserialize(reader);
 }
 
 }  // namespace Ostra::Json

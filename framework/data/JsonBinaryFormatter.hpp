@@ -32,8 +32,9 @@ public:
     JsonNodePtr Deserialize(std::span<const std::uint8_t> stream) override;
 
 private:
+    class TreeReader;
+
     static void WriteNode(platform::BinaryWriter& writer, const JsonNode* node);
-    static JsonNodePtr ReadNode(platform::BinaryReader& reader, int depth);
 };
 
 }  // namespace Ostra::Json

@@ -38,13 +38,6 @@ void JsonObject::AddRange(const JsonNodePtr& node) {
     }
 }
 
-std::size_t JsonObject::NextPosition(std::size_t position) const {
-    do {
-        ++position;
-    } while (position < _slots.size() && !_slots[position].used);
-    return position;
-}
-
 std::int32_t JsonObject::Find(std::string_view key) const {
     if (_index.empty()) {
         for (std::size_t i = 0; i < _slots.size(); ++i) {
@@ -149,7 +142,10 @@ void JsonObject::AddRead(std::string_view key, JsonNodePtr node) {
     Insert(key, std::move(node));
 }
 
-void JsonObject::AdoptRead(std::vector<ReadMember>& members) {
+void JsonObject::AdoptRead(std::vector<ReadMember>& members, JsonNodeArena* arena) {
+    if (arena != nullptr && _slots.empty() && !members.empty()) {
+        _slots = decltype(_slots)(JsonArenaStorage(arena->AllocateRoom<Slot>(members.size())));
+    }
     _slots.reserve(members.size());
     for (ReadMember& member : members) {
         _slots.push_back(Slot{std::move(member.first), std::move(member.second), true});

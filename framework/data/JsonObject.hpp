@@ -2,6 +2,7 @@
 
 #include "framework/data/JsonEnumerator.hpp"
 #include "framework/data/JsonNode.hpp"
+#include "framework/data/JsonNodeArena.hpp"
 
 #include <cstdint>
 #include <string>
@@ -102,6 +103,7 @@ private:
     friend class JsonEnumerator<JsonObject>;
     friend class JsonStringFormatter;
     friend class JsonBinaryFormatter;
+    friend class JsonReadBuilder;
 
     struct Slot {
         std::string key;
@@ -118,7 +120,12 @@ private:
     std::uint64_t Version() const {
         return _version;
     }
-    std::size_t NextPosition(std::size_t position) const;
+    std::size_t NextPosition(std::size_t position) const {
+        do {
+            ++position;
+        } while (position < _slots.size() && !_slots[position].used);
+        return position;
+    }
     Member ItemAt(std::size_t position) const {
         return {_slots[position].key, _slots[position].value};
     }
@@ -129,9 +136,10 @@ private:
     // For the readers: the duplicate check without the cycle walk a fresh node never needs.
     void AddRead(std::string_view key, JsonNodePtr node);
     // Takes the members a reader collected (distinct keys, checked by the reader) into this
-    // empty object in one allocation; `members` is left empty with its capacity.
+    // empty object, in room of the exact size in the object's own arena (none: on the heap);
+    // `members` is left empty with its capacity.
     using ReadMember = std::pair<std::string, JsonNodePtr>;
-    void AdoptRead(std::vector<ReadMember>& members);
+    void AdoptRead(std::vector<ReadMember>& members, JsonNodeArena* arena);
     [[noreturn]] static void ThrowDuplicateKey();
 
     void IndexSlot(std::int32_t slot);
@@ -154,7 +162,7 @@ private:
         return *ResolvePath(path, true, key);
     }
 
-    std::vector<Slot> _slots;
+    std::vector<Slot, JsonArenaStorage<Slot>> _slots;
     std::vector<std::int32_t> _vacated;  // the most recently vacated place last
     std::vector<std::int32_t> _index;    // open addressing over slot numbers; empty while small
     std::size_t _indexFill = 0;          // entries of _index that are not free

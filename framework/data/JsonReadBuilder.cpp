@@ -4,6 +4,10 @@
 #include "framework/data/JsonArray.hpp"
 #include "platform/io/errors.hpp"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+
 namespace Ostra::Json {
 
 JsonNodePtr JsonReadBuilder::Text(std::string_view text) {
@@ -23,30 +27,59 @@ JsonNodePtr JsonReadBuilder::MakeArray(std::vector<JsonNodePtr>& elements) {
 }
 
 JsonReadBuilder::ObjectUnderWay JsonReadBuilder::BeginObject() {
-    return ObjectUnderWay(*this, std::allocate_shared<JsonObject>(_allocator), ScratchAtDepth(_memberScratch));
+    return ObjectUnderWay(*this, std::allocate_shared<JsonObject>(_allocator), ScratchAtDepth(_memberScratch),
+                          ScratchAtDepth(_indexScratch));
+}
+
+bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key) {
+    if (_members.size() < JsonObject::kLinearSearchLimit) {
+        for (const JsonObject::ReadMember& member : _members) {
+            if (member.first == key) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Keep at least half of the table free, so every probe ends soon.
+    if (_index.size() < 2 * (_members.size() + 1)) {
+        _index.assign(std::bit_ceil(std::max<std::size_t>(32, 4 * _members.size())), -1);
+        for (std::size_t member = 0; member < _members.size(); ++member) {
+            IndexMember(member);
+        }
+    }
+    const std::size_t mask = _index.size() - 1;
+    for (std::size_t probe = std::hash<std::string_view>{}(key) & mask;; probe = (probe + 1) & mask) {
+        const std::int32_t member = _index[probe];
+        if (member < 0) {
+            return false;
+        }
+        if (_members[static_cast<std::size_t>(member)].first == key) {
+            return true;
+        }
+    }
+}
+
+void JsonReadBuilder::ObjectUnderWay::IndexMember(std::size_t member) {
+    const std::size_t mask = _index.size() - 1;
+    std::size_t probe = std::hash<std::string_view>{}(_members[member].first) & mask;
+    while (_index[probe] >= 0) {
+        probe = (probe + 1) & mask;
+    }
+    _index[probe] = static_cast<std::int32_t>(member);
 }
 
 void JsonReadBuilder::ObjectUnderWay::Add(std::string key, JsonNodePtr value) {
-    if (_direct) {
-        _object->AddRead(key, std::move(value));
-        return;
-    }
-    for (const JsonObject::ReadMember& member : _members) {
-        if (member.first == key) {
-            JsonObject::ThrowDuplicateKey();
-        }
+    if (Holds(key)) {
+        JsonObject::ThrowDuplicateKey();
     }
     _members.emplace_back(std::move(key), std::move(value));
-    if (_members.size() > JsonObject::kLinearSearchLimit) {
-        _object->AdoptRead(_members, &_builder._arena.Arena());
-        _direct = true;
+    if (!_index.empty()) {
+        IndexMember(_members.size() - 1);
     }
 }
 
 JsonNodePtr JsonReadBuilder::ObjectUnderWay::Finish() {
-    if (!_direct) {
-        _object->AdoptRead(_members, &_builder._arena.Arena());
-    }
+    _object->AdoptRead(_members, &_builder._arena.Arena());
     return std::move(_object);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonValue.hpp"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ namespace Ostra::Json {
 // Makes the nodes of one read, for the text and the binary reader alike: every node and
 // every text in one arena, and containers that collect their children in buffers kept per
 // depth (reused from one container to the next) and take them in one piece of the exact
-// size at the end. Objects check their keys as they fill.
+// size at the end. Objects check their keys as they fill, so a repeated key fails where it
+// stands.
 class JsonReadBuilder {
 public:
     JsonReadBuilder() : _allocator(_arena.Arena()) {}
@@ -47,15 +49,19 @@ public:
     private:
         friend class JsonReadBuilder;
         ObjectUnderWay(JsonReadBuilder& builder, std::shared_ptr<JsonObject> object,
-                       std::vector<JsonObject::ReadMember>& members)
-            : _builder(builder), _object(std::move(object)), _members(members) {}
+                       std::vector<JsonObject::ReadMember>& members, std::vector<std::int32_t>& index)
+            : _builder(builder), _object(std::move(object)), _members(members), _index(index) {}
+
+        // Whether `key` is among the members so far: small objects compare keys one by one;
+        // past the object's own linear-search size the buffer gets a hash index (open
+        // addressing over member numbers, -1 free), which it keeps up to date.
+        bool Holds(std::string_view key);
+        void IndexMember(std::size_t member);
 
         JsonReadBuilder& _builder;
         std::shared_ptr<JsonObject> _object;
         std::vector<JsonObject::ReadMember>& _members;
-        // Small objects check their keys in the buffer; past the object's own linear-search
-        // size the members go straight into the object, which indexes them.
-        bool _direct = false;
+        std::vector<std::int32_t>& _index;
     };
     ObjectUnderWay BeginObject();
 
@@ -77,6 +83,7 @@ private:
     int _depth = 0;
     std::deque<std::vector<JsonNodePtr>> _elementScratch;
     std::deque<std::vector<JsonObject::ReadMember>> _memberScratch;
+    std::deque<std::vector<std::int32_t>> _indexScratch;
 };
 
 }  // namespace Ostra::Json

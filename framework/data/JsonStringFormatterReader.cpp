@@ -1,14 +1,15 @@
 #include "framework/data/JsonStringFormatter.hpp"
 
 #include "framework/data/JsonArray.hpp"
-#include "framework/data/JsonNodeArena.hpp"
 #include "framework/data/JsonObject.hpp"
+#include "framework/data/JsonReadBuilder.hpp"
 #include "framework/data/JsonValue.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/io/utf8.hpp"
 
 #include <array>
-#include <deque>
+#include <bit>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,7 @@ constexpr char32_t kReplacementCharacter = platform::ReplacementCharacter;
 // Reads one value from UTF-8 text; see the class comment for the grammar.
 class JsonStringFormatter::TextReader {
 public:
-    explicit TextReader(std::string_view text) : _text(text), _allocator(std::make_shared<JsonNodeArena>()) {
+    explicit TextReader(std::string_view text) : _text(text) {
         _token.reserve(64);
     }
 
@@ -229,6 +230,10 @@ private:
     bool ReadNextTokenType(TokenType& type) {
         char c;
         while (NextByte(c)) {
+            // Runs of indentation are skipped without a trip through the switch.
+            while (c == ' ' && _pos < _text.size()) {
+                c = _text[_pos++];
+            }
             switch (c) {
                 case ' ':
                 case '\t':
@@ -295,21 +300,55 @@ private:
     }
 
     // The end of the run of plain bytes from `from` (a local index: the loop stays in a
-    // register instead of storing the position at every byte).
+    // register instead of storing the position at every byte); `nonAscii` is set when a byte
+    // of the run is 0x80 or more, so only such runs need the UTF-8 check.
     template <typename IsPlain>
-    std::size_t RunEnd(std::size_t from, IsPlain isPlain) const {
+    std::size_t RunEnd(std::size_t from, IsPlain isPlain, bool& nonAscii) const {
         const std::size_t size = _text.size();
         const char* data = _text.data();
+        unsigned char high = 0;
         while (from < size && isPlain(static_cast<unsigned char>(data[from]))) {
+            high |= static_cast<unsigned char>(data[from]);
             ++from;
         }
+        nonAscii = nonAscii || high >= 0x80;
         return from;
+    }
+
+    // RunEnd for quoted text, eight bytes at a time: the run ends at a quote or a backslash.
+    std::size_t QuotedRunEnd(std::size_t from, bool& nonAscii) const {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        const std::size_t size = _text.size();
+        const char* data = _text.data();
+        std::uint64_t high = 0;
+        for (; from + 8 <= size; from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + from, 8);
+            const std::uint64_t quotes = word ^ (kOnes * '"');
+            const std::uint64_t backslashes = word ^ (kOnes * '\\');
+            // The lowest marked byte is the first quote or backslash (little-endian order).
+            const std::uint64_t stops =
+                ((quotes - kOnes) & ~quotes & kHighs) | ((backslashes - kOnes) & ~backslashes & kHighs);
+            if (stops != 0) {
+                const std::size_t length = static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+                // Only the bytes before the stop count.
+                high |= length == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * length));
+                nonAscii = nonAscii || (high & kHighs) != 0;
+                return from + length;
+            }
+            high |= word;
+        }
+        nonAscii = nonAscii || (high & kHighs) != 0;
+        return RunEnd(from, [](unsigned char c) { return c != '\\' && c != '"'; }, nonAscii);
     }
 
     // A bare word or number: up to an unescaped terminator, which is left unread.
     void ReadBareText() {
-        const auto isPlain = [](unsigned char c) { return c != '\\' && !kBareTerminators[c]; };
-        if (TakePlainToken(isPlain)) {
+        const auto runEnd = [this](std::size_t from, bool& nonAscii) {
+            return RunEnd(from, [](unsigned char c) { return c != '\\' && !kBareTerminators[c]; }, nonAscii);
+        };
+        if (TakePlainToken(runEnd)) {
             return;
         }
         for (;;) {
@@ -323,7 +362,7 @@ private:
                 break;
             }
             Append(c);
-            AppendRun(isPlain);
+            AppendRun(runEnd);
         }
         FinishCollectedToken();
     }
@@ -331,8 +370,8 @@ private:
     // Text between double quotes, the closing quote consumed; an unterminated string is the
     // text up to the end of input.
     void ReadQuotedText() {
-        const auto isPlain = [](unsigned char c) { return c != '\\' && c != '"'; };
-        if (TakePlainToken(isPlain)) {
+        const auto runEnd = [this](std::size_t from, bool& nonAscii) { return QuotedRunEnd(from, nonAscii); };
+        if (TakePlainToken(runEnd)) {
             if (_pos < _text.size()) {
                 ++_pos;
             }
@@ -344,20 +383,22 @@ private:
                 break;
             }
             Append(c);
-            AppendRun(isPlain);
+            AppendRun(runEnd);
         }
         FinishCollectedToken();
     }
 
-    // Most tokens hold no escape: their text is a view of the input. Otherwise the plain
-    // start is copied and the caller collects the rest; false then.
-    template <typename IsPlain>
-    bool TakePlainToken(IsPlain isPlain) {
+    // Most tokens hold no escape: their text is a view of the input, checked as UTF-8 only
+    // when it holds a byte of 0x80 or more. Otherwise the plain start is copied and the
+    // caller collects the rest; false then.
+    template <typename RunEndOf>
+    bool TakePlainToken(RunEndOf runEnd) {
         const std::size_t start = _pos;
-        _pos = RunEnd(_pos, isPlain);
+        bool nonAscii = false;
+        _pos = runEnd(_pos, nonAscii);
         if (_pos >= _text.size() || _text[_pos] != '\\') {
             _tokenText = _text.substr(start, _pos - start);
-            if (RepairUtf8(_tokenText, _token)) {
+            if (nonAscii && RepairUtf8(_tokenText, _token)) {
                 _tokenText = _token;
             }
             return true;
@@ -366,10 +407,11 @@ private:
         return false;
     }
 
-    template <typename IsPlain>
-    void AppendRun(IsPlain isPlain) {
+    template <typename RunEndOf>
+    void AppendRun(RunEndOf runEnd) {
         const std::size_t start = _pos;
-        _pos = RunEnd(_pos, isPlain);
+        bool nonAscii = false;
+        _pos = runEnd(_pos, nonAscii);
         if (_pos > start) {
             FlushSurrogate();
             _token.append(_text, start, _pos - start);
@@ -384,12 +426,6 @@ private:
         _tokenText = _token;
     }
 
-    void EnterContainer() {
-        if (++_depth > IJsonFormatter::MaxDepth) {
-            throw platform::FormatError();
-        }
-    }
-
     JsonNodePtr CreateNode(TokenType type) {
         switch (type) {
             case TokenType::ArrayBegin:
@@ -399,28 +435,15 @@ private:
             case TokenType::SimpleToken:
                 return CreateValueNode();
             case TokenType::QuotedToken:
-                return _tokenText == "null" ? nullptr
-                                            : std::allocate_shared<JsonValue>(_allocator, _tokenText);
+                return _tokenText == "null" ? nullptr : _nodes.Text(_tokenText);
             default:
                 throw platform::FormatError();
         }
     }
 
-    // Containers collect their children in a buffer kept per depth and take them in one
-    // allocation of the exact size at the end.
-    template <typename T>
-    std::vector<T>& ScratchAtDepth(std::deque<std::vector<T>>& scratch) {
-        while (scratch.size() < static_cast<std::size_t>(_depth)) {
-            scratch.emplace_back();
-        }
-        std::vector<T>& buffer = scratch[static_cast<std::size_t>(_depth) - 1];
-        buffer.clear();
-        return buffer;
-    }
-
     JsonNodePtr CreateArrayNode() {
-        EnterContainer();
-        std::vector<JsonNodePtr>& elements = ScratchAtDepth(_elementScratch);
+        _nodes.EnterContainer();
+        std::vector<JsonNodePtr>& elements = _nodes.Elements();
         TokenType type;
         while (ReadNextToken(type) && type != TokenType::ArrayEnd) {
             elements.push_back(CreateNode(type));
@@ -434,44 +457,24 @@ private:
                 throw platform::FormatError();
             }
         }
-        auto array = std::allocate_shared<JsonArray>(_allocator);
-        array->AdoptRead(elements);
-        --_depth;
+        JsonNodePtr array = _nodes.MakeArray(elements);
+        _nodes.LeaveContainer();
         return array;
     }
 
     JsonNodePtr CreateObjectNode() {
-        EnterContainer();
-        auto object = std::allocate_shared<JsonObject>(_allocator);
-        std::vector<JsonObject::ReadMember>& members = ScratchAtDepth(_memberScratch);
-        // Small objects check their keys in the buffer; past the object's own linear-search
-        // size the members go straight into the object, which indexes them.
-        bool direct = false;
+        _nodes.EnterContainer();
+        JsonReadBuilder::ObjectUnderWay object = _nodes.BeginObject();
         TokenType type;
-        std::string key;
         while (ReadNextToken(type) && type != TokenType::ObjectEnd) {
             if ((type != TokenType::SimpleToken && type != TokenType::QuotedToken) || _tokenText.empty()) {
                 throw platform::FormatError();
             }
-            key.assign(_tokenText);
+            std::string key(_tokenText);
             if (!ReadNextToken(type) || type != TokenType::ObjectBinder || !ReadNextToken(type)) {
                 throw platform::FormatError();
             }
-            JsonNodePtr value = CreateNode(type);
-            if (direct) {
-                object->AddRead(key, std::move(value));
-            } else {
-                for (const JsonObject::ReadMember& member : members) {
-                    if (member.first == key) {
-                        JsonObject::ThrowDuplicateKey();
-                    }
-                }
-                members.emplace_back(std::move(key), std::move(value));
-                if (members.size() > JsonObject::kLinearSearchLimit) {
-                    object->AdoptRead(members);
-                    direct = true;
-                }
-            }
+            object.Add(std::move(key), CreateNode(type));
             if (!ReadNextToken(type)) {
                 throw platform::FormatError();
             }
@@ -482,11 +485,9 @@ private:
                 throw platform::FormatError();
             }
         }
-        if (!direct) {
-            object->AdoptRead(members);
-        }
-        --_depth;
-        return object;
+        JsonNodePtr node = object.Finish();
+        _nodes.LeaveContainer();
+        return node;
     }
 
     // The literals in any case; anything else is left to JsonValue::Parse.
@@ -497,22 +498,19 @@ private:
             }
             const bool isTrue = EqualsIgnoringCase(_tokenText, "true");
             if (isTrue || EqualsIgnoringCase(_tokenText, "false")) {
-                return std::allocate_shared<JsonValue>(_allocator, isTrue);
+                return _nodes.Value(isTrue);
             }
         }
-        return JsonValue::Parse(_tokenText, _allocator);
+        return JsonValue::Parse(_tokenText, _nodes.Allocator());
     }
 
     std::string_view _text;
-    JsonArenaAllocator<JsonValue> _allocator;
+    JsonReadBuilder _nodes;
     std::size_t _pos = 0;
     std::string _token;           // text collected when a token holds escapes
     std::string _repaired;        // scratch of RepairUtf8 for collected text
     std::string_view _tokenText;  // the text of the last token read: a view of the input or of _token
     char32_t _highSurrogate = 0;
-    int _depth = 0;
-    std::deque<std::vector<JsonNodePtr>> _elementScratch;
-    std::deque<std::vector<JsonObject::ReadMember>> _memberScratch;
 };
 
 JsonNodePtr JsonStringFormatter::Deserialize(std::string_view s) {

@@ -3,9 +3,13 @@
 #include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonValue.hpp"
+#include "platform/io/InvariantNumber.hpp"
 #include "platform/io/errors.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -13,15 +17,71 @@
 
 namespace Ostra::Json {
 
+namespace {
+
+// The escape written for a character, or null for one written as it is (vertical tab,
+// the other controls, '/' and every non-ASCII byte among them).
+constexpr const char* EscapeOf(char c) {
+    switch (c) {
+        case '\b':
+            return "\\b";
+        case '\t':
+            return "\\t";
+        case '\n':
+            return "\\n";
+        case '\f':
+            return "\\f";
+        case '\r':
+            return "\\r";
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\0':
+            return "\\0";
+        default:
+            return nullptr;
+    }
+}
+
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[static_cast<std::size_t>(c)] = EscapeOf(static_cast<char>(c)) != nullptr;
+    }
+    return table;
+}();
+
+}  // namespace
+
 // Writes one tree as text, minified or indented by four spaces.
 class JsonStringFormatter::TextWriter {
 public:
     TextWriter(std::string& out, bool minify) : _out(out), _pretty(!minify) {}
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+    ~TextWriter() { _out.resize(_size); }
 
     void WriteNode(const JsonNode* node) {
         if (node == nullptr) {
             WriteToken(TokenType::SimpleToken, "null");
             return;
+        }
+        // The model's own scalar nodes are written straight from their value, one virtual
+        // call for the kind of node instead of several.
+        if (const JsonValue* value = node->AsValue()) {
+            switch (value->ValueTypeCode()) {
+                case JsonTypeCode::Boolean:
+                    WriteToken(TokenType::SimpleToken, value->_payload.boolean ? "true" : "false");
+                    return;
+                case JsonTypeCode::String:
+                case JsonTypeCode::Empty:
+                    WriteString(*node);
+                    return;
+                default:
+                    WriteNumber(*node);
+                    return;
+            }
         }
         switch (node->NodeType()) {
             case JsonNodeType::Object:
@@ -44,37 +104,49 @@ public:
     }
 
 private:
-    // Integers go straight to digits (the same as their invariant text); floats take the
-    // general formats of ToString.
+    // Numbers are written straight into the output: integers as their digits, floats in
+    // the general formats of ToString ("G7", "G15"); neither needs escaping.
     void WriteNumber(const JsonNode& node) {
-        if (const JsonValue* value = node.AsValue()) {
-            char digits[24];
-            const bool written = std::visit(
-                [&](const auto& held) {
-                    using Held = std::decay_t<decltype(held)>;
-                    if constexpr (std::is_integral_v<Held> && !std::is_same_v<Held, bool>) {
-                        const auto end = std::to_chars(digits, digits + sizeof digits, held).ptr;
-                        WriteToken(TokenType::SimpleToken, std::string_view(digits, end - digits));
-                        return true;
-                    } else {
-                        return false;
-                    }
-                },
-                value->_value);
-            if (written) {
-                return;
-            }
+        const JsonValue* value = node.AsValue();
+        if (value == nullptr) {
+            WriteToken(TokenType::SimpleToken, *node.To<JsonText>());
+            return;
         }
-        WriteToken(TokenType::SimpleToken, *node.To<JsonText>());
+        char digits[platform::InvariantNumber::GeneralTextCapacity];
+        char* end = digits;
+        const JsonValue::Payload& held = value->_payload;
+        switch (value->ValueTypeCode()) {
+            case JsonTypeCode::Int32:
+                end = std::to_chars(digits, digits + sizeof digits, held.int32).ptr;
+                break;
+            case JsonTypeCode::UInt32:
+                end = std::to_chars(digits, digits + sizeof digits, held.uint32).ptr;
+                break;
+            case JsonTypeCode::Int64:
+                end = std::to_chars(digits, digits + sizeof digits, held.int64).ptr;
+                break;
+            case JsonTypeCode::UInt64:
+                end = std::to_chars(digits, digits + sizeof digits, held.uint64).ptr;
+                break;
+            case JsonTypeCode::Single:
+                end = platform::InvariantNumber::FormatGeneral(held.single, 7, digits);
+                break;
+            case JsonTypeCode::Double:
+                end = platform::InvariantNumber::FormatGeneral(held.real, 15, digits);
+                break;
+            default:
+                WriteToken(TokenType::SimpleToken, *node.To<JsonText>());
+                return;
+        }
+        WriteIndent();
+        Put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
 
     // Text held by the node is written in place; no text is the empty text.
     void WriteString(const JsonNode& node) {
-        if (const JsonValue* value = node.AsValue()) {
-            if (const JsonText* text = std::get_if<JsonText>(&value->_value); text != nullptr && *text) {
-                WriteToken(TokenType::QuotedToken, **text);
-                return;
-            }
+        if (const JsonValue* value = node.AsValue(); value != nullptr && value->ValueTypeCode() == JsonTypeCode::String) {
+            WriteToken(TokenType::QuotedToken, std::string_view(value->_payload.text, value->_textSize));
+            return;
         }
         WriteToken(TokenType::QuotedToken, node.To<JsonText>().value_or(std::string()));
     }
@@ -86,14 +158,19 @@ private:
         }
         WriteToken(TokenType::ObjectBegin, {});
         bool first = true;
-        for (const JsonObject::Member member : *object) {
+        // The places in order, as the object's enumerator walks them; nothing changes the
+        // object while it is written.
+        for (const JsonObject::Slot& slot : object->_slots) {
+            if (!slot.used) {
+                continue;
+            }
             if (!first) {
                 WriteToken(TokenType::Separator, {});
             }
             first = false;
-            WriteToken(TokenType::QuotedToken, member.key);
+            WriteToken(TokenType::QuotedToken, slot.key);
             WriteToken(TokenType::ObjectBinder, {});
-            WriteNode(member.value.get());
+            WriteNode(slot.value.get());
         }
         WriteToken(TokenType::ObjectEnd, {});
     }
@@ -105,7 +182,7 @@ private:
         }
         WriteToken(TokenType::ArrayBegin, {});
         bool first = true;
-        for (const JsonNodePtr& element : *array) {
+        for (const JsonNodePtr& element : array->_collection) {
             if (!first) {
                 WriteToken(TokenType::Separator, {});
             }
@@ -118,13 +195,13 @@ private:
     void WriteToken(TokenType type, std::string_view text) {
         switch (type) {
             case TokenType::Separator:
-                _out.push_back(',');
+                Put(',');
                 WriteNewLine();
                 return;
             case TokenType::ArrayBegin:
             case TokenType::ObjectBegin:
                 WriteIndent();
-                _out.push_back(type == TokenType::ArrayBegin ? '[' : '{');
+                Put(type == TokenType::ArrayBegin ? '[' : '{');
                 ++_indentLevel;
                 WriteNewLine();
                 return;
@@ -133,12 +210,12 @@ private:
                 --_indentLevel;
                 WriteNewLine();
                 WriteIndent();
-                _out.push_back(type == TokenType::ArrayEnd ? ']' : '}');
+                Put(type == TokenType::ArrayEnd ? ']' : '}');
                 return;
             case TokenType::ObjectBinder:
-                _out.push_back(':');
+                Put(':');
                 if (_pretty) {
-                    _out.push_back(' ');
+                    Put(' ');
                 }
                 return;
             case TokenType::SimpleToken:
@@ -147,9 +224,9 @@ private:
                 return;
             case TokenType::QuotedToken:
                 WriteIndent();
-                _out.push_back('"');
+                Put('"');
                 WriteEscaped(text);
-                _out.push_back('"');
+                Put('"');
                 return;
             case TokenType::Unknown:
                 break;
@@ -159,7 +236,7 @@ private:
 
     void WriteNewLine() {
         if (_pretty) {
-            _out.push_back('\n');
+            Put('\n');
             _newLine = true;
         }
     }
@@ -167,7 +244,7 @@ private:
     // Only in front of a token, so an empty container leaves an empty line without spaces.
     void WriteIndent() {
         if (_pretty && _newLine) {
-            _out.append(static_cast<std::size_t>(_indentLevel) * kIndentCharsCount, kIndentChar);
+            PutRepeated(static_cast<std::size_t>(_indentLevel) * kIndentCharsCount, kIndentChar);
             _newLine = false;
         }
     }
@@ -175,46 +252,52 @@ private:
     void WriteEscaped(std::string_view text) {
         std::size_t runStart = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const char* escape = EscapeOf(text[i]);
-            if (escape == nullptr) {
+            if (!kEscaped[static_cast<unsigned char>(text[i])]) {
                 continue;
             }
-            _out.append(text, runStart, i - runStart);
-            _out.append(escape);
+            Put(text.substr(runStart, i - runStart));
+            for (const char* escape = EscapeOf(text[i]); *escape != '\0'; ++escape) {
+                Put(*escape);
+            }
             runStart = i + 1;
         }
-        _out.append(text, runStart, text.size() - runStart);
+        Put(text.substr(runStart));
     }
 
-    // The escape written for a character, or null for one written as it is (vertical tab,
-    // the other controls, '/' and every non-ASCII byte among them).
-    static const char* EscapeOf(char c) {
-        switch (c) {
-            case '\b':
-                return "\\b";
-            case '\t':
-                return "\\t";
-            case '\n':
-                return "\\n";
-            case '\f':
-                return "\\f";
-            case '\r':
-                return "\\r";
-            case '"':
-                return "\\\"";
-            case '\\':
-                return "\\\\";
-            case '\0':
-                return "\\0";
-            default:
-                return nullptr;
+    // The output is written through a pointer into `_out`, grown by doubling and cut to
+    // `_size` at the end: appending to the string byte by byte would cost a library call each.
+    char* Room(std::size_t count) {
+        if (_out.size() - _size < count) {
+            _out.resize(std::max(_out.size() * 2, _size + count + 256));
         }
+        return _out.data() + _size;
+    }
+    void Put(char c) {
+        *Room(1) = c;
+        ++_size;
+    }
+    void Put(std::string_view text) {
+        char* room = Room(text.size());
+        // Most pieces are a few bytes: a loop here beats a call to memcpy.
+        if (text.size() <= 16) {
+            for (const char c : text) {
+                *room++ = c;
+            }
+        } else {
+            std::memcpy(room, text.data(), text.size());
+        }
+        _size += text.size();
+    }
+    void PutRepeated(std::size_t count, char c) {
+        std::memset(Room(count), c, count);
+        _size += count;
     }
 
     static constexpr std::size_t kIndentCharsCount = 4;
     static constexpr char kIndentChar = ' ';
 
     std::string& _out;
+    std::size_t _size = 0;  // bytes of `_out` written so far
     bool _pretty;
     int _indentLevel = 0;
     bool _newLine = true;

@@ -3,9 +3,11 @@
 #include "platform/io/InvariantNumber.hpp"
 #include "platform/io/errors.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace Ostra::Json {
@@ -82,7 +84,7 @@ std::string InvariantText(const From& held) {
 }
 
 template <typename To>
-Converted<To> FromText(const std::string& text) {
+Converted<To> FromText(std::string_view text) {
     if constexpr (std::same_as<To, bool>) {
         bool value = false;
         return ParseBooleanText(text, value) ? Converted<To>{value} : Converted<To>{false, Failure::Format};
@@ -99,20 +101,25 @@ Converted<To> FromText(const std::string& text) {
 // with a cast would be undefined.
 constexpr double kSingleOverflowThreshold = 0x1.ffffffp127;
 
-// Every pair of held and asked types, by the invariant conversion rules.
+// Every pair of held and asked types, by the invariant conversion rules; text is held as
+// JsonValue::HeldText.
 template <typename To, typename From>
 Converted<To> ConvertScalar(const From& held) {
     if constexpr (std::same_as<To, From>) {
         return {held};
     } else if constexpr (std::same_as<From, std::monostate>) {
         return {To{}, Failure::InvalidCast};
+    } else if constexpr (requires { held.present; }) {
+        if constexpr (std::same_as<To, JsonText>) {
+            return {held.present ? JsonText(std::string(held.text)) : JsonText()};
+        } else {
+            if (!held.present) {
+                return {To{}, Failure::InvalidCast};
+            }
+            return FromText<To>(held.text);
+        }
     } else if constexpr (std::same_as<To, JsonText>) {
         return {JsonText(InvariantText(held))};
-    } else if constexpr (std::same_as<From, JsonText>) {
-        if (!held) {
-            return {To{}, Failure::InvalidCast};
-        }
-        return FromText<To>(*held);
     } else if constexpr (std::same_as<To, bool>) {
         return {held != From{}};
     } else if constexpr (std::same_as<From, bool>) {
@@ -177,8 +184,89 @@ bool TryInteger(const InvariantNumber::IntegerText& scanned, const Allocator& al
     return true;
 }
 
+// A token in strict JSON number syntax, -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, read
+// in one pass: integers are summed as they are scanned, other numbers go to from_chars once.
+// Answers false, leaving the token to the lenient path below, for every other form and for
+// every value that path treats specially (an integer beyond 64 bits, a float that overflows
+// or underflows a Single), so both paths always give the same node.
+template <typename Allocator>
+bool ParseStrictNumber(std::string_view s, const Allocator& allocator, JsonValuePtr& node) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    const char* const digits = p;
+    if (p == end || *p < '0' || *p > '9' || (*p == '0' && p + 1 != end && p[1] >= '0' && p[1] <= '9')) {
+        return false;
+    }
+    std::uint64_t magnitude = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    // 19 digits always fit in 64 bits; longer integers take the lenient path's checks.
+    if (p == end) {
+        if (p - digits > 19) {
+            return false;
+        }
+        if (negative) {
+            if (magnitude <= 0x8000'0000u) {
+                node = std::allocate_shared<JsonValue>(allocator, static_cast<std::int32_t>(0 - magnitude));
+            } else if (magnitude <= 0x8000'0000'0000'0000u) {
+                node = std::allocate_shared<JsonValue>(allocator, static_cast<std::int64_t>(0 - magnitude));
+            } else {
+                return false;
+            }
+        } else if (magnitude <= 0x7FFF'FFFFu) {
+            node = std::allocate_shared<JsonValue>(allocator, static_cast<std::int32_t>(magnitude));
+        } else if (magnitude <= 0xFFFF'FFFFu) {
+            node = std::allocate_shared<JsonValue>(allocator, static_cast<std::uint32_t>(magnitude));
+        } else if (magnitude <= 0x7FFF'FFFF'FFFF'FFFFu) {
+            node = std::allocate_shared<JsonValue>(allocator, static_cast<std::int64_t>(magnitude));
+        } else {
+            node = std::allocate_shared<JsonValue>(allocator, magnitude);
+        }
+        return true;
+    }
+    if (*p == '.') {
+        const char* const fraction = ++p;
+        while (p != end && *p >= '0' && *p <= '9') {
+            ++p;
+        }
+        if (p == fraction) {
+            return false;
+        }
+    }
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) {
+            ++p;
+        }
+        const char* const exponent = p;
+        while (p != end && *p >= '0' && *p <= '9') {
+            ++p;
+        }
+        if (p == exponent) {
+            return false;
+        }
+    }
+    if (p != end) {
+        return false;
+    }
+    float value = 0.0f;
+    const auto [stop, error] = std::from_chars(s.data(), end, value);
+    // Zero is left to the lenient path too: from_chars may give it for an underflow.
+    if (error != std::errc{} || stop != end || value == 0.0f || !std::isfinite(value)) {
+        return false;
+    }
+    node = std::allocate_shared<JsonValue>(allocator, value);
+    return true;
+}
+
 template <typename Allocator>
 JsonValuePtr ParseToken(std::string_view s, const Allocator& allocator) {
+    if (JsonValuePtr node; ParseStrictNumber(s, allocator, node)) {
+        return node;
+    }
     const InvariantNumber::IntegerText integer = InvariantNumber::ScanInteger(s);
     if (!integer.valid) {
         return ParseFloatToken(s, allocator);
@@ -195,14 +283,21 @@ JsonValuePtr ParseToken(std::string_view s, const Allocator& allocator) {
 
 }  // namespace
 
-JsonTypeCode JsonValue::ValueTypeCode() const {
-    static constexpr JsonTypeCode kCodes[] = {
-        JsonTypeCode::Empty,  JsonTypeCode::Boolean, JsonTypeCode::Int32,
-        JsonTypeCode::UInt32, JsonTypeCode::Int64,   JsonTypeCode::UInt64,
-        JsonTypeCode::Single, JsonTypeCode::Double,  JsonTypeCode::String,
-    };
-    static_assert(std::size(kCodes) == std::variant_size_v<Held>);
-    return kCodes[_value.index()];
+void JsonValue::FreeText() noexcept {
+    if (_ownsText) {
+        delete[] _payload.text;
+    }
+    _payload.text = nullptr;
+    _textSize = 0;
+    _ownsText = false;
+    _noText = false;
+}
+
+std::uint32_t JsonValue::Narrow(std::size_t textSize) {
+    if (textSize > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("A JSON text value cannot exceed 4 GiB.");
+    }
+    return static_cast<std::uint32_t>(textSize);
 }
 
 JsonNodeType JsonValue::NodeType() const {
@@ -225,10 +320,7 @@ JsonNodeType JsonValue::NodeType() const {
 
 template <JsonScalar T>
 T JsonValue::Read() const {
-    if (const T* same = std::get_if<T>(&_value)) {
-        return *same;
-    }
-    Converted<T> converted = std::visit([](const auto& held) { return ConvertScalar<T>(held); }, _value);
+    Converted<T> converted = Visit([](const auto& held) { return ConvertScalar<T>(held); });
     if (converted.failure != Failure::None) {
         Throw(converted.failure);
     }
@@ -237,10 +329,7 @@ T JsonValue::Read() const {
 
 template <JsonScalar T>
 T JsonValue::ReadOr(T defaultValue) const {
-    if (const T* same = std::get_if<T>(&_value)) {
-        return *same;
-    }
-    Converted<T> converted = std::visit([](const auto& held) { return ConvertScalar<T>(held); }, _value);
+    Converted<T> converted = Visit([](const auto& held) { return ConvertScalar<T>(held); });
     return converted.failure == Failure::None ? std::move(converted.value) : defaultValue;
 }
 

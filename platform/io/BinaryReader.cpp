@@ -46,13 +46,19 @@ std::int32_t BinaryReader::Read7BitEncodedInt() {
 }
 
 std::string BinaryReader::ReadString() {
+    std::string repaired;
+    return std::string(ReadString(repaired));
+}
+
+std::string_view BinaryReader::ReadString(std::string& repaired) {
     const std::int32_t length = Read7BitEncodedInt();
     if (length < 0 || static_cast<std::size_t>(length) > Remaining()) {
         throw FormatError("Invalid string length " + std::to_string(length) + " with " +
                           std::to_string(Remaining()) + " bytes remaining.");
     }
     const auto bytes = Take(static_cast<std::size_t>(length));
-    return RepairedUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    const std::string_view stored(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return RepairUtf8(stored, repaired) ? std::string_view(repaired) : stored;
 }
 
 std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,10 @@ public:
     // UTF-8 text; each ill-formed sequence in the stored bytes becomes U+FFFD, so what is
     // returned is always valid UTF-8.
     std::string ReadString();
+    // The same text without a copy: a view of the stored bytes when they are well-formed,
+    // else of `repaired`, which then holds the repaired text. Valid until the bytes go or
+    // `repaired` changes.
+    std::string_view ReadString(std::string& repaired);
     std::int32_t Read7BitEncodedInt();
     // Exactly `count` bytes; fewer remaining raise EndOfStreamError.
     std::vector<std::uint8_t> ReadBytes(std::size_t count);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 namespace platform {
@@ -26,6 +27,74 @@ std::string_view TrimWhite(std::string_view text) {
 // Exponents this large only ever mean an overflow or an underflow; clamping keeps the
 // arithmetic on them safe.
 constexpr std::int64_t kExponentClamp = 1'000'000;
+
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+// Scaling steps by exact powers: each rounds once more.
+constexpr int kMaxScaleSteps = 3;
+
+// |value| rounded to `count` significant digits (at most 9) with double arithmetic, for
+// the short general formats (G7) that print most numbers: scaling by at most three exact
+// powers of ten rounds at most three times, so the scaled value is off by less than
+// 10^count * 2^-50 and the rounding to an integer is certain unless the fraction lies within
+// 10^count * 2^-48 of one half. The digits, not
+// trimmed, and the decimal exponent of the first; false, with nothing written, when the
+// shortcut cannot be sure (near a tie, or beyond three scaling steps), and the caller
+// rounds the exact value itself.
+bool RoundToDigitsQuickly(double value, int count, char* digits, int& digitCount, int& exponent) {
+    if (count > 9) {
+        return false;
+    }
+    const double magnitude = std::fabs(value);
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    // floor(log10(magnitude)), or one less: log10(2) is a little above 0.30103.
+    int decimal = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    const double low = kExactPowersOfTen[count - 1];
+    const double high = kExactPowersOfTen[count];
+    double scaled = 0.0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int shift = count - 1 - decimal;
+        if (shift > kMaxScaleSteps * kLargestExactPower || shift < -kMaxScaleSteps * kLargestExactPower) {
+            return false;
+        }
+        scaled = magnitude;
+        for (; shift > kLargestExactPower; shift -= kLargestExactPower) {
+            scaled *= kExactPowersOfTen[kLargestExactPower];
+        }
+        for (; shift < -kLargestExactPower; shift += kLargestExactPower) {
+            scaled /= kExactPowersOfTen[kLargestExactPower];
+        }
+        scaled = shift >= 0 ? scaled * kExactPowersOfTen[shift] : scaled / kExactPowersOfTen[-shift];
+        if (scaled < high) {
+            break;
+        }
+        ++decimal;
+    }
+    if (scaled < low || scaled >= high) {
+        return false;
+    }
+    const double margin = high * 0x1p-48;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= margin) {
+        return false;
+    }
+    auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (static_cast<double>(rounded) >= high) {
+        rounded /= 10;
+        ++decimal;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    }
+    digitCount = count;
+    exponent = decimal;
+    return true;
+}
 
 }  // namespace
 
@@ -206,68 +275,82 @@ std::string InvariantNumber::Format(std::uint64_t value) {
 }
 
 std::string InvariantNumber::FormatGeneral(double value, int significantDigits) {
+    char text[GeneralTextCapacity];
+    return std::string(text, FormatGeneral(value, significantDigits, text));
+}
+
+char* InvariantNumber::FormatGeneral(double value, int significantDigits, char* out) {
+    const auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    };
     if (std::isnan(value)) {
-        return "NaN";
+        return put("NaN");
     }
     if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
+        return put(value > 0 ? "Infinity" : "-Infinity");
     }
     significantDigits = std::clamp(significantDigits, 1, 17);
     if (value == 0) {
-        return "0";
+        return put("0");
     }
 
-    // to_chars rounds the exact binary value correctly to the asked digits: d.ddde[+-]xx.
-    char buffer[40];
-    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                       significantDigits - 1);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(printed.ptr - buffer));
-    const std::size_t ePos = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, ePos)) {
-        if (IsDigit(c)) {
-            digits.push_back(c);
-        }
-    }
+    // The significant digits without the sign and the point, trailing zeros dropped, and
+    // the decimal exponent of the first.
+    char digits[20];
+    int digitCount = 0;
     int exponent = 0;
-    std::string_view exponentText = scientific.substr(ePos + 1);
-    if (exponentText.front() == '+') {
-        exponentText.remove_prefix(1);
+    if (!RoundToDigitsQuickly(value, significantDigits, digits, digitCount, exponent)) {
+        // to_chars rounds the exact binary value correctly to the asked digits: d.ddde[+-]xx.
+        char scientific[40];
+        const char* const printedEnd = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                                     std::chars_format::scientific, significantDigits - 1)
+                                           .ptr;
+        const char* const ePos = std::find(static_cast<const char*>(scientific), printedEnd, 'e');
+        for (const char* c = scientific; c != ePos; ++c) {
+            if (IsDigit(*c)) {
+                digits[digitCount++] = *c;
+            }
+        }
+        const char* exponentText = ePos + 1;
+        if (*exponentText == '+') {
+            ++exponentText;
+        }
+        std::from_chars(exponentText, printedEnd, exponent);
     }
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    while (digitCount > 1 && digits[digitCount - 1] == '0') {
+        --digitCount;
     }
 
-    std::string text = value < 0 ? "-" : "";
-    const auto digitCount = static_cast<int>(digits.size());
+    if (value < 0) {
+        *out++ = '-';
+    }
+    const std::string_view digitText(digits, static_cast<std::size_t>(digitCount));
     if (exponent > -5 && exponent < significantDigits) {
         if (exponent < 0) {
-            text += "0.";
-            text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text += digits;
-        } else if (digitCount <= exponent + 1) {
-            text += digits;
-            text.append(static_cast<std::size_t>(exponent + 1 - digitCount), '0');
-        } else {
-            text.append(digits, 0, static_cast<std::size_t>(exponent + 1));
-            text += '.';
-            text.append(digits, static_cast<std::size_t>(exponent + 1));
+            out = put("0.");
+            out = std::fill_n(out, -exponent - 1, '0');
+            return put(digitText);
         }
-        return text;
+        if (digitCount <= exponent + 1) {
+            out = put(digitText);
+            return std::fill_n(out, exponent + 1 - digitCount, '0');
+        }
+        out = put(digitText.substr(0, static_cast<std::size_t>(exponent + 1)));
+        *out++ = '.';
+        return put(digitText.substr(static_cast<std::size_t>(exponent + 1)));
     }
-    text += digits[0];
+    *out++ = digits[0];
     if (digitCount > 1) {
-        text += '.';
-        text.append(digits, 1);
+        *out++ = '.';
+        out = put(digitText.substr(1));
     }
-    text += exponent < 0 ? "E-" : "E+";
-    const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (magnitude.size() < 2) {
-        text += '0';
+    out = put(exponent < 0 ? "E-" : "E+");
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        *out++ = '0';
     }
-    text += magnitude;
-    return text;
+    return std::to_chars(out, out + 4, magnitude).ptr;
 }
 
 double InvariantNumber::RoundHalfToEven(double value) {

@@ -62,6 +62,10 @@ public:
     // exponent e satisfies -5 < e < significantDigits, else d.dddE+XX with at least two
     // exponent digits. NaN, Infinity and -Infinity are spelled so; a negative zero prints 0.
     static std::string FormatGeneral(double value, int significantDigits);
+    // The same text written at `out`, which has room for GeneralTextCapacity characters;
+    // answers the end of the text. For writers that print many numbers into one buffer.
+    static constexpr std::size_t GeneralTextCapacity = 32;
+    static char* FormatGeneral(double value, int significantDigits, char* out);
     // How the runtime prints a Single ("G7") and a Double ("G15").
     static std::string FormatSingle(float value) { return FormatGeneral(value, 7); }
     static std::string FormatDouble(double value) { return FormatGeneral(value, 15); }

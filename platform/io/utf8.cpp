@@ -1,5 +1,7 @@
 #include "platform/io/utf8.hpp"
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -32,9 +34,18 @@ Utf8Step Step(const Byte* bytes, std::size_t size) {
     return step;
 }
 
-// Bytes before the first one of 0x80 or above: ASCII is well-formed by itself.
+// Bytes before the first one of 0x80 or above: ASCII is well-formed by itself. Eight bytes
+// at a time, since most text is ASCII throughout.
 std::size_t AsciiPrefix(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+    }
     while (at < text.size() && static_cast<std::uint8_t>(text[at]) < 0x80) {
         ++at;
     }

@@ -118,6 +118,24 @@ TEST(JsonBinaryFormatterTest, BadRecordsRaiseTheirErrors) {
                  platform::ArgumentError);
 }
 
+// Nodes read from the binary form live in the read's arena too: one kept alone keeps it.
+TEST(JsonBinaryFormatterTest, ANodeOutlivesTheDocumentItWasReadFrom) {
+    const JsonNodePtr source = JsonNode::ParseJsonString(
+        "[{\"name\": \"a text long enough to leave the small-string buffer\", \"n\": 7}, [1, 2.5, true]]");
+    const std::vector<std::uint8_t> bytes = JsonBinaryFormatter().Serialize(source);
+    JsonNodePtr name;
+    JsonNodePtr list;
+    {
+        const JsonNodePtr document = JsonBinaryFormatter().Deserialize(bytes);
+        name = document->GetObject(0)->GetNode("name");
+        list = document->GetNode(1);
+    }
+    EXPECT_EQ(name->ToString(), "a text long enough to leave the small-string buffer");
+    list->Add(std::string("grown"));
+    EXPECT_EQ(list->ToJsonString(true), "[1,2.5,true,\"grown\"]");
+    EXPECT_EQ(JsonBinaryFormatter().Serialize(JsonBinaryFormatter().Deserialize(bytes)), bytes);
+}
+
 TEST(JsonBinaryFormatterTest, ReadsOneRecordAndLeavesTheRest) {
     const Bytes bytes{0x02, 0x03, 0x01, 0xAA, 0xBB};
     platform::BinaryReader reader(bytes);

@@ -188,6 +188,41 @@ TEST(JsonStringFormatterTest, IllFormedUtf8BecomesReplacementCharacters) {
     }
 }
 
+// Quoted text is scanned eight bytes at a time and checked as UTF-8 only when it holds a
+// byte of 0x80 or more: each place of a bad byte within the words, and text ending in the
+// middle of a word, must read the same.
+TEST(JsonStringFormatterTest, TextIsCheckedWhereverItsNonAsciiBytesFall) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    for (std::size_t at = 0; at < 20; ++at) {
+        const std::string plain(at, 'a');
+        const std::string tail(19 - at, 'b');
+        EXPECT_EQ(JsonNode::ParseJsonString("[\"" + plain + "\xFF" + tail + "\"]")->GetString(0),
+                  plain + replacement + tail)
+            << at;
+        EXPECT_EQ(JsonNode::ParseJsonString("[\"" + plain + "\xC3\xA9" + tail + "\"]")->GetString(0),
+                  plain + "\xC3\xA9" + tail)
+            << at;
+        EXPECT_EQ(JsonNode::ParseJsonString("[\"" + plain + "\"]")->GetString(0), plain) << at;
+        EXPECT_EQ(JsonNode::ParseJsonString("[\"" + plain + "\\\"" + tail + "\"]")->GetString(0),
+                  plain + "\"" + tail)
+            << at;
+    }
+    // A quote right after a non-ASCII byte, and text that is not closed.
+    EXPECT_EQ(JsonNode::ParseJsonString("{\"\xC3\xA9\": \"\xE2\x82\xAC\"}")->GetString("\xC3\xA9"),
+              "\xE2\x82\xAC");
+    EXPECT_EQ(JsonNode::ParseJsonString("\"abcdefghij\xC3")->ToString(), "abcdefghij" + replacement);
+}
+
+// Text larger than the arena's blocks gets room of its own.
+TEST(JsonStringFormatterTest, LongTextsAndKeysReadWhole) {
+    const std::string longText(100'000, 'x');
+    const std::string longKey(70'000, 'k');
+    const JsonNodePtr document =
+        JsonNode::ParseJsonString("[\"" + longText + "\", {\"" + longKey + "\": \"" + longText + "\"}]");
+    EXPECT_EQ(document->GetString(0), longText);
+    EXPECT_EQ(document->GetObject(1)->GetString(longKey), longText);
+}
+
 TEST(JsonStringFormatterTest, OneByteOrderMarkAtTheStartIsSkipped) {
     const std::string mark = "\xEF\xBB\xBF";
     EXPECT_EQ(ReadBack(mark + "{\"a\": 1}"), "{\"a\":1}");

@@ -89,7 +89,18 @@ TEST(JsonValueTest, ParseTakesTheNarrowestFittingType) {
         {"4294967296", JsonTypeCode::Int64},
         {"-2147483649", JsonTypeCode::Int64},
         {"18446744073709551615", JsonTypeCode::UInt64},
+        {"-2147483648", JsonTypeCode::Int32},
+        {"9223372036854775807", JsonTypeCode::Int64},
+        {"9223372036854775808", JsonTypeCode::UInt64},
+        {"-9223372036854775808", JsonTypeCode::Int64},
+        {"-0", JsonTypeCode::Int32},
+        {"007", JsonTypeCode::Int32},
+        {"+7", JsonTypeCode::Int32},
         {"0.1", JsonTypeCode::Single},
+        {"-1.5E-3", JsonTypeCode::Single},
+        {"1e-50", JsonTypeCode::Single},
+        {"1,000.5", JsonTypeCode::Single},
+        {"3.4028236e38", JsonTypeCode::Double},
         {"1e39", JsonTypeCode::Double},
         {"NaN", JsonTypeCode::Single},
         {"Infinity", JsonTypeCode::Single},
@@ -103,7 +114,13 @@ TEST(JsonValueTest, ParseTakesTheNarrowestFittingType) {
     EXPECT_EQ(JsonValue::Parse("0.1")->ToDouble(), 0.10000000149011612);
     EXPECT_EQ(JsonValue::Parse("abc")->ToString(), "abc");
     EXPECT_EQ(JsonValue::Parse("")->ToString(), "");
+    EXPECT_EQ(JsonValue::Parse("-2147483648")->ToInt32(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(JsonValue::Parse("-9223372036854775808")->ToInt64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(JsonValue::Parse("1e-50")->ToSingle(), 0.0f);
+    EXPECT_TRUE(std::signbit(JsonValue::Parse("-0.0")->ToSingle()));
+    EXPECT_EQ(JsonValue::Parse("1,000.5")->ToSingle(), 1000.5f);
     EXPECT_THROW(JsonValue::Parse("18446744073709551616"), platform::FormatError);
+    EXPECT_THROW(JsonValue::Parse("-9223372036854775809"), platform::FormatError);
     EXPECT_THROW(JsonValue::Parse("1e400"), platform::FormatError);
 }
 

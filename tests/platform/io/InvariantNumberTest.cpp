@@ -39,6 +39,41 @@ TEST(InvariantNumberTest, SinglePrintsWithSevenSignificantDigits) {
     }
 }
 
+// The short formats round with double arithmetic where that is certain; values at and near
+// decimal ties, at the powers of ten and at the ends of the range must still print as the
+// exact binary value rounds.
+TEST(InvariantNumberTest, ShortFormatsRoundTheExactValue) {
+    const struct {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {0.125, 2, "0.12"},  // an exact tie goes to even
+        {0.375, 2, "0.38"},
+        {2.5, 1, "2"},
+        {1234567.5, 7, "1234568"},
+        {1234566.5, 7, "1234566"},
+        {1234566.5000000002, 7, "1234567"},  // just above the tie
+        {0.30000001192092896, 7, "0.3"},     // 0.3f
+        {9999999.4999999981, 7, "9999999"},
+        {9999999.5, 7, "1E+07"},
+        {999999.95, 7, "999999.9"},  // the double lies below the tie
+        {1e22, 7, "1E+22"},
+        {1.5e-40, 7, "1.5E-40"},
+        {3.4028234663852886e38, 7, "3.402823E+38"},
+        {1e300, 7, "1E+300"},
+        {4.9406564584124654e-324, 7, "4.940656E-324"},
+        {-8.5, 1, "-8"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InvariantNumber::FormatGeneral(c.value, c.digits), c.text) << c.text;
+    }
+    char text[InvariantNumber::GeneralTextCapacity];
+    const double widest = -1.2345678901234567e-100;
+    const char* end = InvariantNumber::FormatGeneral(widest, 17, text);
+    EXPECT_EQ(std::string(static_cast<const char*>(text), end), InvariantNumber::FormatGeneral(widest, 17));
+}
+
 TEST(InvariantNumberTest, DoublePrintsWithFifteenSignificantDigits) {
     const struct {
         double value;
