@@ -279,7 +279,7 @@ private:
     // HealthUpR5, GiveTauntR and ReturnToHandR: a random other card of its own party
     // passing `filter`; with an empty `action` the card goes back to its own hand.
     void ChooseInOwnParty(Ability ability, const Values* replay, const CardsCollection::Filter& filter,
-                          const CardsCollection::Action& action, bool waits) {
+                          const std::function<void(Card&)>& action, bool waits) {
         const int own = Own();
         const CardId self = _card;
         const int slot = ChooseSlot(_context, own, replay,

@@ -75,6 +75,8 @@ void BattleModel::SetBattleState(BattleState state) {
     if (IsBattleEnded()) {
         return;
     }
+    _board.Side(PlayerSide).Hero.SetActive(state == BattleState::PlayerTurn);
+    _board.Side(EnemySide).Hero.SetActive(state == BattleState::EnemyTurn);
     if (state == BattleState::EnemyTurn) {
         _enemyTurnDelay = EnemyTurnDelay;
         _board.Side(PlayerSide).Party.Disable();
@@ -318,13 +320,8 @@ bool BattleModel::LoadState(const GameSession& session) {
     _routine.reset();
     _ended = _won = _forceEnded = false;
     _board = std::move(loaded);
-    for (int side = PlayerSide; side <= EnemySide; ++side) {
-        for (int slot = 0; slot < CardsCollection::PartySlots; ++slot) {
-            if (const Card* card = _board.Side(side).Party.At(slot)) {
-                Triggers::ActivateTriggers(Context(), card->Id, OtherSide(side));
-            }
-        }
-    }
+    Triggers::ActivateInbornDeathHandlers(Context(), PlayerSide);
+    Triggers::ActivateInbornDeathHandlers(Context(), EnemySide);
     _quiet = _board;
     SetBattleState(static_cast<BattleState>(*state));
     if (_state == BattleState::EnemyTurn) {

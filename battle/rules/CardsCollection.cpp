@@ -156,33 +156,6 @@ int CardsCollection::GetRandomEmptySlot(RandomGenerator& random) const {
     return empty[static_cast<std::size_t>(random.Next(static_cast<int>(empty.Count())))];
 }
 
-bool CardsCollection::ApplyToAllUnits(const Action& action, const Filter& filter) {
-    bool applied = false;
-    for (int i = 0; i < Count(); ++i) {
-        Card* card = At(i);
-        if (card != nullptr && (!filter || filter(*card))) {
-            action(*card);
-            applied = true;
-        }
-    }
-    return applied;
-}
-
-int CardsCollection::ApplyToRandomUnit(RandomGenerator& random, const Action& action, const Filter& filter,
-                                       int force) {
-    if (force >= 0) {
-        if (Card* card = At(force)) {
-            action(*card);
-        }
-        return -1;
-    }
-    const int slot = GetRandomCard(random, filter);
-    if (slot >= 0) {
-        action(*At(slot));
-    }
-    return slot;
-}
-
 CardsCollection CardsCollection::Clone() const {
     CardsCollection copy(_type);
     copy._cards.clear();

@@ -22,7 +22,6 @@ public:
     enum class Type { Hand = 0, Party = 1 };
     static constexpr int PartySlots = 4;
     using Filter = std::function<bool(const Card&)>;
-    using Action = std::function<void(Card&)>;
 
     explicit CardsCollection(Type type);
 
@@ -61,11 +60,6 @@ public:
     int GetRandomCard(RandomGenerator& random, const Filter& filter) const;
     // One of the empty slots drawn with Next(count), or -1 when none.
     int GetRandomEmptySlot(RandomGenerator& random) const;
-    // Whether `action` was applied to any card passing `filter`, in order.
-    bool ApplyToAllUnits(const Action& action, const Filter& filter);
-    // With `force` below 0 a random card passing `filter` (returns its slot or -1); with
-    // `force` 0 or more the card in that slot, unfiltered (returns -1).
-    int ApplyToRandomUnit(RandomGenerator& random, const Action& action, const Filter& filter, int force);
 
     // The same type with Card::Clone of each card, empty slots kept.
     CardsCollection Clone() const;

@@ -20,7 +20,6 @@ public:
 
     // Where the hand fan puts the card; a negative position appends it.
     virtual int AddToHand(Card& card) = 0;
-    virtual void InsertIntoHand(int index, Card& card) = 0;
     virtual void RemoveFromHand(Card& card) = 0;
     virtual void SortHand() = 0;
     virtual void AddToParty(int slot, Card& card) = 0;

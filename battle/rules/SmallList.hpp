@@ -51,7 +51,6 @@ public:
 
     std::size_t Count() const { return _count; }
     bool Empty() const { return _count == 0; }
-    static constexpr std::size_t Capacity() { return N; }
 
     T operator[](std::size_t i) const { return static_cast<T>(_items[i]); }
     void Set(std::size_t i, T value) { _items[i] = static_cast<Storage>(value); }

@@ -171,6 +171,14 @@ void Triggers::ActivateTriggers(BattleContext context, CardId id, int enemySide)
     }
 }
 
+void Triggers::ActivateInbornDeathHandlers(BattleContext context, int side) {
+    SmallList<CardId, CardsCollection::PartySlots> cards;
+    ForOthers(context.Board, side, NoCard, [&cards](Card& card) { cards.PushBack(card.Id); });
+    for (const CardId card : cards) {
+        ActivateTriggers(context, card, OtherSide(side));
+    }
+}
+
 void Triggers::RunDeathHandlers(BattleContext context, CardId id, bool death) {
     const Card* card = context.Board.Find(id);
     if (card == nullptr) {

@@ -17,6 +17,9 @@ public:
     // and DeathKill to its death chain, Heal to its end-of-turn chain, each capturing
     // `enemySide` as the opposing army.
     static void ActivateTriggers(BattleContext context, CardId card, int enemySide);
+    // Every card of the party of `side` registers its handlers against the other army: a
+    // restored battle's cards carry no handlers.
+    static void ActivateInbornDeathHandlers(BattleContext context, int side);
     // Runs the card's death chain while it still stands in its slot; `death` false is a
     // card leaving without dying, on which Boom and DeathKill do nothing.
     static void RunDeathHandlers(BattleContext context, CardId card, bool death);

@@ -31,6 +31,16 @@ TEST(BattleCardTest, ALockedDefinitionPlaysAtLevelOne) {
     EXPECT_EQ(Card::FromProfile(T::Hitman).Level(), 1);
 }
 
+TEST(BattleCardTest, UnlockingALockedTypePlaysItAtLevelOne) {
+    Player::SetRealPlayer(nullptr);
+    Card locked(T::Hitman, 3);
+    locked.Unlock();
+    EXPECT_EQ(locked.Level(), 1);
+    Card open(T::Hammer, 3);
+    open.Unlock();
+    EXPECT_EQ(open.Level(), 3);
+}
+
 TEST(BattleCardTest, ALowerLevelKeepsAnInbornShield) {
     Card fox(T::Fox, 3);
     fox.SetLevel(1);
