@@ -158,7 +158,15 @@ bool GameSession::Save() {
 
 void GameSession::Load(Type type) {
     const std::string name(type == Type::Campaign ? CAMPAIGN_FILE_NAME : SCENARIO_FILE_NAME);
-    if (!StorageOld::FileExists(name)) {
+    bool saved = false;
+    try {
+        saved = StorageOld::FileExists(name);
+    } catch (const std::exception& error) {
+        // The game may well be on the disk; it stays there for the next start to try.
+        platform::Log::Error("The saved game '" + name + "' could not be looked for");
+        platform::Log::Exception(error);
+    }
+    if (!saved) {
         SwitchScene("MainMenu", 0);
         return;
     }

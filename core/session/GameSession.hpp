@@ -135,8 +135,8 @@ public:
     // "{name}_damaged.dat"; when that fails nothing is written.
     bool Save();
     // Resumes the saved game of the type when its file or old copy exists: a new session
-    // becomes current and is read (LoadFromSave). Without a file the main menu opens and
-    // Current stays as it was.
+    // becomes current and is read (LoadFromSave). Without a file, or when the file system
+    // cannot tell (logged), the main menu opens and Current stays as it was.
     static void Load(Type type);
     // Reads the current session from the file (main, then old copy). On success the
     // gameplay scene opens; on failure Current is dropped before the game is reset, the main

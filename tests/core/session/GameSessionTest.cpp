@@ -165,6 +165,19 @@ TEST_F(GameSessionTest, LoadWithoutFilesOpensTheMenuAndKeepsCurrent) {
     EXPECT_EQ(host.Switches, (std::vector<Switch>{{"MainMenu", 0}}));
 }
 
+TEST_F(GameSessionTest, LoadWhoseLookForTheFileFailsOpensTheMenuAndKeepsTheFile) {
+    GameSession saved;
+    Store("session", Postfix::None, Write(saved));
+    GameSession* before = GameSession::Current();
+    platform::LogCapture log;
+    fs.FailOn(platform::FileOp::Exists);
+    EXPECT_NO_THROW(GameSession::Load(GameSession::Type::Campaign));
+    EXPECT_EQ(GameSession::Current(), before);
+    EXPECT_EQ(host.Switches, (std::vector<Switch>{{"MainMenu", 0}}));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "The saved game 'session' could not be looked for"));
+    EXPECT_EQ(fs.Files(), std::vector<std::string>{"data/session.dat"});
+}
+
 TEST_F(GameSessionTest, LoadResumesTheSavedScenarioFromTheOldCopy) {
     GameSession saved(Scenarios::FindScenario(1));
     saved.SetTurns(9);
