@@ -140,6 +140,23 @@ TEST_F(BattleModelTest, AForcedEndIsALoss) {
     EXPECT_FALSE(model.Won());
 }
 
+TEST_F(BattleModelTest, ASearchRunningWhenTheBattleEndsIsDropped) {
+    BattleModel model(shared);
+    model.Open(30, Hand({T::Dog, T::Fox}), Foreign(), false);
+    model.EndTurn(PlayerSide);
+    model.Update(1.5f);
+    ASSERT_TRUE(model.AISearching());
+    const Board before = model.Position();
+    model.ForceEnd();
+    EXPECT_TRUE(model.IsBattleEnded());
+    EXPECT_FALSE(model.AIRunning());
+    for (int frame = 0; frame < 10; ++frame) {
+        model.Update(1.0f / 60.0f);
+    }
+    EXPECT_EQ(model.Position(), before);
+    EXPECT_FALSE(model.Won());
+}
+
 TEST_F(BattleModelTest, PlayerInputFollowsTauntAndStealth) {
     BattleModel model(shared);
     model.Open(30, Hand({T::Dog, T::Fox}), Foreign(), false);
