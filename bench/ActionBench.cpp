@@ -1,6 +1,7 @@
 // Time per ActionManager::Update with 1,000 targets of 3 actions each (an eased move in a
 // sequence that ends with a callback, a union of a move and a scale, a repeat-forever turn),
 // and the allocations made inside Update, which must be 0.
+#include "bench/allocation_count.hpp"
 #include "game/root/actions/ActionBy.hpp"
 #include "game/root/actions/ActionCallFunc.hpp"
 #include "game/root/actions/ActionEaseOf.hpp"
@@ -13,32 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -94,9 +70,9 @@ void BM_ActionManagerUpdate(benchmark::State& state) {
     long allocations = 0;
     long updates = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = bench::AllocationCount();
         manager.Update(1.0f / 60.0f);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::AllocationCount() - before;
         ++updates;
     }
     state.counters["allocs_per_update"] = static_cast<double>(allocations) / static_cast<double>(updates);

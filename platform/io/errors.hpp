@@ -84,6 +84,13 @@ public:
     explicit IndexOutOfRangeError(const std::string& message) : std::out_of_range(message) {}
 };
 
+// A member (a named item, a field) that is not there.
+class MissingMemberError : public std::logic_error {
+public:
+    MissingMemberError() : std::logic_error("Attempted to access a missing member.") {}
+    explicit MissingMemberError(const std::string& message) : std::logic_error(message) {}
+};
+
 class InvalidCastError : public std::logic_error {
 public:
     InvalidCastError() : std::logic_error("Cannot cast from source type to destination type.") {}

@@ -2,7 +2,6 @@
 
 #include "game/root/actions/ActionFiniteTime.hpp"
 
-#include <concepts>
 #include <memory>
 #include <vector>
 
@@ -18,14 +17,6 @@ public:
     using List = std::vector<std::unique_ptr<ActionFiniteTime>>;
 
     explicit ActionChildren(List actions);
-    template <class... Children>
-        requires(std::convertible_to<Children, std::unique_ptr<ActionFiniteTime>> && ...)
-    static List Of(Children&&... children) {
-        List list;
-        list.reserve(sizeof...(children));
-        (list.emplace_back(std::forward<Children>(children)), ...);
-        return list;
-    }
 
     int Count() const { return static_cast<int>(_children.size()); }
     ActionFiniteTime& operator[](int index) const { return *_children[static_cast<std::size_t>(index)].action; }

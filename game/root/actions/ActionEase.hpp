@@ -11,6 +11,9 @@ namespace Alpha {
 // action is started and stopped with the ease but never stepped.
 class ActionEase : public ActionInterval {
 public:
+    using TargetType = IActionTarget;
+    using WrappedType = ActionInterval;
+
     void Start(IActionTarget& target) override;
     void Stop() override;
 

@@ -1,53 +1,14 @@
 #pragma once
 
 #include "game/root/actions/ActionEase.hpp"
+#include "game/root/actions/EaseOf.hpp"
 #include "game/root/actions/ease_functions.hpp"
-
-#include <type_traits>
 
 namespace Alpha {
 
-// One ease class per formula of ease_functions.hpp. A formula with a parameter takes it as
-// the constructor's second argument (default `Default`); when `ZeroAtStart` is not 0, a
-// parameter of exactly 0 is replaced by it at Start, for good.
+// The eighteen eases of the action library.
 template <auto Formula, float Default = 0.0f, float ZeroAtStart = 0.0f>
-class ActionEaseOf final : public ActionEase {
-    static constexpr bool HasParameter = std::is_invocable_v<decltype(Formula), float, float>;
-
-public:
-    explicit ActionEaseOf(std::unique_ptr<ActionInterval> action)
-        requires(!HasParameter)
-        : ActionEase(std::move(action)) {}
-    explicit ActionEaseOf(std::unique_ptr<ActionInterval> action, float parameter = Default)
-        requires HasParameter
-        : ActionEase(std::move(action)), _parameter(parameter) {}
-
-    float Parameter() const
-        requires HasParameter
-    {
-        return _parameter;
-    }
-
-    void Start(IActionTarget& target) override {
-        if constexpr (ZeroAtStart != 0.0f) {
-            if (_parameter == 0.0f) {
-                _parameter = ZeroAtStart;
-            }
-        }
-        ActionEase::Start(target);
-    }
-
-    void Update(float f) override {
-        if constexpr (HasParameter) {
-            _action->Update(Formula(f, _parameter));
-        } else {
-            _action->Update(Formula(f));
-        }
-    }
-
-private:
-    float _parameter = 0.0f;
-};
+using ActionEaseOf = EaseOf<ActionEase, Formula, Default, ZeroAtStart>;
 
 using ActionEaseSinIn = ActionEaseOf<&Ease::SinIn>;
 using ActionEaseSinOut = ActionEaseOf<&Ease::SinOut>;

@@ -1,5 +1,6 @@
 #include "game/root/actions/ActionRepeat.hpp"
 
+#include "game/root/actions/repeat_passes.hpp"
 #include "platform/io/errors.hpp"
 
 #include <stdexcept>
@@ -71,26 +72,9 @@ void ActionRepeat::Update(float f) {
         UpdateInstant(f);
         return;
     }
-    // Whole repetitions done, kept within [-1, times] so that the conversion is defined for
-    // any progress an ease passes; beyond those bounds the loops below act the same.
-    const float done = f / _step;
-    const int k = !(done > -1.0f)                     ? -1
-                  : done >= static_cast<float>(_times) ? _times
-                                                       : static_cast<int>(done);
-    while (_current < k && _current < _times - 1) {
-        if (!Restart(1.0f)) {
-            return;
-        }
-        ++_current;
-    }
-    while (k < _current && _current > 0) {
-        if (!Restart(0.0f)) {
-            return;
-        }
-        --_current;
-    }
-    if (_target != nullptr) {
-        _action->Update(f == 0.0f || f == 1.0f ? f : done - static_cast<float>(_current));
+    const auto local = Alpha::RepeatPass(f, _step, _times, _current, [this](float g) { return Restart(g); });
+    if (local && _target != nullptr) {
+        _action->Update(*local);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/root/actions/ActionChildren.hpp"
 #include "game/root/actions/ActionInterval.hpp"
+#include "game/root/actions/owned_list.hpp"
 
 namespace Alpha {
 
@@ -18,7 +19,7 @@ public:
         requires(sizeof...(Children) > 0 &&
                  (std::convertible_to<Children, std::unique_ptr<ActionFiniteTime>> && ...))
     explicit ActionSequence(Children&&... children)
-        : ActionSequence(ActionChildren::Of(std::forward<Children>(children)...)) {}
+        : ActionSequence(OwnedList<ActionFiniteTime>(std::forward<Children>(children)...)) {}
 
     void Start(IActionTarget& target) override;
     void Stop() override;

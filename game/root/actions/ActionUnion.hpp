@@ -2,6 +2,7 @@
 
 #include "game/root/actions/ActionChildren.hpp"
 #include "game/root/actions/ActionInterval.hpp"
+#include "game/root/actions/owned_list.hpp"
 
 namespace Alpha {
 
@@ -16,7 +17,7 @@ public:
     template <class... Children>
         requires(sizeof...(Children) > 0 &&
                  (std::convertible_to<Children, std::unique_ptr<ActionFiniteTime>> && ...))
-    explicit ActionUnion(Children&&... children) : ActionUnion(ActionChildren::Of(std::forward<Children>(children)...)) {}
+    explicit ActionUnion(Children&&... children) : ActionUnion(OwnedList<ActionFiniteTime>(std::forward<Children>(children)...)) {}
 
     void Start(IActionTarget& target) override;
     void Stop() override;

@@ -1,7 +1,7 @@
 #include "game/root/actions/renderer_colors.hpp"
 
 #include "platform/render/Material.hpp"
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/sprites/SpriteRenderer.hpp"
 
 namespace Alpha {
@@ -14,12 +14,12 @@ void SetRendererColor(platform::SpriteRenderer& renderer, platform::Color color)
     renderer.SetColor(color);
 }
 
-platform::Color RendererColor(const platform::MeshRenderer& renderer) {
+platform::Color RendererColor(const platform::Renderer& renderer) {
     const auto material = renderer.SharedMaterial();
     return material ? material->Color() : platform::Color::White();
 }
 
-void SetRendererColor(platform::MeshRenderer& renderer, platform::Color color) {
+void SetRendererColor(platform::Renderer& renderer, platform::Color color) {
     if (const auto material = renderer.SharedMaterial()) {
         material->SetColor(color);
     }
