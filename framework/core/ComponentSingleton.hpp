@@ -3,6 +3,7 @@
 #include "framework/core/SceneSingletonImpl.hpp"
 #include "platform/engine/WeakHandle.hpp"
 
+#include <atomic>
 #include <mutex>
 #include <string_view>
 
@@ -44,7 +45,8 @@ protected:
 private:
     static inline platform::WeakHandle<T> _instance;
     static inline std::recursive_mutex _lock;
-    static inline bool applicationIsQuitting = false;
+    // Read before the lock is taken, possibly from another thread.
+    static inline std::atomic<bool> applicationIsQuitting = false;
 };
 
 }  // namespace Ostra
