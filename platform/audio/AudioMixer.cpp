@@ -37,6 +37,7 @@ std::shared_ptr<AudioMixer> AudioMixer::CreateDefault() {
     mixer->AddSnapshot("Music2", {music1Silent});
     mixer->AddSnapshot("Music1Lowpass", {music2Silent, muffled});
     mixer->AddSnapshot("Music2Lowpass", {music1Silent, muffled});
+    mixer->AddDuck("Voice", "Music", VoiceDuckDb);
     return mixer;
 }
 
@@ -54,6 +55,7 @@ AudioMixerGroup& AudioMixer::AddGroup(std::string name, const std::string& paren
     const std::size_t index = _groups.size();
     _groups.push_back(
         std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(*this, std::move(name), parentGroup, index)));
+    _sounding.push_back(0);
     for (MixerProperty property : {MixerProperty::Volume, MixerProperty::Cutoff}) {
         const float value = DefaultValue(property);
         _properties.push_back(Property{value, value, std::nullopt});
@@ -88,6 +90,17 @@ void AudioMixer::ExposeParameter(std::string name, const std::string& group, Mix
     _parameters.push_back(Parameter{std::move(name), Slot(GroupIndex(group), property)});
 }
 
+void AudioMixer::AddDuck(const std::string& trigger, const std::string& target, float attenuationDb) {
+    _ducks.push_back(Duck{GroupIndex(trigger), GroupIndex(target), attenuationDb});
+}
+
+void AudioMixer::VoiceSounding(const AudioMixerGroup& group, bool sounding) {
+    if (&group.Mixer() == this) {
+        int& count = _sounding[group._index];
+        count = std::max(0, count + (sounding ? 1 : -1));
+    }
+}
+
 bool AudioMixer::SetFloat(const std::string& name, float value) {
     const Parameter* parameter = FindParameter(name);
     if (parameter == nullptr) {
@@ -102,8 +115,7 @@ float AudioMixer::GetFloat(const std::string& name) const {
     if (parameter == nullptr) {
         return 0.0f;
     }
-    const std::size_t slot = parameter->property;
-    return Value(*_groups[slot / PropertiesPerGroup], static_cast<MixerProperty>(slot % PropertiesPerGroup));
+    return BaseValue(parameter->property);
 }
 
 bool AudioMixer::ClearFloat(const std::string& name) {
@@ -152,12 +164,21 @@ void AudioMixer::TransitionToSnapshot(const AudioMixerSnapshot& snapshot, float 
     _transitionSeconds = std::max(seconds, 0.0f);
 }
 
+float AudioMixer::BaseValue(std::size_t slot) const {
+    const Property& property = _properties[slot];
+    return property.override ? *property.override : SnapshotValue(slot, Progress());
+}
+
 float AudioMixer::Value(const AudioMixerGroup& group, MixerProperty property) const {
-    const Property& slot = _properties[Slot(group._index, property)];
-    if (slot.override) {
-        return *slot.override;
+    float value = BaseValue(Slot(group._index, property));
+    if (property == MixerProperty::Volume) {
+        for (const Duck& duck : _ducks) {
+            if (duck.target == group._index && _sounding[duck.trigger] > 0) {
+                value += duck.attenuationDb;
+            }
+        }
     }
-    return SnapshotValue(Slot(group._index, property), Progress());
+    return value;
 }
 
 float AudioMixer::SnapshotValue(std::size_t slot, float progress) const {

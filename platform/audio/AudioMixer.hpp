@@ -21,6 +21,8 @@ class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
     // The level at and below which a volume is silence, in dB.
     static constexpr float SilenceDb = -80.0f;
+    // How far the default mixer lowers the music under a voice, in dB.
+    static constexpr float VoiceDuckDb = -12.0f;
 
     struct Setting {
         std::string group;
@@ -33,7 +35,7 @@ public:
     // parameters "MasterVolume", "BgmVolume", "SfxVolume" on the volumes of Master, Music
     // and SFX; snapshots "Music1", "Music2" (that source's group up, the other silent) and
     // "Music1Lowpass", "Music2Lowpass" (the same with the music muffled). It starts at
-    // "Music1".
+    // "Music1". While the Voice group sounds, the Music group is ducked by VoiceDuckDb.
     static std::shared_ptr<AudioMixer> CreateDefault();
 
     AudioMixer(const AudioMixer&) = delete;
@@ -47,6 +49,13 @@ public:
     AudioMixerGroup& AddGroup(std::string name, const std::string& parent = {});
     AudioMixerSnapshot& AddSnapshot(std::string name, const std::vector<Setting>& settings);
     void ExposeParameter(std::string name, const std::string& group, MixerProperty property);
+    // While any audible voice is routed through `trigger` (the sources report them), the
+    // volume of `target` is lowered by `attenuationDb` on top of what the snapshots and
+    // parameters give, at once, and restored when the last such voice ends.
+    void AddDuck(const std::string& trigger, const std::string& target, float attenuationDb);
+
+    // The audio sources' side: an audible voice starts or stops sounding through `group`.
+    void VoiceSounding(const AudioMixerGroup& group, bool sounding);
 
     // Sets an exposed parameter; false (and nothing changes) when no parameter has the name.
     bool SetFloat(const std::string& name, float value);
@@ -65,7 +74,7 @@ public:
     // The snapshot of the latest transition (or the starting one); null before any.
     const AudioMixerSnapshot* TargetSnapshot() const { return _target; }
 
-    // One property of one group, now.
+    // One property of one group, now, ducking included.
     float Value(const AudioMixerGroup& group, MixerProperty property) const;
 
     static float DefaultValue(MixerProperty property);
@@ -84,6 +93,12 @@ private:
         std::size_t property;
     };
 
+    struct Duck {
+        std::size_t trigger;
+        std::size_t target;
+        float attenuationDb;
+    };
+
     explicit AudioMixer(std::string name) : _name(std::move(name)) {}
 
     static constexpr std::size_t PropertiesPerGroup = 2;
@@ -92,6 +107,8 @@ private:
     }
     std::size_t GroupIndex(const std::string& name) const;
     const Parameter* FindParameter(const std::string& name) const;
+    // The parameter's value when set, else the snapshots' value now; without ducking.
+    float BaseValue(std::size_t slot) const;
     // The value the snapshots give the property at `progress` of the transition.
     float SnapshotValue(std::size_t slot, float progress) const;
     // The transition's progress from 0 to 1 now.
@@ -101,6 +118,9 @@ private:
     std::vector<std::unique_ptr<AudioMixerGroup>> _groups;
     std::vector<std::unique_ptr<AudioMixerSnapshot>> _snapshots;
     std::vector<Parameter> _parameters;
+    std::vector<Duck> _ducks;
+    // Audible voices sounding through each group, by group index.
+    std::vector<int> _sounding;
     std::vector<Property> _properties;
     const AudioMixerSnapshot* _target = nullptr;
     double _transitionStart = 0.0;

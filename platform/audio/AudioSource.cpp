@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.hpp"
 
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioMixerGroup.hpp"
 #include "platform/audio/audio_clock.hpp"
 #include "platform/io/Log.hpp"
@@ -63,7 +64,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 
 void AudioSource::Stop() {
     StopMain();
-    for (const Voice& voice : _oneShots) {
+    for (Voice& voice : _oneShots) {
         Cut(voice);
     }
     _oneShots.clear();
@@ -79,10 +80,11 @@ void AudioSource::Update() {
         _pendingStart.reset();
         _main = StartVoice(_clip, _loop, 1.0f);
     }
-    const auto release = [now](const Voice& voice) {
+    const auto release = [this, now](Voice& voice) {
         if (!Ended(voice, now)) {
             return false;
         }
+        ReportSounding(voice, true);
         if (AudioBackend* backend = BackendOf(voice)) {
             backend->ReleaseVoice(voice.id);
         }
@@ -109,11 +111,11 @@ bool AudioSource::CanPlay() const {
 
 AudioSource::Voice AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip, bool loop,
                                            float volumeScale) const {
-    Voice voice{std::move(clip), AudioBackend::Current(), 0, AudioTime(), loop,
-                volumeScale,     MixFor(volumeScale)};
+    Voice voice{std::move(clip), AudioBackend::Current(), 0, AudioTime(), loop, volumeScale, MixFor(volumeScale), {}};
     if (voice.backend != nullptr) {
         voice.id = voice.backend->StartVoice(voice.clip, loop, voice.mix);
     }
+    ReportSounding(voice);
     return voice;
 }
 
@@ -134,9 +136,28 @@ AudioBackend* AudioSource::BackendOf(const Voice& voice) {
     return voice.id != 0 && voice.backend == current ? current : nullptr;
 }
 
-void AudioSource::Cut(const Voice& voice) {
+void AudioSource::Cut(Voice& voice) {
     if (AudioBackend* backend = BackendOf(voice)) {
         backend->StopVoice(voice.id);
+    }
+    if (voice.soundingIn) {
+        voice.soundingIn->Mixer().VoiceSounding(*voice.soundingIn, false);
+        voice.soundingIn.reset();
+    }
+}
+
+void AudioSource::ReportSounding(Voice& voice, bool ending) const {
+    const bool audible = !ending && !_mute && _volume * voice.volumeScale > 0.0f;
+    const std::shared_ptr<AudioMixerGroup> wanted = audible ? _group : nullptr;
+    if (wanted == voice.soundingIn) {
+        return;
+    }
+    if (voice.soundingIn) {
+        voice.soundingIn->Mixer().VoiceSounding(*voice.soundingIn, false);
+    }
+    voice.soundingIn = wanted;
+    if (wanted) {
+        wanted->Mixer().VoiceSounding(*wanted, true);
     }
 }
 
@@ -150,6 +171,7 @@ void AudioSource::StopMain() {
 
 void AudioSource::RefreshMix() {
     const auto refresh = [this](Voice& voice) {
+        ReportSounding(voice);
         const VoiceMix mix = MixFor(voice.volumeScale);
         if (mix != voice.mix) {
             voice.mix = mix;

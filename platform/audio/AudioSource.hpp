@@ -17,7 +17,9 @@ class AudioMixerGroup;
 // at the source's volume, mute and mixer group. Playback follows audio time
 // (audio_clock.hpp): a clip of 2 s started at 10 s is playing until 12 s whatever the
 // device does. Mixer changes reach the voices once per frame, in Update. Disabling the
-// source, or its object leaving the active hierarchy, stops everything it plays.
+// source, or its object leaving the active hierarchy, stops everything it plays. Audible
+// voices (not muted, volume above 0) are reported to their group's mixer, which ducks other
+// groups under them.
 class AudioSource : public Component {
 public:
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
@@ -64,6 +66,8 @@ private:
         bool loop;
         float volumeScale;
         VoiceMix mix;
+        // The group the voice is reported to as sounding (for the mixer's ducking), or null.
+        std::shared_ptr<AudioMixerGroup> soundingIn;
     };
 
     bool CanPlay() const;
@@ -71,7 +75,10 @@ private:
     VoiceMix MixFor(float volumeScale) const;
     static bool Ended(const Voice& voice, double now);
     static AudioBackend* BackendOf(const Voice& voice);
-    static void Cut(const Voice& voice);
+    static void Cut(Voice& voice);
+    // Reports the voice to its group's mixer as sounding while it is audible, and as
+    // silent once it is not (or has ended: `ending`).
+    void ReportSounding(Voice& voice, bool ending = false) const;
     void StopMain();
     void RefreshMix();
 

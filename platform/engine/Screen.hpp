@@ -23,9 +23,14 @@ public:
     }
     // Empty: the whole screen again, following later size changes.
     void SetSafeArea(std::optional<Rect> area) { _safeArea = area; }
+    // Dots per inch as the device reports them; 0 when it reports none (the desktop,
+    // unless a device profile or a test sets it).
+    float Dpi() const { return _dpi; }
+    void SetDpi(float dpi) { _dpi = dpi; }
 
 private:
     std::optional<Rect> _safeArea;
+    float _dpi = 0.0f;
     int _width = 640;
     int _height = 1136;
 };

@@ -57,8 +57,8 @@ public:
     void SetTargetTexture(std::shared_ptr<Texture> texture) { _targetTexture = std::move(texture); }
 
     // The camera's rectangle on the screen (or its target texture), in pixels from the lower
-    // left.
-    Rect PixelRect() const;
+    // left. The sprite kit's camera narrows it to keep locked extents in proportion.
+    virtual Rect PixelRect() const;
     // The visible rectangle in world units (x, y: its lower-left corner).
     virtual Rect ViewRect() const;
 

@@ -22,7 +22,7 @@ class Renderer;
 // is the main loop's call. Per frame: the screen takes the device's size; each enabled
 // camera, in order of depth, clears its pixel rectangle when it clears with a colour, then
 // draws the renderers of its layers in drawing order (draw_order.hpp) through their
-// materials' programs. With no camera the frame is black.
+// materials' programs. The frame starts black, so whatever no camera covers stays black.
 class RenderSystem {
 public:
     struct FrameStats {

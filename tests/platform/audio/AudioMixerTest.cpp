@@ -103,6 +103,35 @@ TEST_F(AudioMixerTest, SourcesFollowTheirGroupsFrameByFrame) {
     EXPECT_EQ(gainOf("Audio/BGM/map_theme"), (VoiceMix{1.0f, 700.0f}));
 }
 
+TEST_F(AudioMixerTest, AnAudibleVoiceDucksTheMusicUntilItEnds) {
+    SceneObject& object = SceneObject::Create("Sound");
+    AudioSource& music = object.AddComponent<AudioSource>();
+    AudioSource& voice = object.AddComponent<AudioSource>();
+    music.SetOutputAudioMixerGroup(mixer->FindGroup("Music1"));
+    voice.SetOutputAudioMixerGroup(mixer->FindGroup("Voice"));
+    music.SetLoop(true);
+    music.SetClip(Clip("Audio/BGM/menu_theme", 1.0f));
+    music.Play();
+    mixer->SetFloat("BgmVolume", -3.0f);
+
+    voice.PlayOneShot(Clip("Audio/SFX/voice", 0.5f));
+    EXPECT_EQ(Volume("Music"), -3.0f + AudioMixer::VoiceDuckDb);
+    EXPECT_EQ(mixer->GetFloat("BgmVolume"), -3.0f) << "the parameter itself is not ducked";
+    Frames(1);
+    const float ducked = backend.MixOf(backend.LiveVoicesOf("Audio/BGM/menu_theme").at(0)).gain;
+    EXPECT_NEAR(ducked, AudioMixer::DbToGain(-15.0f), 1e-6f);
+
+    Frames(2);
+    EXPECT_EQ(Volume("Music"), -3.0f) << "restored once the voice has ended";
+    voice.SetMute(true);
+    voice.PlayOneShot(Clip("Audio/SFX/voice", 0.5f));
+    EXPECT_EQ(Volume("Music"), -3.0f) << "a muted voice ducks nothing";
+    voice.SetMute(false);
+    EXPECT_EQ(Volume("Music"), -3.0f + AudioMixer::VoiceDuckDb) << "unmuted, it does";
+    voice.Stop();
+    EXPECT_EQ(Volume("Music"), -3.0f);
+}
+
 TEST_F(AudioMixerTest, BuildingRejectsUnknownAndRepeatedNames) {
     EXPECT_THROW(mixer->AddGroup("Music", "Master"), ArgumentError);
     EXPECT_THROW(mixer->AddGroup("Drums", "Band"), ArgumentError);

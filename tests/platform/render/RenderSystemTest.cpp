@@ -108,6 +108,15 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderOnlyTheirLayers) {
     EXPECT_EQ(device.clears[0].area, (RectInt{0, 0, 200, 100}));
 }
 
+TEST_F(RenderSystemTest, WhatNoCameraCoversIsClearedBlack) {
+    camera->SetViewportRect({0.25f, 0.0f, 0.5f, 1.0f});
+    engine.Step();
+    ASSERT_EQ(device.clears.size(), 2u);
+    EXPECT_EQ(device.clears[0].area, (RectInt{0, 0, 200, 100}));
+    EXPECT_EQ(device.clears[0].color, (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(device.clears[1].area, (RectInt{50, 0, 100, 100}));
+}
+
 TEST_F(RenderSystemTest, SkipsWhatCannotBeDrawn) {
     SceneObject& inactive = Square("Inactive", {0, 0, 0}, Color::White());
     inactive.SetActive(false);

@@ -265,5 +265,26 @@ TEST_F(SpriteKitTest, SpriteCameraExtentsGrowWithTheScreenAroundTheDesign) {
     EXPECT_EQ(camera.WorldToScreenPoint({640.0f, 1136.0f, 0.0f}).XY(), (Vector2{320.0f, 568.0f}));
 }
 
+TEST_F(SpriteKitTest, LockedSpriteCameraExtentsKeepTheirSizeAndLetterBoxTheScreen) {
+    auto& camera = SceneObject::Create("Camera").AddComponent<SpriteCamera>();
+    engine.Screen().SetSize(768, 1024);
+    camera.LockExtents();
+    engine.Screen().SetSize(900, 1950);
+    camera.LockExtents();
+    const Rect e = camera.ScreenExtents();
+    EXPECT_NEAR(e.x, -106.0f, 0.01f);
+    EXPECT_NEAR(e.width, 852.0f, 0.01f);
+    EXPECT_NEAR(e.height, 1136.0f, 0.01f) << "the 3:4 extents of the first lock";
+    // 900 pixels wide at 852:1136 is 1200 high, centred in 1950: bars of 375 above and below.
+    const Rect pixels = camera.PixelRect();
+    EXPECT_NEAR(pixels.x, 0.0f, 0.01f);
+    EXPECT_NEAR(pixels.y, 375.0f, 0.01f);
+    EXPECT_NEAR(pixels.width, 900.0f, 0.01f);
+    EXPECT_NEAR(pixels.height, 1200.0f, 0.01f);
+    EXPECT_NEAR(camera.WorldToScreenPoint({-106.0f, 0.0f, 0.0f}).y, 375.0f, 0.01f);
+    engine.Screen().SetSize(2000, 1000);
+    EXPECT_NEAR(camera.PixelRect().x, (2000.0f - 750.0f) * 0.5f, 0.01f) << "bars at the sides";
+}
+
 }  // namespace
 }  // namespace platform::test
