@@ -1,7 +1,8 @@
 // One end of turn of a late campaign, with the full state save it ends in (the profile's
-// key tree and the session, each through the safe-save layer), kept cheap enough for a
-// phone. The files go to a file system in memory, so the numbers are the rules' and the
-// writers' own, without the disk's flushes.
+// key tree and the session, each through the safe-save layer, in one save set), kept cheap
+// enough for a phone. The files go to a file system in memory, so the numbers are the
+// rules' and the writers' own, with the flushes the save asks for counted per end of turn;
+// a last benchmark times the same save on the real disk, flushes included.
 
 #include "core/events/Events.hpp"
 #include "core/profile/IQuestProgress.hpp"
@@ -12,10 +13,12 @@
 #include "core/turn/TurnRules.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
+#include "platform/io/RealFileSystem.hpp"
 #include "tests/support/NullTurnNeighbours.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace Alpha {
@@ -27,9 +30,11 @@ class SavingNeighbours final : public ::Testing::NullTurnNeighbours, public IQue
 public:
     void SaveProgress() override {}
     void SaveStates() override {
+        StorageOld::SaveSet set;
         const bool profileSaved = Player::RealPlayer().SaveToFile(true);
         const bool sessionSaved = GameSession::Current()->Save();
-        Failed = Failed || !profileSaved || !sessionSaved;
+        const bool flushed = set.Close();
+        Failed = Failed || !profileSaved || !sessionSaved || !flushed;
     }
 
     bool Failed = false;
@@ -51,6 +56,18 @@ void ReportFailedSaves(benchmark::State& state, const SavingNeighbours& neighbou
     if (neighbours.Failed) {
         state.SkipWithError("the state save failed");
     }
+}
+
+int Flushes(const platform::MemoryFileSystem& files) {
+    return files.Calls(platform::FileOp::FlushFile) + files.Calls(platform::FileOp::FlushDirectory);
+}
+
+// File and folder flushes per iteration, counted from `before`.
+void ReportFlushes(benchmark::State& state, const platform::MemoryFileSystem& files, int before) {
+    const int flushes = Flushes(files);
+    state.counters["flushes"] = state.iterations() > 0 ? static_cast<double>(flushes - before) /
+                                                             static_cast<double>(state.iterations())
+                                                       : 0.0;
 }
 
 // Turn 400 of a campaign: eleven regions held with built-up towns, loyal and restless
@@ -111,6 +128,8 @@ void BM_EndTurnWithStateSave(benchmark::State& state) {
     SavingNeighbours neighbours;
     Player::SetQuestManager([&neighbours]() -> IQuestProgress& { return neighbours; });
     TurnRules rules(neighbours.Neighbours());
+    // Making the game reads the profile and writes nothing.
+    const int before = Flushes(files);
     for (auto _ : state) {
         state.PauseTiming();
         MakeLateGame();
@@ -118,6 +137,7 @@ void BM_EndTurnWithStateSave(benchmark::State& state) {
         rules.EndTurn(0);
     }
     ReportFailedSaves(state, neighbours);
+    ReportFlushes(state, files, before);
     Player::SetQuestManager({});
 }
 BENCHMARK(BM_EndTurnWithStateSave)->Unit(benchmark::kMicrosecond);
@@ -129,13 +149,35 @@ void BM_StateSaveOnly(benchmark::State& state) {
     SavingNeighbours neighbours;
     Player::SetQuestManager([&neighbours]() -> IQuestProgress& { return neighbours; });
     MakeLateGame();
+    const int before = Flushes(files);
+    for (auto _ : state) {
+        neighbours.SaveStates();
+    }
+    ReportFailedSaves(state, neighbours);
+    ReportFlushes(state, files, before);
+    Player::SetQuestManager({});
+}
+BENCHMARK(BM_StateSaveOnly)->Unit(benchmark::kMicrosecond);
+
+// The same save on the disk, in a folder of the working directory: the time the player
+// waits at the end of a turn is mostly the flushes'.
+void BM_StateSaveOnDisk(benchmark::State& state) {
+    const QuietLog quiet;
+    const std::filesystem::path folder = std::filesystem::absolute("end_turn_bench_saves");
+    std::filesystem::create_directories(folder);
+    platform::RealFileSystem disk;
+    StorageOld::Configure(disk, folder.string());
+    SavingNeighbours neighbours;
+    Player::SetQuestManager([&neighbours]() -> IQuestProgress& { return neighbours; });
+    MakeLateGame();
     for (auto _ : state) {
         neighbours.SaveStates();
     }
     ReportFailedSaves(state, neighbours);
     Player::SetQuestManager({});
+    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_StateSaveOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StateSaveOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Alpha

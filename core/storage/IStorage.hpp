@@ -19,8 +19,11 @@ public:
     // The content of an existing file.
     virtual std::vector<std::uint8_t> OpenFile(const std::string& name) = 0;
     virtual void DeleteFile(const std::string& name) = 0;
-    // Renames; the destination must not exist. Once it returns the rename is on the disk.
+    // Renames; the destination must not exist. The rename is on the disk once the folder
+    // has been flushed (FlushFolder).
     virtual void MoveFile(const std::string& source, const std::string& destination) = 0;
+    // Puts every rename made so far in the folder of the file `name` on the disk.
+    virtual void FlushFolder(const std::string& name) = 0;
     virtual bool FileExist(const std::string& name) = 0;
 };
 

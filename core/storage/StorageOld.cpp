@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Alpha {
 
@@ -23,12 +24,31 @@ struct Settings {
     platform::FileSystem* fileSystem;
     std::string directory;
     std::unique_ptr<IStorage> storage;
+    int openSaveSets = 0;
+    // A saved file of each folder whose flush waits for the outermost save set.
+    std::vector<std::string> unflushed;
 };
 
 Settings& Configuration() {
     static platform::RealFileSystem disk;
-    static Settings settings{&disk, ".", std::make_unique<UStorage>(disk)};
+    static Settings settings{&disk, ".", std::make_unique<UStorage>(disk), 0, {}};
     return settings;
+}
+
+// The folder flush that makes a save's renames durable, now or at the end of the save set.
+void FlushOrDefer(IStorage& storage, const std::string& savedFile) {
+    Settings& settings = Configuration();
+    if (settings.openSaveSets == 0) {
+        storage.FlushFolder(savedFile);
+        return;
+    }
+    const std::string folder = platform::DirectoryName(savedFile);
+    for (const std::string& waiting : settings.unflushed) {
+        if (platform::DirectoryName(waiting) == folder) {
+            return;
+        }
+    }
+    settings.unflushed.push_back(savedFile);
 }
 
 std::string_view PostfixText(StorageOld::Postfix postfix) {
@@ -153,6 +173,7 @@ bool StorageOld::Save(ISerializable& instance, const std::string& name) {
             storage.MoveFile(mainName, oldName);
         }
         storage.MoveFile(tempName, mainName);
+        FlushOrDefer(storage, mainName);
         return true;
     } catch (const std::exception& error) {
         platform::Log::Error("File '" + mainName +
@@ -208,6 +229,7 @@ bool StorageOld::SetAside(const std::string& name, Postfix postfix) {
             storage.DeleteFile(asideName);
         }
         storage.MoveFile(fileName, asideName);
+        storage.FlushFolder(asideName);
     } catch (const std::exception& error) {
         platform::Log::Error("File '" + fileName + "' could not be set aside as '" + asideName + "'");
         platform::Log::Exception(error);
@@ -215,6 +237,41 @@ bool StorageOld::SetAside(const std::string& name, Postfix postfix) {
     }
     platform::Log::Warning("File '" + fileName + "' is kept as '" + asideName + "'");
     return true;
+}
+
+StorageOld::SaveSet::SaveSet() {
+    ++Configuration().openSaveSets;
+}
+
+StorageOld::SaveSet::~SaveSet() {
+    Close();
+}
+
+bool StorageOld::SaveSet::Close() {
+    if (!_open) {
+        return true;
+    }
+    _open = false;
+    Settings& settings = Configuration();
+    if (--settings.openSaveSets > 0) {
+        return true;
+    }
+    std::vector<std::string> unflushed;
+    unflushed.swap(settings.unflushed);
+    bool flushed = true;
+    for (const std::string& savedFile : unflushed) {
+        try {
+            settings.storage->FlushFolder(savedFile);
+        } catch (const std::exception& error) {
+            platform::Log::Error(
+                "File '" + savedFile +
+                "' is in place but not known to be on the disk. Take a look to the next message "
+                "for more information");
+            platform::Log::Exception(error);
+            flushed = false;
+        }
+    }
+    return flushed;
 }
 
 void StorageOld::FixLoadingIssues(const std::string& persistentDataPath) {

@@ -37,7 +37,30 @@ public:
 
     // Returns false, logging why, when the object could not be written or a file operation
     // failed; the previous main file or old copy then still holds the last good content.
+    // The temporary file is flushed before it is renamed into place, so a crash never
+    // leaves a torn main file; the folder is flushed once, after the last rename, to make
+    // the save durable (the renames before it need no flush of their own: until the last
+    // one lands, the old copy or the main file holds the previous content, which a load
+    // finds). Inside a SaveSet that flush is left to the set.
     static bool Save(ISerializable& instance, const std::string& name);
+
+    // Saves made while a set is open share one flush per folder at the set's end, as the
+    // profile and the session saved together at the end of a turn do. Sets may nest: the
+    // outermost one flushes. A set that is not closed closes when it goes.
+    class SaveSet {
+    public:
+        SaveSet();
+        ~SaveSet();
+        SaveSet(const SaveSet&) = delete;
+        SaveSet& operator=(const SaveSet&) = delete;
+
+        // Flushes the folders of the set's saves (the outermost set). False, logging why,
+        // when a flush failed: the new files are in place but not known to be durable.
+        bool Close();
+
+    private:
+        bool _open = true;
+    };
     // One attempt: the main file, or the old copy when forceOld or when the main file is
     // missing. True with the object untouched when neither file exists; false, after
     // logging and calling onError, when the file could not be read or read itself. A file

@@ -20,7 +20,10 @@ void UStorage::DeleteFile(const std::string& name) {
 
 void UStorage::MoveFile(const std::string& source, const std::string& destination) {
     _fileSystem.Rename(source, destination);
-    _fileSystem.FlushDirectory(platform::DirectoryName(destination));
+}
+
+void UStorage::FlushFolder(const std::string& name) {
+    _fileSystem.FlushDirectory(platform::DirectoryName(name));
 }
 
 bool UStorage::FileExist(const std::string& name) {

@@ -17,6 +17,7 @@ public:
     std::vector<std::uint8_t> OpenFile(const std::string& name) override;
     void DeleteFile(const std::string& name) override;
     void MoveFile(const std::string& source, const std::string& destination) override;
+    void FlushFolder(const std::string& name) override;
     bool FileExist(const std::string& name) override;
 
 private:

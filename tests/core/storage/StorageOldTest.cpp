@@ -274,6 +274,87 @@ TEST_F(StorageOldTest, SaveBrokenAtEachStepLeavesNewOrPreviousContent) {
     }
 }
 
+// A save flushes its temporary file and then its folder once, after the last rename.
+TEST_F(StorageOldTest, ASaveFlushesItsFileAndThenItsFolderOnce) {
+    SaveText("one");
+    const int files = fs.Calls(FileOp::FlushFile);
+    const int folders = fs.Calls(FileOp::FlushDirectory);
+    SaveText("two");
+    EXPECT_EQ(fs.Calls(FileOp::FlushFile) - files, 1);
+    EXPECT_EQ(fs.Calls(FileOp::FlushDirectory) - folders, 1);
+}
+
+// Files saved in one set share one folder flush at its end; a flush that fails there is
+// reported by the set, with the new files in place.
+TEST_F(StorageOldTest, SavesInASetShareOneFolderFlush) {
+    SaveText("one");
+    Record profile("profile");
+    Record session("session");
+    const int folders = fs.Calls(FileOp::FlushDirectory);
+    {
+        StorageOld::SaveSet set;
+        ASSERT_TRUE(StorageOld::Save(profile, "player"));
+        {
+            StorageOld::SaveSet inner;
+            ASSERT_TRUE(StorageOld::Save(session, "session"));
+        }
+        EXPECT_EQ(fs.Calls(FileOp::FlushDirectory), folders);
+        EXPECT_TRUE(set.Close());
+        EXPECT_TRUE(set.Close());
+    }
+    EXPECT_EQ(fs.Calls(FileOp::FlushDirectory) - folders, 1);
+
+    fs.FailOn(FileOp::FlushDirectory);
+    platform::LogCapture log;
+    StorageOld::SaveSet failing;
+    Record next("two");
+    ASSERT_TRUE(StorageOld::Save(next, "game"));
+    EXPECT_FALSE(failing.Close());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "not known to be on the disk"));
+    EXPECT_EQ(Content(Postfix::None), "two");
+}
+
+// The profile and the session saved in one set, broken at any file operation: each loads
+// with its new content or its previous one, and the set reports a failure it met.
+TEST_F(StorageOldTest, ASetBrokenAtEachStepLeavesNewOrPreviousContent) {
+    for (const FileOp op : {FileOp::Exists, FileOp::WriteAll, FileOp::FlushFile, FileOp::Delete,
+                            FileOp::Rename, FileOp::FlushDirectory}) {
+        for (int nth = 1; nth <= 6; ++nth) {
+            SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " call " << nth);
+            platform::MemoryFileSystem stepFs;
+            StorageOld::Configure(stepFs, "data");
+            for (const char* name : {"player", "session"}) {
+                Record older("older");
+                Record previous("previous");
+                ASSERT_TRUE(StorageOld::Save(older, name));
+                ASSERT_TRUE(StorageOld::Save(previous, name));
+            }
+
+            stepFs.FailOn(op, nth);
+            bool saved = true;
+            {
+                StorageOld::SaveSet set;
+                for (const char* name : {"player", "session"}) {
+                    Record next("next");
+                    saved = StorageOld::Save(next, name) && saved;
+                }
+                saved = set.Close() && saved;
+            }
+            stepFs.ClearFailures();
+
+            for (const char* name : {"player", "session"}) {
+                Record loaded;
+                EXPECT_TRUE(StorageOld::Load(loaded, name));
+                EXPECT_TRUE(loaded.first == "next" || loaded.first == "previous")
+                    << name << " " << loaded.first;
+                if (saved) {
+                    EXPECT_EQ(loaded.first, "next") << name;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(StorageOldTest, SetAsideMovesTheDamagedFileOutOfTheWayOfSaves) {
     SaveText("one");
     SaveText("two");
