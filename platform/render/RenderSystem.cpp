@@ -5,6 +5,7 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Graphics.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/RenderDevice.hpp"
@@ -109,6 +110,11 @@ void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer
                 {renderer, renderer->SortingOrder(), renderer->Object().transform().Position().z});
         }
     }
+    for (const ImmediateDraw& draw : Graphics::FrameDraws()) {
+        if (draw.SeenBy(camera)) {
+            _items.push_back({nullptr, draw.sortingOrder, draw.Z(), &draw});
+        }
+    }
     SortForDrawing(_items);
 
     // World to device pixels: x grows right, device y grows down from the top.
@@ -120,12 +126,15 @@ void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer
 
     _list.Clear();
     for (const DrawItem& item : _items) {
-        const Mesh* mesh = item.renderer->DrawnMesh();
-        const std::shared_ptr<Material> material = item.renderer->SharedMaterial();
-        if (mesh == nullptr || !mesh->IsAlive() || !material || mesh->Triangles().empty()) {
+        const ImmediateDraw* immediate = item.immediate;
+        const Mesh* mesh = immediate != nullptr ? immediate->mesh.get() : item.renderer->DrawnMesh();
+        const std::shared_ptr<const Material> material =
+            immediate != nullptr ? immediate->material : item.renderer->SharedMaterial();
+        if (mesh == nullptr || !mesh->IsAlive() || !material || !material->IsAlive() || mesh->Triangles().empty()) {
             continue;
         }
-        const Matrix4x4 toWorld = item.renderer->Object().transform().LocalToWorldMatrix();
+        const Matrix4x4 toWorld =
+            immediate != nullptr ? immediate->matrix : item.renderer->Object().transform().LocalToWorldMatrix();
         _points.clear();
         for (const Vector3& vertex : mesh->Vertices()) {
             const Vector3 world = toWorld.MultiplyPoint3x4(vertex);
