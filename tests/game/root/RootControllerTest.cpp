@@ -26,8 +26,7 @@ protected:
     RootControllerTest() {
         SceneController::Reset();
         RegisterRecordingRootCamera(engine, calls, poolsMade);
-        engine.Scenes().RegisterScene("Carrier", [this](SceneObject& root) {
-            (void)root;
+        engine.Scenes().RegisterScene("Carrier", [this](SceneObject&) {
             engine.Resources().Load<platform::SceneAsset>(SceneController::RootCameraAsset)->Instantiate();
         });
     }

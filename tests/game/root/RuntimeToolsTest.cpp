@@ -10,6 +10,9 @@
 #include "platform/io/errors.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/sprites/Sprite.hpp"
+#include "platform/sprites/SpriteAttachPoints.hpp"
 #include "platform/sprites/SpriteCamera.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 #include "tests/platform/engine/EngineTestSupport.hpp"
@@ -115,6 +118,33 @@ TEST_F(RuntimeToolsTest, SetLayerReachesDescendantsOnlyWhenRecursing) {
     EXPECT_EQ(child.Layer(), 0);
     RuntimeTools::SetLayer(parent, 8, true);
     EXPECT_EQ(grandchild.Layer(), 8);
+}
+
+TEST_F(RuntimeToolsTest, AttachPointsGetStepsOfDepthInTheirOrder) {
+    platform::SpriteDefinition badge;
+    badge.name = "Badge";
+    badge.cell = {0, 0, 2, 2};
+    badge.size = {20, 20};
+    badge.attachPoints = {{"a", {1, 2, 0}, 0}, {"b", {3, 4, 0}, 0}, {"c", {5, 6, 0}, 0}};
+    auto atlas =
+        std::make_shared<platform::SpriteCollection>("Atlases/Test/Test", platform::Image(4, 4), std::vector{badge});
+    auto& sprite = platform::SceneObject::Create("Sprite").AddComponent<platform::Sprite>();
+    sprite.SetSprite(atlas, "Badge");
+    const auto zOf = [&sprite] {
+        std::vector<float> z;
+        for (const auto& point : sprite.CurrentSprite()->attachPoints) {
+            z.push_back(point.position.z);
+        }
+        return z;
+    };
+    platform::SpriteAttachPoints& points = RuntimeTools::CreateSpriteAttachPoints(sprite, -2.0f, -0.5f);
+    EXPECT_EQ(zOf(), (std::vector<float>{-2.0f, -2.5f, -3.0f}));
+    ASSERT_NE(points.Point("c"), nullptr);
+    EXPECT_EQ(points.Point("c")->transform().LocalPosition().z, -3.0f);
+    RuntimeTools::UpdateSpriteAttachPoints(sprite, 0.0f, 1.0f);
+    EXPECT_EQ(zOf(), (std::vector<float>{-2.0f, -2.5f, -3.0f})) << "a z of 0 leaves them";
+    RuntimeTools::UpdateSpriteAttachPoints(sprite, 1.0f, 1.0f);
+    EXPECT_EQ(zOf(), (std::vector<float>{1.0f, 2.0f, 3.0f}));
 }
 
 TEST(MathExTest, AngleForLineCoversEveryQuadrantAndTheAxes) {
