@@ -72,6 +72,14 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     SetAnchoredPosition(AnchoredPosition() + Scale(shift, _pivot));
 }
 
+DrivenTransformProperties RectTransform::DrivenProperties() const {
+    unsigned bits = 0;
+    for (const auto& [tracker, properties] : _drivenBy) {
+        bits |= static_cast<unsigned>(properties);
+    }
+    return static_cast<DrivenTransformProperties>(bits);
+}
+
 Vector2 RectTransform::Size() const {
     const platform::Rect parent = ParentRect();
     return {parent.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,

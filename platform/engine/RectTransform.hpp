@@ -5,7 +5,23 @@
 #include "platform/engine/Signal.hpp"
 #include "platform/engine/Vector2.hpp"
 
+#include <utility>
+#include <vector>
+
 namespace platform {
+
+class DrivenRectTransformTracker;
+
+// The parts of a layout rectangle that a component sets itself (a label sizing its
+// rectangle to its text): a bit set, recorded through a DrivenRectTransformTracker.
+enum class DrivenTransformProperties : unsigned {
+    None = 0,
+    AnchoredPositionX = 1u << 0,
+    AnchoredPositionY = 1u << 1,
+    SizeDeltaX = 1u << 2,
+    SizeDeltaY = 1u << 3,
+    SizeDelta = SizeDeltaX | SizeDeltaY,
+};
 
 // The layout rectangle of a user-interface object, kept beside its transform. The rectangle
 // is placed in its parent's layout rectangle by two anchors (fractions of the parent's
@@ -47,12 +63,17 @@ public:
     // (a new parent, a parent's layout rectangle added or removed).
     void ForceUpdate() { Relayout(); }
 
+    // What components drive of this rectangle at the moment (all trackers together).
+    DrivenTransformProperties DrivenProperties() const;
+
     Signal<RectTransform&> SizeChanged;
 
 protected:
     void Awake() override;
 
 private:
+    friend class DrivenRectTransformTracker;
+
     platform::Rect ParentRect() const;
     // The point of the parent's rectangle the anchored position counts from.
     Vector2 AnchorReference() const;
@@ -66,6 +87,7 @@ private:
     // position survives a change of the parent's rectangle.
     Vector2 _appliedReference;
     Vector2 _lastSize;
+    std::vector<std::pair<const DrivenRectTransformTracker*, DrivenTransformProperties>> _drivenBy;
 };
 
 }  // namespace platform

@@ -13,7 +13,8 @@ Material::Material(const Material& source)
       _shader(source._shader),
       _colors(source._colors),
       _floats(source._floats),
-      _textures(source._textures) {}
+      _textures(source._textures),
+      _keywords(source._keywords) {}
 
 void Material::SetShader(std::string shader) {
     _shader = std::move(shader);
@@ -55,6 +56,18 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
 
 bool Material::HasProperty(const std::string& name) const {
     return _colors.contains(name) || _floats.contains(name) || _textures.contains(name);
+}
+
+void Material::EnableKeyword(const std::string& keyword) {
+    if (_keywords.insert(keyword).second) {
+        ++_version;
+    }
+}
+
+void Material::DisableKeyword(const std::string& keyword) {
+    if (_keywords.erase(keyword) != 0) {
+        ++_version;
+    }
 }
 
 const Texture* Material::DerivedTexture(

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -49,6 +50,12 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     bool HasProperty(const std::string& name) const;
 
+    // Shader keywords pick a variant of the material's program ("ALPHASCALEFX"); a
+    // program without variants draws them all alike.
+    void EnableKeyword(const std::string& keyword);
+    void DisableKeyword(const std::string& keyword);
+    bool IsKeywordEnabled(const std::string& keyword) const { return _keywords.contains(keyword); }
+
     // Grows with every change, so that what a program derives from the values (a
     // generated texture) is made again only when they change.
     std::uint64_t Version() const { return _version; }
@@ -65,6 +72,7 @@ private:
     std::map<std::string, platform::Color> _colors;
     std::map<std::string, float> _floats;
     std::map<std::string, std::shared_ptr<Texture>> _textures;
+    std::set<std::string> _keywords;
     std::uint64_t _version = 1;
     mutable std::shared_ptr<Texture> _derived;
     mutable std::uint64_t _derivedVersion = 0;

@@ -23,7 +23,9 @@ struct ProgramInput {
 // properties and the mesh's colours and uvs into coloured, possibly textured triangles.
 // The programs, by shader name:
 //   "Sprites/Default"           main texture (none: untextured) x vertex colour x "_Color"
-//   "TextLabel/Alpha"           main texture x vertex colour, alpha x "_AlphaColor" (1 unset)
+//   "TextLabel/Alpha"           main texture x vertex colour, alpha x "_AlphaColor" (1 unset);
+//                               its effect keywords (ALPHASCALEFX, ALPHAARISESCALEFX) draw
+//                               the same
 //   "Materials/PolygonMesh"     vertex colour x "_Color", untextured
 //   "Materials/RadialGradient"  a radial ramp from "_color1" (centre) to "_color2" over
 //                               the uvs, "_spread" narrowing the centre, alpha x "_opacity"

@@ -40,7 +40,21 @@ Signal<DynamicFont&>& DynamicFont::TextureRebuilt() {
     return signal;
 }
 
+bool DynamicFont::HasAll(std::string_view text, int size) const {
+    for (std::string_view rest = text; !rest.empty();) {
+        const Utf8Step step = DecodeUtf8Step(rest);
+        rest.remove_prefix(step.Length);
+        if (step.CodePoint != U'\n' && !_glyphs.contains({step.CodePoint, size})) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void DynamicFont::RequestCharactersInTexture(std::string_view text, int size) {
+    if (HasAll(text, size)) {
+        return;
+    }
     bool rebuilt = false;
     bool added = false;
     const std::u32string characters = DecodeUtf8(text);

@@ -75,6 +75,9 @@ private:
         bool placed = false;
     };
 
+    // Every character of the text is kept at `size` already: the common request, which
+    // labels make every frame, answered without allocating.
+    bool HasAll(std::string_view text, int size) const;
     Glyph* Add(char32_t character, int size);
     bool Place(Glyph& glyph);
     // Packs every kept glyph into a texture of the given size; false when they do not fit.

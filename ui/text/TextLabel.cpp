@@ -3,7 +3,6 @@
 #include "platform/render/Material.hpp"
 #include "platform/sprites/DynamicFont.hpp"
 
-#include <algorithm>
 
 namespace Alpha {
 
@@ -28,33 +27,9 @@ bool TextLabel::ContainMaterial(const platform::Material* material) const {
 }
 
 void TextLabel::UpdateMaterial() {
-    platform::MeshRenderer* r = renderer();
-    if (r == nullptr) {
-        return;
-    }
-    const std::shared_ptr<platform::Material> current = r->SharedMaterial();
-    const bool shared = ContainMaterial(current.get());
-    // After a font change the material in use may still sample the previous font.
-    const bool ofFont = current && current->MainTex() == FontTexture();
-    if (_color.a >= 1.0f) {
-        if (shared && ofFont) {
-            return;
-        }
-        if (current && !shared) {
-            DestroyMaterial(current);
-        }
-        std::shared_ptr<platform::Material> material = FindMaterial(_font.get());
-        r->SetSharedMaterial(material ? material : CreateMaterial(_font.get(), true));
-        return;
-    }
-    if (!current || shared || !ofFont) {
-        if (current && !shared) {
-            DestroyMaterial(current);
-        }
-        r->SetSharedMaterial(CreateMaterial(_font.get(), false));
-    }
-    if (const std::shared_ptr<platform::Material> material = r->SharedMaterial()) {
-        material->SetFloat("_AlphaColor", std::clamp(_color.a, 0.0f, 1.0f));
+    const std::shared_ptr<platform::Material> material = SelectMaterial(CachedMaterials());
+    if (material && _color.a < 1.0f) {
+        material->SetFloat("_AlphaColor", DrawnAlpha());
     }
 }
 

@@ -7,8 +7,10 @@
 #include "platform/render/MeshFilter.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/sprites/DynamicFont.hpp"
+#include "ui/text/LabelMaterialCache.hpp"
 #include "ui/text/LabelQuads.hpp"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <utility>
@@ -261,7 +263,35 @@ void TextLabelBase::DestroyMaterial(const std::shared_ptr<platform::Material>& m
     material->Destroy();
 }
 
-void TextLabelBase::OnNextCharacter(const platform::CharacterInfo&, int, Vector2) {}
+void TextLabelBase::OnNextCharacter(const platform::CharacterInfo&, int, Vector2, float) {}
+
+float TextLabelBase::DrawnAlpha() const {
+    return std::clamp(_color.a, 0.0f, 1.0f);
+}
+
+std::shared_ptr<platform::Material> TextLabelBase::SelectMaterial(LabelMaterialCache& cache) {
+    platform::MeshRenderer* r = renderer();
+    if (r == nullptr) {
+        return nullptr;
+    }
+    const std::shared_ptr<platform::Material> current = r->SharedMaterial();
+    const bool shared = ContainMaterial(current.get());
+    const bool ofFont = current && current->MainTex() == FontTexture();
+    const bool full = _color.a >= 1.0f;
+    const bool keep = full ? shared && ofFont : current && !shared && ofFont;
+    if (keep) {
+        return current;
+    }
+    if (current && !shared) {
+        DestroyMaterial(current);
+    }
+    std::shared_ptr<platform::Material> next = full ? cache.Find(_font.get()) : nullptr;
+    if (!next) {
+        next = cache.Create(_font.get(), full);
+    }
+    r->SetSharedMaterial(next);
+    return next;
+}
 
 platform::Color TextLabelBase::ModifyColor(int, platform::Color color) {
     return color;
@@ -346,7 +376,7 @@ void TextLabelBase::RebuildMesh() {
             for (const char32_t c : info->String(line)) {
                 platform::CharacterInfo glyph;
                 _font->GetCharacterInfo(c, glyph, _fontSize);
-                OnNextCharacter(glyph, index, {pen.x, pen.y});
+                OnNextCharacter(glyph, index, {pen.x, pen.y}, lineOffset);
                 if (c != U' ') {
                     for (std::size_t k = 0; k < layerCount; ++k) {
                         const platform::Color color = k == mainLayer ? ModifyColor(index, text) : layers[k].color;

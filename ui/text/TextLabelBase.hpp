@@ -25,6 +25,8 @@ struct CharacterInfo;
 
 namespace Alpha {
 
+class LabelMaterialCache;
+
 // What every text label shares: its settings, the lazy update cycle, the wrapping and the
 // mesh of glyph quads. The families (TextLabel, CustomLabels::TextLabel) differ in their
 // material rules, a few defaults and what the mesh carries besides.
@@ -127,13 +129,21 @@ protected:
     virtual bool ContainMaterial(const platform::Material* material) const = 0;
     // Called for every character of a build, spaces included, before its quads: `index`
     // counts the characters of the wrapped lines end to end, `position` is the pen on the
-    // baseline without the line's alignment offset.
-    virtual void OnNextCharacter(const platform::CharacterInfo& glyph, int index, platform::Vector2 position);
+    // baseline without the line's alignment offset, which `lineOffset` gives.
+    virtual void OnNextCharacter(const platform::CharacterInfo& glyph, int index, platform::Vector2 position,
+                                 float lineOffset);
     // The main layer's colour of the character at `index`.
     virtual platform::Color ModifyColor(int index, platform::Color color);
     // After the mesh has been given its arrays.
     virtual void OnMeshBuilt() {}
 
+    // The common material rule: at full opacity (an alpha of 1 or more) the renderer gets
+    // the cache's shared material of the font, below it a private copy of its own; a
+    // private material no longer wanted, or one that samples another font's texture (the
+    // font changed), is replaced and destroyed. Answers the renderer's material.
+    std::shared_ptr<platform::Material> SelectMaterial(LabelMaterialCache& cache);
+    // The colour's alpha as a material draws it.
+    float DrawnAlpha() const;
     // Clears the renderer's material when it is `material`, then destroys it.
     void DestroyMaterial(const std::shared_ptr<platform::Material>& material);
     // The font can draw: it exists and its own size is not 0 (its metrics divide by it).
