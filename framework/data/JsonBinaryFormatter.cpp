@@ -159,8 +159,9 @@ private:
     JsonNodePtr ReadObject(std::int32_t count) {
         JsonReadBuilder::ObjectUnderWay object = _nodes.BeginObject();
         for (std::int32_t i = 0; i < count; ++i) {
-            std::string key(_reader.ReadString(_repaired));
-            object.Add(std::move(key), ReadNode());
+            JsonNodePtr& value = object.Add(_reader.ReadString(_repaired));
+            value = ReadNode();
+            object.Check();
         }
         return object.Finish();
     }

@@ -122,7 +122,7 @@ void JsonObject::Insert(std::string_view key, JsonNodePtr node) {
         place.used = true;
     } else {
         slot = static_cast<std::int32_t>(_slots.size());
-        _slots.push_back(Slot{std::string(key), std::move(node), true});
+        _slots.emplace_back(std::string(key), std::move(node), true);
     }
     ++_count;
     if (!_index.empty() || _slots.size() > kLinearSearchLimit) {
@@ -148,7 +148,7 @@ void JsonObject::AdoptRead(std::vector<ReadMember>& members, JsonNodeArena* aren
     }
     _slots.reserve(members.size());
     for (ReadMember& member : members) {
-        _slots.push_back(Slot{std::move(member.first), std::move(member.second), true});
+        _slots.emplace_back(std::move(member.first), std::move(member.second), true);
     }
     _count = static_cast<int>(_slots.size());
     if (_slots.size() > kLinearSearchLimit) {

@@ -31,19 +31,19 @@ JsonReadBuilder::ObjectUnderWay JsonReadBuilder::BeginObject() {
                           ScratchAtDepth(_indexScratch));
 }
 
-bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key) {
-    if (_members.size() < JsonObject::kLinearSearchLimit) {
-        for (const JsonObject::ReadMember& member : _members) {
-            if (member.first == key) {
+bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t count) {
+    if (count < JsonObject::kLinearSearchLimit) {
+        for (std::size_t member = 0; member < count; ++member) {
+            if (_members[member].first == key) {
                 return true;
             }
         }
         return false;
     }
     // Keep at least half of the table free, so every probe ends soon.
-    if (_index.size() < 2 * (_members.size() + 1)) {
-        _index.assign(std::bit_ceil(std::max<std::size_t>(32, 4 * _members.size())), -1);
-        for (std::size_t member = 0; member < _members.size(); ++member) {
+    if (_index.size() < 2 * (count + 1)) {
+        _index.assign(std::bit_ceil(std::max<std::size_t>(32, 4 * count)), -1);
+        for (std::size_t member = 0; member < count; ++member) {
             IndexMember(member);
         }
     }
@@ -68,13 +68,18 @@ void JsonReadBuilder::ObjectUnderWay::IndexMember(std::size_t member) {
     _index[probe] = static_cast<std::int32_t>(member);
 }
 
-void JsonReadBuilder::ObjectUnderWay::Add(std::string key, JsonNodePtr value) {
-    if (Holds(key)) {
+JsonNodePtr& JsonReadBuilder::ObjectUnderWay::Add(std::string_view key) {
+    _members.emplace_back(std::string(key), nullptr);
+    return _members.back().second;
+}
+
+void JsonReadBuilder::ObjectUnderWay::Check() {
+    const std::size_t last = _members.size() - 1;
+    if (Holds(_members[last].first, last)) {
         JsonObject::ThrowDuplicateKey();
     }
-    _members.emplace_back(std::move(key), std::move(value));
     if (!_index.empty()) {
-        IndexMember(_members.size() - 1);
+        IndexMember(last);
     }
 }
 

@@ -42,8 +42,12 @@ public:
     // The object read at the current level, filled member by member.
     class ObjectUnderWay {
     public:
-        // Raises the object's duplicate-key ArgumentError for a key it holds already.
-        void Add(std::string key, JsonNodePtr value);
+        // A new member: the place of its value, which the reader fills (reading the value
+        // only fills the buffers of deeper levels) before it calls Check.
+        JsonNodePtr& Add(std::string_view key);
+        // Raises the object's duplicate-key ArgumentError when the member just added repeats
+        // a key, as the object itself would once the value is read.
+        void Check();
         JsonNodePtr Finish();
 
     private:
@@ -52,10 +56,10 @@ public:
                        std::vector<JsonObject::ReadMember>& members, std::vector<std::int32_t>& index)
             : _builder(builder), _object(std::move(object)), _members(members), _index(index) {}
 
-        // Whether `key` is among the members so far: small objects compare keys one by one;
+        // Whether `key` is among the first `count` members: small objects compare keys one by one;
         // past the object's own linear-search size the buffer gets a hash index (open
         // addressing over member numbers, -1 free), which it keeps up to date.
-        bool Holds(std::string_view key);
+        bool Holds(std::string_view key, std::size_t count);
         void IndexMember(std::size_t member);
 
         JsonReadBuilder& _builder;

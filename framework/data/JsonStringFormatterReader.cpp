@@ -470,11 +470,12 @@ private:
             if ((type != TokenType::SimpleToken && type != TokenType::QuotedToken) || _tokenText.empty()) {
                 throw platform::FormatError();
             }
-            std::string key(_tokenText);
+            JsonNodePtr& value = object.Add(_tokenText);
             if (!ReadNextToken(type) || type != TokenType::ObjectBinder || !ReadNextToken(type)) {
                 throw platform::FormatError();
             }
-            object.Add(std::move(key), CreateNode(type));
+            value = CreateNode(type);
+            object.Check();
             if (!ReadNextToken(type)) {
                 throw platform::FormatError();
             }

@@ -3,8 +3,10 @@
 #include "platform/io/InvariantNumber.hpp"
 #include "platform/io/errors.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <concepts>
 #include <limits>
 #include <stdexcept>
@@ -184,6 +186,30 @@ bool TryInteger(const InvariantNumber::IntegerText& scanned, const Allocator& al
     return true;
 }
 
+// Eight characters as one word, the first in the lowest byte.
+std::uint64_t LoadEight(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    return word;
+}
+
+bool IsEightDigits(std::uint64_t word) {
+    // Every byte 0x30..0x39: its high half is 3, and adding 6 keeps it 3.
+    return ((word & 0xF0F0F0F0F0F0F0F0u) | (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+           0x3333333333333333u;
+}
+
+// The value of eight decimal digits, the first the most significant: pairs, then fours,
+// then all eight combined in three multiplications.
+std::uint64_t EightDigitsValue(std::uint64_t word) {
+    word = ((word & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
+    word = ((word & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+    return ((word & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+}
+
 // A token in strict JSON number syntax, -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, read
 // in one pass: integers are summed as they are scanned, other numbers go to from_chars once.
 // Answers false, leaving the token to the lenient path below, for every other form and for
@@ -200,6 +226,9 @@ bool ParseStrictNumber(std::string_view s, const Allocator& allocator, JsonValue
         return false;
     }
     std::uint64_t magnitude = 0;
+    for (std::uint64_t eight; end - p >= 8 && IsEightDigits(eight = LoadEight(p)); p += 8) {
+        magnitude = magnitude * 100'000'000 + EightDigitsValue(eight);
+    }
     for (; p != end && *p >= '0' && *p <= '9'; ++p) {
         magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
     }

@@ -213,6 +213,24 @@ TEST(JsonStringFormatterTest, TextIsCheckedWhereverItsNonAsciiBytesFall) {
     EXPECT_EQ(JsonNode::ParseJsonString("\"abcdefghij\xC3")->ToString(), "abcdefghij" + replacement);
 }
 
+// A repeated key fails once its value is read, so text broken before that fails as
+// malformed; in large objects too, whose keys the reader checks through an index.
+TEST(JsonStringFormatterTest, ARepeatedKeyFailsOnceItsValueIsRead) {
+    std::string large = "{";
+    for (int i = 0; i < 40; ++i) {
+        large += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    }
+    for (const std::string& start : {std::string("{\"a\": 1, "), large}) {
+        const std::string key = start.size() > 20 ? "k17" : "a";
+        EXPECT_THROW(JsonNode::ParseJsonString(start + "\"" + key + "\": 2}"), platform::ArgumentError)
+            << start;
+        EXPECT_THROW(JsonNode::ParseJsonString(start + "\"" + key + "\" 2}"), platform::FormatError) << start;
+        EXPECT_THROW(JsonNode::ParseJsonString(start + "\"" + key + "\": [}"), platform::FormatError)
+            << start;
+        EXPECT_EQ(JsonNode::ParseJsonString(start + "\"other\": 2}")->Count(), start.size() > 20 ? 41 : 2);
+    }
+}
+
 // Text larger than the arena's blocks gets room of its own.
 TEST(JsonStringFormatterTest, LongTextsAndKeysReadWhole) {
     const std::string longText(100'000, 'x');
