@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Color.hpp"
+#include "platform/engine/Vector2.hpp"
+#include "platform/engine/Vector3.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Material;
+class Mesh;
+class MeshRenderer;
+class SceneObject;
+}  // namespace platform
+
+namespace Alpha {
+
+// A flat mesh in white vertex colours with its bounds and normals calculated.
+std::shared_ptr<platform::Mesh> MakeFlatMesh(std::string name, std::vector<platform::Vector3> vertices,
+                                             std::vector<platform::Vector2> uv, std::vector<int> triangles);
+
+// Adds a mesh holder with `mesh` and a renderer with `material` to `object`.
+platform::MeshRenderer& ShowMesh(platform::SceneObject& object, std::shared_ptr<platform::Mesh> mesh,
+                                 std::shared_ptr<platform::Material> material);
+
+// Tints the renderer's own material with `color` over the shared 1 x 1 white texture.
+void PaintPlain(platform::MeshRenderer& renderer, platform::Color color);
+
+}  // namespace Alpha
