@@ -44,6 +44,9 @@ public:
         _handlers = std::move(next);
     }
 
+    // No handler at this moment.
+    bool Empty() const { return Snapshot()->empty(); }
+
     void Raise(Args... args) const {
         const std::shared_ptr<const List> snapshot = Snapshot();
         for (const Entry& entry : *snapshot) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Vector3.hpp"
+
 namespace platform {
 class Transform;
 }
@@ -21,6 +23,20 @@ public:
     // ease-in of period -0.7853982 and back to 1 in 0.4 s with an elastic ease-out of
     // period 0.7853982 (tag 69).
     virtual void BounceOuter(platform::Transform& transform) = 0;
+
+    // The scroll view's jump. Both answer false when the library does not offer them, and the
+    // caller then moves the transform at once.
+    // Stops every tween running on the transform.
+    virtual bool StopAll(platform::Transform& transform) {
+        (void)transform;
+        return false;
+    }
+    // Moves the transform's local position to `target` over `seconds`, eased with the
+    // exponential ease-out, in the default time mode.
+    virtual bool MoveLocalTo(platform::Transform& transform, platform::Vector3 target, float seconds) {
+        (void)transform, (void)target, (void)seconds;
+        return false;
+    }
 };
 
 }  // namespace Ostra

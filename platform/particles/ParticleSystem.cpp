@@ -130,10 +130,35 @@ void ParticleSystem::Age(float seconds) {
     for (Particle& particle : _particles) {
         particle.remainingLifetime -= seconds;
         particle.velocity += gravity * seconds;
+        if (_limitVelocity) {
+            const float speed = particle.velocity.Magnitude();
+            if (speed > _speedLimit && speed > 0.0f) {
+                particle.velocity = particle.velocity * (_speedLimit / speed);
+            }
+        }
         particle.position += particle.velocity * seconds;
+    }
+    std::vector<WeakHandle<SceneObject>> hits;
+    if (_collision.Enabled()) {
+        for (Particle& particle : _particles) {
+            if (!(particle.remainingLifetime > 0.0f)) {
+                continue;
+            }
+            const Vector3 world = WorldPosition(particle);
+            if (Collider2D* collider = _collision.Hit({world.x, world.y})) {
+                particle.remainingLifetime = 0.0f;
+                hits.emplace_back(&collider->Object());
+            }
+        }
     }
     // Stable, so the drawing order of the survivors stays their order of birth.
     std::erase_if(_particles, [](const Particle& p) { return !(p.remainingLifetime > 0.0f); });
+    // Reported once the step is over, so a handler may change the system.
+    for (const WeakHandle<SceneObject>& hit : hits) {
+        if (SceneObject* other = hit.Get()) {
+            _collided.Raise(*other);
+        }
+    }
 }
 
 void ParticleSystem::EmitOverRun(float seconds) {

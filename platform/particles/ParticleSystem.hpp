@@ -5,6 +5,7 @@
 #include "platform/engine/Vector3.hpp"
 #include "platform/particles/Gradient.hpp"
 #include "platform/particles/Particle.hpp"
+#include "platform/particles/ParticleCollision.hpp"
 #include "platform/particles/ParticleEmission.hpp"
 #include "platform/particles/ParticleRandom.hpp"
 #include "platform/particles/ParticleRange.hpp"
@@ -96,6 +97,15 @@ public:
     const ParticleEmission& Emission() const { return _emission; }
     ParticleShape& Shape() { return _shape; }
     const ParticleShape& Shape() const { return _shape; }
+    ParticleCollision& Collision() { return _collision; }
+    const ParticleCollision& Collision() const { return _collision; }
+
+    // While enabled, a particle's speed is held to SpeedLimit (world units per second) after
+    // each step's gravity.
+    bool LimitVelocityOverLifetimeEnabled() const { return _limitVelocity; }
+    void SetLimitVelocityOverLifetimeEnabled(bool enabled) { _limitVelocity = enabled; }
+    float SpeedLimit() const { return _speedLimit; }
+    void SetSpeedLimit(float speed) { _speedLimit = speed; }
 
     // The emission's constant rate, particles per second.
     float EmissionRate() const { return _emission.RateOverTime(); }
@@ -142,6 +152,8 @@ public:
     // Raised once per Play, when the system has stopped emitting and its last particle has
     // died (see above).
     Signal<>& Stopped() { return _stopped; }
+    // A particle met a collider of the collision module: the collider's object.
+    Signal<SceneObject&>& Collided() { return _collided; }
 
     // One step of `seconds`, as LateUpdate runs each frame.
     void Simulate(float seconds);
@@ -176,6 +188,9 @@ private:
     ParticleStopAction _stopAction = ParticleStopAction::None;
     ParticleEmission _emission;
     ParticleShape _shape;
+    ParticleCollision _collision;
+    bool _limitVelocity = false;
+    float _speedLimit = 1.0f;
     bool _colorOverLifetimeEnabled = false;
     Gradient _colorOverLifetime;
     bool _autoRandomSeed = true;
@@ -190,6 +205,7 @@ private:
     float _time = 0.0f;
     float _delayLeft = 0.0f;
     Signal<> _stopped;
+    Signal<SceneObject&> _collided;
 
     static ParticleRandom s_autoSeeds;
 };

@@ -1,0 +1,165 @@
+#include "framework/core/FrameworkGame.hpp"
+#include "framework/core/scenes/AnimationInTransition.hpp"
+#include "framework/core/scenes/AnimationOutTransition.hpp"
+#include "framework/core/scenes/ImmediateSceneTransition.hpp"
+#include "framework/core/scenes/SceneManager.hpp"
+#include "framework/core/scenes/WaitScreen.hpp"
+#include "platform/gestures/Keyboard.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
+#include "tests/framework/core/ManagersFixture.hpp"
+#include "tests/framework/core/scenes/SceneStandIns.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ostra::testing {
+namespace {
+
+class SceneManagerTest : public ManagersFixture {
+protected:
+    SceneManagerTest() {
+        RegisterRootScene(*engine, "Dialog", calls);
+        engine->Scenes().RegisterScene("Spinner", [](platform::SceneObject& root) { root.AddComponent<Spinner>(); });
+        manager = SceneManager::Instance();
+    }
+
+    std::shared_ptr<ImmediateSceneTransition> Load(const std::string& name, std::string data = "-") {
+        auto transition = std::make_shared<ImmediateSceneTransition>(name, data, nullptr, "", true);
+        manager->LoadScene(transition);
+        return transition;
+    }
+
+    std::vector<std::string> LoadedNames() const {
+        std::vector<std::string> names;
+        for (const platform::Scene* scene : engine->Scenes().LoadedScenes()) {
+            names.push_back(scene->Name());
+        }
+        return names;
+    }
+
+    bool IsLoaded(const std::string& name) const {
+        const std::vector<std::string> names = LoadedNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+    SceneManager* manager = nullptr;
+};
+
+TEST_F(SceneManagerTest, LoadedCopiesTakeTheLowestFreeNumber) {
+    const auto first = Load("Dialog", "one");
+    const auto second = Load("Dialog", "two");
+    Frames(4);
+    EXPECT_EQ(first->SceneName, "Dialog_01");
+    EXPECT_EQ(second->SceneName, "Dialog_02");
+    EXPECT_TRUE(IsLoaded("Dialog_01") && IsLoaded("Dialog_02"));
+    EXPECT_EQ(*calls, (std::vector<std::string>{"Dialog_01 loaded one", "Dialog_02 loaded two"}));
+    EXPECT_EQ(manager->History().size(), 2u);
+
+    manager->UnloadScene(std::make_shared<ImmediateSceneTransition>(*first->Scene(), nullptr, "", true));
+    Frames(4);
+    EXPECT_FALSE(IsLoaded("Dialog_01"));
+    EXPECT_EQ(manager->History().size(), 1u);
+
+    const auto third = Load("Dialog", "three");
+    Frames(4);
+    EXPECT_EQ(third->SceneName, "Dialog_01");
+}
+
+TEST_F(SceneManagerTest, ATransitionBoundToALoadedSceneNeverRunsOnLoaded) {
+    engine->Scenes().LoadScene("Dialog", platform::LoadSceneMode::Additive);
+    calls->clear();
+    auto bound = std::make_shared<ImmediateSceneTransition>(*engine->Scenes().GetSceneByName("Dialog"), nullptr, "", true);
+    int loadedEvents = 0;
+    bound->Loaded.Add([&loadedEvents](platform::Scene*) { ++loadedEvents; });
+    manager->ShowScene(*bound->Root(), bound);
+    Frames(4);
+    EXPECT_EQ(bound->State, SceneTransition::TransitionState::Finished);
+    EXPECT_EQ(loadedEvents, 0);
+    EXPECT_TRUE(calls->empty());
+}
+
+TEST_F(SceneManagerTest, TouchIsOffWhileATransitionRuns) {
+    auto in = std::make_shared<AnimationInTransition>("Dialog", std::string("-"), "AnimationIn");
+    int completions = 0;
+    in->Completed.Add([&completions](platform::Scene*) { ++completions; });
+    manager->LoadScene(in);
+    FrameworkGame& game = *FrameworkGame::Instance();
+    std::vector<bool> touch;
+    for (int frame = 0; frame < 8; ++frame) {
+        Frames(1);
+        touch.push_back(game.ActiveTouch());
+    }
+    // The first step (frame 1) is skipped; the second switches touch off, and the scene,
+    // loaded in that frame, starts its 0.5 s clip, which ends in frame 4; the completion
+    // in frame 5 switches touch on.
+    EXPECT_EQ(touch, (std::vector<bool>{true, false, false, false, true, true, true, true}));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(in->Root()->IsHided);
+    EXPECT_FALSE(in->Root()->Animator->Enabled());
+}
+
+TEST_F(SceneManagerTest, AnOutTransitionWithoutAnimatorLogsAndFinishes) {
+    engine->Scenes().RegisterScene("Bare", [this](platform::SceneObject& root) { root.AddComponent<RecordingRoot>(calls); });
+    Load("Bare");
+    Frames(4);
+    platform::LogCapture log;
+    auto out = std::make_shared<AnimationOutTransition>(*engine->Scenes().GetSceneByName("Bare_01"), "AnimationOut");
+    manager->UnloadScene(out);
+    Frames(4);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Doalog (SceneRoot): Animator not found, but required for transition!"));
+    EXPECT_FALSE(IsLoaded("Bare_01"));
+}
+
+TEST_F(SceneManagerTest, TheBackKeyGoesThroughRootsThatPassItOn) {
+    for (const char* data : {"a", "b", "c"}) {
+        Load("Dialog", data);
+    }
+    Frames(4);
+    std::vector<RootObject*> history = manager->History();
+    ASSERT_EQ(history.size(), 3u);
+    static_cast<RecordingRoot*>(history[2])->onBack = [](RecordingRoot& root) { root.ExitFromTheNextScene(); };
+    calls->clear();
+    platform::Keyboard::Instance().PressKey(platform::KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(*calls, (std::vector<std::string>{"Dialog_03 back", "Dialog_02 back"}));
+    EXPECT_FALSE(manager->InvokeBackActionThrough);
+}
+
+TEST_F(SceneManagerTest, ErrorsAreLoggedNotThrown) {
+    platform::LogCapture log;
+    manager->LoadScene(std::make_shared<ImmediateSceneTransition>());
+    manager->UnloadScene(std::make_shared<ImmediateSceneTransition>("Nowhere", std::any(), nullptr, "", true));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Scene Manager: Trying to open a scene with empty name!"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Scene Manager: Trying to unload not loaded scene (Nowhere)!"));
+    EXPECT_EQ(manager->ActiveTransitionCount(), 0u);
+}
+
+class Nameless : public WaitScreen {};
+
+TEST_F(SceneManagerTest, AWaitScreenOpensOnceAndClosesOnlyOnceLoaded) {
+    WaitScreen::Show<Spinner, ImmediateSceneTransition, ImmediateSceneTransition>();
+    WaitScreen::Show<Spinner, ImmediateSceneTransition, ImmediateSceneTransition>();
+    ASSERT_EQ(WaitScreen::ActiveWaiters().size(), 1u);
+    // Hidden before its scene has loaded: it stays until then.
+    WaitScreen::Hide<Spinner>();
+    Frames(1);
+    EXPECT_EQ(WaitScreen::ActiveWaiters().size(), 1u);
+    Frames(2);
+    EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Untitled", "Spinner_01"}));
+    Frames(4);
+    EXPECT_TRUE(WaitScreen::ActiveWaiters().empty());
+    EXPECT_FALSE(IsLoaded("Spinner_01"));
+    EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Untitled"});
+
+    EXPECT_THROW((WaitScreen::Show<Nameless, ImmediateSceneTransition, ImmediateSceneTransition>()),
+                 platform::NotImplementedError);
+}
+
+}  // namespace
+}  // namespace Ostra::testing
