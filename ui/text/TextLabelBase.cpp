@@ -31,6 +31,19 @@ void Assign(T& field, T value, DirtyFlags& dirty, DirtyFlags flags) {
     }
 }
 
+// Labels rebuilding at this moment, over all labels. A font notice that arrives while one
+// is (its wrap asked the font for characters, and that rebuilt the texture) only marks the
+// labels for their next update: otherwise two labels whose glyphs cannot share a full
+// texture would evict each other's glyphs without end inside one frame.
+int g_rebuilding = 0;
+
+struct RebuildGuard {
+    RebuildGuard() { ++g_rebuilding; }
+    ~RebuildGuard() { --g_rebuilding; }
+    RebuildGuard(const RebuildGuard&) = delete;
+    RebuildGuard& operator=(const RebuildGuard&) = delete;
+};
+
 struct Layer {
     Vector3 offset;
     platform::Color color;
@@ -218,7 +231,7 @@ void TextLabelBase::OnFontTextureRebuilt(platform::DynamicFont& changedFont) {
         return;
     }
     SetDirty(DirtyFlags::Mesh);
-    if (s_rebuilding == 0) {
+    if (g_rebuilding == 0) {
         UpdateView(false);
     }
 }
@@ -298,11 +311,14 @@ platform::Color TextLabelBase::ModifyColor(int, platform::Color color) {
 }
 
 void TextLabelBase::RebuildMesh() {
-    struct RebuildScope {
-        RebuildScope() { ++s_rebuilding; }
-        ~RebuildScope() { --s_rebuilding; }
-    };
-    std::optional<RebuildScope> scope(std::in_place);
+    {
+        const RebuildGuard guard;
+        BuildMesh();
+    }
+    OnMeshBuilt();
+}
+
+void TextLabelBase::BuildMesh() {
     if (!_mesh) {
         _mesh = std::make_shared<platform::Mesh>();
         _mesh->MarkDynamic();
@@ -394,8 +410,6 @@ void TextLabelBase::RebuildMesh() {
         _size = Measure(*info);
     }
     quads.MoveInto(*_mesh);
-    scope.reset();
-    OnMeshBuilt();
 }
 
 }  // namespace Alpha

@@ -34,8 +34,9 @@ class LabelMaterialCache;
 // Units are the font's pixels at the label's font size; the object's scale maps them to
 // the world. Setters only record what must be redone (the dirty flags); the work runs once
 // in the next per-frame update, or at once when the font reports that its glyph texture
-// was rebuilt. The object gets a MeshFilter and a MeshRenderer when it has none; the mesh
-// is the label's own and is destroyed with it.
+// was rebuilt (a notice raised while some label is rebuilding only marks the labels for
+// their next update, so that every frame ends). The object gets a MeshFilter and a
+// MeshRenderer when it has none; the mesh is the label's own and is destroyed with it.
 //
 // Texts are UTF-8; wrapping, character counts and quad slots count code points.
 class TextLabelBase : public SceneComponent {
@@ -179,16 +180,12 @@ protected:
 
 private:
     void RebuildMesh();
+    // The mesh's arrays from the wrapped text.
+    void BuildMesh();
     void OnFontTextureRebuilt(platform::DynamicFont& changedFont);
     platform::Vector2 Measure(const TextLabelInfo& info) const;
     bool DrawsOutline() const;
     bool DrawsShadow() const;
-
-    // Labels rebuilding at this moment, over all labels. A font notice that arrives while
-    // one is (its wrap asked the font for characters, and that rebuilt the texture) only
-    // marks the labels for their next update: otherwise two labels whose glyphs cannot
-    // share a full texture would evict each other's glyphs without end inside one frame.
-    static inline int s_rebuilding = 0;
 
     Rules _rules;
     platform::Signal<platform::DynamicFont&>::Token _rebuiltToken = 0;

@@ -34,11 +34,22 @@ protected:
 };
 
 TEST_F(CustomLabelTest, FitInWrapsInsideTheRectangle) {
-    // At 50 pixels the text wraps as «one two», «one two», «one».
-    TextLabel& label = RectLabel("one two one two one", {300.0f, 100.7f});
+    // «one two » is 52 pixels: eight of them wrap at 300 into two lines, and at 50 pixels
+    // «one two one two one» wraps as «one two», «one two», «one».
+    std::string text;
+    for (int i = 0; i < 8; ++i) {
+        text += "one two ";
+    }
+    TextLabel& label = RectLabel(text, {300.0f, 100.7f});
     label.SetRectBind(RectBindMode::FitIn);
     EXPECT_EQ(label.MaxWidth(), 300);
     EXPECT_EQ(label.MaxHeight(), 100);
+    Frames(1);
+    ASSERT_EQ(label.GetWrappedText()->Count(), 2u);
+    EXPECT_LE(label.Size().x, 300.0f);
+    EXPECT_GT(label.Size().x, 250.0f);
+
+    label.SetText("one two one two one");
     label.rectTransform()->SetSizeDelta({50.0f, 100.7f});
     EXPECT_EQ(label.MaxWidth(), 50);
     Frames(1);
