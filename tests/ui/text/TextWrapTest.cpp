@@ -104,6 +104,16 @@ TEST_F(LabelTest, NothingToWrapGivesNone) {
     EXPECT_FALSE(AddLabel("ab", zero).GetWrappedText().has_value());
 }
 
+TEST_F(LabelTest, AHeightLimitWithoutAPositiveLineStepLimitsNothing) {
+    // Size 24 with a spacing of -24: lines stack on one another, a step of 0.
+    TextLabel& label = AddLabel("a\nb\nc", font);
+    label.SetSpacingY(-24);
+    label.SetMaxHeight(10);
+    const std::optional<TextLabelInfo> info = label.GetWrappedText();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->Count(), 3u);
+}
+
 // Widths that are not whole pixels: the wrapper is given them directly.
 TEST(TextWrapperTest, AWordJustOverTheWidthThatRoundsToItIsCommittedWhole) {
     TextWrapper wrapper;

@@ -136,6 +136,19 @@ TEST_F(CustomLabelTest, AnEffectVariantOwnsAMaterialWithItsKeyword) {
     EXPECT_FLOAT_EQ(material->GetFloat("_AlphaColor"), 0.25f);
 }
 
+TEST_F(CustomLabelTest, AnEffectVariantStartedWithoutAFontGetsItsMaterialWithTheFont) {
+    TextLabel& label = AddLabel<TextLabel>("ab", nullptr);
+    label.SetFxVariant(ShaderVariant::AlphaAriseScaleFX);
+    Frames(1);
+    EXPECT_EQ(label.Renderer()->SharedMaterial(), nullptr);
+    label.SetFont(font);
+    Frames(1);
+    const std::shared_ptr<platform::Material> material = label.Renderer()->SharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_TRUE(material->IsKeywordEnabled("ALPHAARISESCALEFX"));
+    EXPECT_EQ(material->MainTex(), font->Texture());
+}
+
 TEST_F(CustomLabelTest, APartlyTransparentLabelLeavesTheSharedMaterialAtFullAlpha) {
     TextLabel& solid = AddLabel<TextLabel>("ab", font);
     TextLabel& faded = AddLabel<TextLabel>("ab", font);
