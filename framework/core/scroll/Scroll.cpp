@@ -119,6 +119,9 @@ void Scroll::Scrolled(platform::GestureState state, platform::Vector2 touchPoint
             const platform::Vector3 local = Object().transform().LocalPosition();
             _startedPosition = {local.x, local.y};
             _currentPoint = _prevPoint = _startedPoint = touchPoint;
+            // Measured from the new start: a release without movement must not replay the
+            // previous drag's offset from there.
+            _offsetAbsolute = {};
             _underInertia = false;
             _bounceTime = {};
             _lastOffsets.fill({});
