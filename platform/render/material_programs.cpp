@@ -50,9 +50,11 @@ RenderVertex DeviceVertex(Vector2 point, Color color, Vector2 uv) {
             ClampedCoordinate(1.0f - uv.y)};
 }
 
-// Emits every triangle of the mesh, each vertex coloured by `shade(index, vertexColour)`.
+// Emits the triangles (the whole mesh's unless given), each vertex coloured by
+// `shade(index, vertexColour)`.
 template <class Shade>
-void EmitMesh(const ProgramInput& in, const Texture* texture, DrawList& out, Shade shade) {
+void EmitMesh(const ProgramInput& in, const Texture* texture, DrawList& out, Shade shade,
+              std::span<const int> triangles) {
     thread_local std::vector<RenderVertex> vertices;
     vertices.clear();
     const std::size_t count = in.points.size();
@@ -62,7 +64,12 @@ void EmitMesh(const ProgramInput& in, const Texture* texture, DrawList& out, Sha
             DeviceVertex(in.points[i], shade(i, VertexColor(in.mesh, i)), VertexUv(in.mesh, i)));
     }
     const int base = out.AddVertices(vertices);
-    out.AddTriangles(texture, base, in.mesh.Triangles());
+    out.AddTriangles(texture, base, triangles);
+}
+
+template <class Shade>
+void EmitMesh(const ProgramInput& in, const Texture* texture, DrawList& out, Shade shade) {
+    EmitMesh(in, texture, out, shade, in.mesh.Triangles());
 }
 
 void DrawSprite(const ProgramInput& in, DrawList& out) {
@@ -102,6 +109,8 @@ void DrawHole(const ProgramInput& in, DrawList& out) {
     EmitMesh(in, hole, out, [&](std::size_t, Color c) { return Multiply(c, tint); });
 }
 
+// The strip lies behind the face (it is offset away from the camera), so its triangles are
+// drawn first and the face covers the part of it that falls inside the outline.
 void DrawRegion(const ProgramInput& in, DrawList& out) {
     const Color low = in.material.GetColor("_color1");
     const Color high = in.material.GetColor("_color2");
@@ -109,12 +118,29 @@ void DrawRegion(const ProgramInput& in, DrawList& out) {
     const float opacity = in.material.GetFloat("_opacity", 1.0f);
     const auto& normals = in.mesh.Normals();
     const bool hasNormals = normals.size() == in.mesh.Vertices().size();
-    EmitMesh(in, nullptr, out, [&](std::size_t i, Color) {
-        const bool strip = hasNormals && normals[i].x > 0.5f;
-        Color c = strip ? edge : Lerp(low, high, std::clamp(VertexUv(in.mesh, i).y, 0.0f, 1.0f));
-        c.a *= opacity;
-        return c;
-    });
+    const auto isStrip = [&](std::size_t i) { return hasNormals && normals[i].x > 0.5f; };
+    const std::vector<int>& triangles = in.mesh.Triangles();
+    std::vector<int> ordered;
+    ordered.reserve(triangles.size());
+    for (const bool strip : {true, false}) {
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const bool allStrip = isStrip(static_cast<std::size_t>(triangles[t])) &&
+                                  isStrip(static_cast<std::size_t>(triangles[t + 1])) &&
+                                  isStrip(static_cast<std::size_t>(triangles[t + 2]));
+            if (allStrip == strip) {
+                ordered.insert(ordered.end(), triangles.begin() + static_cast<std::ptrdiff_t>(t),
+                               triangles.begin() + static_cast<std::ptrdiff_t>(t + 3));
+            }
+        }
+    }
+    EmitMesh(
+        in, nullptr, out,
+        [&](std::size_t i, Color) {
+            Color c = isStrip(i) ? edge : Lerp(low, high, std::clamp(VertexUv(in.mesh, i).y, 0.0f, 1.0f));
+            c.a *= opacity;
+            return c;
+        },
+        ordered);
 }
 
 // A vertex of a triangle being cut up, with the attributes that vary across it.

@@ -38,7 +38,8 @@ struct ProgramInput {
 //                               right (v), alpha x "_opacity"
 //   "Materials/MapRegionView"   faces (normal not along +x) blend "_color1" at the bottom
 //                               to "_color2" at the top of their uvs; strip vertices (normal
-//                               along +x) take "_edgeColor"; alpha x "_opacity"
+//                               along +x) take "_edgeColor" and are drawn first, behind
+//                               the faces; alpha x "_opacity"
 //   "Materials/Camouflage"      a tiled camouflage over the uvs x "_Color" x vertex colour;
 //                               it repeats once per unit of uv
 // Other textures are clamped at their edges: uvs outside [0, 1] read the border texels.

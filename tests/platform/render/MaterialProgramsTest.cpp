@@ -197,6 +197,16 @@ TEST(MaterialProgramsTest, RegionsColourFacesAndEdgeStrips) {
     EXPECT_EQ(list.Vertices()[2].color, (Color32{0, 0, 255, 255}));
 }
 
+TEST(MaterialProgramsTest, RegionStripsAreDrawnBehindTheFaces) {
+    QuadInput quad;
+    // A face triangle (0, 1, 2) listed before a strip triangle (1, 2, 3) of edge vertices.
+    quad.mesh.SetNormals({{0, 0, -1}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    quad.mesh.SetTriangles({0, 1, 2, 1, 2, 3});
+    Material material("Materials/MapRegionView");
+    const DrawList list = Draw(material.Shader(), material, quad);
+    EXPECT_EQ(list.Indices(), (std::vector<int>{1, 2, 3, 0, 1, 2}));
+}
+
 TEST(MaterialProgramsTest, UnknownShadersDrawAsSpritesAndAreReportedOnce) {
     LogCapture log;
     EXPECT_EQ(FindMaterialProgram("Nope/Unknown"), FindMaterialProgram("Sprites/Default"));

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "map/MapObject.hpp"
+#include "platform/engine/Vector2.hpp"
+
+namespace platform {
+class SceneObject;
+class TapGesture;
+}  // namespace platform
+
+namespace Alpha {
+
+class MapRegionView;
+class TextLabel;
+
+// One region of the world on the map as a whole: its tap target, its name label, the
+// places of its pin and event icons, and the points other parts aim at (the square to zoom
+// into and where missiles start and land). Its shape is its MapRegionView. Regions pair by
+// index with the world's regions.
+class MapRegion : public MapObject {
+public:
+    // Taps longer than this are not taps on the region, seconds.
+    static constexpr float TapTimeLimit = 0.3f;
+
+    platform::WeakHandle<MapRegionView> RegionView;
+    // Where the pin and the event icons stand; their components come with the map's pins.
+    platform::WeakHandle<platform::SceneObject> PinObject;
+    platform::WeakHandle<platform::SceneObject> IconsObject;
+    platform::WeakHandle<TextLabel> Name;
+    platform::WeakHandle<platform::TapGesture> Tap;
+    // Centre and side of the square to zoom into, in the region's own space and map units.
+    platform::Vector2 ZoomInCenter{50.0f, 50.0f};
+    float ZoomInSize = 50.0f;
+    // Relative to the region's position.
+    platform::Vector2 RocketPlace{100.0f, 100.0f};
+
+    // The region's rectangle in its own space, from the origin (an authoring aid).
+    platform::Vector2 ContentSize() const { return _contentSize; }
+    void SetContentSize(platform::Vector2 size) { _contentSize = size; }
+
+    void UpdateView();
+
+protected:
+    void Awake() override;
+    // The name label shows the displayed opacity, keeping its own red, green and blue.
+    void OnColorChanged() override;
+
+private:
+    platform::Vector2 _contentSize{500.0f, 500.0f};
+};
+
+}  // namespace Alpha
