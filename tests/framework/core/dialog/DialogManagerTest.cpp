@@ -163,6 +163,29 @@ TEST_F(DialogManagerTest, CloseAllClosesTheShownDialogAndCancelsHiddenOnes) {
     EXPECT_EQ(manager->HiddenDialogCount(), 0u);
 }
 
+TEST_F(DialogManagerTest, CloseAllWhileADialogLoadsOnlyMarksIt) {
+    manager->QueueDialog(Request("Ask"));
+    manager->CloseAll("Ask", false);
+    Settle();
+    ASSERT_EQ(Shown(), "Ask");
+    manager->ActiveDialog()->Close(Dialog::RES_POSITIVE);
+    Settle();
+    EXPECT_EQ(*calls, (std::vector<std::string>{"opened Ask", "shown Ask", "closed Ask", "destroy Ask"}));
+}
+
+TEST_F(DialogManagerTest, TransitionSoundsComeFromTheNameOrTheDefaults) {
+    const auto open = RegisterClip("Sfx/open", 0.1f);
+    const auto knock = RegisterClip("Sfx/knock", 0.1f);
+    FrameworkGame::DefaultDialogOpenSfxs = {open};
+    const Intention defaults("Ask");
+    const Intention named("Ask", {}, {}, Dialog::RES_CANCELED, {}, {}, std::string("Sfx/knock"), std::string());
+    FrameworkGame::DefaultDialogOpenSfxs.clear();
+    EXPECT_EQ(defaults.InTransition->Sfx, open);
+    EXPECT_EQ(defaults.OutTransition->Sfx, nullptr);
+    EXPECT_EQ(named.InTransition->Sfx, knock);
+    EXPECT_EQ(named.OutTransition->Sfx, nullptr);
+}
+
 TEST_F(DialogManagerTest, TheLastCloseLiftsTheShadeAndTheLowpassAsItStarts) {
     manager->QueueDialog(Request("Ask"));
     Settle();

@@ -188,6 +188,44 @@ TEST_F(PoolsTest, AListFilledControllerKeepsTheFirstTemplateOfAKey) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "TakeItem<") && log.Contains("(a) - pull is not initialized"));
 }
 
+// Templates that a test changes between Init and ReInit.
+class ChangingGemPools : public MultitypedAssetPoolController<Gem, std::string> {
+public:
+    using MultitypedAssetPoolController<Gem, std::string>::MultitypedAssetPoolController;
+    PoolAssets<std::string> assets;
+
+protected:
+    const PoolAssets<std::string>& getPoolsAssets() override { return assets; }
+    int getPullInitialCapacity(const std::string&) override { return 1; }
+    int getPullAdditionalCapacity(const std::string&) override { return 1; }
+};
+
+TEST_F(PoolsTest, ReInitDropsPoolsWithoutTemplatesAndAddsNewOnes) {
+    auto& gems = platform::SceneObject::Create("Changing").AddComponent<ChangingGemPools>(
+        ChangingGemPools::Setup{container, true, true, false});
+    gems.Init();
+    EXPECT_FALSE(gems.Initialized());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "pools assets dictionary is empty"));
+    gems.ReInit();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "ReInit<") && log.Contains("() - pull is not initialized"));
+
+    gems.assets = {{"a", Template<Gem>("GemA", std::string("a"))}, {"b", Template<Gem>("GemB", std::string("b"))}};
+    gems.Init();
+    AssetPool<Gem>* keptPool = gems.Find("a");
+    Gem* takenB = gems.TakeItem("b");
+    gems.assets = {{"a", Template<Gem>("Other", std::string("a"))}, {"c", nullptr}};
+    gems.ReInit();
+    Frames(1);
+    EXPECT_EQ(gems.Find("a"), keptPool);
+    EXPECT_EQ(gems.Find("b"), nullptr);
+    EXPECT_EQ(gems.Find("c"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "invalid implimentation : NULL asset with key = c"));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"GemA_0", "GemB_0"}));
+    gems.ReleaseItem("b", takenB);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "ReleaseItem<") && log.Contains("(b) - unsupported key"));
+    EXPECT_TRUE(takenB->Object().ActiveSelf());
+}
+
 using TypedGems = MultitypedSimpleListInitAssetPoolController<Gem>;
 
 TEST_F(PoolsTest, ATypeKeyedControllerHandsOutItemsByClass) {

@@ -3,6 +3,8 @@
 #include "framework/core/scenes/AnimationOutTransition.hpp"
 #include "framework/core/scenes/ImmediateSceneTransition.hpp"
 #include "framework/core/scenes/SceneManager.hpp"
+#include "framework/core/scenes/TemporaryInTransition.hpp"
+#include "framework/core/scenes/TemporaryOutTransition.hpp"
 #include "framework/core/scenes/WaitScreen.hpp"
 #include "platform/gestures/Keyboard.hpp"
 #include "platform/io/Log.hpp"
@@ -138,6 +140,49 @@ TEST_F(SceneManagerTest, ErrorsAreLoggedNotThrown) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Scene Manager: Trying to open a scene with empty name!"));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Scene Manager: Trying to unload not loaded scene (Nowhere)!"));
     EXPECT_EQ(manager->ActiveTransitionCount(), 0u);
+}
+
+TEST_F(SceneManagerTest, ATemporaryScreenWaitsForTheMainScreenBothWays) {
+    RegisterRootScene(*engine, "Popup", calls);
+    auto mainIn = std::make_shared<AnimationInTransition>("Dialog", std::string("-"), "AnimationIn");
+    manager->LoadScene(mainIn);
+    Frames(6);
+    auto* main = static_cast<RecordingRoot*>(mainIn->Root());
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(main->IsHided);
+    // The main screen's clips run while the temporary one comes and goes.
+    main->DisableAnimator = false;
+    main->Animator->SetEnabled(true);
+
+    auto in = std::make_shared<TemporaryInTransition>("Popup", main, "AnimationOut", "AnimationIn");
+    manager->LoadScene(in);
+    std::vector<std::string> states;
+    const auto snapshot = [&] {
+        const RootObject* popup = in->Root();
+        states.push_back(std::string(main->IsHided ? "main hidden" : "main shown") + ", " +
+                         (popup == nullptr ? "no popup" : popup->IsHided ? "popup hidden" : "popup shown") +
+                         (in->State == SceneTransition::TransitionState::Finished ? ", finished" : ""));
+    };
+    for (int frame = 0; frame < 7; ++frame) {
+        Frames(1);
+        snapshot();
+    }
+    // The popup's in clip waits, frozen, until the main screen has hidden itself; then the
+    // popup is marked hidden until its own clip shows it.
+    EXPECT_EQ(states, (std::vector<std::string>{"main shown, no popup", "main shown, popup shown",
+                                                "main hidden, popup hidden", "main hidden, popup hidden",
+                                                "main hidden, popup shown, finished",
+                                                "main hidden, popup shown, finished",
+                                                "main hidden, popup shown, finished"}));
+    EXPECT_FLOAT_EQ(in->Root()->Animator->Speed(), 1.0f);
+
+    auto out = std::make_shared<TemporaryOutTransition>(*in->Scene(), main, "AnimationIn", "AnimationOut");
+    manager->UnloadScene(out);
+    Frames(10);
+    EXPECT_EQ(out->State, SceneTransition::TransitionState::Finished);
+    EXPECT_FALSE(main->IsHided);
+    EXPECT_FALSE(IsLoaded("Popup_01"));
+    EXPECT_TRUE(IsLoaded("Dialog_01"));
 }
 
 class Nameless : public WaitScreen {};

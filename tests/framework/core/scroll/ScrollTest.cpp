@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -98,15 +99,28 @@ TEST_F(ScrollTest, WithoutAnElasticZoneTheContentIsPinnedAndAGlideStopsOnTheBord
     EXPECT_FALSE(scroll->UnderInertia());
 }
 
-TEST_F(ScrollTest, AGlidePastTheLowerEdgeBouncesAndReportsItOnce) {
+TEST_F(ScrollTest, AGlidePastAnEdgeBouncesAndReportsThatBorderOnce) {
     scroll->ElasticZone = 20.0f;
-    Drag({{0.0f, -45.0f}, {0.0f, -55.0f}, {0.0f, -65.0f}, {0.0f, -75.0f}, {0.0f, -85.0f}, {0.0f, -95.0f}}, true);
-    Frames(1);
-    EXPECT_EQ(borders, std::vector<Scroll::Border>{Scroll::Border::Top});
-    Frames(8);
-    EXPECT_EQ(borders.size(), 1u);
-    EXPECT_FALSE(scroll->UnderInertia());
-    EXPECT_GE(Y(), -100.0f);
+    struct Case {
+        platform::Vector2 direction;
+        Scroll::Border border;
+    };
+    for (const Case& c : {Case{{0.0f, -1.0f}, Scroll::Border::Top}, Case{{0.0f, 1.0f}, Scroll::Border::Bottom},
+                          Case{{-1.0f, 0.0f}, Scroll::Border::Right}, Case{{1.0f, 0.0f}, Scroll::Border::Left}}) {
+        content->transform().SetLocalPosition({});
+        borders.clear();
+        // Steps of 10 after a first one of 45, so the release glides at 10 a frame from 95
+        // and its first step ends 5 past the edge.
+        const auto at = [&c](float distance) { return c.direction * distance; };
+        Drag({at(45.0f), at(55.0f), at(65.0f), at(75.0f), at(85.0f), at(95.0f)}, true);
+        Frames(1);
+        EXPECT_EQ(borders, std::vector<Scroll::Border>{c.border}) << static_cast<int>(c.border);
+        Frames(8);
+        EXPECT_EQ(borders.size(), 1u);
+        EXPECT_FALSE(scroll->UnderInertia());
+        const platform::Vector3 position = content->transform().LocalPosition();
+        EXPECT_LE(std::abs(position.x) + std::abs(position.y), 100.0f);
+    }
 }
 
 TEST_F(ScrollTest, AGlideCarriesOnAfterTheReleaseAndAStillReleaseGlidesNowhere) {
