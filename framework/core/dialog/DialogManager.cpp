@@ -101,7 +101,11 @@ void DialogManager::HideDialog(Dialog& dialog) {
     _activeTransition = out;
     _hidedDialogs.emplace_back(&dialog);
     DetachEndHandlers(*out);
-    AttachEndHandler(out, [this](platform::Scene*) { OnHideEnd(); });
+    AttachEndHandler(out, [self = platform::WeakHandle<DialogManager>(this)](platform::Scene*) {
+        if (DialogManager* manager = self.Get()) {
+            manager->OnHideEnd();
+        }
+    });
     if (SceneManager* scenes = SceneManager::Instance()) {
         scenes->HideScene(dialog, out);
     }
@@ -132,17 +136,18 @@ void DialogManager::Load(const std::shared_ptr<DialogIntention>& intention) {
     _activeTransition = intention->InTransition;
     _loading = intention;
     const std::weak_ptr<DialogIntention> weak = intention;
-    intention->InTransition->Loaded.Add([this, weak](platform::Scene* scene) {
-        _activeTransition.reset();
+    intention->InTransition->Loaded.Add([self = platform::WeakHandle<DialogManager>(this), weak](platform::Scene* scene) {
+        DialogManager* manager = self.Get();
         const std::shared_ptr<DialogIntention> loaded = weak.lock();
-        _loading.reset();
-        if (!loaded) {
+        if (manager == nullptr || !loaded) {
             return;
         }
+        manager->_activeTransition.reset();
+        manager->_loading.reset();
         Dialog* dialog = EngineClassesExtensions::GetRootComponent<Dialog>(scene);
         loaded->Dialog = dialog;
         if (dialog != nullptr) {
-            _activeDialog = dialog;
+            manager->_activeDialog = dialog;
             dialog->Intention = loaded;
         }
     });
@@ -183,7 +188,11 @@ void DialogManager::CloseDialog(const std::shared_ptr<SceneTransition>& outTrans
     _activeTransition = outTransition;
     DetachEndHandlers(*outTransition);
     const platform::WeakHandle<Dialog> closed = _activeDialog;
-    AttachEndHandler(outTransition, [this, closed](platform::Scene*) { OnOutEnd(closed); });
+    AttachEndHandler(outTransition, [self = platform::WeakHandle<DialogManager>(this), closed](platform::Scene*) {
+        if (DialogManager* manager = self.Get()) {
+            manager->OnOutEnd(closed);
+        }
+    });
     if (SceneManager* scenes = SceneManager::Instance()) {
         scenes->UnloadScene(outTransition);
     }

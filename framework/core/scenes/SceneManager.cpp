@@ -51,10 +51,12 @@ void SceneManager::UnloadScene(const std::shared_ptr<SceneTransition>& outTransi
     outTransition->Started = false;
     outTransition->State = SceneTransition::TransitionState::Loading;
     const std::weak_ptr<SceneTransition> weak = outTransition;
-    outTransition->Completed.Add([this, weak](platform::Scene* scene) {
-        if (const std::shared_ptr<SceneTransition> transition = weak.lock()) {
+    // Handlers stay on transitions that may outlive this manager: they hold it weakly.
+    outTransition->Completed.Add([self = platform::WeakHandle<SceneManager>(this), weak](platform::Scene* scene) {
+        const std::shared_ptr<SceneTransition> transition = weak.lock();
+        if (SceneManager* manager = self.Get(); manager != nullptr && transition) {
             if (const RootObject* root = transition->Root()) {
-                Forget(*root);
+                manager->Forget(*root);
             }
         }
         if (scene != nullptr && scene->IsLoaded()) {
@@ -92,11 +94,19 @@ void SceneManager::SwitchScene(const std::shared_ptr<SceneTransition>& outTransi
             LoadScene(inTransition);
             break;
         case TransitionType::Sequentially:
-            outTransition->Completed.Add([this, inTransition](platform::Scene*) { LoadScene(inTransition); });
+            outTransition->Completed.Add([self = platform::WeakHandle<SceneManager>(this), inTransition](platform::Scene*) {
+                if (SceneManager* manager = self.Get()) {
+                    manager->LoadScene(inTransition);
+                }
+            });
             UnloadScene(outTransition);
             break;
         case TransitionType::LoadNewFirst:
-            inTransition->Completed.Add([this, outTransition](platform::Scene*) { UnloadScene(outTransition); });
+            inTransition->Completed.Add([self = platform::WeakHandle<SceneManager>(this), outTransition](platform::Scene*) {
+                if (SceneManager* manager = self.Get()) {
+                    manager->UnloadScene(outTransition);
+                }
+            });
             LoadScene(inTransition);
             break;
     }

@@ -6,6 +6,7 @@
 #include "framework/core/scenes/TemporaryInTransition.hpp"
 #include "framework/core/scenes/TemporaryOutTransition.hpp"
 #include "framework/core/scenes/WaitScreen.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/gestures/Keyboard.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
@@ -183,6 +184,43 @@ TEST_F(SceneManagerTest, ATemporaryScreenWaitsForTheMainScreenBothWays) {
     EXPECT_FALSE(main->IsHided);
     EXPECT_FALSE(IsLoaded("Popup_01"));
     EXPECT_TRUE(IsLoaded("Dialog_01"));
+}
+
+TEST_F(SceneManagerTest, SwitchingUnloadsAndLoadsInTheOrderAsked) {
+    struct Case {
+        SceneManager::TransitionType type;
+        std::vector<std::string> order;
+    };
+    for (const Case& c : {Case{SceneManager::TransitionType::Sequentially, {"old out", "new loaded"}},
+                          Case{SceneManager::TransitionType::LoadNewFirst, {"new loaded", "old out"}}}) {
+        const auto old = Load("Dialog");
+        Frames(4);
+        calls->clear();
+        std::vector<std::string> order;
+        auto out = std::make_shared<ImmediateSceneTransition>(
+            *old->Scene(), [&order](platform::Scene*) { order.push_back("old out"); }, "", true);
+        auto in = std::make_shared<ImmediateSceneTransition>(
+            "Dialog", std::string("new"), [&order](platform::Scene*) { order.push_back("new loaded"); }, "", true);
+        manager->SwitchScene(out, in, c.type);
+        Frames(10);
+        EXPECT_EQ(order, c.order);
+        manager->UnloadAll<RecordingRoot>();
+        Frames(2);
+        EXPECT_TRUE(manager->History().empty());
+        EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Untitled"});
+    }
+}
+
+TEST_F(SceneManagerTest, ATransitionPlaysItsSoundWhenItStarts) {
+    RegisterClip("Sfx/whoosh", 0.2f);
+    platform::SceneObject& sound = platform::SceneObject::Create("Sound");
+    sound.AddComponent<SoundManager>(SoundManager::Setup{nullptr, nullptr, nullptr,
+                                                         &sound.AddComponent<platform::AudioSource>()});
+    manager->LoadScene(std::make_shared<ImmediateSceneTransition>("Dialog", std::any(), nullptr, "Sfx/whoosh", true));
+    Frames(1);
+    EXPECT_TRUE(audio.FramesStarted("Sfx/whoosh").empty());
+    Frames(1);
+    EXPECT_EQ(audio.FramesStarted("Sfx/whoosh").size(), 1u);
 }
 
 class Nameless : public WaitScreen {};

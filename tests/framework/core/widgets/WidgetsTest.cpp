@@ -5,6 +5,8 @@
 #include "framework/core/widgets/GoodiesPuff.hpp"
 #include "framework/core/widgets/ParticleHelper.hpp"
 #include "framework/core/widgets/ShakeToAction.hpp"
+#include "framework/core/widgets/SlicedScaler.hpp"
+#include "framework/core/widgets/SpriteColorChanger.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/engine/RectTransform.hpp"
@@ -15,6 +17,7 @@
 #include "platform/gestures/TouchManager.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/sprites/SlicedSprite.hpp"
 #include "tests/framework/core/ManagersFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -161,6 +164,24 @@ TEST_F(WidgetsTest, AColliderAreaFollowsItsRectangleLessTheInsets) {
     rect.SetSizeDelta({300.0f, 100.0f});
     Frames(1);
     EXPECT_EQ(box.Size(), (platform::Vector2{260.0f, 40.0f}));
+}
+
+TEST_F(WidgetsTest, ASlicedSpriteTakesItsRectangleSizeAndAColourIsDrivenEveryFrame) {
+    platform::SceneObject& object = platform::SceneObject::Create("Panel");
+    auto& rect = object.AddComponent<platform::RectTransform>();
+    auto& sprite = object.AddComponent<platform::SlicedSprite>();
+    sprite.SetScale({2.0f, 4.0f, 1.0f});
+    object.AddComponent<SlicedScaler>();
+    rect.SetSizeDelta({200.0f, 100.0f});
+    EXPECT_EQ(sprite.Dimensions(), (platform::Vector2{100.0f, 25.0f}));
+
+    auto& colour = object.AddComponent<SpriteColorChanger>();
+    colour.Color = platform::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    Frames(1);
+    EXPECT_EQ(sprite.Color(), colour.Color);
+    sprite.SetColor(platform::Color::White());
+    Frames(1);
+    EXPECT_EQ(sprite.Color(), colour.Color);
 }
 
 TEST_F(WidgetsTest, ACachedStyleIsBuiltOnce) {
