@@ -220,6 +220,7 @@ std::optional<MapSource> ReadMapSource(std::span<const std::uint8_t> bytes, cons
         map.Padding = padding->get<float>();
     }
     map.EdgeOffset = ReadVector3(root, "EdgeOffset");
+    map.EdgeColor = ReadColor(root, "EdgeColor");
     const auto regions = root.find("Regions");
     if (regions == root.end() || !regions->is_array()) {
         problems.push_back("Map '" + file + "': no \"Regions\" list");
@@ -227,9 +228,9 @@ std::optional<MapSource> ReadMapSource(std::span<const std::uint8_t> bytes, cons
     }
     for (std::size_t i = 0; i < regions->size(); ++i) {
         map.Regions.push_back(ReadRegion((*regions)[i], i, file, problems));
-        if (!map.Regions.back().EdgeOffset) {
-            map.Regions.back().EdgeOffset = map.EdgeOffset;
-        }
+        MapRegionSource& region = map.Regions.back();
+        region.EdgeOffset = region.EdgeOffset ? region.EdgeOffset : map.EdgeOffset;
+        region.EdgeColor = region.EdgeColor ? region.EdgeColor : map.EdgeColor;
     }
     return map;
 }

@@ -35,8 +35,9 @@ struct MapSource {
     platform::Vector2 MinScale{1.0f, 1.0f};
     platform::Vector2 MaxScale{2.0f, 2.0f};
     float Padding = 100.0f;
-    // The edge strip's offset of every region that names none of its own.
+    // The edge strip's offset and colour of every region that names none of its own.
     std::optional<platform::Vector3> EdgeOffset;
+    std::optional<platform::Color> EdgeColor;
     std::vector<MapRegionSource> Regions;
 };
 
