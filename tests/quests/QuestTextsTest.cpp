@@ -4,7 +4,7 @@
 #include "platform/localization/Localization.hpp"
 #include "quests/Quest.hpp"
 #include "quests/QuestsLibrary.hpp"
-#include "tests/support/built_assets.hpp"
+#include "tests/support/built_texts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,7 @@ namespace {
 class QuestTextsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        platform::LogCapture loading;
-        auto& localization = platform::Localization::Instance();
-        ASSERT_TRUE(localization.LoadFolder(::Testing::BuiltAssetDirectory() / "localization"));
-        ASSERT_TRUE(localization.SetCurrentLanguage("en"));
-        EXPECT_TRUE(loading.Entries().empty()) << loading.Entries().front().message;
+        ::Testing::UseBuiltTexts();
     }
     static void TearDownTestSuite() { platform::Localization::ResetInstance(); }
 };

@@ -4,7 +4,7 @@
 #include "core/petitions/DataBase.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/localization/Localization.hpp"
-#include "tests/support/built_assets.hpp"
+#include "tests/support/built_texts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,7 @@ const std::vector<std::string> kFactionKeys = {"Police", "Military",       "Peop
 class PetitionContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        platform::LogCapture loading;
-        auto& localization = platform::Localization::Instance();
-        ASSERT_TRUE(localization.LoadFolder(::Testing::BuiltAssetDirectory() / "localization"));
-        ASSERT_TRUE(localization.SetCurrentLanguage("en"));
-        EXPECT_TRUE(loading.Entries().empty()) << loading.Entries().front().message;
+        ::Testing::UseBuiltTexts();
         ::Testing::UseBuiltAssets();
     }
     static void TearDownTestSuite() {
