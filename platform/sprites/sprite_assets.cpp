@@ -3,6 +3,7 @@
 #include "platform/engine/Resources.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/sprites/DynamicFont.hpp"
+#include "platform/sprites/SpriteAnimationLibrary.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/atlas_index.hpp"
 
@@ -35,6 +36,24 @@ void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
             }
             const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
             return std::make_shared<SpriteCollection>(name, *page, index->sprites);
+        });
+}
+
+void RegisterSpriteAnimationAssets(Resources& resources) {
+    resources.RegisterLoader<SpriteAnimationLibrary>(
+        [&resources](const std::string& path) -> std::shared_ptr<SpriteAnimationLibrary> {
+            const auto text = resources.ReadAssetFile(path + ".json");
+            if (!text) {
+                return nullptr;
+            }
+            std::string error;
+            std::optional<SpriteAnimationLibrary> library = SpriteAnimationLibrary::Parse(
+                std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), error);
+            if (!library) {
+                Log::Error("Sprite animations '" + path + "' cannot be read: " + error);
+                return nullptr;
+            }
+            return std::make_shared<SpriteAnimationLibrary>(std::move(*library));
         });
 }
 

@@ -19,6 +19,10 @@ class Resources;
 // page is left out with an error, so bad asset files never stop the game.
 void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder);
 
+// Sprite-animation libraries (SpriteAnimationLibrary) by path: the JSON file "<path>.json"
+// under the asset root; a missing file answers none, one that cannot be read none with an
+// error naming the path.
+void RegisterSpriteAnimationAssets(Resources& resources);
 // Makes the glyph source of a font resource path ("Fonts/MyriadPro"); null for a path that
 // names no font.
 using GlyphSourceFactory = std::function<std::unique_ptr<GlyphSource>(const std::string& path)>;

@@ -10,13 +10,12 @@
 #include "platform/io/MemoryFileSystem.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/sprites/SpriteCamera.hpp"
+#include "tests/support/golden_image.hpp"
 #include "tests/support/image_compare.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace app {
@@ -32,18 +31,7 @@ struct Aspect {
 
 // The demo drawn headless at one screen size, two frames in, and what the scene camera
 // showed (the engine is gone afterwards, as only one may run at a time).
-struct DemoFrame {
-    Image image;
-    Rect extents;
-
-    // The pixel at a world point.
-    Color32 At(float x, float y) const {
-        const int px = static_cast<int>((x - extents.x) / extents.width * static_cast<float>(image.Width()));
-        const int py =
-            static_cast<int>((y - extents.y) / extents.height * static_cast<float>(image.Height()));
-        return image.GetPixel(px, image.Height() - 1 - py);
-    }
-};
+using DemoFrame = WorldFrame;
 
 DemoFrame Draw(int width, int height, bool showText) {
     SdlSession sdl;
@@ -66,16 +54,6 @@ DemoFrame Draw(int width, int height, bool showText) {
     return frame;
 }
 
-std::optional<Image> ReadGolden(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    return DecodePng(bytes);
-}
-
 class DemoSceneTest : public ::testing::TestWithParam<Aspect> {};
 
 // Text is left out of the goldens: glyph shapes change between font library versions,
@@ -87,16 +65,15 @@ TEST_P(DemoSceneTest, MatchesTheGoldenImage) {
     const DemoFrame frame = Draw(aspect.width, aspect.height, false);
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     const std::string golden = std::string(REGIME_GOLDEN_DIR) + "/demo_" + aspect.name + ".png";
-    if (std::getenv("REGIME_UPDATE_GOLDEN") != nullptr) {
-        ASSERT_TRUE(WritePng(frame.image, golden));
+    const GoldenComparison comparison = CompareWithGolden(frame.image, golden);
+    ASSERT_FALSE(comparison.failed) << "cannot write " << golden;
+    if (comparison.wrote) {
         GTEST_SKIP() << "wrote " << golden;
     }
-    const std::optional<Image> expected = ReadGolden(golden);
-    ASSERT_TRUE(expected) << "no golden image " << golden;
-    // A small squared RGB distance absorbs rounding; a few pixels may differ at edges.
-    const int different = CountDifferentPixels(frame.image, *expected, 3 * 6 * 6);
-    EXPECT_GE(different, 0) << "size differs from the golden";
-    EXPECT_LE(different, aspect.width * aspect.height / 500) << golden;
+    ASSERT_FALSE(comparison.missing) << "no golden image " << golden;
+    // A few pixels may differ at edges.
+    EXPECT_GE(comparison.different, 0) << "size differs from the golden";
+    EXPECT_LE(comparison.different, aspect.width * aspect.height / 500) << golden;
 }
 
 TEST_P(DemoSceneTest, DialogDrawsOverTheDimmedScene) {
