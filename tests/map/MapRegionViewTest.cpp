@@ -1,5 +1,6 @@
 #include "map/MapRegionView.hpp"
 
+#include "map/ActionMapRegionColorTo.hpp"
 #include "map/last_income.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/Material.hpp"
@@ -102,6 +103,25 @@ TEST_F(MapRegionViewTest, ColoursAndOpacityReachTheOwnMaterialOnlyWhenMarked) {
     auto& other = SceneObject::Create("Other").AddComponent<MapRegionView>();
     other.SetRegionVertices({kSquare});
     EXPECT_NE(other.OwnMaterial(), view.OwnMaterial());
+}
+
+TEST_F(MapRegionViewTest, AColourChangeEasesBothRegionColoursWithoutAMeshUpload) {
+    view.SetRegionVertices({kSquare});
+    view.SetRegionColor1({0, 0, 0, 1});
+    view.SetRegionColor2({0, 0, 1, 1});
+    view.SetEdgeColor({0.2f, 0.2f, 0.2f, 1});
+    view.RunAction(std::make_shared<ActionMapRegionColorTo>(view, platform::Color(1, 0, 0, 1),
+                                                            platform::Color(1, 1, 1, 1), 1.0f));
+    Frames(1);  // the first step applies progress 0
+    Frames(2);  // 0.5 s
+    EXPECT_TRUE(view.RegionColor1() == platform::Color(0.5f, 0, 0, 1));
+    EXPECT_TRUE(view.RegionColor2() == platform::Color(0.5f, 0.5f, 1, 1));
+    EXPECT_TRUE(view.EdgeColor() == platform::Color(0.2f, 0.2f, 0.2f, 1));
+    const std::uint64_t meshVersion = view.OwnMesh()->Version();
+    Frames(3);
+    EXPECT_TRUE(view.RegionColor1() == platform::Color(1, 0, 0, 1));
+    EXPECT_TRUE(view.OwnMaterial()->GetColor("_color2") == platform::Color(1, 1, 1, 1));
+    EXPECT_EQ(view.OwnMesh()->Version(), meshVersion);
 }
 
 TEST(LastIncomeTest, ColoursFollowTheSignAndTheRegion) {
