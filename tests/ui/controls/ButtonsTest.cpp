@@ -11,6 +11,7 @@
 #include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/KText.hpp"
+#include "ui/text/TextLabel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,44 @@ TEST_F(ButtonsTest, SortingOrderAndLayerReachSpriteIconBeforeAndAfterLoad) {
     EXPECT_EQ(button.Label(), nullptr) << "no font, no label";
     button.SetText("Go");
     EXPECT_EQ(button.Text(), "Go");
+}
+
+TEST_F(ButtonsTest, TheLabelTakesOrderLayerAndTheDisabledAlpha) {
+    KSimpleButton& button = Placed<KSimpleButton>("Labelled");
+    button.FontPath = "Fonts/MyriadPro";
+    button.SetText("Play");
+    button.TextOffsetY = 4;
+    button.SetSize({200, 80});
+    button.SetSortingOrder(5);
+    button.SetLayer(2);
+    button.Load();
+    ASSERT_NE(button.Label(), nullptr);
+    EXPECT_EQ(button.Label()->Object().Name(), "Label");
+    EXPECT_EQ(button.Label()->transform().LocalPosition(), platform::Vector3(0, 4, -2));
+    EXPECT_EQ(button.Label()->Label->SortingOrder(), 5);
+    EXPECT_EQ(button.Label()->Label->Object().Layer(), 2);
+    EXPECT_EQ(button.Label()->MaxWidth(), 180.0f) << "0.9 of the width";
+    EXPECT_EQ(button.Text(), "Play");
+    button.SetSortingOrder(8);
+    button.SetLayer(3);
+    EXPECT_EQ(button.Label()->Label->SortingOrder(), 8);
+    EXPECT_EQ(button.Label()->Layer(), 3);
+    EXPECT_EQ(button.Sprite()->Sprite()->SortingOrder(), 8);
+    button.SetColor({1, 1, 1, 0.5f});
+    EXPECT_EQ(button.Label()->Color().a, 0.5f) << "the label's alpha follows the button's colour";
+
+    KSpriteButton& sprite = SpriteKind<KSpriteButton>("SpriteLabelled");
+    sprite.FontPath = "Fonts/MyriadPro";
+    sprite.Load();
+    sprite.SetState(States::Disabled());
+    EXPECT_EQ(sprite.Label()->Color().a, 1.0f) << "DisabledColor is opaque";
+    KButton& plain = Placed<KButton>("Plain");
+    plain.FontPath = "Fonts/MyriadPro";
+    plain.Load();
+    plain.SetState(States::Disabled());
+    EXPECT_EQ(plain.Label()->Color().a, 0.6f) << "the base look: TransparencyFactor";
+    plain.SetState(States::Normal());
+    EXPECT_EQ(plain.Label()->Color().a, 1.0f);
 }
 
 TEST_F(ButtonsTest, ASpriteButtonWithoutASpriteIsNeverBuilt) {
