@@ -9,10 +9,20 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+template <class T>
+std::string Numbers(const std::vector<T>& values, const char* suffix) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + std::to_string(values[i]) + suffix;
+    }
+    return text + "]";
+}
+
 }  // namespace
 
 const char* JavaValue::TypeName() const {
-    static constexpr const char* names[] = {"null", "boolean", "int", "long", "String", "byte[]", "String[]", "proxy"};
+    static constexpr const char* names[] = {"null",     "boolean", "int",   "long",  "String",
+                                            "byte[]",   "String[]", "proxy", "int[]", "long[]"};
     return names[_value.index()];
 }
 
@@ -31,6 +41,8 @@ std::string JavaValue::ToString() const {
             }
             return text + "]";
         }
+        std::string operator()(const IntArray& value) const { return Numbers(value, ""); }
+        std::string operator()(const LongArray& value) const { return Numbers(value, "L"); }
         std::string operator()(const Proxy& value) const {
             return value ? "proxy(" + value->InterfaceName() + ")" : "null";
         }
