@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Component.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::sdk {
+
+// The desktop's stand-in for the phone's own achievements and leaderboards views, which a
+// desktop does not have: a plain full-screen list (a title and one "id: score" line per
+// stored score) on the scene object VIEW_NAME, drawn in the "Fonts/MyriadPro" font when the
+// font can be loaded. A tap (a touch let go) or the back key closes it: the object goes and
+// `onClosed` runs once.
+class ServicesView : public Component {
+public:
+    static constexpr const char* VIEW_NAME = "GameServicesView";
+    static constexpr const char* FONT_PATH = "Fonts/MyriadPro";
+
+    static ServicesView& Open(const std::string& title, std::vector<std::string> lines, std::function<void()> onClosed);
+
+    const std::vector<std::string>& Lines() const { return _lines; }
+    void Close();
+
+protected:
+    void Update() override;
+
+private:
+    void Build(const std::string& title);
+
+    std::vector<std::string> _lines;
+    std::function<void()> _onClosed;
+    bool _wasTouching = false;
+    bool _closed = false;
+};
+
+}  // namespace platform::sdk
