@@ -28,6 +28,12 @@ void AchievementProgress::IncreaseBy(std::string_view achievementName, int value
     }
 }
 
+void AchievementProgress::ResetSessionAchievements() {
+    if (IAchievementRegistry* registry = Registry()) {
+        registry->ResetSessionAchievements();
+    }
+}
+
 void AchievementProgress::SetScenarioCheck(std::function<bool()> playsScenario) {
     ScenarioCheck() = std::move(playsScenario);
 }

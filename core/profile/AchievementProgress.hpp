@@ -14,6 +14,9 @@ class IAchievementRegistry;
 class AchievementProgress {
 public:
     static void IncreaseBy(std::string_view achievementName, int value);
+    // Clears the one-game achievements' counts of the game being closed (after its
+    // leaderboard score was set).
+    static void ResetSessionAchievements();
 
     // Answers whether the current game session plays a scenario; empty means it does not.
     static void SetScenarioCheck(std::function<bool()> playsScenario);

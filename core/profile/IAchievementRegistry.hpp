@@ -12,6 +12,9 @@ public:
 
     // An unknown name or an achievement that is not registered is ignored.
     virtual void IncreaseBy(std::string_view achievementName, int value) = 0;
+    // Clears the running counts of the one-game achievements (their best values stay), when
+    // a game is closed. A registry without one-game counts has nothing to clear.
+    virtual void ResetSessionAchievements() {}
 };
 
 }  // namespace Alpha
