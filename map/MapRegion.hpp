@@ -3,6 +3,8 @@
 #include "map/MapObject.hpp"
 #include "platform/engine/Vector2.hpp"
 
+#include <cstdint>
+
 namespace platform {
 class SceneObject;
 class TapGesture;
@@ -10,6 +12,7 @@ class TapGesture;
 
 namespace Alpha {
 
+class KText;
 class MapRegionView;
 class TextLabel;
 
@@ -40,13 +43,31 @@ public:
 
     void UpdateView();
 
+    // 0 hides the label with its flip; any other amount shows it (see LookOfLastIncome),
+    // flipping it in after up to 0.29 s when it was hidden; while shown only its text and
+    // colour change. `regionIndex` is the region's id.
+    void ShowLastIncome(std::int32_t value, int regionIndex);
+    // Nothing while hidden. Animated: flips out, then deactivates; otherwise at once.
+    void HideLastIncome(bool animate);
+    bool LastIncomeVisible() const { return _lastIncomeVisible; }
+    KText* LastIncomeText() const { return _lastIncomeText.Get(); }
+
 protected:
     void Awake() override;
+    void Start() override;
     // The name label shows the displayed opacity, keeping its own red, green and blue.
     void OnColorChanged() override;
 
 private:
+    static constexpr const char* LastIncomeFont = "Fonts/Stavrel";
+    static constexpr int LastIncomeFontSize = 22;
+    // Below the name label, units.
+    static constexpr float LastIncomeDrop = 28.0f;
+
     platform::Vector2 _contentSize{500.0f, 500.0f};
+    platform::WeakHandle<KText> _lastIncomeText;
+    // Starts true so that the first hide at creation runs.
+    bool _lastIncomeVisible = true;
 };
 
 }  // namespace Alpha

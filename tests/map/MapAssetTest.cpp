@@ -7,7 +7,7 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/gestures/PolygonCollider2D.hpp"
 #include "platform/io/Log.hpp"
-#include "tests/game/root/RootTestSupport.hpp"
+#include "tests/map/MapSceneTest.hpp"
 #include "tests/support/built_assets.hpp"
 
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ TEST(MapAssetTest, DamagedSourcesNameTheFileAndTheRegionAndLoseOnlyThatMesh) {
     EXPECT_TRUE(problems.empty());
 }
 
-class MapAssetSceneTest : public RootTest {
+class MapAssetSceneTest : public MapSceneTest {
 protected:
     MapAssetSceneTest() {
         engine.Resources().SetAssetRoot(::Testing::BuiltAssetDirectory().string());
@@ -169,6 +169,7 @@ TEST_F(MapAssetSceneTest, TheAssetBuildsOneTappableRegionWithAMeshPerWorldRegion
     platform::SceneObject& map = engine.Resources().Load<platform::SceneAsset>(DefaultMapAsset)->Instantiate();
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Exception), 0u);
     const std::vector<MapRegion*> regions = map.GetComponentsInChildren<MapRegion>();
     ASSERT_EQ(regions.size(), 13u);
     EXPECT_EQ(regions.front()->Object().Name(), "Tyrania");
@@ -180,6 +181,7 @@ TEST_F(MapAssetSceneTest, TheAssetBuildsOneTappableRegionWithAMeshPerWorldRegion
         EXPECT_NE(region->Tap.Get(), nullptr);
         EXPECT_NE(region->Name.Get(), nullptr);
         EXPECT_NE(region->PinObject.Get(), nullptr);
+        EXPECT_NE(region->LastIncomeText(), nullptr);
     }
 }
 
