@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Color.hpp"
+#include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Vector2.hpp"
 #include "platform/engine/Vector3.hpp"
 
@@ -12,7 +13,6 @@ namespace platform {
 class Material;
 class Mesh;
 class MeshRenderer;
-class SceneObject;
 }  // namespace platform
 
 namespace Alpha {
@@ -27,5 +27,13 @@ platform::MeshRenderer& ShowMesh(platform::SceneObject& object, std::shared_ptr<
 
 // Tints the renderer's own material with `color` over the shared 1 x 1 white texture.
 void PaintPlain(platform::MeshRenderer& renderer, platform::Color color);
+
+// The object's component of type T, added when it has none: the drawing components require
+// their mesh holder and renderer this way.
+template <class T>
+T& RequiredComponent(platform::SceneObject& object) {
+    T* own = object.GetComponent<T>();
+    return own != nullptr ? *own : object.AddComponent<T>();
+}
 
 }  // namespace Alpha

@@ -72,5 +72,28 @@ TEST(TriangulatorTest, APointOnTheBorderCountsAsInside) {
     EXPECT_FALSE(Triangulator::InsideTriangle(a, b, c, {6, 6}));
 }
 
+// The index orders the map's region outlines rely on, literally.
+TEST(TriangulatorTest, GivesTheExactIndexOrderOfTheReferenceOutlines) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> points;
+        int offset;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases{
+        {"counter-clockwise unit square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0, {3, 2, 1, 1, 0, 3}},
+        {"clockwise unit square", {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}}, 0, {0, 1, 2, 2, 3, 0}},
+        {"offset 10", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 10, {13, 12, 11, 11, 10, 13}},
+        {"collinear points", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0, {}},
+        {"L shape",
+         {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}},
+         0,
+         {0, 5, 3, 3, 2, 0, 5, 4, 3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Triangulator::Triangulate(c.points, c.offset), c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace Alpha::test
