@@ -16,15 +16,28 @@ IAchievementRegistry*& Registry() {
     return registry;
 }
 
+bool PlaysScenario() {
+    const auto& playsScenario = ScenarioCheck();
+    return playsScenario && playsScenario();
+}
+
 }  // namespace
 
 void AchievementProgress::IncreaseBy(std::string_view achievementName, int value) {
-    const auto& playsScenario = ScenarioCheck();
-    if (playsScenario && playsScenario()) {
+    if (PlaysScenario()) {
         return;
     }
     if (IAchievementRegistry* registry = Registry()) {
         registry->IncreaseBy(achievementName, value);
+    }
+}
+
+void AchievementProgress::IncreaseByAnswer(int answerNumber) {
+    if (PlaysScenario()) {
+        return;
+    }
+    if (IAchievementRegistry* registry = Registry()) {
+        registry->IncreaseByAnswer(answerNumber);
     }
 }
 

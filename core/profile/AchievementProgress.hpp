@@ -17,6 +17,9 @@ public:
     // Clears the one-game achievements' counts of the game being closed (after its
     // leaderboard score was set).
     static void ResetSessionAchievements();
+    // A petition answered: its number for a Yes, the negated number for a No. Nothing while a
+    // scenario plays, as for IncreaseBy.
+    static void IncreaseByAnswer(int answerNumber);
 
     // Answers whether the current game session plays a scenario; empty means it does not.
     static void SetScenarioCheck(std::function<bool()> playsScenario);

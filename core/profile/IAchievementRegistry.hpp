@@ -15,6 +15,9 @@ public:
     // Clears the running counts of the one-game achievements (their best values stay), when
     // a game is closed. A registry without one-game counts has nothing to clear.
     virtual void ResetSessionAchievements() {}
+    // +1 to every achievement that counts this petition answer (the petition's number for a
+    // Yes, negated for a No). A registry without answer lists has nothing to advance.
+    virtual void IncreaseByAnswer(int answerNumber) { (void)answerNumber; }
 };
 
 }  // namespace Alpha

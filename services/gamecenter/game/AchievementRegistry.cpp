@@ -48,7 +48,7 @@ void AchievementRegistry::ResetSessionAchievements() {
     }
 }
 
-void AchievementRegistry::IncreaseByAnswer(std::int32_t answerNumber) {
+void AchievementRegistry::IncreaseByAnswer(int answerNumber) {
     for (const auto& registered : GameCenter::Achievements()) {
         auto* achievement = dynamic_cast<Achievement*>(registered.get());
         if (achievement != nullptr && std::ranges::find(achievement->AnswerIds(), answerNumber) !=

@@ -21,7 +21,7 @@ public:
     void ResetSessionAchievements() override;
     // +1 to every registered game achievement whose answers hold the number (the petition's
     // number for a Yes, negated for a No).
-    void IncreaseByAnswer(std::int32_t answerNumber);
+    void IncreaseByAnswer(int answerNumber) override;
 };
 
 }  // namespace Alpha

@@ -152,11 +152,14 @@ TEST_F(GameAchievementsTest, ALocalCompletionRequestsASynchronizationAndARemoteO
 
 TEST_F(GameAchievementsTest, PetitionAnswersAdvanceEveryAchievementThatListsThem) {
     Start();
-    Alpha::AchievementRegistry::Instance().IncreaseByAnswer(1097);
-    Alpha::AchievementRegistry::Instance().IncreaseByAnswer(-1160);
-    Alpha::AchievementRegistry::Instance().IncreaseByAnswer(1160);
+    AchievementProgress::IncreaseByAnswer(1097);
+    AchievementProgress::IncreaseByAnswer(-1160);
+    AchievementProgress::IncreaseByAnswer(1160);
     EXPECT_EQ(Get(Achievements::Straight).Value(), 2);
     EXPECT_EQ(Get(Achievements::GoodBadCop).Value(), 1);
+    AchievementProgress::SetScenarioCheck([] { return true; });
+    AchievementProgress::IncreaseByAnswer(1097);
+    EXPECT_EQ(Get(Achievements::Straight).Value(), 2) << "not in a scenario";
 }
 
 }  // namespace
