@@ -49,4 +49,15 @@ void FrameworkTweens::BounceOuter(platform::Transform& transform) {
         OuterTag);
 }
 
+bool FrameworkTweens::StopAll(platform::Transform& transform) {
+    StopAllTweens(transform);
+    return true;
+}
+
+bool FrameworkTweens::MoveLocalTo(platform::Transform& transform, platform::Vector3 target, float seconds) {
+    RunTween(transform, std::make_shared<EaseExponentialOut>(
+                            std::make_unique<PositionTo>(target, seconds, Space::Self, Axes::All)));
+    return true;
+}
+
 }  // namespace Tween

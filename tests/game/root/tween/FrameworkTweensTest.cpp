@@ -76,5 +76,26 @@ TEST_F(FrameworkTweensTest, OuterBounceGrowsSettlesAndReplacesARunningBounce) {
     EXPECT_FLOAT_EQ(button.LocalScale().y, 1.0f);
 }
 
+// The scroll view's jump: an eased move of the local position that a later stop cuts short.
+TEST_F(FrameworkTweensTest, TheJumpEasesTheLocalPositionAndStopsOnRequest) {
+    platform::Transform& content = platform::SceneObject::Create("Content").transform();
+    Ostra::IFrameworkTweens& tweens = *Ostra::FrameworkGame::Tweens();
+    ASSERT_TRUE(tweens.MoveLocalTo(content, {100.0f, -40.0f, 0.0f}, 0.5f));
+    Frames(2);
+    const float early = content.LocalPosition().x;
+    EXPECT_GE(early, 50.0f) << "eased: a linear move would be at 20 or less";
+    EXPECT_LT(early, 100.0f);
+    Frames(12);
+    EXPECT_EQ(content.LocalPosition(), platform::Vector3(100.0f, -40.0f, 0.0f));
+
+    ASSERT_TRUE(tweens.MoveLocalTo(content, {0.0f, 0.0f, 0.0f}, 0.5f));
+    Frames(1);
+    ASSERT_TRUE(tweens.StopAll(content));
+    const platform::Vector3 stopped = content.LocalPosition();
+    Frames(5);
+    EXPECT_EQ(content.LocalPosition(), stopped);
+    EXPECT_EQ(Running(content), 0);
+}
+
 }  // namespace
 }  // namespace Tween
