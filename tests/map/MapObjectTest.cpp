@@ -1,5 +1,10 @@
 #include "map/MapObject.hpp"
 
+#include "map/MapSprite.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/sprites/Sprite.hpp"
+#include "platform/sprites/SpriteCollection.hpp"
+
 #include "game/root/actions/ActionOpacityTo.hpp"
 #include "game/root/actions/ActionTo.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -161,6 +166,29 @@ TEST_F(MapObjectTest, ActionsAreIgnoredWhileTheApplicationQuits) {
     node.RunAction(late);
     node.StopAllActions();
     EXPECT_EQ(late->Target(), nullptr);
+}
+
+TEST_F(MapObjectTest, ASpriteShowsItsDisplayedColourAndSwitchesSprites) {
+    platform::SpriteDefinition first;
+    first.name = "First";
+    first.cell = {0, 0, 4, 8};
+    first.size = {4.0f, 8.0f};
+    platform::SpriteDefinition second = first;
+    second.name = "Second";
+    second.cell = {4, 0, 4, 8};
+    auto atlas = std::make_shared<platform::SpriteCollection>("Map", platform::Image(8, 8), std::vector{first, second});
+    auto& parent = Node("Parent");
+    parent.CascadeColor = true;
+    auto& object = SceneObject::Create("Bird");
+    auto& sprite = object.AddComponent<platform::Sprite>();
+    auto& node = object.AddComponent<MapSprite>();
+    parent.AddChild(node);
+    node.SetSprite(atlas, "First");
+    parent.SetColor({0.5f, 1.0f, 1.0f, 0.5f});
+    EXPECT_TRUE(sprite.Color() == Color(0.5f, 1.0f, 1.0f, 0.5f));
+    node.SetSprite("Second");
+    EXPECT_EQ(sprite.Collection(), atlas);
+    EXPECT_TRUE(node.Sprite() == &sprite);
 }
 
 }  // namespace
