@@ -36,15 +36,18 @@ protected:
         SceneController::Reset();
     }
 
+    // A sprite of w x h units at column x of the first row of an atlas page.
+    static platform::SpriteDefinition AtlasSprite(std::string name, int x, int w, int h) {
+        platform::SpriteDefinition definition;
+        definition.name = std::move(name);
+        definition.cell = {x, 0, w, h};
+        definition.size = {static_cast<float>(w), static_cast<float>(h)};
+        return definition;
+    }
+
     static std::shared_ptr<platform::SpriteCollection> MakeAtlas() {
         const platform::Image page(128, 128, {255, 255, 255, 255});
-        auto sprite = [](std::string name, int x, int w, int h) {
-            platform::SpriteDefinition definition;
-            definition.name = std::move(name);
-            definition.cell = {x, 0, w, h};
-            definition.size = {static_cast<float>(w), static_cast<float>(h)};
-            return definition;
-        };
+        const auto sprite = AtlasSprite;
         platform::SpriteDefinition rect = sprite("Rect", 0, 32, 32);
         rect.borderLeft = rect.borderBottom = rect.borderRight = rect.borderTop = 0.25f;
         return std::make_shared<platform::SpriteCollection>(
