@@ -10,7 +10,7 @@
 #include "platform/io/MemoryFileSystem.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/sprites/SpriteCamera.hpp"
-#include "tests/support/golden_image.hpp"
+#include "tests/support/expect_golden.hpp"
 #include "tests/support/image_compare.hpp"
 
 #include <gtest/gtest.h>
@@ -65,15 +65,7 @@ TEST_P(DemoSceneTest, MatchesTheGoldenImage) {
     const DemoFrame frame = Draw(aspect.width, aspect.height, false);
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     const std::string golden = std::string(REGIME_GOLDEN_DIR) + "/demo_" + aspect.name + ".png";
-    const GoldenComparison comparison = CompareWithGolden(frame.image, golden);
-    ASSERT_FALSE(comparison.failed) << "cannot write " << golden;
-    if (comparison.wrote) {
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    ASSERT_FALSE(comparison.missing) << "no golden image " << golden;
-    // A few pixels may differ at edges.
-    EXPECT_GE(comparison.different, 0) << "size differs from the golden";
-    EXPECT_LE(comparison.different, aspect.width * aspect.height / 500) << golden;
+    ExpectMatchesGolden(frame.image, golden);
 }
 
 TEST_P(DemoSceneTest, DialogDrawsOverTheDimmedScene) {

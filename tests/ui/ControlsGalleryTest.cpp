@@ -13,7 +13,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/sprites/SpriteCamera.hpp"
-#include "tests/support/golden_image.hpp"
+#include "tests/support/expect_golden.hpp"
 #include "tests/support/image_compare.hpp"
 #include "ui/text/TextLabel.hpp"
 
@@ -82,15 +82,7 @@ TEST_P(ControlsGalleryTest, MatchesTheGoldenImage) {
         ADD_FAILURE() << entry.message;
     }
     const std::string golden = std::string(REGIME_GOLDEN_DIR) + "/controls_" + aspect.name + ".png";
-    const GoldenComparison comparison = CompareWithGolden(frame.image, golden);
-    ASSERT_FALSE(comparison.failed) << "cannot write " << golden;
-    if (comparison.wrote) {
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    ASSERT_FALSE(comparison.missing) << "no golden image " << golden;
-    // A few pixels may differ at edges.
-    EXPECT_GE(comparison.different, 0) << "size differs from the golden";
-    EXPECT_LE(comparison.different, aspect.width * aspect.height / 500) << golden;
+    ExpectMatchesGolden(frame.image, golden);
 }
 
 TEST_P(ControlsGalleryTest, LooksFollowTheStatesAndThePalette) {
