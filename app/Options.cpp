@@ -62,6 +62,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value)
                 return result;
             result.options.script = *value;
+        } else if (arg == "--scene") {
+            const std::string* value = needValue("--scene");
+            if (!value)
+                return result;
+            result.options.scene = *value;
         } else if (arg == "--size") {
             const std::string* value = needValue("--size");
             if (!value)
@@ -94,7 +99,9 @@ std::string Usage() {
            "  --frames N       stop after N frames\n"
            "  --screenshot F   write the last frame (the first without --frames) to the PNG file F\n"
            "  --size WxH       headless frame size in pixels (default 640x1136)\n"
-           "  --script FILE    run the scripted input in FILE (with --headless: fixed-step frames)\n";
+           "  --script FILE    run the scripted input in FILE (with --headless: fixed-step frames)\n"
+           "  --scene NAME     start in the registered scene NAME instead of the game's 'Loading'\n"
+           "                   (the engine's demo is 'Demo')\n";
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@ struct Options {
     std::optional<int> frames;  // stop after this many frames
     std::string screenshot;     // write the last frame to this PNG file; empty: none
     std::string script;         // run the scripted input in this file (script_parser.hpp); empty: none
+    std::string scene;          // load this registered scene first; empty: the game's "Loading"
     // Size of the off-screen frame when headless, in pixels (the design size by default).
     int width = 640;
     int height = 1136;

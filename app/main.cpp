@@ -1,6 +1,8 @@
 #include "app/DemoScene.hpp"
+#include "app/LoadingScene.hpp"
 #include "app/Options.hpp"
 #include "app/asset_root.hpp"
+#include "app/game_wiring.hpp"
 #include "app/run_script.hpp"
 #include "core/petitions/DataBase.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
@@ -13,6 +15,8 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/RenderSystem.hpp"
+
+#include <SDL.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,6 +32,18 @@ namespace {
 constexpr int DesignWidth = 640;
 constexpr int DesignHeight = 1136;
 constexpr int FramesPerSecond = 60;
+
+std::optional<bool> PauseOf(const SDL_Event& event) {
+    if (event.type == SDL_APP_DIDENTERBACKGROUND ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+        return true;
+    }
+    if (event.type == SDL_APP_DIDENTERFOREGROUND ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+        return false;
+    }
+    return std::nullopt;
+}
 
 int Run(const app::Options& options, const std::filesystem::path& assetRoot) {
     std::optional<platform::SdlSession> sdl;
@@ -62,8 +78,11 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot) {
     }
     platform::RegisterSdlAssets(engine.Resources());
     app::RegisterDemoScene(engine);
+    app::InstallGame(engine);
     platform::RenderSystem renderer(engine, device);
-    engine.Scenes().LoadScene(app::DemoSceneName);
+    if (engine.Scenes().LoadScene(options.scene.empty() ? app::LoadingSceneName : options.scene) == nullptr) {
+        return 1;
+    }
     if (!options.script.empty())
         return app::RunScript(options.script, engine, renderer);
 
@@ -72,7 +91,17 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot) {
     const int frames = options.frames.value_or(options.screenshot.empty() ? -1 : 1);
     const auto frameTime = std::chrono::microseconds(1'000'000 / FramesPerSecond);
     platform::SdlInputTranslator input;
-    const auto toInput = [&input](const SDL_Event& event) { input.Handle(event); };
+    // Minimising the window, or the system sending the program to the background, is the
+    // application's pause; restoring it is the resume.
+    // SDL also reports a restore after un-maximising: only changes reach the engine.
+    bool inBackground = false;
+    const auto toInput = [&input, &engine, &inBackground](const SDL_Event& event) {
+        if (const std::optional<bool> paused = PauseOf(event); paused && *paused != inBackground) {
+            inBackground = *paused;
+            engine.ApplicationPause(inBackground);
+        }
+        input.Handle(event);
+    };
     int result = 0;
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         if ((window && !window->PumpEvents(toInput)) || engine.Application().QuitRequested()) {

@@ -1,0 +1,40 @@
+#include "app/LoadingScene.hpp"
+
+#include "framework/core/FrameworkGame.hpp"
+#include "game/root/AppDelegate.hpp"
+#include "game/root/SceneController.hpp"
+#include "game/root/root_camera.hpp"
+#include "game/root/sound_manager_asset.hpp"
+#include "platform/engine/Resources.hpp"
+#include "platform/engine/SceneAsset.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "platform/io/Log.hpp"
+
+#include <string>
+
+namespace app {
+namespace {
+
+void Place(platform::Resources& resources, const char* path) {
+    if (const auto asset = resources.Load<platform::SceneAsset>(path)) {
+        asset->Instantiate();
+    } else {
+        platform::Log::Error(std::string("Loading scene: the scene asset '") + path + "' is missing");
+    }
+}
+
+}  // namespace
+
+void RegisterLoadingScene(platform::Resources& resources, platform::SceneManager& scenes) {
+    resources.RegisterSceneAsset(Alpha::SceneController::RootCameraAsset, [](platform::SceneObject& object) {
+        object.AddComponent<Alpha::AppDelegate>();
+        Alpha::BuildRootCamera(object);
+    });
+    scenes.RegisterScene(LoadingSceneName, [&resources](platform::SceneObject&) {
+        Place(resources, Alpha::SceneController::RootCameraAsset);
+        Place(resources, Alpha::SoundManagerAsset);
+        Place(resources, Ostra::FrameworkGame::CoreAssetPath);
+    });
+}
+
+}  // namespace app

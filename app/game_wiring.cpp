@@ -1,0 +1,54 @@
+#include "app/game_wiring.hpp"
+
+#include "app/ButtonClickSound.hpp"
+#include "app/LoadingScene.hpp"
+#include "core/GameConst.hpp"
+#include "core/session/GameSession.hpp"
+#include "core/storage/StorageOld.hpp"
+#include "framework/core/DisplayNotch.hpp"
+#include "framework/core/FrameworkGame.hpp"
+#include "framework/core/OstraFoundation.hpp"
+#include "framework/core/profile/AppProfile.hpp"
+#include "game/root/AppDelegate.hpp"
+#include "game/root/GameRootHost.hpp"
+#include "game/root/scene_shadow.hpp"
+#include "game/root/sound_manager_asset.hpp"
+#include "game/root/tween/FrameworkTweens.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/io/Log.hpp"
+
+namespace app {
+namespace {
+
+// The contact points whose screens are not built yet: the delegate and the session skip
+// them.
+constexpr const char* NotBuilt =
+    "Not built yet, skipped: the loading screen, the main menu and gameplay scenes, the achievement "
+    "dialog, the gameplay root's open screen, the quest panel, the brokers board levels, the world "
+    "map's position save, the game reset, the ads, social-network, game-services and analytics plug-ins";
+
+}  // namespace
+
+void InstallGame(platform::Engine& engine) {
+    static Alpha::GameRootHost host;
+    static ButtonClickSound clickSound;
+
+    // The host builder starts the native side, which the storage path needs.
+    Alpha::AppDelegate::GetOrCreateOstraHost();
+    Alpha::StorageOld::Configure(engine.Files(), Ostra::OstraFoundation::Instance().InternalStoragePath());
+    Alpha::GameConst::SetIsFree(Ostra::AppProfile::Instance().IsFree);
+    Alpha::GameConst::SetHasDisplayNotch(Ostra::DisplayNotch::IsExist());
+
+    platform::Resources& resources = engine.Resources();
+    Ostra::FrameworkGame::RegisterCoreAsset(resources);
+    Tween::FrameworkTweens::Install();
+    Alpha::RegisterSoundManagerAsset(resources);
+    Alpha::RegisterSceneShadow(resources);
+    RegisterLoadingScene(resources, engine.Scenes());
+
+    Alpha::GameSession::SetHost(&host);
+    Alpha::AppDelegate::SetNeighbours({.ClickSound = &clickSound});
+    platform::Log::Error(NotBuilt);
+}
+
+}  // namespace app
