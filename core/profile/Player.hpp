@@ -94,6 +94,8 @@ public:
     void SetSfxEnabled(bool value) { Set(PlayerKeys::SfxEnabled, value); }
     bool GDPRAccepted() const { return Get(PlayerKeys::GDPRAccepted); }
     void SetGDPRAccepted(bool value) { Set(PlayerKeys::GDPRAccepted, value); }
+    bool NoAds() const { return Get(PlayerKeys::NoAds); }
+    void SetNoAds(bool value) { Set(PlayerKeys::NoAds, value); }
     bool IsApplicationRated() const { return Get(PlayerKeys::IsApplicationRated); }
     void SetIsApplicationRated(bool value) { Set(PlayerKeys::IsApplicationRated, value); }
     bool IsApplicationLiked() const { return Get(PlayerKeys::IsApplicationLiked); }

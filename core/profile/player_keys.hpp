@@ -76,6 +76,8 @@ inline constexpr Flag SimpleGraphic{"Player.SimpleGraphic", false, Plain, true};
 inline constexpr Flag MusicEnabled{"Player.MusicEnabled", true, Compare};
 inline constexpr Flag SfxEnabled{"Player.SxfEnabled", true, Compare};
 inline constexpr Flag GDPRAccepted{"Player.GDPRAccepted", false, StoreOnly};
+// The free edition's ads switched off for good.
+inline constexpr Flag NoAds{"Player.NoAds", false, Plain};
 inline constexpr Flag IsApplicationRated{"Game.IsRated", false, Compare};
 inline constexpr Flag IsApplicationLiked{"Game.IsLiked", false, Compare};
 inline constexpr Flag FBFirstLogin{"Stats.FBFirstLogin", true, Plain};

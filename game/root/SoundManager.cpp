@@ -52,9 +52,13 @@ bool SoundManager::MuteMusic() const {
 }
 
 void SoundManager::SetMuteMusic(bool mute) {
+    SetMuteMusicForAd(mute);
+    Player::RealPlayer().SetMusicEnabled(!mute);
+}
+
+void SoundManager::SetMuteMusicForAd(bool mute) {
     SetMuted(MusicSource1, mute);
     SetMuted(MusicSource2, mute);
-    Player::RealPlayer().SetMusicEnabled(!mute);
 }
 
 bool SoundManager::MuteSfx() const {
@@ -62,9 +66,13 @@ bool SoundManager::MuteSfx() const {
 }
 
 void SoundManager::SetMuteSfx(bool mute) {
+    SetMuteSfxForAd(mute);
+    Player::RealPlayer().SetSfxEnabled(!mute);
+}
+
+void SoundManager::SetMuteSfxForAd(bool mute) {
     SetMuted(SfxSource, mute);
     SetMuted(DuckSource, mute);
-    Player::RealPlayer().SetSfxEnabled(!mute);
 }
 
 void SoundManager::PlayMusic(std::shared_ptr<const platform::AudioClip> clip) {

@@ -40,6 +40,10 @@ public:
     // stores the opposite as the profile's SfxEnabled.
     bool MuteSfx() const;
     void SetMuteSfx(bool mute);
+    // The same switches without the profile, for an ad on screen (AdHelper only): a save
+    // while the ad is up keeps the player's settings.
+    void SetMuteMusicForAd(bool mute);
+    void SetMuteSfxForAd(bool mute);
 
     // Starts the clip on the music source that is not the current one and fades the mixer
     // to that source's plain snapshot over DEFAULT_TRANSITION_TIME; the old music fades out
