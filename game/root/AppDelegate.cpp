@@ -13,6 +13,12 @@
 #include "platform/gestures/TouchManager.hpp"
 #include "platform/io/DateTime.hpp"
 #include "platform/io/Log.hpp"
+#include "services/analytics/GameAnalyticsPlugin.hpp"
+#include "services/gamecenter/GameCenter.hpp"
+#include "services/gamecenter/GameCenterPluginExtension.hpp"
+#include "services/gamecenter/GcAchievement.hpp"
+#include "services/gamecenter/game/game_achievements.hpp"
+#include "services/social/FacebookPlugin.hpp"
 
 namespace Alpha {
 namespace {
@@ -25,6 +31,13 @@ constexpr int FramesPerSecond = 60;
 const platform::Clock& UtcClock() { return platform::Engine::Get().Time().UtcClock(); }
 std::int64_t UtcNowTicks() { return UtcClock().UtcNowTicks(); }
 bool FoundationStarted() { return Ostra::OstraFoundation::Instance().Started(); }
+
+void SetUpSocial(Ostra::FacebookExtension& settings) {
+    settings.ReadPermissions = {"user_friends"};
+    settings.PublishPermissions.clear();
+    settings.DefaultUserPictureSize = {85.0f, 85.0f};
+    settings.LeadersTableSize = 4;
+}
 
 }  // namespace
 
@@ -122,7 +135,15 @@ void AppDelegate::OstraInitAndRun([[maybe_unused]] bool adsTrackingConsented) {
         s_neighbours.ClickSound->SetDefaultClick(SoundManager::GetClip(DefaultClickClip));
     }
 
-    GetOrCreateOstraHost().BuildAndRun();
+    const std::shared_ptr<Ostra::GameCenter::LeaderboardsCollection> leaderboards = RegisterGameAchievements();
+    s_achievementChanged = Ostra::GameCenter::GameCenter::AchievementChanged().Add(&OnAchievementChanged);
+
+    Ostra::IOstraHostBuilder& host = GetOrCreateOstraHost();
+    Social::FacebookPluginExtension::AddFacebook(host, &SetUpSocial);
+    Ostra::GameCenter::GameCenterPluginExtension::AddGameCenter(host, &Ostra::GameCenter::GameCenter::Achievements(),
+                                                                leaderboards.get());
+    GameAnalyticsPluginExtension::AddGameAnalytics(host);
+    host.BuildAndRun();
 
     switch (player.CurrentState()) {
     case Player::SessionState::Campaign:
@@ -143,7 +164,21 @@ void AppDelegate::OstraInitAndRun([[maybe_unused]] bool adsTrackingConsented) {
     ApplicationBecomeActiveImpl();
 }
 
+void AppDelegate::OnAchievementChanged(Ostra::GameCenter::GcAchievement& achievement, Ostra::GameCenter::DataSource source) {
+    // Values read back from the service are not news to the player.
+    if (source != Ostra::GameCenter::DataSource::Local || !achievement.Gained()) {
+        return;
+    }
+    if (s_neighbours.Achievements != nullptr) {
+        s_neighbours.Achievements->ShowAchievement(achievement);
+    }
+}
+
 void AppDelegate::Reset() {
+    if (s_achievementChanged) {
+        Ostra::GameCenter::GameCenter::AchievementChanged().Remove(*s_achievementChanged);
+        s_achievementChanged.reset();
+    }
     s_host.reset();
     s_neighbours = {};
     SessionTicks = 0;

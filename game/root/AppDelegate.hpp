@@ -3,9 +3,11 @@
 #include "framework/core/OstraHostBuilder.hpp"
 #include "game/root/AppDelegateBase.hpp"
 #include "game/root/root_neighbours.hpp"
+#include "services/gamecenter/DataSource.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Alpha {
 
@@ -47,11 +49,14 @@ public:
     static void Reset();
 
 private:
+    static void OnAchievementChanged(Ostra::GameCenter::GcAchievement& achievement, Ostra::GameCenter::DataSource source);
     static void ScheduleQuestReminder();
     static void ScheduleBrokersReminder();
 
     static inline RootNeighbours s_neighbours;
     static inline std::unique_ptr<Ostra::OstraHostBuilder> s_host;
+    // The start-up's handler on the game services' achievement changes.
+    static inline std::optional<std::uint64_t> s_achievementChanged;
 };
 
 }  // namespace Alpha

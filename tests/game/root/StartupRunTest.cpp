@@ -1,4 +1,5 @@
 #include "core/events/Events.hpp"
+#include "core/profile/AchievementProgress.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/session/GameSessionCache.hpp"
@@ -14,6 +15,8 @@
 #include "game/root/sound_manager_asset.hpp"
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "services/gamecenter/GameCenter.hpp"
+#include "services/gamecenter/GcAchievement.hpp"
 #include "tests/framework/core/FrameworkFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -24,8 +27,11 @@
 namespace Alpha::test {
 namespace {
 
-class RecordingNeighbours : public IQuestPanel, public IDefaultClickSound {
+class RecordingNeighbours : public IQuestPanel, public IDefaultClickSound, public IAchievementDialogs {
 public:
+    void ShowAchievement(Ostra::GameCenter::GcAchievement& achievement) override {
+        calls.push_back("achievement " + achievement.Identifier);
+    }
     void QuestControlButtonVisible(bool visible) override { calls.push_back(visible ? "quest button on" : "quest button off"); }
     void HideQuestButton(bool) override { calls.push_back("hide quest button"); }
     void SetDefaultClick(std::shared_ptr<const platform::AudioClip>) override { calls.push_back("default click"); }
@@ -43,6 +49,8 @@ protected:
         SoundManager::Reset();
         Help::ResetMetrics();
         AppDelegate::Reset();
+        Ostra::GameCenter::GameCenter::ResetStatics();
+        AchievementProgress::SetRegistry(nullptr);
         Events::ResetInstance();
         GameSessionCache::ResetInstance();
         GameSession::SetCurrent(nullptr);
@@ -50,7 +58,7 @@ protected:
         Player::SetRealPlayer(std::make_unique<Player>());
         StorageOld::Configure(fileSystem, DataDir);
         GameSession::SetHost(&host);
-        AppDelegate::SetNeighbours({.Quests = &neighbours, .ClickSound = &neighbours});
+        AppDelegate::SetNeighbours({.Quests = &neighbours, .Achievements = &neighbours, .ClickSound = &neighbours});
 
         platform::Resources& resources = engine->Resources();
         resources.RegisterSceneAsset(SceneController::RootCameraAsset, [](platform::SceneObject& object) {
@@ -72,6 +80,8 @@ protected:
         GameSession::SetHost(nullptr);
         GameSession::SetCurrent(nullptr);
         AppDelegate::Reset();
+        Ostra::GameCenter::GameCenter::ResetStatics();
+        AchievementProgress::SetRegistry(nullptr);
         Player::SetRealPlayer(nullptr);
         Player::SetClock(nullptr);
         GameSessionCache::ResetInstance();
@@ -130,6 +140,25 @@ TEST_F(StartupRunTest, ASavedCampaignReopensInGameplayAfterOneSecond) {
     ASSERT_TRUE(first);
     EXPECT_FLOAT_EQ(first->transform().LocalPosition().y, startY) << "the delay holds the first scene";
     EXPECT_EQ(SceneAfterSwitch(), "Gameplay");
+}
+
+TEST_F(StartupRunTest, ThePluginsAreAddedInOrderAndOnlyALocalGainShowsItsDialog) {
+    AppDelegate::OstraInitAndRun(true);
+    std::vector<std::string> plugins;
+    for (const auto& plugin : static_cast<Ostra::OstraHostBuilder&>(AppDelegate::GetOrCreateOstraHost()).Plugins()) {
+        plugins.push_back(plugin->Name());
+    }
+    EXPECT_EQ(plugins, (std::vector<std::string>{"Facebook", "GameCenter", "GameAnalytics"}));
+
+    auto& achievements = Ostra::GameCenter::GameCenter::Achievements();
+    ASSERT_EQ(achievements.Count(), 42);
+    neighbours.calls.clear();
+    Ostra::GameCenter::GcAchievement& remote = *achievements[1];
+    remote.SetScore(Ostra::GameCenter::DataSource::Remote, Ostra::GameCenter::GcAchievement::MaxScore, true);
+    EXPECT_TRUE(neighbours.calls.empty()) << "a gain read from the service";
+    Ostra::GameCenter::GcAchievement& local = *achievements[0];
+    local.SetScore(Ostra::GameCenter::GcAchievement::MaxScore);
+    EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"achievement " + local.Identifier}));
 }
 
 TEST_F(StartupRunTest, MutedMusicLeavesTheProfilesMusicSettingAsItWas) {
