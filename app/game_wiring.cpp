@@ -25,7 +25,7 @@ namespace {
 constexpr const char* NotBuilt =
     "Not built yet, skipped: the loading screen, the main menu and gameplay scenes, the achievement "
     "dialog, the gameplay root's open screen, the quest panel, the brokers board levels, the world "
-    "map's position save, the game reset, the ads plug-in";
+    "map's position save, the game reset";
 
 }  // namespace
 

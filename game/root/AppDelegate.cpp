@@ -5,6 +5,8 @@
 #include "core/session/GameSession.hpp"
 #include "framework/core/OstraFoundation.hpp"
 #include "framework/core/notifications/LocalNotifications.hpp"
+#include "framework/core/profile/AppProfile.hpp"
+#include "game/root/AdHelper.hpp"
 #include "game/root/SceneController.hpp"
 #include "game/root/SceneTranslatorManager.hpp"
 #include "game/root/SoundManager.hpp"
@@ -13,6 +15,7 @@
 #include "platform/gestures/TouchManager.hpp"
 #include "platform/io/DateTime.hpp"
 #include "platform/io/Log.hpp"
+#include "services/ads/AppodealPlugin.hpp"
 #include "services/analytics/GameAnalyticsPlugin.hpp"
 #include "services/gamecenter/GameCenter.hpp"
 #include "services/gamecenter/GameCenterPluginExtension.hpp"
@@ -125,7 +128,7 @@ Ostra::IOstraHostBuilder& AppDelegate::GetOrCreateOstraHost() {
     return *s_host;
 }
 
-void AppDelegate::OstraInitAndRun([[maybe_unused]] bool adsTrackingConsented) {
+void AppDelegate::OstraInitAndRun(bool adsTrackingConsented) {
     Player& player = Player::RealPlayer();
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->SetMuteMusic(!player.MusicEnabled());
@@ -138,7 +141,21 @@ void AppDelegate::OstraInitAndRun([[maybe_unused]] bool adsTrackingConsented) {
     const std::shared_ptr<Ostra::GameCenter::LeaderboardsCollection> leaderboards = RegisterGameAchievements();
     s_achievementChanged = Ostra::GameCenter::GameCenter::AchievementChanged().Add(&OnAchievementChanged);
 
+    if (player.NoAds()) {
+        Ostra::AppodealExtension& ads = Ostra::AppProfile::Appodeal();
+        ads.EnableBanner = false;
+        ads.EnableInterstitial = false;
+    }
+
     Ostra::IOstraHostBuilder& host = GetOrCreateOstraHost();
+    Ostra::Ads::AppodealPluginExtension::AddAppodeal(host, [&player, adsTrackingConsented](Ostra::AppodealExtension& ads) {
+        if (Ostra::AppProfile::Instance().IsFree) {
+            ads.EnableInterstitial = ads.EnableInterstitial && !player.NoAds();
+        } else {
+            ads.EnableInterstitial = false;
+        }
+        ads.HasConsent = adsTrackingConsented;
+    });
     Social::FacebookPluginExtension::AddFacebook(host, &SetUpSocial);
     Ostra::GameCenter::GameCenterPluginExtension::AddGameCenter(host, &Ostra::GameCenter::GameCenter::Achievements(),
                                                                 leaderboards.get());
@@ -157,6 +174,9 @@ void AppDelegate::OstraInitAndRun([[maybe_unused]] bool adsTrackingConsented) {
             switcher->SwitchScene("MainMenu", std::make_shared<VerticalSceneTranslator>(0.0f));
         }
         break;
+    }
+    if (!Ostra::AppProfile::Instance().IsFree && !player.NoAds()) {
+        AdHelper::DisableFreeVersionAds(false);
     }
     if (s_neighbours.Quests != nullptr) {
         s_neighbours.Quests->QuestControlButtonVisible(true);

@@ -14,6 +14,7 @@
 #include "game/root/screen_metrics.hpp"
 #include "game/root/sound_manager_asset.hpp"
 #include "platform/engine/SceneAsset.hpp"
+#include "framework/core/profile/AppProfile.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "services/gamecenter/GameCenter.hpp"
 #include "services/gamecenter/GcAchievement.hpp"
@@ -148,7 +149,7 @@ TEST_F(StartupRunTest, ThePluginsAreAddedInOrderAndOnlyALocalGainShowsItsDialog)
     for (const auto& plugin : static_cast<Ostra::OstraHostBuilder&>(AppDelegate::GetOrCreateOstraHost()).Plugins()) {
         plugins.push_back(plugin->Name());
     }
-    EXPECT_EQ(plugins, (std::vector<std::string>{"Facebook", "GameCenter", "GameAnalytics"}));
+    EXPECT_EQ(plugins, (std::vector<std::string>{"Appodeal", "Facebook", "GameCenter", "GameAnalytics"}));
 
     auto& achievements = Ostra::GameCenter::GameCenter::Achievements();
     ASSERT_EQ(achievements.Count(), 42);
@@ -159,6 +160,29 @@ TEST_F(StartupRunTest, ThePluginsAreAddedInOrderAndOnlyALocalGainShowsItsDialog)
     Ostra::GameCenter::GcAchievement& local = *achievements[0];
     local.SetScore(Ostra::GameCenter::GcAchievement::MaxScore);
     EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"achievement " + local.Identifier}));
+}
+
+TEST_F(StartupRunTest, ThePaidEditionSetsTheNoAdsFlagAndTheFreeOneDoesNot) {
+    for (const bool isFree : {false, true}) {
+        SCOPED_TRACE(isFree ? "free" : "paid");
+        AppDelegate::Reset();
+        Ostra::GameCenter::GameCenter::ResetStatics();
+        Player::SetRealPlayer(std::make_unique<Player>());
+        profile->IsFree = isFree;
+        AppDelegate::OstraInitAndRun(true);
+        EXPECT_EQ(Player::RealPlayer().NoAds(), !isFree);
+    }
+}
+
+TEST_F(StartupRunTest, WithTheNoAdsFlagBannersAndInterstitialsAreOffBeforeTheAdsStart) {
+    Ostra::AppodealExtension& ads = Ostra::AppProfile::Appodeal();
+    ads.EnableBanner = true;
+    ads.EnableInterstitial = true;
+    Player::RealPlayer().SetNoAds(true);
+    AppDelegate::OstraInitAndRun(true);
+    EXPECT_FALSE(ads.EnableBanner);
+    EXPECT_FALSE(ads.EnableInterstitial);
+    EXPECT_TRUE(Player::RealPlayer().NoAds());
 }
 
 TEST_F(StartupRunTest, MutedMusicLeavesTheProfilesMusicSettingAsItWas) {
