@@ -81,9 +81,15 @@ int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
         if (command.kind == ScriptCommandKind::Quit) {
             return 0;
         }
+        if (command.kind == ScriptCommandKind::Kill) {
+            return Killed;
+        }
         if (const std::string error = Execute(command); !error.empty()) {
             _out << "line " << command.line << ": " << error << "\n";
             return 1;
+        }
+        if (_engine.Application().QuitRequested()) {
+            return 0;
         }
     }
     return 0;
@@ -146,6 +152,12 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Seed:
             _services.seed(command.seed);
             return "";
+        case Kind::Pause:
+        case Kind::Resume:
+            _engine.ApplicationPause(command.kind == Kind::Pause);
+            Frames(1);
+            return "";
+        case Kind::Kill:
         case Kind::Quit:
             return "";
     }

@@ -42,9 +42,13 @@ class ScriptRunner {
 public:
     ScriptRunner(platform::Engine& engine, ScriptServices services, std::ostream& out);
 
-    // Runs the commands until the end or `quit`: 0. The first command that fails (an
-    // expectation not met, an object or a service missing) prints "line N: what was
-    // expected and what was found" and stops the run: 1.
+    // Run's answer for `kill`: the caller ends the process at once.
+    static constexpr int Killed = 3;
+
+    // Runs the commands until the end, `quit`, or the game asking to quit by itself (the
+    // back key on the menu): 0. The first command that fails (an expectation not met, an
+    // object or a service missing) prints "line N: what was expected and what was found"
+    // and stops the run: 1. `kill`: Killed.
     int Run(const std::vector<ScriptCommand>& commands);
 
 private:

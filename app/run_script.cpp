@@ -6,6 +6,7 @@
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/RenderSystem.hpp"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace app {
@@ -22,6 +23,12 @@ int RunScript(const std::string& path, platform::Engine& engine, platform::Rende
         return platform::WritePng(image, file) ? std::string() : std::string("cannot write the file");
     };
     const int result = RunScriptFile(path, engine, std::move(services), std::cerr);
+    if (result == ScriptRunner::Killed) {
+        // No quit hooks and no destructors: what the game saved before is all that stays.
+        std::cout.flush();
+        std::cerr.flush();
+        std::_Exit(0);
+    }
     engine.Quit();
     return result;
 }

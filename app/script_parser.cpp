@@ -142,6 +142,9 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             return "";
         }
         case Kind::Back:
+        case Kind::Pause:
+        case Kind::Resume:
+        case Kind::Kill:
         case Kind::Quit:
             return count == 0 ? "" : "'" + name + "' takes no arguments";
     }
@@ -164,6 +167,9 @@ ParsedScript ParseScript(std::string_view text) {
         {"expect-text", ScriptCommandKind::ExpectText},
         {"expect-active", ScriptCommandKind::ExpectActive},
         {"seed", ScriptCommandKind::Seed},
+        {"pause", ScriptCommandKind::Pause},
+        {"resume", ScriptCommandKind::Resume},
+        {"kill", ScriptCommandKind::Kill},
         {"quit", ScriptCommandKind::Quit},
     };
     ParsedScript script;

@@ -16,6 +16,9 @@
 //   expect-text PATH "text"  the object shows exactly that text
 //   expect-active PATH       the object exists and is active in the hierarchy
 //   seed N                   reseed the game's shared random generator
+//   pause / resume           the application goes to the background / comes back (a frame)
+//   kill                     end the program at once, without its quit hooks, as a phone
+//                            kills an app in the background
 //   quit                     stop here
 
 #include "platform/engine/Vector2.hpp"
@@ -45,6 +48,9 @@ enum class ScriptCommandKind {
     ExpectText,
     ExpectActive,
     Seed,
+    Pause,
+    Resume,
+    Kill,
     Quit,
 };
 
