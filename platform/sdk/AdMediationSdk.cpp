@@ -1,5 +1,8 @@
 #include "platform/sdk/AdMediationSdk.hpp"
 
+#include "platform/engine/Engine.hpp"
+#include "platform/sdk/AdPlaceholderView.hpp"
+
 #include <string>
 #include <utility>
 
@@ -179,6 +182,11 @@ bool AdMediationSdk::show(int adTypes, const std::string& placement) {
         }
     } else {
         return false;
+    }
+    const std::chrono::duration<double> showing = rewardedFirst ? RewardedVideoTime : InterstitialTime;
+    if (Engine::Current() != nullptr) {
+        AdPlaceholderView::Open(rewardedFirst ? "Rewarded video" : "Interstitial",
+                                fault == Fault::NeverCloses ? -1.0 : showing.count());
     }
     // Automatic caching brings the next ad once this one is closed.
     const int shownType = rewardedFirst ? RewardedVideo : Interstitial;

@@ -17,6 +17,7 @@
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/sdk/AdMediationSdk.hpp"
+#include "platform/sdk/AdPlaceholderView.hpp"
 #include "services/ads/Appodeal.hpp"
 #include "tests/framework/core/FrameworkFixture.hpp"
 
@@ -80,10 +81,14 @@ protected:
     static AdMediationSdk& Sdk() { return AdMediationSdk::Instance(); }
     static bool Touch() { return SceneController::Instance()->TouchEnabled(); }
     static bool Blocked() { return platform::Engine::Get().Scenes().FindObject("touchesLock") != nullptr; }
-    // The ad's reports arrive and are handed over.
+    // The ad's reports arrive and are handed over; the placeholder's time is up.
     void Settle() {
         Sdk().WaitUntilIdle();
+        realSeconds += 6.0;
         Step();
+    }
+    static platform::SceneObject* Placeholder() {
+        return platform::Engine::Get().Scenes().FindObject(platform::sdk::AdPlaceholderView::VIEW_NAME);
     }
 
     platform::RecordingAudioBackend audio;
@@ -112,7 +117,11 @@ TEST_F(AdHelperTest, EveryThirdRequestShowsAnInterstitialWithTouchAndSoundTakenA
         // The profile keeps the player's settings while the ad is up.
         EXPECT_FALSE(Player::RealPlayer().MusicEnabled());
         EXPECT_TRUE(Player::RealPlayer().SfxEnabled());
+        ASSERT_NE(Placeholder(), nullptr);
+        EXPECT_EQ(Placeholder()->GetComponent<platform::sdk::AdPlaceholderView>()->Text(),
+                  "Advertisement\nInterstitial\n1");
         Settle();
+        EXPECT_EQ(Placeholder(), nullptr);
         EXPECT_TRUE(Touch());
         EXPECT_FALSE(Blocked());
         EXPECT_TRUE(sound.MuteMusic());
@@ -152,7 +161,8 @@ TEST_F(AdHelperTest, RewardedVideosGrantWhenFinishedAndOneNeverClosedTimesOut) {
     Settle();
     EXPECT_FALSE(watched.has_value());
     EXPECT_FALSE(Touch());
-    realSeconds = Appodeal::ImpressionTimeoutSeconds;
+    ASSERT_NE(Placeholder(), nullptr) << "an ad that never closes stays up";
+    realSeconds += Appodeal::ImpressionTimeoutSeconds;
     Step();
     EXPECT_EQ(watched, false);
     EXPECT_TRUE(Touch());
