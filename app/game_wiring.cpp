@@ -29,8 +29,12 @@ constexpr const char* NotBuilt =
 
 }  // namespace
 
-void InstallGame(platform::Engine& engine) {
+Alpha::GameRootHost& GameRoot() {
     static Alpha::GameRootHost host;
+    return host;
+}
+
+void InstallGame(platform::Engine& engine) {
     static ButtonClickSound clickSound;
 
     // The host builder starts the native side, which the storage path needs.
@@ -46,7 +50,7 @@ void InstallGame(platform::Engine& engine) {
     Alpha::RegisterSceneShadow(resources);
     RegisterLoadingScene(resources, engine.Scenes());
 
-    Alpha::GameSession::SetHost(&host);
+    Alpha::GameSession::SetHost(&GameRoot());
     Alpha::AppDelegate::SetNeighbours({.ClickSound = &clickSound});
     platform::Log::Error(NotBuilt);
 }

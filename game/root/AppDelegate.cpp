@@ -11,6 +11,7 @@
 #include "game/root/SceneTranslatorManager.hpp"
 #include "game/root/SoundManager.hpp"
 #include "game/root/VerticalSceneTranslator.hpp"
+#include "game/root/quest_button.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/gestures/TouchManager.hpp"
 #include "platform/io/DateTime.hpp"
@@ -178,9 +179,7 @@ void AppDelegate::OstraInitAndRun(bool adsTrackingConsented) {
     if (!Ostra::AppProfile::Instance().IsFree && !player.NoAds()) {
         AdHelper::DisableFreeVersionAds(false);
     }
-    if (s_neighbours.Quests != nullptr) {
-        s_neighbours.Quests->QuestControlButtonVisible(true);
-    }
+    Help::QuestControlButtonVisible(true);
     ApplicationBecomeActiveImpl();
 }
 
