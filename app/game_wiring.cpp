@@ -14,6 +14,7 @@
 #include "game/root/scene_shadow.hpp"
 #include "game/root/sound_manager_asset.hpp"
 #include "game/root/tween/FrameworkTweens.hpp"
+#include "platform/audio/audio_assets.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/io/Log.hpp"
 
@@ -44,6 +45,8 @@ void InstallGame(platform::Engine& engine) {
     Alpha::GameConst::SetHasDisplayNotch(Ostra::DisplayNotch::IsExist());
 
     platform::Resources& resources = engine.Resources();
+    // The sound manager's clips and its mixer.
+    platform::RegisterAudioLoaders(resources);
     Ostra::FrameworkGame::RegisterCoreAsset(resources);
     Tween::FrameworkTweens::Install();
     Alpha::RegisterSoundManagerAsset(resources);
