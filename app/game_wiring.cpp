@@ -17,6 +17,9 @@
 #include "platform/audio/audio_assets.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/native/JavaBridge.hpp"
+#include "platform/sdk/GameServicesStandIn.hpp"
+#include "platform/sdk/game_analytics_asset.hpp"
 
 namespace app {
 namespace {
@@ -52,6 +55,9 @@ void InstallGame(platform::Engine& engine) {
     Alpha::RegisterSoundManagerAsset(resources);
     Alpha::RegisterSceneShadow(resources);
     RegisterLoadingScene(resources, engine.Scenes());
+    // The desktop's stand-ins of the online SDKs, which the start-up's plug-ins talk to.
+    platform::sdk::GameServicesStandIn::Install(platform::JavaBridge::Instance());
+    platform::sdk::RegisterGameAnalyticsAsset(resources);
 
     Alpha::GameSession::SetHost(&GameRoot());
     Alpha::AppDelegate::SetNeighbours({.ClickSound = &clickSound});
