@@ -35,10 +35,11 @@ protected:
 
     // Calls the delegate with the values on the main thread; nothing when it is empty.
     void Invoke(T... values) const {
-        if (!_callback) {
+        const auto mainThread = _mainThread.lock();
+        if (!_callback || !mainThread) {
             return;
         }
-        _mainThread->Run([callback = _callback, ... values = std::move(values)]() mutable {
+        mainThread->Run([callback = _callback, ... values = std::move(values)]() mutable {
             callback(std::move(values)...);
         });
     }
@@ -59,7 +60,10 @@ private:
     }
 
     AndroidCallbackDelegate<T...> _callback;
-    std::shared_ptr<platform::MainThreadQueue> _mainThread;
+    // Weak: work waiting in the queue holds this proxy, and a strong reference back would
+    // keep both alive for ever once the bridge that owns the queue is gone. With the queue
+    // gone there is no main-thread drain left to run the answer.
+    std::weak_ptr<platform::MainThreadQueue> _mainThread;
 };
 
 }  // namespace Ostra::Android

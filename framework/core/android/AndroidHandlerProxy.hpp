@@ -56,16 +56,19 @@ public:
 private:
     template <std::size_t... I>
     void OnComplete(const std::vector<platform::JavaValue>& arguments, std::index_sequence<I...>) {
-        if (!_handler) {
+        const auto mainThread = _mainThread.lock();
+        if (!_handler || !mainThread) {
             return;
         }
-        _mainThread->Run([self = this->shared_from_this(), ... values = FromJava<T>(arguments[I])]() mutable {
+        mainThread->Run([self = this->shared_from_this(), ... values = FromJava<T>(arguments[I])]() mutable {
             self->_handler(*self, std::move(values)...);
         });
     }
 
     Handler _handler;
-    std::shared_ptr<platform::MainThreadQueue> _mainThread;
+    // Weak, as the callback proxies' (AndroidCallbackProxyBase.hpp): queued work holds the
+    // proxy, so a strong reference back to the queue would be a cycle.
+    std::weak_ptr<platform::MainThreadQueue> _mainThread;
 };
 
 namespace detail {
