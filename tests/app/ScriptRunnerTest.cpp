@@ -2,7 +2,6 @@
 
 #include "core/random.hpp"
 #include "platform/engine/Random.hpp"
-#include "platform/engine/Random.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/gestures/BoxCollider2D.hpp"
 #include "platform/gestures/Keyboard.hpp"
