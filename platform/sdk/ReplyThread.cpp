@@ -43,7 +43,9 @@ void ReplyThread::Loop() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (next->due > Clock::now()) {
-            _changed.wait_until(lock, next->due);
+            // A copy: the wait releases the lock, and a Send meanwhile may move the items.
+            const Clock::time_point due = next->due;
+            _changed.wait_until(lock, due);
             continue;
         }
         Work work = std::move(next->work);

@@ -18,7 +18,7 @@ protected:
         ASSERT_NE(FBHelper::User(), nullptr);
         FBHelper::User()->Score = localScore;
     }
-    static std::vector<Person> Friends(std::initializer_list<std::int32_t> scores) {
+    static std::vector<Person> Friends(const std::vector<std::int32_t>& scores) {
         std::vector<Person> people;
         int n = 0;
         for (const std::int32_t score : scores) {
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(FriendsTableTest, ThePlayerIsRankedInAndTheTableCappedAtItsLimit) {
     struct Case {
-        std::initializer_list<std::int32_t> friends;
+        std::vector<std::int32_t> friends;
         std::optional<std::int32_t> board;
         int local;
         std::vector<std::string> table;
