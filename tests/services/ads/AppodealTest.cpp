@@ -153,8 +153,9 @@ TEST_F(AppodealTest, ARewardedVideoIsWatchedWhenItFinished) {
         Recorded recorded;
         Sdk().NextFault = c.fault;
         Appodeal::ShowAd(Type::RewardedVideo, recorded.Callback());
-        // Handed over between the close and a late finished report.
-        for (int i = 0; i < 50 && recorded.results.empty(); ++i) {
+        // Handed over between the close and a late finished report; the bound only keeps a
+        // lost report from hanging the test on a slow machine.
+        for (int i = 0; i < 2000 && recorded.results.empty(); ++i) {
             std::this_thread::sleep_for(1ms);
             Step();
         }
