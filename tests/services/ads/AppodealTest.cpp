@@ -206,6 +206,8 @@ TEST_F(AppodealTest, BannerEvents) {
     EXPECT_TRUE(events.empty());
 
     Appodeal::ShowBanner(AppodealBannerAnchor::Top);
+    // The stand-in reports its own showing from its thread: let it land inside this frame.
+    Sdk().WaitUntilIdle();
     AppodealListener listener;
     listener.onBannerShown();
     listener.onBannerShown();
