@@ -2,20 +2,29 @@
 
 #include "core/DialogResult.hpp"
 
+#include <cstdint>
+
 namespace Alpha {
 
-// The reward, world-domination and scenario-end dialogs the turn rules ask for. They come
-// with the quests and scenarios, which implement this and app/ installs it; until then
-// the slot is empty and TurnDialogs logs that they are not built.
+// The rewards and game ends the turn rules announce besides the standard dialogs.
+enum class RewardDialog : int32_t {
+    RegionInvaded = 0,  // a region won in battle; the value is money
+    WorldInvaded = 1,   // the whole world owned; the value is star coins
+    ScenarioWin = 2,
+    ScenarioDefeat = 3,
+};
+
+// The reward, world-domination and scenario-end dialogs. They come with the quests and
+// scenarios, which implement this and app/ installs it; until then the slot is empty and
+// TurnDialogs logs that they are not built.
 class IRewardDialogs {
 public:
     virtual ~IRewardDialogs() = default;
 
-    virtual void CreateRegionInvadedReward(int value, DialogHandler onClose) = 0;
+    // Queues the dialog in the pool; `value` is unused by the scenario ends.
+    virtual void Show(RewardDialog kind, int value, DialogHandler onClose) = 0;
+    // The world-domination share dialog; nothing waits for it.
     virtual void ShowWorldDomination() = 0;
-    virtual void CreateWorldInvadedReward(int value, DialogHandler onClose) = 0;
-    virtual void CreateScenarioWin(DialogHandler onClose) = 0;
-    virtual void CreateScenarioDefeat(DialogHandler onClose) = 0;
 
     static IRewardDialogs* Installed() { return s_installed; }
     // Null empties the slot.
