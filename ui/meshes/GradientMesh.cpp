@@ -1,7 +1,5 @@
 #include "ui/meshes/GradientMesh.hpp"
 
-#include "platform/engine/Engine.hpp"
-#include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
@@ -64,17 +62,11 @@ void GradientMesh::UpdateView(bool force) {
 }
 
 platform::MeshFilter* GradientMesh::Filter() {
-    if (_filter == nullptr) {
-        _filter = &RequiredComponent<platform::MeshFilter>(Object());
-    }
-    return _filter;
+    return CachedComponent(_filter, Object());
 }
 
 platform::MeshRenderer* GradientMesh::Renderer() {
-    if (_renderer == nullptr) {
-        _renderer = &RequiredComponent<platform::MeshRenderer>(Object());
-    }
-    return _renderer;
+    return CachedComponent(_renderer, Object());
 }
 
 void GradientMesh::Start() {
@@ -101,9 +93,7 @@ void GradientMesh::OnDestroy() {
 
 platform::Mesh& GradientMesh::OwnMesh() {
     if (!_mesh) {
-        _mesh = std::make_shared<platform::Mesh>(Object().Name());
-        _mesh->MarkDynamic();
-        _mesh->SetDontSave(true);
+        _mesh = MakeDynamicMesh(Object().Name());
     }
     return *_mesh;
 }
@@ -116,12 +106,17 @@ void GradientMesh::ShowOwnMesh() {
 
 platform::Material& GradientMesh::OwnMaterial(const char* resource) {
     if (!_material) {
-        const auto source = platform::Engine::Get().Resources().Load<platform::Material>(resource);
-        _material = source ? std::make_shared<platform::Material>(*source)
-                           : std::make_shared<platform::Material>(std::string(resource));
-        _material->SetDontSave(true);
+        _material = CopyMaterialAsset(resource);
     }
     return *_material;
+}
+
+platform::Material& GradientMesh::PaintOwnMaterial(const char* resource) {
+    platform::Material& material = OwnMaterial(resource);
+    material.SetColor("_color1", _color1);
+    material.SetColor("_color2", _color2);
+    material.SetFloat("_opacity", _opacity);
+    return material;
 }
 
 void GradientMesh::ShowOwnMaterial() {

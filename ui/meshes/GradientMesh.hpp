@@ -66,6 +66,8 @@ protected:
     // A copy of the named material, made on first use; handed to the renderer when it
     // holds another.
     platform::Material& OwnMaterial(const char* resource);
+    // OwnMaterial with the gradient's "_color1", "_color2" and "_opacity" set.
+    platform::Material& PaintOwnMaterial(const char* resource);
     void ShowOwnMaterial();
 
 private:

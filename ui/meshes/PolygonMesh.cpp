@@ -127,17 +127,11 @@ void PolygonMesh::UpdateMaterial(bool force) {
 }
 
 platform::MeshFilter* PolygonMesh::Filter() {
-    if (_filter == nullptr) {
-        _filter = &RequiredComponent<platform::MeshFilter>(Object());
-    }
-    return _filter;
+    return CachedComponent(_filter, Object());
 }
 
 platform::MeshRenderer* PolygonMesh::Renderer() {
-    if (_renderer == nullptr) {
-        _renderer = &RequiredComponent<platform::MeshRenderer>(Object());
-    }
-    return _renderer;
+    return CachedComponent(_renderer, Object());
 }
 
 }  // namespace Alpha

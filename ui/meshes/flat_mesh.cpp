@@ -1,6 +1,8 @@
 #include "ui/meshes/flat_mesh.hpp"
 
 #include "game/root/white_texture.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
@@ -20,6 +22,21 @@ std::shared_ptr<platform::Mesh> MakeFlatMesh(std::string name, std::vector<platf
     mesh->RecalculateBounds();
     mesh->RecalculateNormals();
     return mesh;
+}
+
+std::shared_ptr<platform::Mesh> MakeDynamicMesh(std::string name) {
+    auto mesh = std::make_shared<platform::Mesh>(std::move(name));
+    mesh->MarkDynamic();
+    mesh->SetDontSave(true);
+    return mesh;
+}
+
+std::shared_ptr<platform::Material> CopyMaterialAsset(const char* resource) {
+    const auto source = platform::Engine::Get().Resources().Load<platform::Material>(resource);
+    auto material = source ? std::make_shared<platform::Material>(*source)
+                           : std::make_shared<platform::Material>(std::string(resource));
+    material->SetDontSave(true);
+    return material;
 }
 
 platform::MeshRenderer& ShowMesh(platform::SceneObject& object, std::shared_ptr<platform::Mesh> mesh,

@@ -36,4 +36,20 @@ T& RequiredComponent(platform::SceneObject& object) {
     return own != nullptr ? *own : object.AddComponent<T>();
 }
 
+// The required component kept in `cache` after its first look-up.
+template <class T>
+T* CachedComponent(T*& cache, platform::SceneObject& object) {
+    if (cache == nullptr) {
+        cache = &RequiredComponent<T>(object);
+    }
+    return cache;
+}
+
+// An empty mesh for a component that fills it often: dynamic and not saved with the scene.
+std::shared_ptr<platform::Mesh> MakeDynamicMesh(std::string name);
+
+// A copy of the named material asset (a bare material on that shader when the asset is
+// missing), not saved with the scene, so the values set on it reach one component only.
+std::shared_ptr<platform::Material> CopyMaterialAsset(const char* resource);
+
 }  // namespace Alpha
