@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Vector3.hpp"
+#include "platform/engine/EngineObject.hpp"
 #include "platform/engine/WeakHandle.hpp"
 #include "screens/shell/IBackCatcher.hpp"
 #include "ui/controls/KGUI.hpp"
