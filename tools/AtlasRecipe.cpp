@@ -153,6 +153,56 @@ std::string ApplyKey(SpriteRecipe& sprite, std::string_view key, std::string_vie
     return {};
 }
 
+// Reads "part SHAPE X,Y,W,H key=value ..." into a new part of `sprite`; answers what is
+// wrong, or empty (the sprite is then unchanged).
+std::string ParsePart(const std::vector<std::string>& words, SpriteRecipe& sprite) {
+    if (words.size() < 3) {
+        return "expected 'part SHAPE X,Y,W,H ...'";
+    }
+    const auto shape = Shapes.find(words[1]);
+    if (shape == Shapes.end()) {
+        return "unknown shape '" + words[1] + "'";
+    }
+    const auto box = Split(words[2], ',');
+    std::vector<int> numbers;
+    for (const auto& value : box) {
+        if (const auto number = ParseNumber<int>(value)) {
+            numbers.push_back(*number);
+        }
+    }
+    if (box.size() != 4 || numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) {
+        return "bad box '" + words[2] + "'";
+    }
+    // The drawing keys are read as a sprite's would be, on a scratch sprite.
+    SpriteRecipe drawing;
+    drawing.shape = shape->second;
+    bool flipped = false;
+    for (std::size_t i = 3; i < words.size(); ++i) {
+        const std::size_t equals = words[i].find('=');
+        if (equals == std::string::npos) {
+            return "expected key=value, not '" + words[i] + "'";
+        }
+        const std::string_view key = std::string_view(words[i]).substr(0, equals);
+        const std::string_view value = std::string_view(words[i]).substr(equals + 1);
+        if (key == "flip") {
+            if (value != "0" && value != "1") {
+                return "bad flip '" + std::string(value) + "'";
+            }
+            flipped = value == "1";
+            continue;
+        }
+        if (key != "fill" && key != "edge" && key != "edgeWidth" && key != "radius") {
+            return "unknown part key '" + std::string(key) + "'";
+        }
+        if (std::string problem = ApplyKey(drawing, key, value); !problem.empty()) {
+            return problem;
+        }
+    }
+    sprite.parts.push_back({drawing.shape, numbers[0], numbers[1], numbers[2], numbers[3], drawing.fill, drawing.edge,
+                            drawing.edgeWidth, drawing.radius, flipped});
+    return {};
+}
+
 }  // namespace
 
 AtlasRecipe ParseAtlasRecipe(std::string_view text, std::vector<std::string>& errors) {
@@ -176,6 +226,14 @@ AtlasRecipe ParseAtlasRecipe(std::string_view text, std::vector<std::string>& er
         }
         if (!error.empty()) {
             errors.push_back(where + error);
+            continue;
+        }
+        if (words[0] == "part") {
+            const std::string problem = recipe.sprites.empty() ? "a part needs a sprite above it"
+                                                               : ParsePart(words, recipe.sprites.back());
+            if (!problem.empty()) {
+                errors.push_back(where + problem);
+            }
             continue;
         }
         if (words[0] != "sprite" || words.size() < 4) {

@@ -121,36 +121,56 @@ void PaintLabel(Image& image, const SpriteRecipe& sprite, platform::GlyphSource&
     }
 }
 
-}  // namespace
-
-Image PaintSprite(const SpriteRecipe& sprite, platform::GlyphSource* font) {
-    Image image(sprite.width, sprite.height);
-    const float w = static_cast<float>(sprite.width);
-    const float h = static_cast<float>(sprite.height);
-    const float e = static_cast<float>(sprite.edgeWidth);
-    const float radius = static_cast<float>(sprite.radius);
+// Draws a shape in its box over what the image already holds, anti-aliased with 4 x 4
+// samples a pixel: the edge where the shape inset by the edge width ends, the fill inside.
+void PaintPart(Image& image, const SpriteRecipe::Part& part) {
+    const float x0 = static_cast<float>(part.x);
+    const float y0 = static_cast<float>(part.y);
+    const float x1 = x0 + static_cast<float>(part.width);
+    const float y1 = y0 + static_cast<float>(part.height);
+    const float e = static_cast<float>(part.edgeWidth);
+    const float radius = static_cast<float>(part.radius);
     const float weight = 1.0f / (Samples * Samples);
-    for (int py = 0; py < sprite.height; ++py) {
-        for (int px = 0; px < sprite.width; ++px) {
+    const int left = std::max(part.x, 0);
+    const int top = std::max(part.y, 0);
+    const int right = std::min(part.x + part.width, image.Width());
+    const int bottom = std::min(part.y + part.height, image.Height());
+    for (int py = top; py < bottom; ++py) {
+        for (int px = left; px < right; ++px) {
             Accumulator pixel;
             for (int sy = 0; sy < Samples; ++sy) {
                 for (int sx = 0; sx < Samples; ++sx) {
                     const float x = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / Samples;
-                    const float y = static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / Samples;
-                    if (!Inside(sprite.shape, x, y, 0.0f, 0.0f, w, h, radius)) {
+                    float y = static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / Samples;
+                    if (part.flipped) {
+                        y = y0 + y1 - y;
+                    }
+                    if (!Inside(part.shape, x, y, x0, y0, x1, y1, radius)) {
                         continue;
                     }
                     const bool inner =
-                        Inside(sprite.shape, x, y, e, e, w - e, h - e, std::max(radius - e, 0.0f));
+                        Inside(part.shape, x, y, x0 + e, y0 + e, x1 - e, y1 - e, std::max(radius - e, 0.0f));
                     if (!inner) {
-                        pixel.Add(sprite.edge, weight);
-                    } else if (sprite.shape != Shape::Frame) {
-                        pixel.Add(sprite.fill, weight);
+                        pixel.Add(part.edge, weight);
+                    } else if (part.shape != Shape::Frame) {
+                        pixel.Add(part.fill, weight);
                     }
                 }
             }
-            image.SetPixel(px, py, pixel.Result());
+            // The accumulated colour covers the pixel by its alpha: laid over what is there.
+            image.SetPixel(px, py, Over(pixel.Result(), image.GetPixel(px, py)));
         }
+    }
+}
+
+}  // namespace
+
+Image PaintSprite(const SpriteRecipe& sprite, platform::GlyphSource* font) {
+    Image image(sprite.width, sprite.height);
+    PaintPart(image, {sprite.shape, 0, 0, sprite.width, sprite.height, sprite.fill, sprite.edge, sprite.edgeWidth,
+                      sprite.radius, false});
+    for (const SpriteRecipe::Part& part : sprite.parts) {
+        PaintPart(image, part);
     }
     if (font != nullptr && !sprite.label.empty()) {
         PaintLabel(image, sprite, *font);

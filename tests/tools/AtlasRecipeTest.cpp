@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace tools {
 namespace {
 
@@ -53,6 +55,13 @@ TEST(AtlasRecipeTest, NamesEveryBadLineAndKeepsTheGoodOnes) {
         {"sprite A 10x10 rect colour=#ffffff", "unknown key"},
         {"sprite A 10x10 rect fill", "expected key=value"},
         {"sprite A 10x10 rect label=\"open", "unclosed quote"},
+        {"part", "expected 'part"},
+        {"part blob 0,0,2,2", "unknown shape"},
+        {"part rect 0,0,2", "bad box"},
+        {"part rect 0,0,0,2", "bad box"},
+        {"part rect 0,0,2,2 flip=2", "bad flip"},
+        {"part rect 0,0,2,2 label=x", "unknown part key"},
+        {"part rect 0,0,2,2 fill=#12", "bad colour"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -67,6 +76,29 @@ TEST(AtlasRecipeTest, NamesEveryBadLineAndKeepsTheGoodOnes) {
     ParseAtlasRecipe("sprite A 4x4 rect\nsprite A 4x4 rect\n", errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("listed twice"), std::string::npos);
+    errors.clear();
+    ParseAtlasRecipe("part rect 0,0,2,2\n", errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("needs a sprite above it"), std::string::npos);
+}
+
+TEST(AtlasRecipeTest, PartsBelongToTheSpriteAboveThemInOrder) {
+    std::vector<std::string> errors;
+    const AtlasRecipe recipe = ParseAtlasRecipe(
+        "sprite Man 40x60 rect fill=#00000000\n"
+        "part ellipse 10,0,20,20 fill=#ffcc99 edge=#262626 edgeWidth=2\n"
+        "part triangle 0,20,40,40 fill=#2ecfd9 flip=1\n"
+        "sprite Other 4x4 rect\n",
+        errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(recipe.sprites[0].parts.size(), 2u);
+    EXPECT_TRUE(recipe.sprites[1].parts.empty());
+    const SpriteRecipe::Part& head = recipe.sprites[0].parts[0];
+    EXPECT_EQ(head.shape, SpriteRecipe::Shape::Ellipse);
+    EXPECT_EQ((std::array{head.x, head.y, head.width, head.height}), (std::array{10, 0, 20, 20}));
+    EXPECT_EQ(head.edgeWidth, 2);
+    EXPECT_FALSE(head.flipped);
+    EXPECT_TRUE(recipe.sprites[0].parts[1].flipped);
 }
 
 TEST(AtlasPaintingTest, ShapesFillInsideEdgeAtTheRimAndStayClearOutside) {
@@ -87,6 +119,24 @@ TEST(AtlasPaintingTest, ShapesFillInsideEdgeAtTheRimAndStayClearOutside) {
     const platform::Image frame = PaintSprite(sprite, nullptr);
     EXPECT_EQ(frame.GetPixel(10, 10).a, 0);
     EXPECT_EQ(frame.GetPixel(0, 10), (platform::Color32{0, 0, 255, 255}));
+}
+
+TEST(AtlasPaintingTest, PartsAreLaidOverTheShapeInTheirBoxes) {
+    SpriteRecipe sprite;
+    sprite.width = 20;
+    sprite.height = 20;
+    sprite.fill = {255, 0, 0, 255};
+    // An upside-down triangle in the upper half and a half-transparent square below it.
+    sprite.parts.push_back({SpriteRecipe::Shape::Triangle, 0, 0, 20, 10, {0, 255, 0, 255}, {}, 0, 0, true});
+    sprite.parts.push_back({SpriteRecipe::Shape::Rect, 5, 12, 6, 6, {0, 0, 255, 128}, {}, 0, 0, false});
+    const platform::Image image = PaintSprite(sprite, nullptr);
+    EXPECT_EQ(image.GetPixel(10, 1), (platform::Color32{0, 255, 0, 255})) << "the wide side is on top";
+    EXPECT_EQ(image.GetPixel(1, 8), (platform::Color32{255, 0, 0, 255})) << "beside the apex the sprite shows";
+    const platform::Color32 mixed = image.GetPixel(7, 14);
+    EXPECT_EQ(mixed.a, 255);
+    EXPECT_NEAR(mixed.r, 127, 1);
+    EXPECT_NEAR(mixed.b, 128, 1);
+    EXPECT_EQ(image.GetPixel(15, 15), (platform::Color32{255, 0, 0, 255}));
 }
 
 TEST(AtlasPaintingTest, PackingKeepsCellsApartAndOnThePage) {
