@@ -1,6 +1,8 @@
 // Bakes one atlas from its recipe: atlas_baker RECIPE OUTPUT_FOLDER writes NAME.png and
-// NAME.json into OUTPUT_FOLDER, NAME being the recipe's file name without ".atlas". Any
-// error in the recipe fails the bake (and the build) with the lines named.
+// NAME.json into OUTPUT_FOLDER, NAME being the recipe's file name without ".atlas". With
+// --single, each sprite of the recipe becomes a picture of its own, SPRITE.png, for the
+// resources loaded as one sprite by path. Any error in the recipe fails the bake (and the
+// build) with the lines named.
 
 #include "platform/backend/sdl/SdlGlyphSource.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
@@ -14,39 +16,73 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
 constexpr int PageWidth = 1024;
 constexpr int Padding = 2;
 
-int Bake(const std::filesystem::path& recipePath, const std::filesystem::path& outputFolder) {
+std::optional<tools::AtlasRecipe> ReadRecipe(const std::filesystem::path& recipePath) {
     std::ifstream file(recipePath, std::ios::binary);
     if (!file) {
         std::cerr << "atlas_baker: cannot read " << recipePath << "\n";
-        return 1;
+        return std::nullopt;
     }
     std::stringstream text;
     text << file.rdbuf();
     std::vector<std::string> errors;
-    const tools::AtlasRecipe recipe = tools::ParseAtlasRecipe(text.str(), errors);
+    tools::AtlasRecipe recipe = tools::ParseAtlasRecipe(text.str(), errors);
     for (const std::string& error : errors) {
         std::cerr << recipePath.string() << ": " << error << "\n";
     }
     if (!errors.empty()) {
-        return 1;
+        return std::nullopt;
     }
+    return recipe;
+}
 
-    platform::SdlSession sdl;
+// Needs an SDL session open for the font.
+std::vector<platform::Image> Paint(const tools::AtlasRecipe& recipe) {
     std::unique_ptr<platform::GlyphSource> font;
     if (const std::string face = platform::FontFileFor("Fonts/Stavrel"); !face.empty()) {
         font = std::make_unique<platform::SdlGlyphSource>(face);
     }
     std::vector<platform::Image> pictures;
-    std::vector<std::pair<int, int>> sizes;
     for (const tools::SpriteRecipe& sprite : recipe.sprites) {
         pictures.push_back(tools::PaintSprite(sprite, font.get()));
+    }
+    return pictures;
+}
+
+int BakeSingles(const std::filesystem::path& recipePath, const std::filesystem::path& outputFolder) {
+    const std::optional<tools::AtlasRecipe> recipe = ReadRecipe(recipePath);
+    if (!recipe) {
+        return 1;
+    }
+    platform::SdlSession sdl;
+    const std::vector<platform::Image> pictures = Paint(*recipe);
+    std::filesystem::create_directories(outputFolder);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (!platform::WritePng(pictures[i], (outputFolder / (recipe->sprites[i].name + ".png")).string())) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Bake(const std::filesystem::path& recipePath, const std::filesystem::path& outputFolder) {
+    const std::optional<tools::AtlasRecipe> parsed = ReadRecipe(recipePath);
+    if (!parsed) {
+        return 1;
+    }
+    const tools::AtlasRecipe& recipe = *parsed;
+    platform::SdlSession sdl;
+    const std::vector<platform::Image> pictures = Paint(recipe);
+    std::vector<std::pair<int, int>> sizes;
+    for (const tools::SpriteRecipe& sprite : recipe.sprites) {
         sizes.emplace_back(sprite.width, sprite.height);
     }
     const auto packing = tools::PackCells(sizes, PageWidth, Padding);
@@ -81,12 +117,13 @@ int Bake(const std::filesystem::path& recipePath, const std::filesystem::path& o
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "Usage: atlas_baker RECIPE OUTPUT_FOLDER\n";
+    const bool single = argc == 4 && std::string_view(argv[1]) == "--single";
+    if (argc != 3 && !single) {
+        std::cerr << "Usage: atlas_baker [--single] RECIPE OUTPUT_FOLDER\n";
         return 2;
     }
     try {
-        return Bake(argv[1], argv[2]);
+        return single ? BakeSingles(argv[2], argv[3]) : Bake(argv[1], argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "atlas_baker: " << error.what() << "\n";
         return 1;

@@ -1,6 +1,6 @@
 # The atlas baker and the atlases it bakes from the recipes under assets/art/: each
 # recipe NAME.atlas becomes Atlases/NAME/NAME.png and NAME.json in the built asset folder,
-# where the game loads "Atlases/NAME/NAME".
+# where the game loads "Atlases/NAME/NAME"; and the single sprites (below).
 add_library(tools_atlas STATIC
     AtlasRecipe.cpp
     atlas_painting.cpp
@@ -37,4 +37,17 @@ foreach(atlas IN LISTS REGIME_ATLASES)
         VERBATIM)
     list(APPEND REGIME_ATLAS_OUTPUTS ${folder}/${atlas}.png ${folder}/${atlas}.json)
 endforeach()
-add_custom_target(atlases ALL DEPENDS ${REGIME_ATLAS_OUTPUTS})
+
+# Pictures loaded as one sprite by path ("dot"): each sprite of assets/art/Single.sprites
+# becomes NAME.png at the top of the built asset folder.
+set(REGIME_SINGLE_SPRITES dot)
+set(REGIME_SINGLE_SPRITE_RECIPE ${PROJECT_SOURCE_DIR}/assets/art/Single.sprites)
+list(TRANSFORM REGIME_SINGLE_SPRITES PREPEND ${REGIME_ASSET_DIR}/ OUTPUT_VARIABLE REGIME_SINGLE_SPRITE_OUTPUTS)
+list(TRANSFORM REGIME_SINGLE_SPRITE_OUTPUTS APPEND .png)
+add_custom_command(
+    OUTPUT ${REGIME_SINGLE_SPRITE_OUTPUTS}
+    COMMAND atlas_baker --single ${REGIME_SINGLE_SPRITE_RECIPE} ${REGIME_ASSET_DIR}
+    DEPENDS atlas_baker ${REGIME_SINGLE_SPRITE_RECIPE}
+    COMMENT "Baking the single sprites"
+    VERBATIM)
+add_custom_target(atlases ALL DEPENDS ${REGIME_ATLAS_OUTPUTS} ${REGIME_SINGLE_SPRITE_OUTPUTS})

@@ -11,10 +11,40 @@
 
 namespace platform {
 
+namespace {
+
+std::string LastPart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Registered after the atlas loader; a path with an index is an atlas's, even a broken one.
+std::shared_ptr<SpriteCollection> LoadSingleSprite(Resources& resources, const ImageDecoder& decoder,
+                                                   const std::string& path) {
+    if (resources.ReadAssetFile(path + ".json")) {
+        return nullptr;
+    }
+    const auto bytes = resources.ReadAssetFile(path + ".png");
+    if (!bytes) {
+        return nullptr;
+    }
+    const std::optional<Image> picture = decoder(*bytes);
+    if (!picture) {
+        Log::Error("Sprite '" + path + "': the picture cannot be read");
+        return nullptr;
+    }
+    SpriteDefinition sprite;
+    sprite.name = LastPart(path);
+    sprite.cell = {0, 0, picture->Width(), picture->Height()};
+    sprite.size = {static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
+    return std::make_shared<SpriteCollection>(sprite.name, *picture, std::vector<SpriteDefinition>{sprite});
+}
+
+}  // namespace
+
 void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
     resources.RegisterLoader<SpriteCollection>(
-        [&resources,
-         decoder = std::move(decoder)](const std::string& path) -> std::shared_ptr<SpriteCollection> {
+        [&resources, decoder](const std::string& path) -> std::shared_ptr<SpriteCollection> {
             const auto text = resources.ReadAssetFile(path + ".json");
             if (!text) {
                 return nullptr;
@@ -34,8 +64,11 @@ void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
                 Log::Error("Atlas '" + path + "': the page '" + index->page + "' cannot be read");
                 return nullptr;
             }
-            const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-            return std::make_shared<SpriteCollection>(name, *page, index->sprites);
+            return std::make_shared<SpriteCollection>(LastPart(path), *page, index->sprites);
+        });
+    resources.RegisterLoader<SpriteCollection>(
+        [&resources, decoder = std::move(decoder)](const std::string& path) {
+            return LoadSingleSprite(resources, decoder, path);
         });
 }
 

@@ -17,6 +17,11 @@ class Resources;
 // names, under the asset root. A missing index answers none; an index or page that cannot
 // be read answers none with an error naming the path, and a sprite that does not fit its
 // page is left out with an error, so bad asset files never stop the game.
+//
+// Single sprites (also SpriteCollection), for any path without an atlas index: the picture
+// "<path>.png" as a collection named after the path's last part holding one sprite of that
+// name, the whole picture, centred, one texel to one unit. A picture that cannot be read
+// answers none with an error naming the path.
 void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder);
 
 // Sprite-animation libraries (SpriteAnimationLibrary) by path: the JSON file "<path>.json"

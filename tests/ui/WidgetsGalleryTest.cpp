@@ -1,7 +1,4 @@
-#include "platform/engine/Engine.hpp"
-#include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneObject.hpp"
-#include "platform/sprites/SpriteCollection.hpp"
 #include "platform/io/Log.hpp"
 #include "tests/support/expect_golden.hpp"
 #include "tests/ui/gallery_draw.hpp"
@@ -81,10 +78,6 @@ void BuildWidgets() {
             toggle.SetState(SettingsButton::SettingsButtonStates::Checked());
         }
     }
-    // The engine has no single-sprite resources yet: the indicator's "dot" comes from the
-    // Gameplay atlas, which holds a sprite of that name.
-    auto& resources = platform::Engine::Get().Resources();
-    resources.Register(UIWaitingIndicator::DotResource, resources.Load<platform::SpriteCollection>(Atlases::Gameplay));
     auto& indicator = UIWaitingIndicator::Create();
     indicator.Object().transform().SetPosition({320, 200, 0});
     indicator.SetColor(Palette::LightGreen);

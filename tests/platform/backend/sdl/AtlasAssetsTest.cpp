@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every atlas the build bakes loads without a warning, with every sprite its recipe lists.
+// Every atlas the build bakes loads without a warning, with every sprite its recipe lists,
+// and so does every single sprite, by its name alone.
 TEST(AtlasAssetsTest, BakedAtlasesLoadCleanly) {
     SdlSession sdl;
     Resources resources;
@@ -26,6 +27,9 @@ TEST(AtlasAssetsTest, BakedAtlasesLoadCleanly) {
     LogCapture log;
     int atlases = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(REGIME_ART_SOURCE_DIR))) {
+        if (entry.path().extension() != ".atlas") {
+            continue;
+        }
         const std::string name = entry.path().stem().string();
         const auto atlas = resources.Load<SpriteCollection>("Atlases/" + name + "/" + name);
         ASSERT_NE(atlas, nullptr) << name;
@@ -39,6 +43,12 @@ TEST(AtlasAssetsTest, BakedAtlasesLoadCleanly) {
         ++atlases;
     }
     EXPECT_GT(atlases, 0);
+    const auto dot = resources.Load<SpriteCollection>("dot");
+    ASSERT_NE(dot, nullptr);
+    ASSERT_EQ(dot->SpriteCount(), 2) << "the placeholder and the dot";
+    const SpriteDefinition& sprite = dot->Definition(dot->GetSpriteIdByName("dot"));
+    EXPECT_EQ(sprite.size, Vector2(16, 16));
+    EXPECT_EQ(sprite.pivot, Vector2(0.5f, 0.5f));
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 
@@ -74,6 +84,7 @@ TEST_F(BadAtlasTest, MissingOrBrokenFilesGiveNoAtlasAndAClearError) {
         {"{broken", "", "index cannot be read"},
         {R"({"page": "Bad.png", "sprites": []})", "not a png", "page 'Bad.png' cannot be read"},
         {R"({"page": "Other.png", "sprites": []})", nullptr, "page 'Other.png' cannot be read"},
+        {nullptr, "not a png", "Sprite 'Atlases/Bad/Bad': the picture cannot be read"},
     };
     for (const Case& c : cases) {
         fs::remove_all(root / "Atlases" / "Bad");
