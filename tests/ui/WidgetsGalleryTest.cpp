@@ -4,6 +4,8 @@
 #include "tests/ui/gallery_draw.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
+#include "ui/controls/CarrouselListBox.hpp"
+#include "ui/controls/CarrouselMenu.hpp"
 #include "ui/controls/ContextButton.hpp"
 #include "ui/controls/CounterButton.hpp"
 #include "ui/controls/KSkewedSimpleButton.hpp"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Alpha::test {
 namespace {
@@ -30,9 +33,45 @@ T& Add(const std::string& name, Vector3 position) {
     return object.AddComponent<T>();
 }
 
+std::vector<KGUI*> Tiles(int count, const platform::Color* colors) {
+    std::vector<KGUI*> tiles;
+    for (int i = 0; i < count; ++i) {
+        auto& tile = Add<KSprite>("Tile", {0, 0, 0});
+        tile.SetColor(colors[i]);
+        tile.Load(Atlases::Gameplay, "Rect");
+        tiles.push_back(&tile);
+    }
+    return tiles;
+}
+
+// A round carousel of five tiles at rest on the middle one (its neighbours smaller, closer
+// and fainter), and a vertical list box whose top tile is squeezed by the view's edge.
+void BuildCarousels() {
+    const platform::Color ring[] = {Palette::ButtonsGray, Palette::Teal, Palette::LightGreen, Palette::Teal,
+                                    Palette::ButtonsGray};
+    auto& carousel = Add<CarrouselMenu>("Carousel", {320, 90, 0});
+    carousel.Style = ScrollStyle::Round;
+    carousel.ScaleStep = 0.15f;
+    carousel.ScaleToAlpha = 1.5f;
+    carousel.SetColliderSize({640, 120});
+    carousel.SetDistanceStep(110);
+    carousel.AddChilds(Tiles(5, ring));
+    carousel.SetSelection(2);
+
+    const platform::Color rows[] = {Palette::LightGreen, Palette::ButtonsGray, Palette::ButtonsGray,
+                                    Palette::ButtonsGray, Palette::ButtonsGray};
+    auto& list = Add<CarrouselListBox>("List", {560, 540, 0});
+    list.SetOrientation(ScrollOrientation::Vertical);
+    list.ScaleStep = 0.3f;
+    list.SetColliderSize({100, 300});
+    list.SetDistanceStep(70);
+    list.AddChilds(Tiles(5, rows));
+    list.SetSelection(0);
+}
+
 // The second set of controls on the 640 x 1136 design, without text: two skewed buttons,
 // badge counters (normal and disabled, their numbers hidden), a grey context button, a column and a row of
-// stack panels, toggles in both states and a waiting indicator.
+// stack panels, toggles in both states, a waiting indicator and the carousels.
 void BuildWidgets() {
     for (int i = 0; i < 2; ++i) {
         auto& skewed = Add<KSkewedSimpleButton>("Skewed", {320, 1040.0f - 110.0f * static_cast<float>(i), 0});
@@ -56,7 +95,7 @@ void BuildWidgets() {
     context.Load("CoinsIcon", "");
 
     auto& column = Add<StackPanel>("Column", {140, 500, 0});
-    auto& row = Add<StackPanel>("Row", {420, 560, 0});
+    auto& row = Add<StackPanel>("Row", {360, 560, 0});
     row.Orientation = Orientation::Horizontal;
     for (int i = 0; i < 3; ++i) {
         for (StackPanel* panel : {&column, &row}) {
@@ -81,6 +120,7 @@ void BuildWidgets() {
     auto& indicator = UIWaitingIndicator::Create();
     indicator.Object().transform().SetPosition({320, 200, 0});
     indicator.SetColor(Palette::LightGreen);
+    BuildCarousels();
 }
 
 struct Aspect {

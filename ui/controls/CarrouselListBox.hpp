@@ -18,6 +18,10 @@ protected:
     void Awake() override;
     // The selected item in the topmost whole slot of the view, the others after it.
     void SetPositions() override;
+    // Keeps the items where AddChilds and SetSelection put them: placed again from the
+    // selection, which has moved to the item nearest the centre meanwhile, the list would
+    // open with its first items scrolled out of view.
+    void LayOutOnStart() override {}
     // Only the selection follows the item nearest the centre.
     void Sort() override;
     // Keeps the last item's offset at or below -m and the first one's at or above m, the

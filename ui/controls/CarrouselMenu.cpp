@@ -59,7 +59,7 @@ void CarrouselMenu::RunStartStep() {
     }
     _pan->SetThresholdAxis(_scrollOrientation == ScrollOrientation::Horizontal ? platform::PanAxis::X
                                                                                  : platform::PanAxis::Y);
-    SetPositions();
+    LayOutOnStart();
     Sort();
     UpdateChilds();
     UpdateCollider();

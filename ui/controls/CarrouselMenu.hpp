@@ -111,6 +111,8 @@ protected:
     void Start() override;
 
     virtual void SetPositions();
+    // How the start step places the items: from the selection.
+    virtual void LayOutOnStart() { SetPositions(); }
     virtual void Sort();
     // What a swipe or the momentum may move; the carousel takes any delta.
     virtual float CorrectDelta(float delta) { return delta; }

@@ -267,6 +267,21 @@ TEST_F(CarrouselListBoxTest, TheSelectionTakesTheTopSlotAndTheOthersFollowBelow)
     EXPECT_NEAR(first.Color().a, 0.75f, 1e-5f);
 }
 
+TEST_F(CarrouselListBoxTest, AListFilledBeforeItsFirstFrameOpensAtItsSelection) {
+    auto& list = Make<CarrouselListBox>("List");
+    list.SetOrientation(ScrollOrientation::Vertical);
+    list.SetColliderSize({640, 600});
+    list.SetDistanceStep(130);
+    std::vector<KGUI*> childs;
+    for (int i = 0; i < 5; ++i) {
+        childs.push_back(&Make<KGUI>("Row"));
+    }
+    list.AddChilds(childs);
+    list.SetSelection(0);
+    Frames(1);
+    EXPECT_EQ(Positions(list), (std::vector<float>{260, 130, 0, -130, -260})) << "the start step keeps them";
+}
+
 TEST_F(CarrouselListBoxTest, SwipesStopAtBothEndsAndTheNearestItemGlidesToTheCentre) {
     CarrouselListBox& list = List(5);
     Drag({0, 100});
