@@ -20,6 +20,8 @@ public:
     // The registered helper; else one found in the loaded scenes; else a new object with
     // the component. Null only without a running engine.
     static BackButtonHelper* Instance();
+    // The registered helper without making one (for leaving it while objects go away).
+    static BackButtonHelper* Existing() { return s_instance.Get(); }
     // Forgets the registered helper, for tests and a new engine run.
     static void Reset();
 
