@@ -11,6 +11,7 @@
 #include "framework/core/profile/AppProfile.hpp"
 #include "game/root/AppDelegate.hpp"
 #include "game/root/GameRootHost.hpp"
+#include "game/root/SceneController.hpp"
 #include "game/root/scene_shadow.hpp"
 #include "game/root/sound_manager_asset.hpp"
 #include "game/root/tween/FrameworkTweens.hpp"
@@ -20,6 +21,8 @@
 #include "platform/native/JavaBridge.hpp"
 #include "platform/sdk/GameServicesStandIn.hpp"
 #include "platform/sdk/game_analytics_asset.hpp"
+#include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/modal_camera.hpp"
 
 namespace app {
 namespace {
@@ -55,6 +58,9 @@ void InstallGame(platform::Engine& engine) {
     Alpha::RegisterSoundManagerAsset(resources);
     Alpha::RegisterSceneShadow(resources);
     RegisterLoadingScene(resources, engine.Scenes());
+    // The root controller makes the one dialog pool, under the modal camera.
+    Alpha::RegisterModalCamera(resources);
+    Alpha::SceneController::SetDialogsPoolFactory([] { return std::make_unique<Alpha::DialogsPool>(); });
     // The desktop's stand-ins of the online SDKs, which the start-up's plug-ins talk to.
     platform::sdk::GameServicesStandIn::Install(platform::JavaBridge::Instance());
     platform::sdk::RegisterGameAnalyticsAsset(resources);
