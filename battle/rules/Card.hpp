@@ -38,6 +38,27 @@ public:
     Card(CardType type, std::int32_t level);
     // At the player's stored level of the type (0, locked, reads as level 1).
     static Card FromProfile(CardType type);
+    Card(const Card&) = default;
+    Card& operator=(const Card&) = default;
+    ~Card() override {
+        if (View) {
+            View->Follow(nullptr);
+        }
+    }
+    // Moving keeps the view link, and the view hears where the card lives now (the zones
+    // keep their cards in growing lists, so a card moves without changing zones).
+    Card(Card&& other) noexcept : Card(static_cast<const Card&>(other)) { TakeView(other); }
+    Card& operator=(Card&& other) noexcept {
+        if (this == &other) {
+            return *this;
+        }
+        if (View) {
+            View->Follow(nullptr);
+        }
+        *this = static_cast<const Card&>(other);
+        TakeView(other);
+        return *this;
+    }
 
     const CardData& Data() const;
     CardType GetType() const { return _type; }
@@ -131,6 +152,12 @@ public:
 
 private:
     void SetRawHP(std::int32_t value);
+    void TakeView(Card& other) {
+        View = std::move(other.View);
+        if (View) {
+            View->Follow(this);
+        }
+    }
 
     CardType _type;
     std::int32_t _hp = 0;

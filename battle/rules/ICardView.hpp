@@ -9,6 +9,8 @@
 
 namespace Alpha {
 
+class Card;
+
 // What the rules ask of a card's view (the battle screen implements it). The rules change
 // the card's state first and then tell its view; a card without a view (an AI copy, a card
 // not shown) follows the same rules.
@@ -18,6 +20,9 @@ public:
     enum class Attack { Hit, Shot };
 
     virtual ~ICardView() = default;
+
+    // The card this view shows now lives at `card` (it was moved); null once it is gone.
+    virtual void Follow(Card* card) { (void)card; }
 
     virtual void ShowHP(int hp) = 0;
     // `atk` is the attack as read (at least 1).
