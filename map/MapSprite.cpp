@@ -7,6 +7,14 @@
 
 namespace Alpha {
 
+MapSprite& MapSprite::Create(platform::SceneObject& parent, std::string name, std::string_view spriteName) {
+    platform::SceneObject& object = platform::SceneObject::Create(std::move(name), &parent);
+    object.AddComponent<platform::Sprite>();
+    auto& sprite = object.AddComponent<MapSprite>();
+    sprite.SetSprite(MapAtlas, spriteName);
+    return sprite;
+}
+
 platform::Sprite* MapSprite::Sprite() {
     if (!_sprite) {
         _sprite = Object().GetComponent<platform::Sprite>();

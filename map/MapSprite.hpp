@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace platform {
+class SceneObject;
 class Sprite;
 class SpriteCollection;
 }  // namespace platform
@@ -17,6 +18,12 @@ namespace Alpha {
 // displayed colour.
 class MapSprite : public MapObject {
 public:
+    static constexpr const char* MapAtlas = "Atlases/Map/Map";
+
+    // A new object `name` under `parent` with a sprite of the map atlas; the caller makes
+    // it a map child where its parent is a map node.
+    static MapSprite& Create(platform::SceneObject& parent, std::string name, std::string_view spriteName);
+
     // Loads the atlas by resource path through the runtime tools; an atlas that cannot be
     // loaded leaves the sprite as it was (the loader logs it).
     void SetSprite(const std::string& collection, std::string_view spriteName);

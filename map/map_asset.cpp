@@ -3,6 +3,7 @@
 #include "map/MapContent.hpp"
 #include "map/MapRegion.hpp"
 #include "map/MapRegionView.hpp"
+#include "map/map_icon_assets.hpp"
 #include "map/map_source.hpp"
 #include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -96,6 +97,7 @@ void BuildMap(platform::SceneObject& object, const MapSource& source) {
 }
 
 void RegisterMapAssets(platform::Resources& resources) {
+    RegisterMapIconAssets(resources);
     resources.RegisterSceneAsset(DefaultMapAsset, [&resources](platform::SceneObject& object) {
         const auto bytes = resources.ReadAssetFile(DefaultMapSource);
         if (!bytes) {
