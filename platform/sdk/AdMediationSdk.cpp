@@ -1,6 +1,7 @@
 #include "platform/sdk/AdMediationSdk.hpp"
 
 #include "platform/engine/Engine.hpp"
+#include "platform/sdk/AdBannerView.hpp"
 #include "platform/sdk/AdPlaceholderView.hpp"
 
 #include <string>
@@ -140,6 +141,9 @@ bool AdMediationSdk::show(int adTypes, const std::string& placement) {
     const bool click = std::exchange(ClickNext, false);
     // A banner is shown by its anchor, the SDK's show type: 8 bottom, 16 top.
     if ((adTypes == 8 || adTypes == 16) && _bannerLoaded.load()) {
+        if (Engine::Current() != nullptr) {
+            AdBannerView::Show(adTypes == 16);
+        }
         if (auto banner = _banner) {
             _thread.Send([banner, click] {
                 banner->onBannerShown();
@@ -185,8 +189,8 @@ bool AdMediationSdk::show(int adTypes, const std::string& placement) {
     }
     const std::chrono::duration<double> showing = rewardedFirst ? RewardedVideoTime : InterstitialTime;
     if (Engine::Current() != nullptr) {
-        AdPlaceholderView::Open(rewardedFirst ? "Rewarded video" : "Interstitial",
-                                fault == Fault::NeverCloses ? -1.0 : showing.count());
+        AdPlaceholderView::Open(rewardedFirst ? "Rewarded video" : "Interstitial", showing.count(),
+                                fault != Fault::NeverCloses);
     }
     // Automatic caching brings the next ad once this one is closed.
     const int shownType = rewardedFirst ? RewardedVideo : Interstitial;
@@ -199,6 +203,11 @@ bool AdMediationSdk::show(int adTypes, const std::string& placement) {
     return true;
 }
 
-void AdMediationSdk::hide(int adTypes) { Calls.push_back("hide(" + std::to_string(adTypes) + ")"); }
+void AdMediationSdk::hide(int adTypes) {
+    Calls.push_back("hide(" + std::to_string(adTypes) + ")");
+    if ((adTypes & Banner) == Banner && Engine::Current() != nullptr) {
+        AdBannerView::Hide();
+    }
+}
 
 }  // namespace platform::sdk

@@ -47,7 +47,8 @@ public:
 // Local stand-in of the ad-mediation SDK. Ads of each started type become loaded after a
 // caching delay; a shown full-screen ad puts up its placeholder (AdPlaceholderView) and
 // reports shown, then (after its showing time: 3 s, a rewarded video 5 s) finished and
-// closed, all from the stand-in's own thread; a banner reports shown. Tests script the next show's or cache's fault, the times, and a click.
+// closed, all from the stand-in's own thread; a banner puts up its strip (AdBannerView,
+// at the bottom for show type 8, the top for 16) until hidden, and reports shown. Tests script the next show's or cache's fault, the times, and a click.
 // Nothing leaves the machine and no key is needed.
 //
 // Threads: the SDK calls come from the main thread; the reports go out from the reply

@@ -2,63 +2,57 @@
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
-#include "platform/engine/WeakHandle.hpp"
 #include "platform/engine/destroy.hpp"
-#include "platform/sprites/DynamicFont.hpp"
+#include "platform/gestures/TouchManager.hpp"
+#include "platform/sdk/ad_overlay.hpp"
 #include "platform/sprites/TextMesh.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::sdk {
 namespace {
 
 constexpr int kFontSize = 32;
-
-// The stand-in's persistent object (named as the game's walks over root objects expect).
-SceneObject& Manager() {
-    static WeakHandle<SceneObject> manager;
-    if (!manager) {
-        SceneObject& object = SceneObject::Create("AdMediationManager");
-        object.MarkPersistent();
-        manager = &object;
-    }
-    return *manager;
-}
+// Far from any game scene, and from the banner strip's place.
+constexpr Vector3 kOrigin{-100000.0f, 0.0f, 0.0f};
+constexpr Color kBackdrop{0.149f, 0.149f, 0.149f, 1.0f};
 
 double RealNow() { return Engine::Get().Time().RealtimeSinceStartup(); }
 
 }  // namespace
 
-AdPlaceholderView& AdPlaceholderView::Open(const std::string& adType, double seconds) {
-    AdPlaceholderView& view = SceneObject::Create(VIEW_NAME, &Manager()).AddComponent<AdPlaceholderView>();
+AdPlaceholderView& AdPlaceholderView::Open(const std::string& adType, double seconds, bool closesItself) {
+    SceneObject& overlay = OpenAdOverlay(VIEW_NAME, kOrigin, CameraDepth, kBackdrop);
+    AdPlaceholderView& view = overlay.AddComponent<AdPlaceholderView>();
     view._adType = adType;
-    view._endless = seconds < 0.0;
+    view._closesItself = closesItself;
     view._endsAt = RealNow() + seconds;
-    if (std::shared_ptr<DynamicFont> font = Engine::Get().Resources().Load<DynamicFont>(FONT_PATH)) {
-        view._label = &SceneObject::Create("Text", &view.Object()).AddComponent<TextMesh>();
-        view._label->SetFont(std::move(font));
-        view._label->SetFontSize(kFontSize);
-    }
+    view._label = AddOverlayLabel(overlay, kFontSize, 18, Color::White());
+    FitOverlayCamera(overlay);
     view.Refresh();
     return view;
 }
 
 void AdPlaceholderView::Refresh() {
-    _text = "Advertisement\n" + _adType;
-    if (!_endless) {
-        const double left = std::max(0.0, std::ceil(_endsAt - RealNow()));
-        _text += "\n" + std::to_string(static_cast<int>(left));
-    }
+    const double left = std::max(0.0, std::ceil(_endsAt - RealNow()));
+    _text = "Advertisement\n" + _adType + "\n" + std::to_string(static_cast<int>(left));
     if (_label != nullptr) {
         _label->SetText(_text);
     }
 }
 
 void AdPlaceholderView::Update() {
-    if (!_endless && RealNow() >= _endsAt) {
+    const TouchManager* touches = TouchManager::Current();
+    const bool touching = touches != nullptr && !touches->ActiveTouches().empty();
+    const bool tapped = _wasTouching && !touching;
+    _wasTouching = touching;
+    const bool timeUp = RealNow() >= _endsAt;
+    if (timeUp && (_closesItself || tapped)) {
         Close();
         return;
     }
+    FitOverlayCamera(Object());
     Refresh();
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/Color.hpp"
+#include "platform/engine/Vector3.hpp"
+
+namespace platform {
+class Camera;
+class SceneObject;
+class TextMesh;
+}  // namespace platform
+
+// What the ad stand-in draws stands for the SDK's native views, over the whole game: each
+// view lies on a layer of its own far outside any game scene, seen only by a camera of its
+// own that draws after the game's cameras.
+namespace platform::sdk {
+
+inline constexpr int AdLayer = 30;
+inline constexpr const char* AdFontPath = "Fonts/MyriadPro";
+
+// The stand-in's persistent object (named as the game's walks over root objects expect).
+SceneObject& AdManager();
+
+// A view object under the manager at `origin` (far from the game) on the ad layer, with a
+// camera child of the given depth filling its viewport with `background`.
+SceneObject& OpenAdOverlay(const char* name, Vector3 origin, float depth, Color background);
+// The overlay's camera (on the child made by OpenAdOverlay).
+Camera& OverlayCamera(SceneObject& overlay);
+// Keeps one world unit to one screen pixel: the camera's half height is half the pixel
+// height of its viewport.
+void FitOverlayCamera(SceneObject& overlay);
+// A centred label in the stand-in's font, at `fontSize` pixels or less so that about
+// `lineLength` characters fit across the screen; null when the font cannot be loaded.
+TextMesh* AddOverlayLabel(SceneObject& overlay, int fontSize, int lineLength, Color ink);
+
+}  // namespace platform::sdk
