@@ -5,6 +5,8 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/MaterialPropertyBlock.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Texture.hpp"
 
 namespace platform {
 
@@ -48,6 +50,15 @@ void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const Matrix4x4& matri
 
 const std::vector<ImmediateDraw>& Graphics::FrameDraws() {
     return Current();
+}
+
+void Graphics::Blit(const std::shared_ptr<Texture>& source, Texture& destination, const Material& material) {
+    if (RenderSystem* renderer = RenderSystem::Current()) {
+        renderer->Effects().Blit(source, destination, material);
+    } else if (source) {
+        destination.MutablePixels() = source->Pixels();
+        destination.Apply();
+    }
 }
 
 }  // namespace platform

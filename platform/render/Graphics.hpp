@@ -12,6 +12,7 @@ class Camera;
 class Material;
 class MaterialPropertyBlock;
 class Mesh;
+class Texture;
 
 // A mesh to draw in the current frame only, as if a renderer drew it (Graphics::DrawMesh).
 struct ImmediateDraw {
@@ -42,6 +43,10 @@ public:
                          std::shared_ptr<const Material> material, int layer, const Camera* camera = nullptr,
                          int subMeshIndex = 0, const MaterialPropertyBlock* properties = nullptr,
                          int sortingOrder = 0);
+    // Draws `source` through `material` (as its main texture) into the whole of
+    // `destination`: an image effect's copy of the camera's image. Without a renderer that
+    // can draw off-screen the pixels are copied unchanged. Materials have one pass here.
+    static void Blit(const std::shared_ptr<Texture>& source, Texture& destination, const Material& material);
     // The draws asked for in the running engine's current frame, in the order asked.
     static const std::vector<ImmediateDraw>& FrameDraws();
 

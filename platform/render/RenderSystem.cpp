@@ -18,7 +18,8 @@
 
 namespace platform {
 
-RenderSystem::RenderSystem(Engine& engine, RenderDevice& device) : _engine(engine), _device(device) {
+RenderSystem::RenderSystem(Engine& engine, RenderDevice& device)
+    : _engine(engine), _device(device), _effects(device) {
     if (s_current != nullptr) {
         throw InvalidOperationError("Another render system is already running.");
     }
@@ -54,6 +55,7 @@ void RenderSystem::RenderFrame() {
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) {
             RenderCamera(*camera, renderers, _device);
+            _effects.Apply(*camera, DeviceArea(*camera, _device.Height()));
         }
     }
     _device.SetClip(std::nullopt);
@@ -90,14 +92,17 @@ std::vector<Renderer*> RenderSystem::ActiveRenderers() const {
     return renderers;
 }
 
+RectInt RenderSystem::DeviceArea(const Camera& camera, int height) {
+    const Rect pixels = camera.PixelRect();
+    return {static_cast<int>(std::lround(pixels.x)), height - static_cast<int>(std::lround(pixels.y + pixels.height)),
+            static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
+}
+
 void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers, RenderDevice& device) {
     ++_stats.cameras;
     const int height = device.Height();
     const Rect pixels = camera.PixelRect();
-    const RectInt area{static_cast<int>(std::lround(pixels.x)),
-                       height - static_cast<int>(std::lround(pixels.y + pixels.height)),
-                       static_cast<int>(std::lround(pixels.width)),
-                       static_cast<int>(std::lround(pixels.height))};
+    const RectInt area = DeviceArea(camera, height);
     device.SetClip(area);
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
         device.Clear(Color32::FromColor(camera.BackgroundColor()), area);

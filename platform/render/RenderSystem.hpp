@@ -4,6 +4,7 @@
 #include "platform/engine/Vector2.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/render/ImageEffectPass.hpp"
 #include "platform/render/draw_order.hpp"
 
 #include <memory>
@@ -22,7 +23,8 @@ class Renderer;
 // is the main loop's call. Per frame: the screen takes the device's size; each enabled
 // camera, in order of depth, clears its pixel rectangle when it clears with a colour, then
 // draws the renderers of its layers in drawing order (draw_order.hpp) through their
-// materials' programs. The frame starts black, so whatever no camera covers stays black.
+// materials' programs, and then its enabled image effects (ImageEffect) replace what it
+// drew. The frame starts black, so whatever no camera covers stays black.
 class RenderSystem {
 public:
     struct FrameStats {
@@ -51,10 +53,14 @@ public:
     Image ReadScreenPixels(RectInt area);
 
     RenderDevice& Device() { return _device; }
+    // The cameras' post-processing, and Graphics::Blit.
+    ImageEffectPass& Effects() { return _effects; }
     const FrameStats& LastFrame() const { return _stats; }
 
 private:
     std::vector<Renderer*> ActiveRenderers() const;
+    // The camera's pixel rectangle on a device of that height, from its upper left.
+    static RectInt DeviceArea(const Camera& camera, int height);
     void RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers, RenderDevice& device);
 
     static inline RenderSystem* s_current = nullptr;
@@ -63,6 +69,7 @@ private:
     RenderDevice& _device;
     // Kept between off-screen draws of one size.
     std::unique_ptr<RenderDevice> _offscreen;
+    ImageEffectPass _effects;
     DrawList _list;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;

@@ -44,6 +44,21 @@ float Noise(float x, float y, int period) {
     return top + (bottom - top) * sy;
 }
 
+// A square picture of `size` texels whose texel at (fx, fy), in lattice units of `period`
+// cells across, is `texel(fx, fy)`.
+template <class Texel>
+Image Tiled(int size, int period, Texel texel) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float fx = static_cast<float>(x) / static_cast<float>(size) * static_cast<float>(period);
+            const float fy = static_cast<float>(y) / static_cast<float>(size) * static_cast<float>(period);
+            image.SetPixel(x, y, texel(fx, fy));
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 Image RadialRamp(int size, Color inner, Color outer, float spread) {
@@ -73,17 +88,34 @@ Image Camouflage(int size) {
     static constexpr std::array<Color32, 4> tones{Color32{86, 96, 52}, Color32{118, 122, 70},
                                                   Color32{70, 58, 40}, Color32{40, 44, 32}};
     constexpr int period = 4;
-    Image image(size, size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float fx = static_cast<float>(x) / static_cast<float>(size) * period;
-            const float fy = static_cast<float>(y) / static_cast<float>(size) * period;
-            const float n = Noise(fx, fy, period) * 0.65f + Noise(fx * 2.0f, fy * 2.0f, period * 2) * 0.35f;
-            const int tone = std::clamp(static_cast<int>(n * 4.0f), 0, 3);
-            image.SetPixel(x, y, tones[tone]);
-        }
-    }
-    return image;
+    return Tiled(size, period, [](float fx, float fy) {
+        const float n = Noise(fx, fy, period) * 0.65f + Noise(fx * 2.0f, fy * 2.0f, period * 2) * 0.35f;
+        return tones[static_cast<std::size_t>(std::clamp(static_cast<int>(n * 4.0f), 0, 3))];
+    });
+}
+
+Image WaterFlows(int size) {
+    constexpr int period = 4;
+    return Tiled(size, period, [](float fx, float fy) {
+        // Two noises offset from each other give the two components; the second octave adds
+        // the small ripples.
+        const float u = Noise(fx, fy, period) * 0.7f + Noise(fx * 2.0f, fy * 2.0f, period * 2) * 0.3f;
+        const float v = Noise(fx + 1.7f, fy + 3.1f, period) * 0.7f +
+                        Noise(fx * 2.0f + 2.3f, fy * 2.0f + 0.9f, period * 2) * 0.3f;
+        return Color32::FromColor({u, v, 0.5f, 1.0f});
+    });
+}
+
+Image WaterMask(int size) {
+    constexpr int period = 8;
+    return Tiled(size, period, [](float fx, float fy) {
+        // Patches of water, and streaks: columns of noise along x, broken up along y.
+        const float patches = std::clamp((Noise(fx, fy, period) - 0.45f) * 3.0f, 0.0f, 1.0f);
+        const float columns = std::clamp((Noise(fx * 2.0f, 0.5f, period * 2) - 0.6f) * 4.0f, 0.0f, 1.0f);
+        const float streaks = columns * Noise(fx + 3.3f, fy + 1.1f, period);
+        const float wet = std::clamp(0.25f + patches * 0.5f + streaks * 0.5f, 0.0f, 1.0f);
+        return Color32::FromColor({wet, wet, wet, 1.0f});
+    });
 }
 
 }  // namespace platform

@@ -20,4 +20,12 @@ Image SoftHole(int size);
 // Square, seamless camouflage of four muted tones in soft blobs.
 Image Camouflage(int size);
 
+// Square, seamless flow field for a water film: red and green carry a direction (0.5 is
+// none), smooth ripples in two sizes.
+Image WaterFlows(int size);
+
+// Square, seamless mask of where the film distorts: red from 0 (dry) to 1, wet patches and
+// running streaks over a faint base.
+Image WaterMask(int size);
+
 }  // namespace platform

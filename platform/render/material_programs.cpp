@@ -6,6 +6,7 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/render/generated_textures.hpp"
+#include "platform/render/water_program.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -310,9 +311,7 @@ void DrawDashedRibbon(const ProgramInput& in, DrawList& out) {
     }
 }
 
-}  // namespace
-
-MaterialProgram FindMaterialProgram(const std::string& shader) {
+const std::map<std::string, MaterialProgram, std::less<>>& Programs() {
     static const std::map<std::string, MaterialProgram, std::less<>> programs{
         {"Sprites/Default", DrawSprite},
         {"TextLabel/Alpha", DrawText},
@@ -322,7 +321,19 @@ MaterialProgram FindMaterialProgram(const std::string& shader) {
         {"Materials/MapRocketCurve", DrawDashedRibbon},
         {"Materials/MapRegionView", DrawRegion},
         {"Materials/Camouflage", DrawCamouflage},
+        {"ImageEffects/ScreenWater", DrawScreenWater},
     };
+    return programs;
+}
+
+}  // namespace
+
+bool HasMaterialProgram(const std::string& shader) {
+    return Programs().contains(shader);
+}
+
+MaterialProgram FindMaterialProgram(const std::string& shader) {
+    const auto& programs = Programs();
     if (const auto it = programs.find(shader); it != programs.end()) {
         return it->second;
     }

@@ -42,10 +42,14 @@ struct ProgramInput {
 //                               the faces; alpha x "_opacity"
 //   "Materials/Camouflage"      a tiled camouflage over the uvs x "_Color" x vertex colour;
 //                               it repeats once per unit of uv
+//   "ImageEffects/ScreenWater"  the main texture with its uvs moved by a water film
+//                               (water_program.hpp)
 // Other textures are clamped at their edges: uvs outside [0, 1] read the border texels.
 // An unknown shader draws as "Sprites/Default", logged once per name.
 using MaterialProgram = void (*)(const ProgramInput& input, DrawList& out);
 
 MaterialProgram FindMaterialProgram(const std::string& shader);
+// Whether the shader has a program of its own.
+bool HasMaterialProgram(const std::string& shader);
 
 }  // namespace platform
