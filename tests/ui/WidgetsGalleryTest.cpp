@@ -9,6 +9,7 @@
 #include "ui/controls/ContextButton.hpp"
 #include "ui/controls/CounterButton.hpp"
 #include "ui/controls/KSkewedSimpleButton.hpp"
+#include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/KSprite.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/SettingsButton.hpp"
@@ -71,7 +72,8 @@ void BuildCarousels() {
 
 // The second set of controls on the 640 x 1136 design, without text: two skewed buttons,
 // badge counters (normal and disabled, their numbers hidden), a grey context button, a column and a row of
-// stack panels, toggles in both states, a waiting indicator and the carousels.
+// stack panels, the sound toggles and their grey look, the social network's mark, a waiting
+// indicator and the carousels.
 void BuildWidgets() {
     for (int i = 0; i < 2; ++i) {
         auto& skewed = Add<KSkewedSimpleButton>("Skewed", {320, 1040.0f - 110.0f * static_cast<float>(i), 0});
@@ -108,13 +110,30 @@ void BuildWidgets() {
     column.Sort();
     row.Sort();
 
+    // The sound toggles on and off (Checked, half faded), then the loudspeaker's grey
+    // picture on a disabled sprite button (a disabled toggle keeps its picture).
     for (int i = 0; i < 2; ++i) {
-        auto& toggle = Add<SettingsButton>("Toggle", {200.0f + 240.0f * static_cast<float>(i), 330, 0});
-        toggle.CollectionPath = Atlases::Gameplay;
-        toggle.NormalSpritePath = "Share";
+        auto& toggle = Add<SettingsButton>("Toggle", {140.0f + 180.0f * static_cast<float>(i), 330, 0});
+        toggle.CollectionPath = Atlases::MainMenu;
+        toggle.NormalSpritePath = i == 0 ? "Sfx" : "Music";
         toggle.Load();
         if (i == 1) {
             toggle.SetState(SettingsButton::SettingsButtonStates::Checked());
+        }
+    }
+    auto& muted = Add<KSpriteButton>("Sound", {500, 330, 0});
+    muted.CollectionPath = Atlases::MainMenu;
+    muted.NormalSpritePath = "Sfx";
+    muted.Load();
+    muted.SetState(KButton::States::Disabled());
+    // The social network's mark, active and inactive, either side of the indicator.
+    for (int i = 0; i < 2; ++i) {
+        auto& mark = Add<KSpriteButton>("Follow", {100.0f + 440.0f * static_cast<float>(i), 200, 0});
+        mark.CollectionPath = Atlases::MainMenu;
+        mark.NormalSpritePath = "Fb2";
+        mark.Load();
+        if (i == 1) {
+            mark.SetState(KButton::States::Disabled());
         }
     }
     auto& indicator = UIWaitingIndicator::Create();
