@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/shell/ICardDialogs.hpp"
+
+#include <vector>
+
+namespace Alpha::test {
+
+// Stands in for the card detail dialog until the card collection exists: a plain dialog on
+// "UnitUpgradeDialog" naming the card type. Installs itself while it lives and remembers
+// what it was asked to show.
+class StandInCardDialogs final : public ICardDialogs {
+public:
+    struct Shown {
+        CardType Card;
+        bool FromView;
+        int ViewMode;
+    };
+
+    StandInCardDialogs();
+    ~StandInCardDialogs() override;
+
+    Dialog* Show(CardType card, platform::SceneObject* view, int viewMode) override;
+
+    std::vector<Shown> Asked;
+};
+
+}  // namespace Alpha::test

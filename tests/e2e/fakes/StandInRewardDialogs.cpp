@@ -1,0 +1,54 @@
+#include "tests/e2e/fakes/StandInRewardDialogs.hpp"
+
+#include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/PopupDialog.hpp"
+#include "tests/e2e/fakes/stand_in_dialog.hpp"
+
+#include <string>
+
+namespace Alpha::test {
+namespace {
+
+const char* NameOf(RewardDialog kind) {
+    switch (kind) {
+        case RewardDialog::RegionInvaded:
+            return "RegionInvadedReward";
+        case RewardDialog::WorldInvaded:
+            return "WorldInvadedReward";
+        case RewardDialog::ScenarioWin:
+            return "ScenarioWin";
+        case RewardDialog::ScenarioDefeat:
+            return "ScenarioDefeat";
+    }
+    return "Reward";
+}
+
+void Queue(PopupDialog& dialog) {
+    if (DialogsPool* pool = DialogsPool::Current()) {
+        pool->ShowDialog(dialog);
+    }
+}
+
+}  // namespace
+
+StandInRewardDialogs::StandInRewardDialogs() {
+    Install(this);
+}
+
+StandInRewardDialogs::~StandInRewardDialogs() {
+    if (Installed() == this) {
+        Install(nullptr);
+    }
+}
+
+void StandInRewardDialogs::Show(RewardDialog kind, int value, DialogHandler onClose) {
+    Shown.push_back({kind, value});
+    Queue(StandInDialog(NameOf(kind), std::to_string(value), std::move(onClose)));
+}
+
+void StandInRewardDialogs::ShowWorldDomination() {
+    ++WorldDominations;
+    Queue(StandInDialog("WorldDomination", "The world is yours"));
+}
+
+}  // namespace Alpha::test
