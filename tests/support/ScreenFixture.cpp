@@ -26,6 +26,7 @@
 #include "platform/gestures/MouseInput.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/sdk/game_analytics_asset.hpp"
 #include "platform/sprites/BaseSprite.hpp"
 #include "platform/sprites/SpriteDefinition.hpp"
@@ -299,6 +300,14 @@ int ScreenFixture::Played(const std::string& clip) const {
 
 std::vector<std::string> ScreenFixture::AnalyticsEvents() {
     return platform::sdk::testing::ReadAnalyticsEvents(files, DataDir);
+}
+
+void ScreenFixture::HideTexts() {
+    for (Alpha::TextLabelBase* label : engine.Scenes().FindObjectsOfType<Alpha::TextLabelBase>()) {
+        for (platform::Renderer* renderer : label->Object().GetComponents<platform::Renderer>()) {
+            renderer->SetEnabled(false);
+        }
+    }
 }
 
 platform::Image ScreenFixture::Screenshot() {

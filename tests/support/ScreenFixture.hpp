@@ -100,6 +100,9 @@ protected:
     // Every achievement advance, as (name, value), in order.
     const std::vector<std::pair<std::string, int>>& AchievementAdvances() const { return _achievements.advances; }
 
+    // Switches off the drawing of every text label in the scene, to keep text out of goldens
+    // (glyph shapes change between font library versions) while the layout stays.
+    void HideTexts();
     // The frame drawn now at the shape's golden size.
     platform::Image Screenshot();
     // Compares Screenshot() with "<dir>/<name>_<shape>.png" (REGIME_UPDATE_GOLDEN=1 writes it).
