@@ -32,6 +32,7 @@
 #include "platform/sprites/SpriteDefinition.hpp"
 #include "platform/sprites/SpriteCamera.hpp"
 #include "screens/shell/BackButtonHelper.hpp"
+#include "screens/shell/Dialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/DialogsPoolEffects.hpp"
 #include "screens/shell/ICardDialogs.hpp"
@@ -93,6 +94,7 @@ void ScreenFixture::ResetSingletons() {
     IMarketDialogs::Install(nullptr);
     ICardDialogs::Install(nullptr);
     IRewardDialogs::Install(nullptr);
+    Dialogs::SetTutorialSteps({});
     GameSession::SetCurrent(nullptr);
     GameSessionCache::ResetInstance();
     Events::ResetInstance();
