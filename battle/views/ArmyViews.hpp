@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/rules/IArmyView.hpp"
+
+namespace Alpha {
+
+class ArmyHandView;
+class ArmyHeroView;
+class ArmyPartyView;
+class CardView;
+
+// One army's views together, as the rules see them: the hero's portrait, the hand fan and
+// the party slots. A card added to a zone without a view gets one (face down in the enemy's
+// hand). Any of the three may be missing (army building has no party yet); what it would
+// show is then skipped.
+class ArmyViews final : public IArmyView {
+public:
+    ArmyViews(bool isPlayer, ArmyHeroView* hero, ArmyHandView* hand, ArmyPartyView* party)
+        : _isPlayer(isPlayer), _hero(hero), _hand(hand), _party(party) {}
+
+    // The card's own view, made for the zone when it has none.
+    static CardView& ViewOf(Card& card, bool battle, bool faceUp);
+
+    void ShowHeroHP(int hp) override;
+    void SetHeroActive(bool active) override;
+    void PlayHeroHeal() override;
+    void PlayHeroBlaze() override;
+    int AddToHand(Card& card) override;
+    void RemoveFromHand(Card& card) override;
+    void SortHand() override;
+    void AddToParty(int slot, Card& card) override;
+    void RemoveFromParty(int slot, Card& card) override;
+    void MoveToSlot(Card& card, int slot, float seconds) override;
+
+private:
+    bool _isPlayer;
+    ArmyHeroView* _hero;
+    ArmyHandView* _hand;
+    ArmyPartyView* _party;
+};
+
+}  // namespace Alpha
