@@ -6,10 +6,14 @@
 #include "battle/views/ArmyPartyView.hpp"
 #include "battle/views/BattleSplashController.hpp"
 #include "battle/views/CardView.hpp"
+#include "battle/views/CardPicker.hpp"
 #include "battle/views/CardViews.hpp"
 #include "battle/views/PowerBar.hpp"
 #include "battle/views/battle_assets.hpp"
+#include "core/profile/Player.hpp"
+#include "core/session/GameSession.hpp"
 #include "core/world/Faction.hpp"
+#include "core/world/Region.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -134,6 +138,19 @@ void BuildHeroes() {
     bar.Reserve(2);
 }
 
+// The picker on its first faction: the new-card slot, the cards the budget pays for and,
+// with a small budget, the dearer ones in red.
+void BuildPicker() {
+    Player::RealPlayer().SetWarTutorialEnabled(false);
+    GameSession::SetCurrent(std::make_unique<GameSession>());
+    for (const auto& faction : GameSession::Current()->World().Home().Factions) {
+        faction->SetReputation(5);
+    }
+    auto& picker = platform::SceneObject::Create("CardPicker").AddComponent<CardPicker>();
+    picker.transform().SetPosition({320, 760, 0});
+    picker.Load();
+}
+
 // The splash once its swords have crossed.
 void BuildSplash() {
     platform::Resources& resources = platform::Engine::Get().Resources();
@@ -179,12 +196,14 @@ TEST_P(BattleGalleryTest, MatchesTheGoldenImage) {
     }
     ExpectMatchesGolden(frame.image, std::string(REGIME_GOLDEN_DIR) + "/" + gallery.name + "_" + shape.name + ".png");
     Kept().clear();
+    GameSession::SetCurrent(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Battle, BattleGalleryTest,
     ::testing::Combine(::testing::Values(Gallery{"faces", BuildFaces, 60}, Gallery{"hand_party", BuildHandAndParty, 40},
-                                         Gallery{"heroes", BuildHeroes, 40}, Gallery{"splash", BuildSplash, 70}),
+                                         Gallery{"heroes", BuildHeroes, 40},
+                                         Gallery{"picker", BuildPicker, 40}, Gallery{"splash", BuildSplash, 70}),
                        ::testing::Values(Shape{"phone", 240, 520}, Shape{"tablet", 300, 400})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
