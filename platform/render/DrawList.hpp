@@ -21,6 +21,10 @@ struct RenderVertex {
     float v = 0.0f;
 };
 
+// The largest texture coordinate to give a device: a software device reads one row past
+// the texture at exactly 1, so the far edge stays just inside it.
+inline constexpr float FarTextureEdge = 0.99998f;
+
 // A run of triangles that share one texture (null: untextured).
 struct DrawBatch {
     const Texture* texture = nullptr;

@@ -19,6 +19,7 @@ namespace {
 
 // Quads across and down the blit's grid: enough for a smooth ripple on a phone screen.
 constexpr int GridCells = 32;
+constexpr int QuadCorners[6] = {0, 1, 2, 0, 2, 3};
 
 void CopyPixels(const std::shared_ptr<Texture>& source, Texture& destination) {
     if (source) {
@@ -83,10 +84,10 @@ void ImageEffectPass::Apply(const Camera& camera, RectInt area) {
     const auto x1 = static_cast<float>(shown.x + shown.width);
     const auto y1 = static_cast<float>(shown.y + shown.height);
     const Color32 white{255, 255, 255, 255};
-    const RenderVertex quad[4] = {{x0, y0, white, 0, 0}, {x1, y0, white, 1, 0}, {x1, y1, white, 1, 1}, {x0, y1, white, 0, 1}};
-    const int corners[6] = {0, 1, 2, 0, 2, 3};
+    const RenderVertex quad[4] = {{x0, y0, white, 0, 0}, {x1, y0, white, FarTextureEdge, 0},
+                                  {x1, y1, white, FarTextureEdge, FarTextureEdge}, {x0, y1, white, 0, FarTextureEdge}};
     _list.Clear();
-    _list.AddTriangles(_source.get(), _list.AddVertices(quad), corners);
+    _list.AddTriangles(_source.get(), _list.AddVertices(quad), QuadCorners);
     _device.SetClip(shown);
     _device.Clear({0, 0, 0, 255}, shown);
     _device.Draw(_list);
@@ -109,6 +110,14 @@ bool ImageEffectPass::Blit(const std::shared_ptr<Texture>& source, Texture& dest
     Material pass(material);
     pass.SetMainTex(source);
     _list.Clear();
+    // The picture as it is under the program's, so that the seams a software device leaves
+    // between the grid's cells show the picture instead of nothing.
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const Color32 white{255, 255, 255, 255};
+    const RenderVertex quad[4] = {{0, 0, white, 0, 0}, {w, 0, white, FarTextureEdge, 0},
+                                  {w, h, white, FarTextureEdge, FarTextureEdge}, {0, h, white, 0, FarTextureEdge}};
+    _list.AddTriangles(source.get(), _list.AddVertices(quad), QuadCorners);
     FindMaterialProgram(pass.Shader())({Grid(width, height), pass, _gridPoints}, _list);
     _offscreen->SetClip(std::nullopt);
     _offscreen->Clear({0, 0, 0, 0}, {0, 0, width, height});
@@ -141,7 +150,13 @@ const Mesh& ImageEffectPass::Grid(int width, int height) {
     for (int row = 0; row < GridCells; ++row) {
         for (int column = 0; column < GridCells; ++column) {
             const int k = row * stride + column;
-            triangles.insert(triangles.end(), {k, k + 1, k + stride + 1, k, k + stride + 1, k + stride});
+            // The diagonals alternate, so that no two triangles make an upright rectangle a
+            // software device would copy as a block, ignoring how the uvs bend across it.
+            if ((row + column) % 2 == 0) {
+                triangles.insert(triangles.end(), {k, k + 1, k + stride + 1, k, k + stride + 1, k + stride});
+            } else {
+                triangles.insert(triangles.end(), {k, k + 1, k + stride, k + 1, k + stride + 1, k + stride});
+            }
         }
     }
     _grid = std::make_unique<Mesh>("ImageEffectGrid");

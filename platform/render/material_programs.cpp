@@ -41,9 +41,10 @@ Vector2 VertexUv(const Mesh& mesh, std::size_t i) {
 // Texture coordinates as the device takes them: from the texture's top, and clamped to
 // the texture's edges (NaN reads as 0). The device refuses a whole draw call when any of
 // its vertices' coordinates lies outside [0, 1], and meshes such as the rectangle mesh
-// give uvs from -1 to 1 over a plain texture.
+// give uvs from -1 to 1 over a plain texture. The far edge stays just inside the
+// texture (FarTextureEdge).
 float ClampedCoordinate(float value) {
-    return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+    return value > 0.0f ? std::min(value, FarTextureEdge) : 0.0f;
 }
 
 RenderVertex DeviceVertex(Vector2 point, Color color, Vector2 uv) {

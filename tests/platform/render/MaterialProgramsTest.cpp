@@ -167,7 +167,7 @@ TEST(MaterialProgramsTest, CamouflageRepeatsOncePerUnitOfUv) {
     for (const RenderVertex& v : list.Vertices()) {
         // The quad's middle (5, 5) is uv (0, 0): each cell starts the pattern again there.
         if (std::abs(v.x - 5.0f) < 1e-4f && std::abs(v.y - 5.0f) < 1e-4f) {
-            EXPECT_TRUE(v.u == 0.0f || v.u == 1.0f);
+            EXPECT_TRUE(v.u == 0.0f || v.u == FarTextureEdge);
         }
     }
     EXPECT_GE(list.TriangleCount(), 4);
