@@ -9,6 +9,7 @@
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/io/Log.hpp"
+#include "ui/effects/ScreenWater.hpp"
 
 #include <string>
 
@@ -29,6 +30,8 @@ void RegisterLoadingScene(platform::Resources& resources, platform::SceneManager
     resources.RegisterSceneAsset(Alpha::SceneController::RootCameraAsset, [](platform::SceneObject& object) {
         object.AddComponent<Alpha::AppDelegate>();
         Alpha::BuildRootCamera(object);
+        // The rain's water film over the camera's image, off until it rains.
+        Alpha::ScreenWater::AddTo(object);
     });
     scenes.RegisterScene(LoadingSceneName, [&resources](platform::SceneObject&) {
         Place(resources, Alpha::SceneController::RootCameraAsset);

@@ -23,6 +23,7 @@
 #include "platform/sdk/game_analytics_asset.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/modal_camera.hpp"
+#include "ui/effects/effect_assets.hpp"
 
 namespace app {
 namespace {
@@ -57,6 +58,8 @@ void InstallGame(platform::Engine& engine) {
     Tween::FrameworkTweens::Install();
     Alpha::RegisterSoundManagerAsset(resources);
     Alpha::RegisterSceneShadow(resources);
+    // Rain, clouds, bursts and the card effects.
+    Alpha::RegisterEffectAssets(resources);
     RegisterLoadingScene(resources, engine.Scenes());
     // The root controller makes the one dialog pool, under the modal camera.
     Alpha::RegisterModalCamera(resources);
