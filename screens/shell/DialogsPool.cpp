@@ -146,8 +146,10 @@ void DialogsPool::ShowNext(bool fast) {
     if (platform::SceneObject* camera = _camera.Get()) {
         camera->SetActive(true);
     }
-    if (_cameraLayer != nullptr) {
-        if (platform::TouchManager* touches = SceneController::Instance()->TouchManager()) {
+    // The layer lives on the camera object: without it there is no layer to move.
+    SceneController* controller = SceneController::Instance();
+    if (_cameraLayer != nullptr && _camera && controller != nullptr) {
+        if (platform::TouchManager* touches = controller->TouchManager()) {
             if (touches->GetLayerIndex(*_cameraLayer) > 0) {
                 touches->RemoveLayer(*_cameraLayer);
                 touches->AddLayer(*_cameraLayer, 0);
