@@ -13,6 +13,8 @@ class TapGesture;
 namespace Alpha {
 
 class KText;
+class MapIcons;
+class MapPin;
 class MapRegionView;
 class TextLabel;
 
@@ -26,9 +28,9 @@ public:
     static constexpr float TapTimeLimit = 0.3f;
 
     platform::WeakHandle<MapRegionView> RegionView;
-    // Where the pin and the event icons stand; their components come with the map's pins.
-    platform::WeakHandle<platform::SceneObject> PinObject;
-    platform::WeakHandle<platform::SceneObject> IconsObject;
+    // The region's pin and event icons, on their places of the map asset.
+    platform::WeakHandle<MapPin> PinObject;
+    platform::WeakHandle<MapIcons> IconsObject;
     platform::WeakHandle<TextLabel> Name;
     platform::WeakHandle<platform::TapGesture> Tap;
     // Centre and side of the square to zoom into, in the region's own space and map units.

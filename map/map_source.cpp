@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Alpha {
@@ -106,6 +107,110 @@ std::optional<std::vector<platform::Vector3>> ReadOutline(const json& outline) {
         points.push_back({point[0].get<float>(), point[1].get<float>(), 0.0f});
     }
     return points;
+}
+
+float NumberOr(const json& object, const char* key, float fallback) {
+    const auto it = object.find(key);
+    return it != object.end() && IsNumber(*it) ? it->get<float>() : fallback;
+}
+
+const json* ObjectAt(const json& root, const char* key) {
+    const auto it = root.find(key);
+    return it != root.end() && it->is_object() ? &*it : nullptr;
+}
+
+std::vector<MapSpriteSource> ReadSprites(const json& root, const char* key, const std::string& file,
+                                         std::vector<std::string>& problems) {
+    std::vector<MapSpriteSource> sprites;
+    const auto list = root.find(key);
+    if (list == root.end()) {
+        return sprites;
+    }
+    if (!list->is_array()) {
+        problems.push_back("Map '" + file + "': \"" + key + "\" is not a list");
+        return sprites;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const json& entry = (*list)[i];
+        const std::optional<platform::Vector2> at = entry.is_object() ? ReadVector2(entry, "Position") : std::nullopt;
+        const auto sprite = entry.is_object() ? entry.find("Sprite") : entry.end();
+        if (!at || sprite == entry.end() || !sprite->is_string()) {
+            problems.push_back("Map '" + file + "': \"" + key + "\" entry " + std::to_string(i) +
+                               " needs a \"Position\" and a \"Sprite\"; it is left out");
+            continue;
+        }
+        sprites.push_back({*at, sprite->get<std::string>(), NumberOr(entry, "Scale", 1.0f)});
+    }
+    return sprites;
+}
+
+std::vector<MapWavesSource> ReadWaves(const json& root, const std::string& file, std::vector<std::string>& problems) {
+    std::vector<MapWavesSource> groups;
+    const auto list = root.find("Waves");
+    if (list == root.end()) {
+        return groups;
+    }
+    for (std::size_t i = 0; list->is_array() && i < list->size(); ++i) {
+        const json& entry = (*list)[i];
+        const std::string where = "Map '" + file + "': wave group " + std::to_string(i);
+        MapWavesSource group;
+        const std::optional<platform::Vector2> at = entry.is_object() ? ReadVector2(entry, "Position") : std::nullopt;
+        const std::optional<platform::Vector3> offset = entry.is_object() ? ReadVector3(entry, "Offset") : std::nullopt;
+        const auto outline = entry.is_object() ? entry.find("Outline") : entry.end();
+        std::optional<std::vector<platform::Vector3>> points;
+        if (outline != entry.end()) {
+            points = ReadOutline(*outline);
+        }
+        if (!at || !offset || !points || points->size() < 3 || !IsSimplePolygon(*points)) {
+            problems.push_back(where + " needs a \"Position\", an \"Offset\" and a simple \"Outline\"; it is left out");
+            continue;
+        }
+        group.Position = *at;
+        group.Offset = *offset;
+        group.Outline = std::move(*points);
+        group.Count = std::clamp(static_cast<int>(NumberOr(entry, "Count", 3.0f)), 1, 8);
+        group.Color = ReadColor(entry, "Color").value_or(group.Color);
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+// The decorations: anything malformed is described and left out.
+void ReadDecorations(const json& root, const std::string& file, MapSource& map, std::vector<std::string>& problems) {
+    if (const json* background = ObjectAt(root, "Background")) {
+        MapGradientSource gradient;
+        gradient.Color1 = ReadColor(*background, "Color1").value_or(gradient.Color1);
+        gradient.Color2 = ReadColor(*background, "Color2").value_or(gradient.Color2);
+        gradient.Opacity = NumberOr(*background, "Opacity", 1.0f);
+        gradient.UvShift = NumberOr(*background, "UvShift", 0.0f);
+        gradient.UvSpread = NumberOr(*background, "UvSpread", 0.0f);
+        map.Background = gradient;
+    }
+    if (const auto picture = root.find("Picture"); picture != root.end() && picture->is_string()) {
+        map.Picture = picture->get<std::string>();
+    }
+    if (const json* dots = ObjectAt(root, "Dots")) {
+        map.DotsContentSize = ReadVector2(*dots, "ContentSize").value_or(map.ContentSize);
+        map.DotSize = NumberOr(*dots, "DotSize", map.DotSize);
+        map.DotSpace = ReadVector2(*dots, "Space").value_or(map.DotSpace);
+        map.DotColor = ReadColor(*dots, "Color").value_or(map.DotColor);
+        if (!(map.DotSpace.x > 0.0f) || !(map.DotSpace.y > 0.0f)) {
+            problems.push_back("Map '" + file + "': the dots' \"Space\" is not above 0");
+        }
+    }
+    if (const json* clouds = ObjectAt(root, "Clouds")) {
+        map.CloudsContentSize = ReadVector2(*clouds, "ContentSize").value_or(map.ContentSize);
+        map.CloudsParallax = std::max(1, static_cast<int>(NumberOr(*clouds, "ParallaxFactor", 1.0f)));
+    }
+    if (const json* birds = ObjectAt(root, "Birds")) {
+        map.BirdsContentSize = ReadVector2(*birds, "ContentSize").value_or(map.ContentSize);
+    }
+    if (const json* mask = ObjectAt(root, "Mask")) {
+        map.MaskSize = ReadVector2(*mask, "Size").value_or(map.MaskSize);
+    }
+    map.Waves = ReadWaves(root, file, problems);
+    map.OilWells = ReadSprites(root, "OilWells", file, problems);
+    map.Fish = ReadSprites(root, "Fish", file, problems);
 }
 
 MapRegionSource ReadRegion(const json& entry, std::size_t index, const std::string& file,
@@ -221,6 +326,7 @@ std::optional<MapSource> ReadMapSource(std::span<const std::uint8_t> bytes, cons
     }
     map.EdgeOffset = ReadVector3(root, "EdgeOffset");
     map.EdgeColor = ReadColor(root, "EdgeColor");
+    ReadDecorations(root, file, map, problems);
     const auto regions = root.find("Regions");
     if (regions == root.end() || !regions->is_array()) {
         problems.push_back("Map '" + file + "': no \"Regions\" list");

@@ -30,6 +30,32 @@ struct MapRegionSource {
     std::optional<platform::Vector3> EdgeOffset;
 };
 
+// The map controller's background gradient.
+struct MapGradientSource {
+    platform::Color Color1 = platform::Color::White();
+    platform::Color Color2 = platform::Color::White();
+    float Opacity = 1.0f;
+    float UvShift = 0.0f;
+    float UvSpread = 0.0f;
+};
+
+// A group of waves rolling at a coast: copies of one outline resting at Position, rolling
+// along Offset (seaward).
+struct MapWavesSource {
+    platform::Vector2 Position;
+    platform::Vector3 Offset;
+    std::vector<platform::Vector3> Outline;
+    int Count = 3;
+    platform::Color Color = platform::Color::White();
+};
+
+// A sprite of the map atlas placed on the map.
+struct MapSpriteSource {
+    platform::Vector2 Position;
+    std::string Sprite;
+    float Scale = 1.0f;
+};
+
 struct MapSource {
     platform::Vector2 ContentSize;
     platform::Vector2 MinScale{1.0f, 1.0f};
@@ -39,6 +65,23 @@ struct MapSource {
     std::optional<platform::Vector3> EdgeOffset;
     std::optional<platform::Color> EdgeColor;
     std::vector<MapRegionSource> Regions;
+
+    // Decorations; each is left out when not given.
+    std::optional<MapGradientSource> Background;
+    // The sea picture laid over the content, a sprite of the map atlas.
+    std::optional<std::string> Picture;
+    platform::Vector2 DotsContentSize;
+    float DotSize = 10.0f;
+    platform::Vector2 DotSpace{20.0f, 20.0f};
+    platform::Color DotColor = platform::Color::White();
+    platform::Vector2 CloudsContentSize;
+    int CloudsParallax = 1;
+    platform::Vector2 BirdsContentSize;
+    std::vector<MapWavesSource> Waves;
+    std::vector<MapSpriteSource> OilWells;
+    std::vector<MapSpriteSource> Fish;
+    // The mask above the screen's top edge.
+    platform::Vector2 MaskSize;
 };
 
 // Reads a map source. `file` names it in the messages. Anything wrong is described in

@@ -30,6 +30,13 @@ std::shared_ptr<Material> MakeMaterial(const std::string& path) {
     } else if (name == "MapRegionView") {
         material->SetColor("_edgeColor", {0.5f, 0.5f, 0.5f, 1.0f});
         material->SetFloat("_opacity", 1.0f);
+    } else if (name == "MapDots") {
+        material->SetColor("_color", Color::White());
+        material->SetFloat("_opacity", 1.0f);
+        material->SetFloat("_dotSizeX", 0.1f);
+        material->SetFloat("_dotSizeY", 0.1f);
+        material->SetFloat("_spaceSizeX", 0.2f);
+        material->SetFloat("_spaceSizeY", 0.2f);
     } else if (name != "PolygonMesh" && name != "Hole" && name != "Camouflage") {
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/render/generated_textures.hpp"
+#include "platform/render/map_dots_program.hpp"
 #include "platform/render/water_program.hpp"
 
 #include <algorithm>
@@ -321,6 +322,7 @@ const std::map<std::string, MaterialProgram, std::less<>>& Programs() {
         {"Materials/Hole", DrawHole},
         {"Materials/MapRocketCurve", DrawDashedRibbon},
         {"Materials/MapRegionView", DrawRegion},
+        {"Materials/MapDots", DrawMapDots},
         {"Materials/Camouflage", DrawCamouflage},
         {"ImageEffects/ScreenWater", DrawScreenWater},
     };

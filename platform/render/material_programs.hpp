@@ -40,6 +40,7 @@ struct ProgramInput {
 //                               to "_color2" at the top of their uvs; strip vertices (normal
 //                               along +x) take "_edgeColor" and are drawn first, behind
 //                               the faces; alpha x "_opacity"
+//   "Materials/MapDots"         a grid of round dots over the uvs (map_dots_program.hpp)
 //   "Materials/Camouflage"      a tiled camouflage over the uvs x "_Color" x vertex colour;
 //                               it repeats once per unit of uv
 //   "ImageEffects/ScreenWater"  the main texture with its uvs moved by a water film

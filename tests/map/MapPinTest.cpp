@@ -74,12 +74,12 @@ TEST_F(MapPinTest, TheSameKindChangesNothingUnlessForcedAndAForcedFlipReplaysIt)
 TEST_F(MapPinTest, NoPinFlipsOutWithinHalfASecondAndStaysDisabledUntilANewKindFlipsIn) {
     Shown(MapRegionPins::Info);
     pin.SetPin(MapRegionPins::None);
-    Frames(4);  // at most 0.5 s of wait and the 0.3 s flip
+    Frames(5);  // at most 0.5 s of wait and the 0.3 s flip
     EXPECT_FLOAT_EQ(pin.Scale().x, 0.0f);
     EXPECT_EQ(pin.State(), States::Disabled());
 
     pin.SetPin(MapRegionPins::Danger, true, -1.0f, false);
-    Frames(6);  // a random wait of up to 0.5 s, then the flip
+    Frames(8);  // a random wait of up to 0.5 s, then the flip out and in
     EXPECT_EQ(pin.NormalSpritePath, "pinDanger");
     EXPECT_EQ(pin.State(), States::Normal());
     EXPECT_EQ(pin.Scale(), platform::Vector3(1, 1, 1));

@@ -1,21 +1,14 @@
-#include "game/root/SceneController.hpp"
-#include "game/root/root_camera.hpp"
-#include "game/root/screen_metrics.hpp"
 #include "map/MapContent.hpp"
 #include "map/MapRegion.hpp"
 #include "map/MapRegionView.hpp"
 #include "map/map_asset.hpp"
-#include "platform/backend/sdl/SdlSession.hpp"
-#include "platform/backend/sdl/SdlSurfaceTarget.hpp"
 #include "platform/backend/sdl/png_files.hpp"
-#include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/io/Log.hpp"
-#include "platform/io/MemoryFileSystem.hpp"
-#include "platform/render/Camera.hpp"
-#include "platform/render/RenderSystem.hpp"
+#include "platform/engine/SceneAsset.hpp"
+#include "tests/map/MapRenderScene.hpp"
 #include "tests/support/image_compare.hpp"
 
 #include <gtest/gtest.h>
@@ -31,12 +24,6 @@ namespace {
 
 using platform::Color;
 using platform::Color32;
-
-struct Aspect {
-    const char* name;
-    int width;
-    int height;
-};
 
 // The map controller's colours by state, as a fixed picture of a game under way: the home
 // and one more region owned, one owned region in trouble, their neighbours available and
@@ -71,28 +58,8 @@ constexpr int kZoomedRegion = 2;
 // The default map drawn headless with its regions coloured by state: centred at scale 1,
 // or with one region's zoom square fitted to the screen's short side.
 platform::Image DrawMap(const Aspect& aspect, bool zoomed) {
-    platform::SdlSession sdl;
-    platform::SdlSurfaceTarget target(aspect.width, aspect.height);
-    platform::MemoryFileSystem files;
-    platform::EngineOptions options;
-    options.dataDir = "/data";
-    options.fileSystem = &files;
-    options.assetRoot = REGIME_BUILT_ASSET_DIR;
-    platform::Engine engine(options);
-    engine.Time().SetFixedStep(1.0f / 60.0f);
-    SceneController::Reset();
-    Help::ResetMetrics();
-    platform::RegisterSdlAssets(engine.Resources());
-    RegisterRootCamera(engine.Resources());
-    RegisterMapAssets(engine.Resources());
-    platform::RenderSystem renderer(engine, target.Device());
-    engine.Scenes().CreateScene("Map");
-    engine.Resources().Load<platform::SceneAsset>(SceneController::RootCameraAsset)->Instantiate();
-    SceneController::Instance()->camera()->SetBackgroundColor(FromBytes(38, 96, 146));
-    // The screen metrics lock the camera's extents when first read; the first frame gives
-    // the camera the screen's size to read them from.
-    engine.Step();
-
+    MapRenderScene scene(aspect);
+    platform::Engine& engine = scene.Engine();
     platform::SceneObject& map = engine.Resources().Load<platform::SceneAsset>(DefaultMapAsset)->Instantiate();
     const std::vector<MapRegion*> regions = map.GetComponentsInChildren<MapRegion>();
     for (std::size_t i = 0; i < regions.size(); ++i) {
@@ -109,14 +76,8 @@ platform::Image DrawMap(const Aspect& aspect, bool zoomed) {
     } else {
         content.SnapTo(content.ContentSize() * 0.5f, 1.0f);
     }
-    for (int frame = 0; frame < 150; ++frame) {
-        engine.Step();
-    }
-    platform::Image image = renderer.ReadScreenPixels({0, 0, aspect.width, aspect.height});
-    engine.Quit();
-    SceneController::Reset();
-    Help::ResetMetrics();
-    return image;
+    scene.Frames(150);
+    return scene.Picture();
 }
 
 std::optional<platform::Image> ReadGolden(const std::string& path) {

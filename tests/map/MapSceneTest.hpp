@@ -33,7 +33,8 @@ protected:
         for (const char* name : {"pinInfo", "pinNotification", "pinDanger", "Circle", "fx_war_explosion", "fx_war_bomb",
                                  "fx_cataclysm_cloud", "fx_cataclysm_flash", "fx_cataclysm_drop", "fx_plague_icon",
                                  "fx_plague_ring", "fx_plague_spot", "cloud1", "cloud2", "cloud3", "cloud4", "cloud5",
-                                 "bird_1", "bird_2", "bird_3", "bird_4", "bird_5", "missile_rocket", "missile_badge"}) {
+                                 "bird_1", "bird_2", "bird_3", "bird_4", "bird_5", "missile_rocket", "missile_badge", "seaGlow",
+                                 "fish", "oilWell"}) {
             platform::SpriteDefinition sprite;
             sprite.name = name;
             sprite.cell = {0, 0, 16, 16};
