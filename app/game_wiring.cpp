@@ -15,6 +15,7 @@
 #include "game/root/scene_shadow.hpp"
 #include "game/root/sound_manager_asset.hpp"
 #include "game/root/tween/FrameworkTweens.hpp"
+#include "map/map_asset.hpp"
 #include "platform/audio/audio_assets.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/io/Log.hpp"
@@ -60,6 +61,8 @@ void InstallGame(platform::Engine& engine) {
     Alpha::RegisterSceneShadow(resources);
     // Rain, clouds, bursts and the card effects.
     Alpha::RegisterEffectAssets(resources);
+    // The world map's scene assets: the default map, its event icons and its missiles.
+    Alpha::RegisterMapAssets(resources);
     RegisterLoadingScene(resources, engine.Scenes());
     // The root controller makes the one dialog pool, under the modal camera.
     Alpha::RegisterModalCamera(resources);
