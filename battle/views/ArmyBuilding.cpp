@@ -60,22 +60,34 @@ void ArmyBuilding::Bind(CardPicker& picker, ArmyHandView& hand, Army& player, KB
     _player = &player;
     _attack = attack;
     _management = management;
-    const auto bound = [this](void (ArmyBuilding::*handler)(CardView&, Vector3, platform::Vector2)) {
-        return [this, handler](CardView& card, Vector3 delta, platform::Vector2 screen) {
-            (this->*handler)(card, delta, screen);
-        };
-    };
-    picker.SetCardsTap(bound(&ArmyBuilding::OnCardUpgradeTap), false);
-    if (!management) {
-        picker.SetCardsDrag(bound(&ArmyBuilding::OnCardPickDrag), false);
-        picker.SetCardsDrop(bound(&ArmyBuilding::OnCardPickDrop), false);
-        picker.SetCardsDragFailed(bound(&ArmyBuilding::OnCardDragFailed), false);
-    }
+    BindPicker();
     for (CardView* view : hand.Cards) {
         BindHandCard(*view);
     }
     hand.OnAutoBuild = [this] { AutoBuild({}); };
     SetCardsTook(_cardsTook);
+}
+
+void ArmyBuilding::BindPicker() {
+    const auto bound = [this](void (ArmyBuilding::*handler)(CardView&, Vector3, platform::Vector2)) {
+        return [this, handler](CardView& card, Vector3 delta, platform::Vector2 screen) {
+            (this->*handler)(card, delta, screen);
+        };
+    };
+    _picker->SetCardsTap(bound(&ArmyBuilding::OnCardUpgradeTap), false);
+    if (!_management) {
+        _picker->SetCardsDrag(bound(&ArmyBuilding::OnCardPickDrag), false);
+        _picker->SetCardsDrop(bound(&ArmyBuilding::OnCardPickDrop), false);
+        _picker->SetCardsDragFailed(bound(&ArmyBuilding::OnCardDragFailed), false);
+    }
+}
+
+void ArmyBuilding::OnCardsUpdated(DialogResult result) {
+    if (result != DialogResult::Positive || _picker == nullptr) {
+        return;
+    }
+    _picker->UpdateCards();
+    BindPicker();
 }
 
 void ArmyBuilding::BindHandCard(CardView& view) {

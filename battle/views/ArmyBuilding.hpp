@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/rules/Card.hpp"
+#include "core/DialogResult.hpp"
 #include "core/RandomGenerator.hpp"
 #include "ui/controls/KGUI.hpp"
 
@@ -43,6 +44,10 @@ public:
     // A card opens its detail dialog; the new-card slot its faction's unlock dialog.
     void OnCardUpgradeTap(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
 
+    // After a card-pack splash: with Positive the picker takes in new and levelled cards,
+    // which get the picker's input again; any other result changes nothing.
+    void OnCardsUpdated(DialogResult result);
+
     // Takes, faction by faction (jailed and warring ones skipped), a card drawn by level
     // among those the budget still pays for, 0.1 s apart, until none fits; touch is off
     // meanwhile. `callback` runs at the end.
@@ -62,6 +67,7 @@ private:
     void SetIdle(bool idle);
     int HandIndexOf(const CardView& view) const;
     void BindHandCard(CardView& view);
+    void BindPicker();
 
     CardPicker* _picker = nullptr;
     ArmyHandView* _hand = nullptr;

@@ -161,6 +161,30 @@ TEST_F(ArmyBuildingTest, ThreeCardsInOneBackThenTheFillAndTheStagedStart) {
     Help::SetRandom(nullptr);
 }
 
+TEST_F(ArmyBuildingTest, ANewlyUnlockedTypeJoinsItsFactionByCostAfterAPositiveSplash) {
+    const Faction& faction = *Home().Factions[0];
+    const CardData* locked = nullptr;
+    for (const CardData* data : faction.Cards()) {
+        if (data->Locked()) {
+            locked = data;
+        }
+    }
+    ASSERT_NE(locked, nullptr) << "a faction with a locked card";
+    const std::size_t shown = picker.FactionViews(0).size();
+    locked->SetLevel(1);
+    building.OnCardsUpdated(DialogResult::Cancel);
+    EXPECT_EQ(picker.FactionViews(0).size(), shown) << "a splash closed otherwise changes nothing";
+    building.OnCardsUpdated(DialogResult::Positive);
+    const auto& views = picker.FactionViews(0);
+    ASSERT_EQ(views.size(), shown + 1);
+    EXPECT_EQ(views.front()->Card, nullptr);
+    for (std::size_t i = 2; i < views.size(); ++i) {
+        EXPECT_GE(views[i - 1]->Card->Data().Cost, views[i]->Card->Data().Cost) << "dearest first";
+    }
+    EXPECT_TRUE(views.back()->OnDrag != nullptr) << "the new card can be dragged";
+    locked->SetLevel(0);
+}
+
 TEST_F(ArmyBuildingTest, LockedOrUnaffordableCardsAreNeverDragged) {
     CardView& card = PickerCard(0, 1);
     card.SetAvailability(false);
