@@ -32,8 +32,9 @@ namespace {
 std::atomic<std::int64_t> g_liveBytes{0};
 std::atomic<bool> g_counting{false};
 
-void* CountedAllocate(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
+void* CountedAllocate(std::size_t size, std::size_t alignment = 0) {
+    void* p = alignment == 0 ? std::malloc(size == 0 ? 1 : size)
+                             : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
     if (p == nullptr) {
         throw std::bad_alloc();
     }
@@ -67,6 +68,16 @@ void operator delete(void* p, std::size_t) noexcept {
     CountedFree(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    CountedFree(p);
+}
+// The aligned forms too: the framework's arena takes its blocks aligned to their size.
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return CountedAllocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
     CountedFree(p);
 }
 

@@ -2,13 +2,12 @@
 
 #include "platform/io/errors.hpp"
 
-#include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace Ostra::Json {
 
 void JsonArray::Clear() {
-    _collection.clear();
+    _collection.Clear();
     ++_version;
 }
 
@@ -17,19 +16,28 @@ void JsonArray::AddRange(const JsonNodePtr& node) {
         throw platform::NullReferenceError();
     }
     const JsonArray& other = node->ToArray();
-    const std::vector<JsonNodePtr> added(other._collection.begin(), other._collection.end());
+    // Counted once and shared as nodes, so the scalars of both arrays are the same nodes.
+    std::vector<JsonNodePtr> added;
+    added.reserve(other._collection.size());
+    for (const JsonCell& element : other._collection) {
+        added.push_back(element.Share());
+    }
     for (const JsonNodePtr& element : added) {
         RefuseCycle(*this, element.get());
     }
-    _collection.insert(_collection.end(), added.begin(), added.end());
+    _collection.Reserve(_collection.size() + added.size());
+    for (JsonNodePtr& element : added) {
+        _collection.EmplaceBack(JsonCell::Node(std::move(element)));
+    }
     ++_version;
 }
 
-void JsonArray::AdoptRead(std::vector<JsonNodePtr>& elements, JsonNodeArena& arena) {
+void JsonArray::AdoptRead(std::vector<JsonCell>& elements, JsonNodeArena& arena) {
     if (!elements.empty()) {
-        _collection = decltype(_collection)(JsonArenaStorage(arena.AllocateRoom<JsonNodePtr>(elements.size())));
-        _collection.reserve(elements.size());
-        std::move(elements.begin(), elements.end(), std::back_inserter(_collection));
+        _collection.UseRoom(arena.AllocateRoom<JsonCell>(elements.size()), elements.size());
+        for (JsonCell& element : elements) {
+            _collection.EmplaceBack(std::move(element));
+        }
     }
     elements.clear();
 }
@@ -40,43 +48,47 @@ void JsonArray::RequireIndex(int index) const {
     }
 }
 
-const JsonNodePtr& JsonArray::RequireElement(int index) const {
+const JsonCell& JsonArray::RequireElement(int index) const {
     RequireIndex(index);
     return _collection[static_cast<std::size_t>(index)];
 }
 
-const JsonNodePtr* JsonArray::FindElement(int index) const {
+const JsonCell* JsonArray::FindElement(int index) const {
     return index >= 0 && index < Count() ? &_collection[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void JsonArray::SetElement(int index, JsonNodePtr node) {
+void JsonArray::SetElement(int index, JsonCell child) {
     RequireIndex(index);
-    RefuseCycle(*this, node.get());
-    _collection[static_cast<std::size_t>(index)] = std::move(node);
+    RefuseCycle(*this, child.NodePointer());
+    _collection[static_cast<std::size_t>(index)] = std::move(child);
     ++_version;
 }
 
-void JsonArray::AppendElement(JsonNodePtr node) {
-    RefuseCycle(*this, node.get());
-    _collection.push_back(std::move(node));
+void JsonArray::AppendElement(JsonCell child) {
+    RefuseCycle(*this, child.NodePointer());
+    _collection.EmplaceBack(std::move(child));
     ++_version;
 }
 
 void JsonArray::RemoveElement(int index) {
     RequireIndex(index);
-    _collection.erase(_collection.begin() + index);
+    _collection.Erase(static_cast<std::size_t>(index));
     ++_version;
 }
 
 bool JsonArray::RemoveChild(const JsonNode* node) {
-    const auto found = std::find_if(_collection.begin(), _collection.end(),
-                                    [node](const JsonNodePtr& e) { return e.get() == node; });
-    if (found == _collection.end()) {
-        return false;
+    for (std::size_t i = 0; i < _collection.size(); ++i) {
+        const JsonCell& element = _collection[i];
+        // A scalar held in place was never handed out, so it is not `node`; a null is null's.
+        const bool match = node == nullptr ? element.HeldKind() == JsonCell::Kind::Null
+                                           : element.NodePointer() == node;
+        if (match) {
+            _collection.Erase(i);
+            ++_version;
+            return true;
+        }
     }
-    _collection.erase(found);
-    ++_version;
-    return true;
+    return false;
 }
 
 }  // namespace Ostra::Json

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/JsonCell.hpp"
+#include "framework/data/JsonChildren.hpp"
 #include "framework/data/JsonEnumerator.hpp"
 #include "framework/data/JsonNode.hpp"
 #include "framework/data/JsonNodeArena.hpp"
@@ -11,10 +13,11 @@ namespace Ostra::Json {
 
 // The array node: elements addressed by index, any of them possibly null (JSON null),
 // appended at the end, replaced in place or removed; held by reference, never copied.
-// Out-of-range indexes raise ArgumentOutOfRangeError in the demanding members.
+// Out-of-range indexes raise ArgumentOutOfRangeError in the demanding members. The walk
+// hands out each element as a node (see JsonCell::Share).
 class JsonArray : public JsonNode {
 public:
-    using EnumeratedItem = const JsonNodePtr&;
+    using EnumeratedItem = JsonNodePtr;
     using iterator = JsonEnumerator<JsonArray>;
 
     JsonArray() = default;
@@ -32,32 +35,32 @@ public:
     iterator end() const { return iterator(this, _collection.size()); }
 
 protected:
-    const JsonNodePtr& RequireElement(int index) const override;
-    const JsonNodePtr* FindElement(int index) const override;
-    void SetElement(int index, JsonNodePtr node) override;
-    void AppendElement(JsonNodePtr node) override;
+    const JsonCell& RequireElement(int index) const override;
+    const JsonCell* FindElement(int index) const override;
+    void SetElement(int index, JsonCell child) override;
+    void AppendElement(JsonCell child) override;
     void RemoveElement(int index) override;
     bool RemoveChild(const JsonNode* node) override;
 
 private:
     friend class JsonEnumerator<JsonArray>;
+    friend class JsonNode;
     friend class JsonStringFormatter;
     friend class JsonBinaryFormatter;
     friend class JsonReadBuilder;
 
     std::uint64_t Version() const { return _version; }
     std::size_t NextPosition(std::size_t position) const { return position + 1; }
-    const JsonNodePtr& ItemAt(std::size_t position) const { return _collection[position]; }
+    JsonNodePtr ItemAt(std::size_t position) const { return _collection[position].Share(); }
     void RequireIndex(int index) const;
-    // For the readers: a freshly read node cannot close a cycle.
-    void AppendRead(JsonNodePtr node) { _collection.push_back(std::move(node)); }
     // Takes the elements a reader collected into this empty array, in room of the exact size
     // in the array's own arena; `elements` is left empty with its capacity, ready for the
     // next array at that depth.
-    void AdoptRead(std::vector<JsonNodePtr>& elements, JsonNodeArena& arena);
+    void AdoptRead(std::vector<JsonCell>& elements, JsonNodeArena& arena);
 
-    std::vector<JsonNodePtr, JsonArenaStorage<JsonNodePtr>> _collection;
-    std::uint64_t _version = 0;
+    // First, so that it fills the node's padding.
+    std::uint32_t _version = 0;
+    JsonChildren<JsonCell> _collection;
 };
 
 }  // namespace Ostra::Json

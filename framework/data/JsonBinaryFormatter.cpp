@@ -47,9 +47,11 @@ void JsonBinaryFormatter::WriteNode(platform::BinaryWriter& writer, const JsonNo
                 ThrowInvalidCast();
             }
             writer.WriteInt32(object->Count());
-            for (const JsonObject::Member member : *object) {
-                writer.WriteString(member.key);
-                WriteNode(writer, member.value.get());
+            for (const JsonObject::Slot& slot : object->_slots) {
+                if (slot.Used()) {
+                    writer.WriteString(slot.key);
+                    WriteChild(writer, slot.value);
+                }
             }
             return;
         }
@@ -59,8 +61,8 @@ void JsonBinaryFormatter::WriteNode(platform::BinaryWriter& writer, const JsonNo
                 ThrowInvalidCast();
             }
             writer.WriteInt32(array->Count());
-            for (const JsonNodePtr& element : *array) {
-                WriteNode(writer, element.get());
+            for (const JsonCell& element : array->_collection) {
+                WriteChild(writer, element);
             }
             return;
         }
@@ -73,35 +75,49 @@ void JsonBinaryFormatter::WriteNode(platform::BinaryWriter& writer, const JsonNo
     if (value == nullptr) {
         ThrowInvalidCast();
     }
-    const JsonTypeCode code = value->ValueTypeCode();
+    WriteScalar(writer, value->Cell());
+}
+
+void JsonBinaryFormatter::WriteChild(platform::BinaryWriter& writer, const JsonCell& child) {
+    if (!child.IsScalar()) {
+        WriteNode(writer, child.NodePointer());
+        return;
+    }
+    writer.WriteByte(static_cast<std::uint8_t>(JsonValue::NodeTypeOf(child.Code())));
+    WriteScalar(writer, child);
+}
+
+void JsonBinaryFormatter::WriteScalar(platform::BinaryWriter& writer, const JsonCell& scalar) {
+    const JsonTypeCode code = scalar.Code();
     writer.WriteByte(static_cast<std::uint8_t>(code));
+    const JsonCell::Payload& held = scalar.Held();
     switch (code) {
         case JsonTypeCode::Boolean:
-            writer.WriteBoolean(value->ToBoolean());
+            writer.WriteBoolean(held.boolean);
             return;
         case JsonTypeCode::Int32:
-            writer.WriteInt32(value->ToInt32());
+            writer.WriteInt32(held.int32);
             return;
         case JsonTypeCode::UInt32:
-            writer.WriteUInt32(value->ToUInt32());
+            writer.WriteUInt32(held.uint32);
             return;
         case JsonTypeCode::Int64:
-            writer.WriteInt64(value->ToInt64());
+            writer.WriteInt64(held.int64);
             return;
         case JsonTypeCode::UInt64:
-            writer.WriteUInt64(value->ToUInt64());
+            writer.WriteUInt64(held.uint64);
             return;
         case JsonTypeCode::Single:
-            writer.WriteSingle(value->ToSingle());
+            writer.WriteSingle(held.single);
             return;
         case JsonTypeCode::Double:
-            writer.WriteDouble(value->ToDouble());
+            writer.WriteDouble(held.real);
             return;
         case JsonTypeCode::String:
-            if (value->_noText) {
+            if (!scalar.HasText()) {
                 throw platform::ArgumentNullError("value");
             }
-            writer.WriteString(std::string_view(value->_payload.text, value->_textSize));
+            writer.WriteString(scalar.Text());
             return;
         case JsonTypeCode::Empty:
             break;
@@ -114,7 +130,10 @@ class JsonBinaryFormatter::TreeReader {
 public:
     explicit TreeReader(platform::BinaryReader& reader) : _reader(reader) {}
 
-    JsonNodePtr ReadNode() {
+    JsonNodePtr ReadDocument() { return JsonReadBuilder::Document(ReadNode()); }
+
+private:
+    JsonCell ReadNode() {
         const std::uint8_t type = _reader.ReadByte();
         if (type > static_cast<std::uint8_t>(JsonNodeType::String)) {
             throw platform::FormatError();
@@ -124,11 +143,11 @@ public:
             const std::int32_t count = _reader.ReadInt32();
             const bool isObject = type == static_cast<std::uint8_t>(JsonNodeType::Object);
             if (isObject && count == kNullObjectCount) {
-                return nullptr;
+                return JsonCell();
             }
             _nodes.EnterContainer();
             // No reservation by `count`: it comes from outside and the records run out first.
-            JsonNodePtr node = isObject ? ReadObject(count) : ReadArray(count);
+            JsonCell node = isObject ? ReadObject(count) : ReadArray(count);
             _nodes.LeaveContainer();
             return node;
         }
@@ -155,19 +174,18 @@ public:
         throw platform::FormatError();
     }
 
-private:
-    JsonNodePtr ReadObject(std::int32_t count) {
+    JsonCell ReadObject(std::int32_t count) {
         JsonReadBuilder::ObjectUnderWay object = _nodes.BeginObject();
         for (std::int32_t i = 0; i < count; ++i) {
-            JsonNodePtr& value = object.Add(_reader.ReadString(_repaired));
+            JsonCell& value = object.Add(_reader.ReadString(_repaired));
             value = ReadNode();
             object.Check();
         }
         return object.Finish();
     }
 
-    JsonNodePtr ReadArray(std::int32_t count) {
-        std::vector<JsonNodePtr>& elements = _nodes.Elements();
+    JsonCell ReadArray(std::int32_t count) {
+        std::vector<JsonCell>& elements = _nodes.Elements();
         for (std::int32_t i = 0; i < count; ++i) {
             elements.push_back(ReadNode());
         }
@@ -180,7 +198,7 @@ private:
 };
 
 JsonNodePtr JsonBinaryFormatter::Deserialize(platform::BinaryReader& reader) {
-    return TreeReader(reader).ReadNode();
+    return TreeReader(reader).ReadDocument();
 }
 
 JsonNodePtr JsonBinaryFormatter::Deserialize(std::span<const std::uint8_t> stream) {

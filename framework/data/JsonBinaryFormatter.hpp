@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/IJsonFormatter.hpp"
+#include "framework/data/JsonCell.hpp"
 #include "framework/data/JsonNode.hpp"
 
 #include <cstdint>
@@ -35,6 +36,10 @@ private:
     class TreeReader;
 
     static void WriteNode(platform::BinaryWriter& writer, const JsonNode* node);
+    // A container's child, its scalars written from where they are held.
+    static void WriteChild(platform::BinaryWriter& writer, const JsonCell& child);
+    // A scalar's type code and value.
+    static void WriteScalar(platform::BinaryWriter& writer, const JsonCell& scalar);
 };
 
 }  // namespace Ostra::Json

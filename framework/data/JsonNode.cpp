@@ -1,6 +1,7 @@
 #include "framework/data/JsonNode.hpp"
 
 #include "framework/data/JsonArray.hpp"
+#include "framework/data/JsonNodeArena.hpp"
 #include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonStringFormatter.hpp"
 #include "platform/io/errors.hpp"
@@ -57,8 +58,8 @@ JsonObject& JsonNode::ToObject() {
 }
 
 JsonNodePtr JsonNode::OptNode(int index) const {
-    const JsonNodePtr* child = FindElement(index);
-    return child != nullptr ? *child : nullptr;
+    const JsonCell* child = FindElement(index);
+    return child != nullptr ? child->Share() : nullptr;
 }
 
 bool JsonNode::TryGetNode(int index, JsonNodePtr& value) const {
@@ -77,13 +78,13 @@ bool JsonNode::TryGetObject(int index, JsonObjectPtr& value) const {
 }
 
 JsonNodePtr JsonNode::OptNode(std::string_view key) const {
-    const JsonNodePtr* child = FindMember(key);
-    return child != nullptr ? *child : nullptr;
+    const JsonCell* child = FindMember(key);
+    return child != nullptr ? child->Share() : nullptr;
 }
 
 bool JsonNode::TryGetNode(std::string_view key, JsonNodePtr& value) const {
-    const JsonNodePtr* child = FindMember(key);
-    value = child != nullptr ? *child : nullptr;
+    const JsonCell* child = FindMember(key);
+    value = child != nullptr ? child->Share() : nullptr;
     return child != nullptr;
 }
 
@@ -97,19 +98,19 @@ bool JsonNode::TryGetObject(std::string_view key, JsonObjectPtr& value) const {
     return value != nullptr;
 }
 
-const JsonNodePtr& JsonNode::RequireElement(int) const {
+const JsonCell& JsonNode::RequireElement(int) const {
     ThrowInvalidCast();
 }
 
-const JsonNodePtr* JsonNode::FindElement(int) const {
+const JsonCell* JsonNode::FindElement(int) const {
     return nullptr;
 }
 
-void JsonNode::SetElement(int, JsonNodePtr) {
+void JsonNode::SetElement(int, JsonCell) {
     ThrowInvalidCast();
 }
 
-void JsonNode::AppendElement(JsonNodePtr) {
+void JsonNode::AppendElement(JsonCell) {
     ThrowInvalidCast();
 }
 
@@ -121,19 +122,19 @@ bool JsonNode::RemoveChild(const JsonNode*) {
     ThrowInvalidCast();
 }
 
-const JsonNodePtr& JsonNode::RequireMember(std::string_view) const {
+const JsonCell& JsonNode::RequireMember(std::string_view) const {
     ThrowInvalidCast();
 }
 
-const JsonNodePtr* JsonNode::FindMember(std::string_view) const {
+const JsonCell* JsonNode::FindMember(std::string_view) const {
     return nullptr;
 }
 
-void JsonNode::SetMember(std::string_view, JsonNodePtr) {
+void JsonNode::SetMember(std::string_view, JsonCell) {
     ThrowInvalidCast();
 }
 
-void JsonNode::AddMember(std::string_view, JsonNodePtr) {
+void JsonNode::AddMember(std::string_view, JsonCell) {
     ThrowInvalidCast();
 }
 
@@ -158,44 +159,74 @@ void JsonNode::RefuseCycle(const JsonNode& container, const JsonNode* child) {
         if (!seen.insert(node).second) {
             continue;
         }
+        // Only nodes can hold the container; scalars held in place are passed over.
         if (const JsonArray* array = node->AsArray()) {
-            for (const JsonNodePtr& element : *array) {
-                if (element) {
-                    pending.push_back(element.get());
+            for (const JsonCell& element : array->_collection) {
+                if (const JsonNode* child = element.NodePointer()) {
+                    pending.push_back(child);
                 }
             }
         } else if (const JsonObject* object = node->AsObject()) {
-            for (const auto& member : *object) {
-                if (member.value) {
-                    pending.push_back(member.value.get());
+            for (const JsonObject::Slot& slot : object->_slots) {
+                if (const JsonNode* child = slot.value.NodePointer()) {
+                    pending.push_back(child);
                 }
             }
         }
     }
 }
 
-JsonArrayPtr JsonNode::ArrayOf(const JsonNodePtr& child) {
-    if (!child) {
+// Scalars held in place are never containers: they fail or give null without being given
+// a node of their own.
+
+JsonArrayPtr JsonNode::ArrayOf(const JsonCell& child) {
+    if (child.HeldKind() == JsonCell::Kind::Null) {
         ThrowNullReference();
     }
-    return JsonArrayPtr(child, &child->ToArray());
+    JsonNode* node = child.NodePointer();
+    if (node == nullptr) {
+        ThrowInvalidCast();
+    }
+    JsonArray& array = node->ToArray();
+    return JsonArrayPtr(child.Share(), &array);
 }
 
-JsonObjectPtr JsonNode::ObjectOf(const JsonNodePtr& child) {
-    if (!child) {
+JsonObjectPtr JsonNode::ObjectOf(const JsonCell& child) {
+    if (child.HeldKind() == JsonCell::Kind::Null) {
         ThrowNullReference();
     }
-    return JsonObjectPtr(child, &child->ToObject());
+    JsonNode* node = child.NodePointer();
+    if (node == nullptr) {
+        ThrowInvalidCast();
+    }
+    JsonObject& object = node->ToObject();
+    return JsonObjectPtr(child.Share(), &object);
 }
 
-JsonArrayPtr JsonNode::TolerantArrayOf(const JsonNodePtr& child) {
-    JsonArray* array = child ? child->AsArray() : nullptr;
-    return array != nullptr ? JsonArrayPtr(child, array) : nullptr;
+JsonArrayPtr JsonNode::TolerantArrayOf(const JsonCell* child) {
+    JsonNode* node = child != nullptr ? child->NodePointer() : nullptr;
+    JsonArray* array = node != nullptr ? node->AsArray() : nullptr;
+    return array != nullptr ? JsonArrayPtr(child->Share(), array) : nullptr;
 }
 
-JsonObjectPtr JsonNode::TolerantObjectOf(const JsonNodePtr& child) {
-    JsonObject* object = child ? child->AsObject() : nullptr;
-    return object != nullptr ? JsonObjectPtr(child, object) : nullptr;
+JsonObjectPtr JsonNode::TolerantObjectOf(const JsonCell* child) {
+    JsonNode* node = child != nullptr ? child->NodePointer() : nullptr;
+    JsonObject* object = node != nullptr ? node->AsObject() : nullptr;
+    return object != nullptr ? JsonObjectPtr(child->Share(), object) : nullptr;
+}
+
+void JsonNode::Release() const noexcept {
+    if (_placedCount.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        JsonNodeArena& arena = JsonNodeArena::Of(this);
+        const_cast<JsonNode*>(this)->~JsonNode();
+        arena.ReleaseNode();
+    }
+}
+
+JsonNodePtr JsonNode::SharePlaced(JsonNode* node) {
+    node->Retain();
+    // Should the control block fail to allocate, the deleter runs and takes the count back.
+    return JsonNodePtr(node, [](JsonNode* placed) { placed->Release(); });
 }
 
 void JsonNode::ThrowInvalidCast() {

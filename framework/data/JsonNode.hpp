@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/data/JsonCell.hpp"
 #include "framework/data/JsonScalar.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +33,12 @@ enum class JsonNodeType { Object = 0, Array = 1, Boolean = 2, Numeric = 3, Strin
 // Typed members exist for the eight scalar types, as templates (`Get<std::int32_t>(key)`)
 // and under their names (`GetInt32(key)`); both forms behave identically. Containers
 // override the protected hooks; the families are built on them once.
+//
+// Containers hold their scalar children in place; a child asked for as a node (Item,
+// GetNode, OptNode, a walk) is given a node then, which stays that child, so a tree is not
+// to be read from two threads at once without a lock. Typed reads never make nodes. A
+// container of a read document is shared by its own count: each pointer handed out for it
+// is the same node, but a weak pointer made from one lasts only as long as that pointer.
 class JsonNode {
 public:
     virtual ~JsonNode() = default;
@@ -63,21 +71,21 @@ public:
     JsonObject& ToObject();
 
     // Indexed children (arrays).
-    JsonNodePtr Item(int index) const { return RequireElement(index); }
-    void SetItem(int index, JsonNodePtr node) { SetElement(index, std::move(node)); }
-    void Add(JsonNodePtr node) { AppendElement(std::move(node)); }
-    void AddNode(JsonNodePtr node) { AppendElement(std::move(node)); }
-    void Set(int index, JsonNodePtr node) { SetElement(index, std::move(node)); }
-    void SetNode(int index, JsonNodePtr node) { SetElement(index, std::move(node)); }
+    JsonNodePtr Item(int index) const { return RequireElement(index).Share(); }
+    void SetItem(int index, JsonNodePtr node) { SetElement(index, ChildOf(std::move(node))); }
+    void Add(JsonNodePtr node) { AppendElement(ChildOf(std::move(node))); }
+    void AddNode(JsonNodePtr node) { AppendElement(ChildOf(std::move(node))); }
+    void Set(int index, JsonNodePtr node) { SetElement(index, ChildOf(std::move(node))); }
+    void SetNode(int index, JsonNodePtr node) { SetElement(index, ChildOf(std::move(node))); }
     void Remove(int index) { RemoveElement(index); }
-    JsonNodePtr GetNode(int index) const { return RequireElement(index); }
+    JsonNodePtr GetNode(int index) const { return RequireElement(index).Share(); }
     JsonNodePtr OptNode(int index) const;
     bool TryGetNode(int index, JsonNodePtr& value) const;
     JsonArrayPtr GetArray(int index) const { return ArrayOf(RequireElement(index)); }
-    JsonArrayPtr OptArray(int index) const { return TolerantArrayOf(OptNode(index)); }
+    JsonArrayPtr OptArray(int index) const { return TolerantArrayOf(FindElement(index)); }
     bool TryGetArray(int index, JsonArrayPtr& value) const;
     JsonObjectPtr GetObject(int index) const { return ObjectOf(RequireElement(index)); }
-    JsonObjectPtr OptObject(int index) const { return TolerantObjectOf(OptNode(index)); }
+    JsonObjectPtr OptObject(int index) const { return TolerantObjectOf(FindElement(index)); }
     bool TryGetObject(int index, JsonObjectPtr& value) const;
 
     // Removes the first child that is this very node (a null argument: the first null child).
@@ -85,22 +93,22 @@ public:
     bool Remove(std::nullptr_t) { return RemoveChild(nullptr); }
 
     // Keyed children (objects).
-    JsonNodePtr Item(std::string_view key) const { return RequireMember(key); }
-    void SetItem(std::string_view key, JsonNodePtr node) { SetMember(key, std::move(node)); }
-    void Add(std::string_view key, JsonNodePtr node) { AddMember(key, std::move(node)); }
-    void AddNode(std::string_view key, JsonNodePtr node) { AddMember(key, std::move(node)); }
-    void Set(std::string_view key, JsonNodePtr node) { SetMember(key, std::move(node)); }
-    void SetNode(std::string_view key, JsonNodePtr node) { SetMember(key, std::move(node)); }
+    JsonNodePtr Item(std::string_view key) const { return RequireMember(key).Share(); }
+    void SetItem(std::string_view key, JsonNodePtr node) { SetMember(key, ChildOf(std::move(node))); }
+    void Add(std::string_view key, JsonNodePtr node) { AddMember(key, ChildOf(std::move(node))); }
+    void AddNode(std::string_view key, JsonNodePtr node) { AddMember(key, ChildOf(std::move(node))); }
+    void Set(std::string_view key, JsonNodePtr node) { SetMember(key, ChildOf(std::move(node))); }
+    void SetNode(std::string_view key, JsonNodePtr node) { SetMember(key, ChildOf(std::move(node))); }
     bool Remove(std::string_view key) { return RemoveMember(key); }
-    JsonNodePtr GetNode(std::string_view key) const { return RequireMember(key); }
+    JsonNodePtr GetNode(std::string_view key) const { return RequireMember(key).Share(); }
     JsonNodePtr OptNode(std::string_view key) const;
     // True for a present key even when its value is null.
     bool TryGetNode(std::string_view key, JsonNodePtr& value) const;
     JsonArrayPtr GetArray(std::string_view key) const { return ArrayOf(RequireMember(key)); }
-    JsonArrayPtr OptArray(std::string_view key) const { return TolerantArrayOf(OptNode(key)); }
+    JsonArrayPtr OptArray(std::string_view key) const { return TolerantArrayOf(FindMember(key)); }
     bool TryGetArray(std::string_view key, JsonArrayPtr& value) const;
     JsonObjectPtr GetObject(std::string_view key) const { return ObjectOf(RequireMember(key)); }
-    JsonObjectPtr OptObject(std::string_view key) const { return TolerantObjectOf(OptNode(key)); }
+    JsonObjectPtr OptObject(std::string_view key) const { return TolerantObjectOf(FindMember(key)); }
     bool TryGetObject(std::string_view key, JsonObjectPtr& value) const;
 
     // Typed members of the node itself (scalar nodes).
@@ -116,27 +124,26 @@ public:
     void Set(T&& value);
 
     // Typed members by index: the child converted by its To…; typed setters and adders
-    // always store a new scalar node.
+    // always store a new scalar.
     template <JsonScalar T>
     T Get(int index) const {
         return Convert<T>(RequireElement(index));
     }
     template <JsonScalar T>
     T Opt(int index, T defaultValue = T{}) const {
-        const JsonNodePtr child = OptNode(index);
-        return child ? child->To<T>(std::move(defaultValue)) : defaultValue;
+        return Tolerant<T>(FindElement(index), std::move(defaultValue));
     }
     template <JsonScalar T>
     bool TryGet(int index, T& value) const {
-        return TryConvert(OptNode(index), value);
+        return TryConvert(FindElement(index), value);
     }
     template <JsonScalarArg T>
     void Set(int index, T&& value) {
-        SetElement(index, MakeValue(std::forward<T>(value)));
+        SetElement(index, JsonCell::Of(std::forward<T>(value)));
     }
     template <JsonScalarArg T>
     void Add(T&& value) {
-        AppendElement(MakeValue(std::forward<T>(value)));
+        AppendElement(JsonCell::Of(std::forward<T>(value)));
     }
 
     // Typed members by key.
@@ -146,20 +153,19 @@ public:
     }
     template <JsonScalar T>
     T Opt(std::string_view key, T defaultValue = T{}) const {
-        const JsonNodePtr child = OptNode(key);
-        return child ? child->To<T>(std::move(defaultValue)) : defaultValue;
+        return Tolerant<T>(FindMember(key), std::move(defaultValue));
     }
     template <JsonScalar T>
     bool TryGet(std::string_view key, T& value) const {
-        return TryConvert(OptNode(key), value);
+        return TryConvert(FindMember(key), value);
     }
     template <JsonScalarArg T>
     void Set(std::string_view key, T&& value) {
-        SetMember(key, MakeValue(std::forward<T>(value)));
+        SetMember(key, JsonCell::Of(std::forward<T>(value)));
     }
     template <JsonScalarArg T>
     void Add(std::string_view key, T&& value) {
-        AddMember(key, MakeValue(std::forward<T>(value)));
+        AddMember(key, JsonCell::Of(std::forward<T>(value)));
     }
 
 #define OSTRA_JSON_NODE_NAMED_MEMBERS(Name, V)                \
@@ -221,18 +227,19 @@ public:
 protected:
     JsonNode() = default;
 
-    // Hooks of the containers. The defaults are those of a node without children: the
-    // demanding ones raise InvalidCastError, the finders answer "not there".
-    virtual const JsonNodePtr& RequireElement(int index) const;
-    virtual const JsonNodePtr* FindElement(int index) const;
-    virtual void SetElement(int index, JsonNodePtr node);
-    virtual void AppendElement(JsonNodePtr node);
+    // Hooks of the containers, over the children's cells. The defaults are those of a node
+    // without children: the demanding ones raise InvalidCastError, the finders answer "not
+    // there". A child stored through them is checked for cycles by the container.
+    virtual const JsonCell& RequireElement(int index) const;
+    virtual const JsonCell* FindElement(int index) const;
+    virtual void SetElement(int index, JsonCell child);
+    virtual void AppendElement(JsonCell child);
     virtual void RemoveElement(int index);
     virtual bool RemoveChild(const JsonNode* node);
-    virtual const JsonNodePtr& RequireMember(std::string_view key) const;
-    virtual const JsonNodePtr* FindMember(std::string_view key) const;
-    virtual void SetMember(std::string_view key, JsonNodePtr node);
-    virtual void AddMember(std::string_view key, JsonNodePtr node);
+    virtual const JsonCell& RequireMember(std::string_view key) const;
+    virtual const JsonCell* FindMember(std::string_view key) const;
+    virtual void SetMember(std::string_view key, JsonCell child);
+    virtual void AddMember(std::string_view key, JsonCell child);
     virtual bool RemoveMember(std::string_view key);
 
     // Raises ArgumentError when storing `child` in `container` would make a cycle: the
@@ -240,22 +247,38 @@ protected:
     static void RefuseCycle(const JsonNode& container, const JsonNode* child);
 
 private:
-    template <JsonScalarArg T>
-    static JsonNodePtr MakeValue(T&& value);
+    friend class JsonCell;
+    friend class JsonReadBuilder;
+
+    static JsonCell ChildOf(JsonNodePtr node) { return JsonCell::Node(std::move(node)); }
 
     // A Get member's conversion: null raises NullReferenceError, a container InvalidCastError.
     template <JsonScalar T>
-    static T Convert(const JsonNodePtr& child);
+    static T Convert(const JsonCell& child);
+    // An Opt member's conversion: `defaultValue` for a missing or null child or a failure.
+    template <JsonScalar T>
+    static T Tolerant(const JsonCell* child, T defaultValue);
     // A TryGet member's conversion: `value` is the zero value unless the child converts.
     template <JsonScalar T>
-    static bool TryConvert(const JsonNodePtr& child, T& value);
+    static bool TryConvert(const JsonCell* child, T& value);
 
-    static JsonArrayPtr ArrayOf(const JsonNodePtr& child);
-    static JsonObjectPtr ObjectOf(const JsonNodePtr& child);
-    static JsonArrayPtr TolerantArrayOf(const JsonNodePtr& child);
-    static JsonObjectPtr TolerantObjectOf(const JsonNodePtr& child);
+    static JsonArrayPtr ArrayOf(const JsonCell& child);
+    static JsonObjectPtr ObjectOf(const JsonCell& child);
+    static JsonArrayPtr TolerantArrayOf(const JsonCell* child);
+    static JsonObjectPtr TolerantObjectOf(const JsonCell* child);
     [[noreturn]] static void ThrowInvalidCast();
     [[noreturn]] static void ThrowNullReference();
+
+    // A container a reader placed in its arena lives while its count is above zero: one for
+    // each cell that holds it and one for each shared pointer handed out (SharePlaced). Nodes
+    // made in code keep 0 and live by their shared pointers alone.
+    bool IsPlaced() const { return _placedCount.load(std::memory_order_relaxed) != 0; }
+    void Retain() const noexcept { _placedCount.fetch_add(1, std::memory_order_relaxed); }
+    // The last release ends the container and gives its room back to its arena.
+    void Release() const noexcept;
+    static JsonNodePtr SharePlaced(JsonNode* node);
+
+    mutable std::atomic<std::uint32_t> _placedCount{0};
 };
 
 }  // namespace Ostra::Json

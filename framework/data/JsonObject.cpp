@@ -16,11 +16,16 @@ std::size_t HashKey(std::string_view key) {
 
 }  // namespace
 
+JsonObject::Lookup& JsonObject::Aside() {
+    if (_lookup == nullptr) {
+        _lookup = std::make_unique<Lookup>();
+    }
+    return *_lookup;
+}
+
 void JsonObject::Clear() {
-    _slots.clear();
-    _vacated.clear();
-    _index.clear();
-    _indexFill = 0;
+    _slots.Clear();
+    _lookup.reset();
     _count = 0;
     ++_version;
 }
@@ -34,22 +39,23 @@ void JsonObject::AddRange(const JsonNodePtr& node) {
         RefuseCycle(*this, member.value.get());
     }
     for (const Member member : other) {
-        SetMember(member.key, member.value);
+        SetMember(member.key, JsonCell::Node(member.value));
     }
 }
 
 std::int32_t JsonObject::Find(std::string_view key) const {
-    if (_index.empty()) {
+    if (!Indexed()) {
         for (std::size_t i = 0; i < _slots.size(); ++i) {
-            if (_slots[i].used && _slots[i].key == key) {
+            if (_slots[i].key == key && _slots[i].Used()) {
                 return static_cast<std::int32_t>(i);
             }
         }
         return -1;
     }
-    const std::size_t mask = _index.size() - 1;
+    const std::vector<std::int32_t>& index = _lookup->index;
+    const std::size_t mask = index.size() - 1;
     for (std::size_t probe = HashKey(key) & mask;; probe = (probe + 1) & mask) {
-        const std::int32_t entry = _index[probe];
+        const std::int32_t entry = index[probe];
         if (entry == kFreeEntry) {
             return -1;
         }
@@ -61,30 +67,33 @@ std::int32_t JsonObject::Find(std::string_view key) const {
 
 void JsonObject::IndexSlot(std::int32_t slot) {
     // Keep at least a quarter of the table free so that every probe ends.
-    if (_index.empty() || (_indexFill + 1) * 4 > _index.size() * 3) {
+    Lookup& lookup = Aside();
+    std::vector<std::int32_t>& index = lookup.index;
+    if (index.empty() || (lookup.indexFill + 1) * 4 > index.size() * 3) {
         RebuildIndex();
         return;
     }
-    const std::size_t mask = _index.size() - 1;
+    const std::size_t mask = index.size() - 1;
     std::size_t probe = HashKey(_slots[static_cast<std::size_t>(slot)].key) & mask;
-    while (_index[probe] >= 0) {
+    while (index[probe] >= 0) {
         probe = (probe + 1) & mask;
     }
-    if (_index[probe] == kFreeEntry) {
-        ++_indexFill;
+    if (index[probe] == kFreeEntry) {
+        ++lookup.indexFill;
     }
-    _index[probe] = slot;
+    index[probe] = slot;
 }
 
 void JsonObject::UnindexSlot(std::int32_t slot) {
-    if (_index.empty()) {
+    if (!Indexed()) {
         return;
     }
-    const std::size_t mask = _index.size() - 1;
+    std::vector<std::int32_t>& index = _lookup->index;
+    const std::size_t mask = index.size() - 1;
     for (std::size_t probe = HashKey(_slots[static_cast<std::size_t>(slot)].key) & mask;;
          probe = (probe + 1) & mask) {
-        if (_index[probe] == slot) {
-            _index[probe] = kErasedEntry;
+        if (index[probe] == slot) {
+            index[probe] = kErasedEntry;
             return;
         }
     }
@@ -95,37 +104,38 @@ void JsonObject::RebuildIndex() {
     while (capacity < static_cast<std::size_t>(_count) * 2 + 2) {
         capacity *= 2;
     }
-    _index.assign(capacity, kFreeEntry);
-    _indexFill = 0;
+    Lookup& lookup = Aside();
+    std::vector<std::int32_t>& index = lookup.index;
+    index.assign(capacity, kFreeEntry);
+    lookup.indexFill = 0;
     const std::size_t mask = capacity - 1;
     for (std::size_t i = 0; i < _slots.size(); ++i) {
-        if (!_slots[i].used) {
+        if (!_slots[i].Used()) {
             continue;
         }
         std::size_t probe = HashKey(_slots[i].key) & mask;
-        while (_index[probe] != kFreeEntry) {
+        while (index[probe] != kFreeEntry) {
             probe = (probe + 1) & mask;
         }
-        _index[probe] = static_cast<std::int32_t>(i);
-        ++_indexFill;
+        index[probe] = static_cast<std::int32_t>(i);
+        ++lookup.indexFill;
     }
 }
 
-void JsonObject::Insert(std::string_view key, JsonNodePtr node) {
+void JsonObject::Insert(std::string_view key, JsonCell child) {
     std::int32_t slot;
-    if (!_vacated.empty()) {
-        slot = _vacated.back();
-        _vacated.pop_back();
+    if (_lookup != nullptr && !_lookup->vacated.empty()) {
+        slot = _lookup->vacated.back();
+        _lookup->vacated.pop_back();
         Slot& place = _slots[static_cast<std::size_t>(slot)];
         place.key.assign(key);
-        place.value = std::move(node);
-        place.used = true;
+        place.value = std::move(child);
     } else {
         slot = static_cast<std::int32_t>(_slots.size());
-        _slots.emplace_back(std::string(key), std::move(node), true);
+        _slots.EmplaceBack(std::string(key), std::move(child));
     }
     ++_count;
-    if (!_index.empty() || _slots.size() > kLinearSearchLimit) {
+    if (Indexed() || _slots.size() > kLinearSearchLimit) {
         IndexSlot(slot);
     }
     ++_version;
@@ -135,30 +145,31 @@ void JsonObject::ThrowDuplicateKey() {
     throw platform::ArgumentError("An element with the same key already exists in the dictionary.");
 }
 
-void JsonObject::AddRead(std::string_view key, JsonNodePtr node) {
-    if (Find(key) >= 0) {
-        ThrowDuplicateKey();
+void JsonObject::AdoptRead(std::vector<ReadMember>& members, const std::vector<std::int32_t>& index,
+                           JsonNodeArena& arena) {
+    if (!members.empty()) {
+        _slots.UseRoom(arena.AllocateRoom<Slot>(members.size()), members.size());
     }
-    Insert(key, std::move(node));
-}
-
-void JsonObject::AdoptRead(std::vector<ReadMember>& members, JsonNodeArena* arena) {
-    if (arena != nullptr && _slots.empty() && !members.empty()) {
-        _slots = decltype(_slots)(JsonArenaStorage(arena->AllocateRoom<Slot>(members.size())));
-    }
-    _slots.reserve(members.size());
     for (ReadMember& member : members) {
-        _slots.emplace_back(std::move(member.first), std::move(member.second), true);
+        _slots.EmplaceBack(std::move(member.first), std::move(member.second));
     }
     _count = static_cast<int>(_slots.size());
     if (_slots.size() > kLinearSearchLimit) {
-        RebuildIndex();
+        // The reader's index already places every key by the same hash, in a table at most
+        // half full: a copy saves hashing every key again.
+        if (index.empty()) {
+            RebuildIndex();
+        } else {
+            Lookup& lookup = Aside();
+            lookup.index = index;
+            lookup.indexFill = _slots.size();
+        }
     }
     ++_version;
     members.clear();
 }
 
-const JsonNodePtr& JsonObject::RequireMember(std::string_view key) const {
+const JsonCell& JsonObject::RequireMember(std::string_view key) const {
     const std::int32_t slot = Find(key);
     if (slot < 0) {
         throw platform::KeyNotFoundError();
@@ -166,28 +177,28 @@ const JsonNodePtr& JsonObject::RequireMember(std::string_view key) const {
     return _slots[static_cast<std::size_t>(slot)].value;
 }
 
-const JsonNodePtr* JsonObject::FindMember(std::string_view key) const {
+const JsonCell* JsonObject::FindMember(std::string_view key) const {
     const std::int32_t slot = Find(key);
     return slot >= 0 ? &_slots[static_cast<std::size_t>(slot)].value : nullptr;
 }
 
-void JsonObject::SetMember(std::string_view key, JsonNodePtr node) {
-    RefuseCycle(*this, node.get());
+void JsonObject::SetMember(std::string_view key, JsonCell child) {
+    RefuseCycle(*this, child.NodePointer());
     const std::int32_t slot = Find(key);
     if (slot < 0) {
-        Insert(key, std::move(node));
+        Insert(key, std::move(child));
         return;
     }
-    _slots[static_cast<std::size_t>(slot)].value = std::move(node);
+    _slots[static_cast<std::size_t>(slot)].value = std::move(child);
     ++_version;
 }
 
-void JsonObject::AddMember(std::string_view key, JsonNodePtr node) {
+void JsonObject::AddMember(std::string_view key, JsonCell child) {
     if (Find(key) >= 0) {
         ThrowDuplicateKey();
     }
-    RefuseCycle(*this, node.get());
-    Insert(key, std::move(node));
+    RefuseCycle(*this, child.NodePointer());
+    Insert(key, std::move(child));
 }
 
 bool JsonObject::RemoveMember(std::string_view key) {
@@ -197,19 +208,21 @@ bool JsonObject::RemoveMember(std::string_view key) {
     }
     UnindexSlot(slot);
     Slot& place = _slots[static_cast<std::size_t>(slot)];
-    place.used = false;
     place.key.clear();
-    place.value = nullptr;
-    _vacated.push_back(slot);
+    place.value = JsonCell::Vacant();
+    Aside().vacated.push_back(slot);
     --_count;
     ++_version;
     return true;
 }
 
 bool JsonObject::RemoveChild(const JsonNode* node) {
-    for (const Member member : *this) {
-        if (member.value.get() == node) {
-            const std::string key = member.key;
+    for (const Slot& slot : _slots) {
+        // A scalar held in place was never handed out, so it is not `node`; a null is null's.
+        const bool match = node == nullptr ? slot.value.HeldKind() == JsonCell::Kind::Null
+                                           : slot.value.NodePointer() == node;
+        if (match) {
+            const std::string key = slot.key;
             return RemoveMember(key);
         }
     }

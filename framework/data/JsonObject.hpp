@@ -1,10 +1,13 @@
 #pragma once
 
+#include "framework/data/JsonCell.hpp"
+#include "framework/data/JsonChildren.hpp"
 #include "framework/data/JsonEnumerator.hpp"
 #include "framework/data/JsonNode.hpp"
 #include "framework/data/JsonNodeArena.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +19,13 @@ namespace Ostra::Json {
 // ordinally. Members keep places in a sequence that both formats write in: a new key takes
 // the most recently vacated place, else goes to the end; replacing a value keeps its place;
 // Clear forgets vacated places. Without removals that is the order of first addition.
-// Path members address nested objects by keys separated by '/' or '.'.
+// Path members address nested objects by keys separated by '/' or '.'. The walk hands out
+// each value as a node (see JsonCell::Share).
 class JsonObject : public JsonNode {
 public:
     struct Member {
         const std::string& key;
-        const JsonNodePtr& value;
+        JsonNodePtr value;
     };
     using EnumeratedItem = Member;
     using iterator = JsonEnumerator<JsonObject>;
@@ -92,23 +96,32 @@ public:
 #undef OSTRA_JSON_OBJECT_PATH_MEMBERS
 
 protected:
-    const JsonNodePtr& RequireMember(std::string_view key) const override;
-    const JsonNodePtr* FindMember(std::string_view key) const override;
-    void SetMember(std::string_view key, JsonNodePtr node) override;
-    void AddMember(std::string_view key, JsonNodePtr node) override;
+    const JsonCell& RequireMember(std::string_view key) const override;
+    const JsonCell* FindMember(std::string_view key) const override;
+    void SetMember(std::string_view key, JsonCell child) override;
+    void AddMember(std::string_view key, JsonCell child) override;
     bool RemoveMember(std::string_view key) override;
     bool RemoveChild(const JsonNode* node) override;
 
 private:
     friend class JsonEnumerator<JsonObject>;
+    friend class JsonNode;
     friend class JsonStringFormatter;
     friend class JsonBinaryFormatter;
     friend class JsonReadBuilder;
 
+    // A place in the sequence: vacated places hold a Vacant value.
     struct Slot {
         std::string key;
-        JsonNodePtr value;
-        bool used = false;
+        JsonCell value;
+        bool Used() const { return value.HeldKind() != JsonCell::Kind::Vacant; }
+    };
+    // What only objects that lose members or grow large need, kept aside so that the many
+    // small objects of a read document do without it.
+    struct Lookup {
+        std::vector<std::int32_t> vacated;  // the most recently vacated place last
+        std::vector<std::int32_t> index;    // open addressing over slot numbers; empty while small
+        std::size_t indexFill = 0;          // entries of index that are not free
     };
 
     static constexpr std::size_t kBeforeFirst = static_cast<std::size_t>(-1);
@@ -123,23 +136,22 @@ private:
     std::size_t NextPosition(std::size_t position) const {
         do {
             ++position;
-        } while (position < _slots.size() && !_slots[position].used);
+        } while (position < _slots.size() && !_slots[position].Used());
         return position;
     }
     Member ItemAt(std::size_t position) const {
-        return {_slots[position].key, _slots[position].value};
+        return {_slots[position].key, _slots[position].value.Share()};
     }
 
     // The slot of `key`, or -1.
     std::int32_t Find(std::string_view key) const;
-    void Insert(std::string_view key, JsonNodePtr node);
-    // For the readers: the duplicate check without the cycle walk a fresh node never needs.
-    void AddRead(std::string_view key, JsonNodePtr node);
+    void Insert(std::string_view key, JsonCell child);
     // Takes the members a reader collected (distinct keys, checked by the reader) into this
-    // empty object, in room of the exact size in the object's own arena (none: on the heap);
-    // `members` is left empty with its capacity.
-    using ReadMember = std::pair<std::string, JsonNodePtr>;
-    void AdoptRead(std::vector<ReadMember>& members, JsonNodeArena* arena);
+    // empty object, in room of the exact size in the object's own arena; `members` is left
+    // empty with its capacity. Past the linear-search size, `index` is the reader's hash
+    // index of the members, in the form of the object's own (slot numbers, kFreeEntry free).
+    using ReadMember = std::pair<std::string, JsonCell>;
+    void AdoptRead(std::vector<ReadMember>& members, const std::vector<std::int32_t>& index, JsonNodeArena& arena);
     [[noreturn]] static void ThrowDuplicateKey();
 
     void IndexSlot(std::int32_t slot);
@@ -162,12 +174,14 @@ private:
         return *ResolvePath(path, true, key);
     }
 
-    std::vector<Slot, JsonArenaStorage<Slot>> _slots;
-    std::vector<std::int32_t> _vacated;  // the most recently vacated place last
-    std::vector<std::int32_t> _index;    // open addressing over slot numbers; empty while small
-    std::size_t _indexFill = 0;          // entries of _index that are not free
+    bool Indexed() const { return _lookup != nullptr && !_lookup->index.empty(); }
+    Lookup& Aside();
+
+    // First, so that it fills the node's padding.
+    std::uint32_t _version = 0;
+    JsonChildren<Slot> _slots;
     int _count = 0;
-    std::uint64_t _version = 0;
+    std::unique_ptr<Lookup> _lookup;
 };
 
 }  // namespace Ostra::Json

@@ -2,6 +2,7 @@
 
 #include "framework/data/IJsonFormatter.hpp"
 #include "framework/data/JsonArray.hpp"
+#include "framework/data/JsonValue.hpp"
 #include "platform/io/errors.hpp"
 
 #include <algorithm>
@@ -10,25 +11,35 @@
 
 namespace Ostra::Json {
 
-JsonNodePtr JsonReadBuilder::Text(std::string_view text) {
-    return std::allocate_shared<JsonValue>(_allocator, JsonValue::ArenaText(_arena.Arena().CopyText(text)));
-}
-
 void JsonReadBuilder::EnterContainer() {
     if (++_depth > IJsonFormatter::MaxDepth) {
         throw platform::FormatError();
     }
 }
 
-JsonNodePtr JsonReadBuilder::MakeArray(std::vector<JsonNodePtr>& elements) {
-    auto array = std::allocate_shared<JsonArray>(_allocator);
-    array->AdoptRead(elements, _arena.Arena());
-    return array;
+template <typename Container>
+JsonCell JsonReadBuilder::Place(Container*& placed) {
+    placed = Arena().Place<Container>();
+    static_cast<JsonNode*>(placed)->_placedCount.store(1, std::memory_order_relaxed);
+    return JsonCell::AdoptPlaced(placed);
+}
+
+JsonCell JsonReadBuilder::MakeArray(std::vector<JsonCell>& elements) {
+    JsonArray* array = nullptr;
+    JsonCell cell = Place(array);
+    array->AdoptRead(elements, Arena());
+    return cell;
 }
 
 JsonReadBuilder::ObjectUnderWay JsonReadBuilder::BeginObject() {
-    return ObjectUnderWay(*this, std::allocate_shared<JsonObject>(_allocator), ScratchAtDepth(_memberScratch),
-                          ScratchAtDepth(_indexScratch));
+    return ObjectUnderWay(*this, ScratchAtDepth(_memberScratch), ScratchAtDepth(_indexScratch));
+}
+
+JsonNodePtr JsonReadBuilder::Document(JsonCell root) {
+    if (root.IsScalar()) {
+        return std::make_shared<JsonValue>(root.CopyScalar());
+    }
+    return root.Share();
 }
 
 bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t count) {
@@ -42,7 +53,7 @@ bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t co
     }
     // Keep at least half of the table free, so every probe ends soon.
     if (_index.size() < 2 * (count + 1)) {
-        _index.assign(std::bit_ceil(std::max<std::size_t>(32, 4 * count)), -1);
+        _index.assign(std::bit_ceil(std::max<std::size_t>(32, 4 * count)), JsonObject::kFreeEntry);
         for (std::size_t member = 0; member < count; ++member) {
             IndexMember(member);
         }
@@ -68,8 +79,8 @@ void JsonReadBuilder::ObjectUnderWay::IndexMember(std::size_t member) {
     _index[probe] = static_cast<std::int32_t>(member);
 }
 
-JsonNodePtr& JsonReadBuilder::ObjectUnderWay::Add(std::string_view key) {
-    _members.emplace_back(std::string(key), nullptr);
+JsonCell& JsonReadBuilder::ObjectUnderWay::Add(std::string_view key) {
+    _members.emplace_back(std::string(key), JsonCell());
     return _members.back().second;
 }
 
@@ -83,9 +94,11 @@ void JsonReadBuilder::ObjectUnderWay::Check() {
     }
 }
 
-JsonNodePtr JsonReadBuilder::ObjectUnderWay::Finish() {
-    _object->AdoptRead(_members, &_builder._arena.Arena());
-    return std::move(_object);
+JsonCell JsonReadBuilder::ObjectUnderWay::Finish() {
+    JsonObject* object = nullptr;
+    JsonCell cell = _builder.Place(object);
+    object->AdoptRead(_members, _index, _builder.Arena());
+    return cell;
 }
 
 }  // namespace Ostra::Json

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/data/JsonCell.hpp"
 #include "framework/data/JsonNode.hpp"
 #include "framework/data/JsonNodeArena.hpp"
 #include "framework/data/JsonObject.hpp"
-#include "framework/data/JsonValue.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -14,60 +14,63 @@
 
 namespace Ostra::Json {
 
-// Makes the nodes of one read, for the text and the binary reader alike: every node and
-// every text in one arena, and containers that collect their children in buffers kept per
-// depth (reused from one container to the next) and take them in one piece of the exact
-// size at the end. Objects check their keys as they fill, so a repeated key fails where it
-// stands.
+// Makes the values of one read, for the text and the binary reader alike: scalars held in
+// place in their containers, every container and every text in one arena, and containers
+// that collect their children in buffers kept per depth (reused from one container to the
+// next) and take them in one piece of the exact size at the end. Objects check their keys
+// as they fill, so a repeated key fails where it stands.
 class JsonReadBuilder {
 public:
-    JsonReadBuilder() : _allocator(_arena.Arena()) {}
+    JsonReadBuilder() = default;
 
-    const JsonArenaAllocator<JsonValue>& Allocator() const { return _allocator; }
+    JsonNodeArena& Arena() const { return _arena.Arena(); }
     template <JsonScalar T>
-    JsonNodePtr Value(T value) {
-        return std::allocate_shared<JsonValue>(_allocator, std::move(value));
+    static JsonCell Value(T value) {
+        return JsonCell::Of(std::move(value));
     }
-    // A String node with a copy of `text` placed beside it.
-    JsonNodePtr Text(std::string_view text);
+    // A String with a copy of `text` placed in the arena.
+    JsonCell Text(std::string_view text) { return JsonCell::BorrowedText(Arena().CopyText(text)); }
 
     // One level deeper: raises FormatError beyond IJsonFormatter::MaxDepth levels.
     void EnterContainer();
     void LeaveContainer() { --_depth; }
 
     // The empty buffer for the elements of the array read at the current level.
-    std::vector<JsonNodePtr>& Elements() { return ScratchAtDepth(_elementScratch); }
-    JsonNodePtr MakeArray(std::vector<JsonNodePtr>& elements);
+    std::vector<JsonCell>& Elements() { return ScratchAtDepth(_elementScratch); }
+    JsonCell MakeArray(std::vector<JsonCell>& elements);
 
     // The object read at the current level, filled member by member.
     class ObjectUnderWay {
     public:
         // A new member: the place of its value, which the reader fills (reading the value
         // only fills the buffers of deeper levels) before it calls Check.
-        JsonNodePtr& Add(std::string_view key);
+        JsonCell& Add(std::string_view key);
         // Raises the object's duplicate-key ArgumentError when the member just added repeats
         // a key, as the object itself would once the value is read.
         void Check();
-        JsonNodePtr Finish();
+        JsonCell Finish();
 
     private:
         friend class JsonReadBuilder;
-        ObjectUnderWay(JsonReadBuilder& builder, std::shared_ptr<JsonObject> object,
-                       std::vector<JsonObject::ReadMember>& members, std::vector<std::int32_t>& index)
-            : _builder(builder), _object(std::move(object)), _members(members), _index(index) {}
+        ObjectUnderWay(JsonReadBuilder& builder, std::vector<JsonObject::ReadMember>& members,
+                       std::vector<std::int32_t>& index)
+            : _builder(builder), _members(members), _index(index) {}
 
         // Whether `key` is among the first `count` members: small objects compare keys one by one;
         // past the object's own linear-search size the buffer gets a hash index (open
-        // addressing over member numbers, -1 free), which it keeps up to date.
+        // addressing over member numbers, as the object's own index), which it keeps up to date.
         bool Holds(std::string_view key, std::size_t count);
         void IndexMember(std::size_t member);
 
         JsonReadBuilder& _builder;
-        std::shared_ptr<JsonObject> _object;
         std::vector<JsonObject::ReadMember>& _members;
         std::vector<std::int32_t>& _index;
     };
     ObjectUnderWay BeginObject();
+
+    // The document read, as the reader's caller gets it: a container is shared from the
+    // arena, a scalar gets a node of its own (with its own text: the arena may go first).
+    static JsonNodePtr Document(JsonCell root);
 
 private:
     template <typename T>
@@ -79,13 +82,15 @@ private:
         buffer.clear();
         return buffer;
     }
+    // A new container placed in the arena, held by the cell returned.
+    template <typename Container>
+    JsonCell Place(Container*& placed);
 
-    // Declared first: the buffers, which may still hold nodes when a read fails, go before
-    // the hold on the arena.
+    // Declared first: the buffers, which may still hold containers when a read fails, go
+    // before the hold on the arena.
     JsonArenaHold _arena;
-    JsonArenaAllocator<JsonValue> _allocator;
     int _depth = 0;
-    std::deque<std::vector<JsonNodePtr>> _elementScratch;
+    std::deque<std::vector<JsonCell>> _elementScratch;
     std::deque<std::vector<JsonObject::ReadMember>> _memberScratch;
     std::deque<std::vector<std::int32_t>> _indexScratch;
 };

@@ -111,7 +111,7 @@ public:
         if (!ReadNextToken(type)) {
             return nullptr;
         }
-        return CreateNode(type);
+        return JsonReadBuilder::Document(CreateNode(type));
     }
 
 private:
@@ -426,7 +426,7 @@ private:
         _tokenText = _token;
     }
 
-    JsonNodePtr CreateNode(TokenType type) {
+    JsonCell CreateNode(TokenType type) {
         switch (type) {
             case TokenType::ArrayBegin:
                 return CreateArrayNode();
@@ -435,15 +435,15 @@ private:
             case TokenType::SimpleToken:
                 return CreateValueNode();
             case TokenType::QuotedToken:
-                return _tokenText == "null" ? nullptr : _nodes.Text(_tokenText);
+                return _tokenText == "null" ? JsonCell() : _nodes.Text(_tokenText);
             default:
                 throw platform::FormatError();
         }
     }
 
-    JsonNodePtr CreateArrayNode() {
+    JsonCell CreateArrayNode() {
         _nodes.EnterContainer();
-        std::vector<JsonNodePtr>& elements = _nodes.Elements();
+        std::vector<JsonCell>& elements = _nodes.Elements();
         TokenType type;
         while (ReadNextToken(type) && type != TokenType::ArrayEnd) {
             elements.push_back(CreateNode(type));
@@ -457,12 +457,12 @@ private:
                 throw platform::FormatError();
             }
         }
-        JsonNodePtr array = _nodes.MakeArray(elements);
+        JsonCell array = _nodes.MakeArray(elements);
         _nodes.LeaveContainer();
         return array;
     }
 
-    JsonNodePtr CreateObjectNode() {
+    JsonCell CreateObjectNode() {
         _nodes.EnterContainer();
         JsonReadBuilder::ObjectUnderWay object = _nodes.BeginObject();
         TokenType type;
@@ -470,7 +470,7 @@ private:
             if ((type != TokenType::SimpleToken && type != TokenType::QuotedToken) || _tokenText.empty()) {
                 throw platform::FormatError();
             }
-            JsonNodePtr& value = object.Add(_tokenText);
+            JsonCell& value = object.Add(_tokenText);
             if (!ReadNextToken(type) || type != TokenType::ObjectBinder || !ReadNextToken(type)) {
                 throw platform::FormatError();
             }
@@ -486,23 +486,23 @@ private:
                 throw platform::FormatError();
             }
         }
-        JsonNodePtr node = object.Finish();
+        JsonCell node = object.Finish();
         _nodes.LeaveContainer();
         return node;
     }
 
     // The literals in any case; anything else is left to JsonValue::Parse.
-    JsonNodePtr CreateValueNode() {
+    JsonCell CreateValueNode() {
         if (_tokenText.size() == 4 || _tokenText.size() == 5) {
             if (EqualsIgnoringCase(_tokenText, "null")) {
-                return nullptr;
+                return JsonCell();
             }
             const bool isTrue = EqualsIgnoringCase(_tokenText, "true");
             if (isTrue || EqualsIgnoringCase(_tokenText, "false")) {
                 return _nodes.Value(isTrue);
             }
         }
-        return JsonValue::Parse(_tokenText, _nodes.Allocator());
+        return JsonValue::ParseCell(_tokenText, &_nodes.Arena());
     }
 
     std::string_view _text;

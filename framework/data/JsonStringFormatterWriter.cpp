@@ -70,18 +70,8 @@ public:
         // The model's own scalar nodes are written straight from their value, one virtual
         // call for the kind of node instead of several.
         if (const JsonValue* value = node->AsValue()) {
-            switch (value->ValueTypeCode()) {
-                case JsonTypeCode::Boolean:
-                    WriteToken(TokenType::SimpleToken, value->_payload.boolean ? "true" : "false");
-                    return;
-                case JsonTypeCode::String:
-                case JsonTypeCode::Empty:
-                    WriteString(*node);
-                    return;
-                default:
-                    WriteNumber(*node);
-                    return;
-            }
+            WriteScalar(value->Cell());
+            return;
         }
         switch (node->NodeType()) {
             case JsonNodeType::Object:
@@ -94,28 +84,42 @@ public:
                 WriteToken(TokenType::SimpleToken, node->To<bool>() ? "true" : "false");
                 return;
             case JsonNodeType::Numeric:
-                WriteNumber(*node);
-                return;
             case JsonNodeType::String:
-                WriteString(*node);
-                return;
+                break;
         }
-        throw platform::FormatError();
+        const JsonText text = node->To<JsonText>();
+        WriteToken(node->NodeType() == JsonNodeType::Numeric ? TokenType::SimpleToken : TokenType::QuotedToken,
+                   text.value_or(std::string()));
     }
 
 private:
-    // Numbers are written straight into the output: integers as their digits, floats in
-    // the general formats of ToString ("G7", "G15"); neither needs escaping.
-    void WriteNumber(const JsonNode& node) {
-        const JsonValue* value = node.AsValue();
-        if (value == nullptr) {
-            WriteToken(TokenType::SimpleToken, *node.To<JsonText>());
-            return;
+    // A container's child: scalars are written from where they are held.
+    void WriteChild(const JsonCell& child) {
+        if (child.IsScalar()) {
+            WriteScalar(child);
+        } else {
+            WriteNode(child.NodePointer());
         }
+    }
+
+    // Numbers are written straight into the output: integers as their digits, floats in
+    // the general formats of ToString ("G7", "G15"); neither needs escaping. Text is written
+    // in place; no text is the empty text.
+    void WriteScalar(const JsonCell& scalar) {
         char digits[platform::InvariantNumber::GeneralTextCapacity];
         char* end = digits;
-        const JsonValue::Payload& held = value->_payload;
-        switch (value->ValueTypeCode()) {
+        const JsonCell::Payload& held = scalar.Held();
+        switch (scalar.Code()) {
+            case JsonTypeCode::Boolean:
+                WriteToken(TokenType::SimpleToken, held.boolean ? "true" : "false");
+                return;
+            case JsonTypeCode::String:
+                WriteToken(TokenType::QuotedToken, scalar.Text());
+                return;
+            case JsonTypeCode::Empty:
+                // Raises, as asking the node for its text does.
+                WriteToken(TokenType::QuotedToken, scalar.Read<JsonText>().value_or(std::string()));
+                return;
             case JsonTypeCode::Int32:
                 end = std::to_chars(digits, digits + sizeof digits, held.int32).ptr;
                 break;
@@ -134,21 +138,9 @@ private:
             case JsonTypeCode::Double:
                 end = platform::InvariantNumber::FormatGeneral(held.real, 15, digits);
                 break;
-            default:
-                WriteToken(TokenType::SimpleToken, *node.To<JsonText>());
-                return;
         }
         WriteIndent();
         Put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-    }
-
-    // Text held by the node is written in place; no text is the empty text.
-    void WriteString(const JsonNode& node) {
-        if (const JsonValue* value = node.AsValue(); value != nullptr && value->ValueTypeCode() == JsonTypeCode::String) {
-            WriteToken(TokenType::QuotedToken, std::string_view(value->_payload.text, value->_textSize));
-            return;
-        }
-        WriteToken(TokenType::QuotedToken, node.To<JsonText>().value_or(std::string()));
     }
 
     void WriteObject(const JsonNode* node) {
@@ -161,7 +153,7 @@ private:
         // The places in order, as the object's enumerator walks them; nothing changes the
         // object while it is written.
         for (const JsonObject::Slot& slot : object->_slots) {
-            if (!slot.used) {
+            if (!slot.Used()) {
                 continue;
             }
             if (!first) {
@@ -170,7 +162,7 @@ private:
             first = false;
             WriteToken(TokenType::QuotedToken, slot.key);
             WriteToken(TokenType::ObjectBinder, {});
-            WriteNode(slot.value.get());
+            WriteChild(slot.value);
         }
         WriteToken(TokenType::ObjectEnd, {});
     }
@@ -182,12 +174,12 @@ private:
         }
         WriteToken(TokenType::ArrayBegin, {});
         bool first = true;
-        for (const JsonNodePtr& element : array->_collection) {
+        for (const JsonCell& element : array->_collection) {
             if (!first) {
                 WriteToken(TokenType::Separator, {});
             }
             first = false;
-            WriteNode(element.get());
+            WriteChild(element);
         }
         WriteToken(TokenType::ArrayEnd, {});
     }

@@ -1,5 +1,6 @@
 #include "framework/data/JsonValue.hpp"
 
+#include "framework/data/JsonNodeArena.hpp"
 #include "platform/io/InvariantNumber.hpp"
 #include "platform/io/errors.hpp"
 
@@ -7,9 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <concepts>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 namespace Ostra::Json {
@@ -18,171 +17,37 @@ namespace {
 
 using platform::InvariantNumber;
 
-enum class Failure { None, Format, Overflow, InvalidCast };
-
-template <typename T>
-struct Converted {
-    T value{};
-    Failure failure = Failure::None;
-};
-
-Failure FailureOf(InvariantNumber::ParseError error) {
-    switch (error) {
-        case InvariantNumber::ParseError::None:
-            return Failure::None;
-        case InvariantNumber::ParseError::Format:
-            return Failure::Format;
-        case InvariantNumber::ParseError::Overflow:
-            return Failure::Overflow;
-    }
-    return Failure::Format;
+// A bare word's text: in the read's arena when there is one.
+JsonCell TextCell(std::string_view s, JsonNodeArena* arena) {
+    return arena != nullptr ? JsonCell::BorrowedText(arena->CopyText(s)) : JsonCell::Of(s);
 }
 
-// "True" or "False" in any case, white space around ignored.
-bool ParseBooleanText(std::string_view text, bool& value) {
-    while (!text.empty() && (InvariantNumber::IsWhite(text.front()) || text.front() == '\0')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (InvariantNumber::IsWhite(text.back()) || text.back() == '\0')) {
-        text.remove_suffix(1);
-    }
-    const auto equalsIgnoringCase = [text](std::string_view word) {
-        if (text.size() != word.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            const char c =
-                text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-            if (c != word[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (equalsIgnoringCase("true")) {
-        value = true;
-        return true;
-    }
-    if (equalsIgnoringCase("false")) {
-        value = false;
-        return true;
-    }
-    return false;
-}
-
-template <typename From>
-std::string InvariantText(const From& held) {
-    if constexpr (std::same_as<From, bool>) {
-        return held ? "True" : "False";
-    } else if constexpr (std::same_as<From, float>) {
-        return InvariantNumber::FormatSingle(held);
-    } else if constexpr (std::same_as<From, double>) {
-        return InvariantNumber::FormatDouble(held);
-    } else if constexpr (std::signed_integral<From>) {
-        return InvariantNumber::Format(static_cast<std::int64_t>(held));
-    } else {
-        return InvariantNumber::Format(static_cast<std::uint64_t>(held));
-    }
-}
-
-template <typename To>
-Converted<To> FromText(std::string_view text) {
-    if constexpr (std::same_as<To, bool>) {
-        bool value = false;
-        return ParseBooleanText(text, value) ? Converted<To>{value} : Converted<To>{false, Failure::Format};
-    } else if constexpr (std::floating_point<To>) {
-        const auto parsed = InvariantNumber::ParseFloat<To>(text);
-        return {parsed.value, FailureOf(parsed.error)};
-    } else {
-        const auto parsed = InvariantNumber::ParseInteger<To>(text);
-        return {parsed.value, FailureOf(parsed.error)};
-    }
-}
-
-// Values of Double beyond this magnitude round to an infinity as a Single; converting them
-// with a cast would be undefined.
-constexpr double kSingleOverflowThreshold = 0x1.ffffffp127;
-
-// Every pair of held and asked types, by the invariant conversion rules; text is held as
-// JsonValue::HeldText.
-template <typename To, typename From>
-Converted<To> ConvertScalar(const From& held) {
-    if constexpr (std::same_as<To, From>) {
-        return {held};
-    } else if constexpr (std::same_as<From, std::monostate>) {
-        return {To{}, Failure::InvalidCast};
-    } else if constexpr (requires { held.present; }) {
-        if constexpr (std::same_as<To, JsonText>) {
-            return {held.present ? JsonText(std::string(held.text)) : JsonText()};
-        } else {
-            if (!held.present) {
-                return {To{}, Failure::InvalidCast};
-            }
-            return FromText<To>(held.text);
-        }
-    } else if constexpr (std::same_as<To, JsonText>) {
-        return {JsonText(InvariantText(held))};
-    } else if constexpr (std::same_as<To, bool>) {
-        return {held != From{}};
-    } else if constexpr (std::same_as<From, bool>) {
-        return {static_cast<To>(held ? 1 : 0)};
-    } else if constexpr (std::same_as<To, float> && std::same_as<From, double>) {
-        if (std::abs(held) >= kSingleOverflowThreshold) {
-            const float infinity = std::numeric_limits<float>::infinity();
-            return {held > 0 ? infinity : -infinity};
-        }
-        return {static_cast<float>(held)};
-    } else if constexpr (std::floating_point<To>) {
-        return {static_cast<To>(held)};
-    } else if constexpr (std::floating_point<From>) {
-        const auto rounded = InvariantNumber::ToIntegerHalfToEven<To>(static_cast<double>(held));
-        return rounded ? Converted<To>{*rounded} : Converted<To>{To{}, Failure::Overflow};
-    } else {
-        return std::in_range<To>(held) ? Converted<To>{static_cast<To>(held)}
-                                       : Converted<To>{To{}, Failure::Overflow};
-    }
-}
-
-[[noreturn]] void Throw(Failure failure) {
-    switch (failure) {
-        case Failure::Format:
-            throw platform::FormatError("Input string was not in a correct format.");
-        case Failure::Overflow:
-            throw platform::OverflowError("Value was either too large or too small for the type asked for.");
-        case Failure::InvalidCast:
-        case Failure::None:
-            break;
-    }
-    throw platform::InvalidCastError();
-}
-
-template <typename Allocator>
-JsonValuePtr ParseFloatToken(std::string_view s, const Allocator& allocator) {
+JsonCell ParseFloatToken(std::string_view s, JsonNodeArena* arena) {
     const auto single = InvariantNumber::ParseFloat<float>(s);
     if (single.error == InvariantNumber::ParseError::None) {
-        return std::allocate_shared<JsonValue>(allocator, single.value);
+        return JsonCell::Of(single.value);
     }
     if (single.error == InvariantNumber::ParseError::Format) {
         bool flag = false;
-        if (ParseBooleanText(s, flag)) {
-            return std::allocate_shared<JsonValue>(allocator, flag);
+        if (JsonCell::ParseBoolean(s, flag)) {
+            return JsonCell::Of(flag);
         }
-        return std::allocate_shared<JsonValue>(allocator, s);
+        return TextCell(s, arena);
     }
     const auto wide = InvariantNumber::ParseFloat<double>(s);
     if (wide.error != InvariantNumber::ParseError::None) {
         throw platform::FormatError();
     }
-    return std::allocate_shared<JsonValue>(allocator, wide.value);
+    return JsonCell::Of(wide.value);
 }
 
-template <typename T, typename Allocator>
-bool TryInteger(const InvariantNumber::IntegerText& scanned, const Allocator& allocator, JsonValuePtr& node) {
+template <typename T>
+bool TryInteger(const InvariantNumber::IntegerText& scanned, JsonCell& node) {
     const auto fitted = InvariantNumber::FitInteger<T>(scanned);
     if (fitted.error != InvariantNumber::ParseError::None) {
         return false;
     }
-    node = std::allocate_shared<JsonValue>(allocator, fitted.value);
+    node = JsonCell::Of(fitted.value);
     return true;
 }
 
@@ -210,13 +75,42 @@ std::uint64_t EightDigitsValue(std::uint64_t word) {
     return ((word & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
 }
 
+// Mantissas are summed while one more digit still fits in 64 bits.
+constexpr std::uint64_t kMantissaLimit = 1'000'000'000'000'000'000u;
+
+// The Single nearest to mantissa * 10^scale, the way from_chars rounds it, when that is
+// certain from one double operation: a mantissa of at most 53 bits and a power of ten up to
+// 10^22 are exact doubles, so their product or quotient is the double nearest to the
+// number; rounding that double to a Single gives the Single nearest to the number unless
+// the double is exactly halfway between two Singles (the number may lie off the halfway
+// point) or outside the range of normal Singles. False then, for from_chars to decide.
+bool FastSingle(std::uint64_t mantissa, std::int64_t scale, float& value) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (mantissa > (std::uint64_t{1} << 53) || scale < -22 || scale > 22) {
+        return false;
+    }
+    const double wide =
+        scale < 0 ? static_cast<double>(mantissa) / kPowers[-scale] : static_cast<double>(mantissa) * kPowers[scale];
+    if (wide < static_cast<double>(std::numeric_limits<float>::min()) ||
+        wide >= static_cast<double>(std::numeric_limits<float>::max())) {
+        return false;
+    }
+    // A Single has 29 fewer fraction bits than a double: halfway is the top one of them alone.
+    constexpr std::uint64_t kDroppedBits = (std::uint64_t{1} << 29) - 1;
+    if ((std::bit_cast<std::uint64_t>(wide) & kDroppedBits) == std::uint64_t{1} << 28) {
+        return false;
+    }
+    value = static_cast<float>(wide);
+    return true;
+}
+
 // A token in strict JSON number syntax, -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, read
 // in one pass: integers are summed as they are scanned, other numbers go to from_chars once.
 // Answers false, leaving the token to the lenient path below, for every other form and for
 // every value that path treats specially (an integer beyond 64 bits, a float that overflows
 // or underflows a Single), so both paths always give the same node.
-template <typename Allocator>
-bool ParseStrictNumber(std::string_view s, const Allocator& allocator, JsonValuePtr& node) {
+bool ParseStrictNumber(std::string_view s, JsonCell& node) {
     const char* p = s.data();
     const char* const end = p + s.size();
     const bool negative = p != end && *p == '-';
@@ -239,27 +133,34 @@ bool ParseStrictNumber(std::string_view s, const Allocator& allocator, JsonValue
         }
         if (negative) {
             if (magnitude <= 0x8000'0000u) {
-                node = std::allocate_shared<JsonValue>(allocator, static_cast<std::int32_t>(0 - magnitude));
+                node = JsonCell::Of(static_cast<std::int32_t>(0 - magnitude));
             } else if (magnitude <= 0x8000'0000'0000'0000u) {
-                node = std::allocate_shared<JsonValue>(allocator, static_cast<std::int64_t>(0 - magnitude));
+                node = JsonCell::Of(static_cast<std::int64_t>(0 - magnitude));
             } else {
                 return false;
             }
         } else if (magnitude <= 0x7FFF'FFFFu) {
-            node = std::allocate_shared<JsonValue>(allocator, static_cast<std::int32_t>(magnitude));
+            node = JsonCell::Of(static_cast<std::int32_t>(magnitude));
         } else if (magnitude <= 0xFFFF'FFFFu) {
-            node = std::allocate_shared<JsonValue>(allocator, static_cast<std::uint32_t>(magnitude));
+            node = JsonCell::Of(static_cast<std::uint32_t>(magnitude));
         } else if (magnitude <= 0x7FFF'FFFF'FFFF'FFFFu) {
-            node = std::allocate_shared<JsonValue>(allocator, static_cast<std::int64_t>(magnitude));
+            node = JsonCell::Of(static_cast<std::int64_t>(magnitude));
         } else {
-            node = std::allocate_shared<JsonValue>(allocator, magnitude);
+            node = JsonCell::Of(magnitude);
         }
         return true;
     }
+    // The digits as one integer and a power of ten, while they fit (`exact`), for the fast
+    // conversion below.
+    bool exact = p - digits <= 19;
+    std::uint64_t mantissa = magnitude;
+    std::int64_t scale = 0;
     if (*p == '.') {
         const char* const fraction = ++p;
-        while (p != end && *p >= '0' && *p <= '9') {
-            ++p;
+        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+            exact = exact && mantissa < kMantissaLimit;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+            --scale;
         }
         if (p == fraction) {
             return false;
@@ -267,44 +168,57 @@ bool ParseStrictNumber(std::string_view s, const Allocator& allocator, JsonValue
     }
     if (p != end && (*p == 'e' || *p == 'E')) {
         ++p;
+        const bool negativeExponent = p != end && *p == '-';
         if (p != end && (*p == '+' || *p == '-')) {
             ++p;
         }
         const char* const exponent = p;
-        while (p != end && *p >= '0' && *p <= '9') {
-            ++p;
+        int power = 0;
+        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+            if (power < 10'000) {
+                power = power * 10 + (*p - '0');
+            } else {
+                exact = false;
+            }
         }
         if (p == exponent) {
             return false;
         }
+        scale += negativeExponent ? -power : power;
     }
     if (p != end) {
         return false;
     }
     float value = 0.0f;
-    const auto [stop, error] = std::from_chars(s.data(), end, value);
+    if (!(exact && FastSingle(mantissa, scale, value))) {
+        const auto [stop, error] = std::from_chars(s.data(), end, value);
+        if (error != std::errc{} || stop != end) {
+            return false;
+        }
+    } else if (negative) {
+        value = -value;
+    }
     // Zero is left to the lenient path too: from_chars may give it for an underflow.
-    if (error != std::errc{} || stop != end || value == 0.0f || !std::isfinite(value)) {
+    if (value == 0.0f || !std::isfinite(value)) {
         return false;
     }
-    node = std::allocate_shared<JsonValue>(allocator, value);
+    node = JsonCell::Of(value);
     return true;
 }
 
-template <typename Allocator>
-JsonValuePtr ParseToken(std::string_view s, const Allocator& allocator) {
-    if (JsonValuePtr node; ParseStrictNumber(s, allocator, node)) {
+JsonCell ParseToken(std::string_view s, JsonNodeArena* arena) {
+    if (JsonCell node; ParseStrictNumber(s, node)) {
         return node;
     }
     const InvariantNumber::IntegerText integer = InvariantNumber::ScanInteger(s);
     if (!integer.valid) {
-        return ParseFloatToken(s, allocator);
+        return ParseFloatToken(s, arena);
     }
-    JsonValuePtr node;
-    if (TryInteger<std::int32_t>(integer, allocator, node) ||
-        TryInteger<std::uint32_t>(integer, allocator, node) ||
-        TryInteger<std::int64_t>(integer, allocator, node) ||
-        TryInteger<std::uint64_t>(integer, allocator, node)) {
+    JsonCell node;
+    if (TryInteger<std::int32_t>(integer, node) ||
+        TryInteger<std::uint32_t>(integer, node) ||
+        TryInteger<std::int64_t>(integer, node) ||
+        TryInteger<std::uint64_t>(integer, node)) {
         return node;
     }
     throw platform::FormatError();
@@ -312,25 +226,12 @@ JsonValuePtr ParseToken(std::string_view s, const Allocator& allocator) {
 
 }  // namespace
 
-void JsonValue::FreeText() noexcept {
-    if (_ownsText) {
-        delete[] _payload.text;
-    }
-    _payload.text = nullptr;
-    _textSize = 0;
-    _ownsText = false;
-    _noText = false;
-}
-
-std::uint32_t JsonValue::Narrow(std::size_t textSize) {
-    if (textSize > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("A JSON text value cannot exceed 4 GiB.");
-    }
-    return static_cast<std::uint32_t>(textSize);
-}
-
 JsonNodeType JsonValue::NodeType() const {
-    switch (ValueTypeCode()) {
+    return NodeTypeOf(ValueTypeCode());
+}
+
+JsonNodeType JsonValue::NodeTypeOf(JsonTypeCode code) {
+    switch (code) {
         case JsonTypeCode::Boolean:
             return JsonNodeType::Boolean;
         case JsonTypeCode::Int32:
@@ -347,33 +248,12 @@ JsonNodeType JsonValue::NodeType() const {
     return JsonNodeType::String;
 }
 
-template <JsonScalar T>
-T JsonValue::Read() const {
-    Converted<T> converted = Visit([](const auto& held) { return ConvertScalar<T>(held); });
-    if (converted.failure != Failure::None) {
-        Throw(converted.failure);
-    }
-    return std::move(converted.value);
-}
-
-template <JsonScalar T>
-T JsonValue::ReadOr(T defaultValue) const {
-    Converted<T> converted = Visit([](const auto& held) { return ConvertScalar<T>(held); });
-    return converted.failure == Failure::None ? std::move(converted.value) : defaultValue;
-}
-
-#define OSTRA_JSON_INSTANTIATE_READ(Name, V) \
-    template V JsonValue::Read<V>() const;   \
-    template V JsonValue::ReadOr<V>(V) const;
-OSTRA_JSON_SCALAR_TYPES(OSTRA_JSON_INSTANTIATE_READ)
-#undef OSTRA_JSON_INSTANTIATE_READ
-
 JsonValuePtr JsonValue::Parse(std::string_view s) {
-    return ParseToken(s, std::allocator<JsonValue>());
+    return std::make_shared<JsonValue>(ParseToken(s, nullptr));
 }
 
-JsonValuePtr JsonValue::Parse(std::string_view s, const JsonArenaAllocator<JsonValue>& allocator) {
-    return ParseToken(s, allocator);
+JsonCell JsonValue::ParseCell(std::string_view s, JsonNodeArena* arena) {
+    return ParseToken(s, arena);
 }
 
 }  // namespace Ostra::Json

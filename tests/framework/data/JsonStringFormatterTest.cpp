@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,53 @@ TEST(JsonStringFormatterTest, ANodeOutlivesTheDocumentItWasReadFrom) {
     EXPECT_EQ(kept->GetInt32("n"), 4321);
     kept->SetString("s", "changed");
     EXPECT_EQ(kept->ToJsonString(true), "{\"n\":4321,\"s\":\"changed\"}");
+}
+
+// A read document keeps its scalars in place; one asked for as a node is the tree's child
+// from then on, whichever way it is reached, and changes made through it are the tree's.
+TEST(JsonStringFormatterTest, ValuesHandedOutAreTheTreesOwn) {
+    const JsonNodePtr document = JsonNode::ParseJsonString(R"({"a": 1, "l": [2, "x", true], "o": {"k": 3}})");
+    const JsonNodePtr a = document->GetNode("a");
+    a->SetInt32(5);
+    EXPECT_EQ(document->GetNode("a"), a);
+    EXPECT_EQ(document->GetInt32("a"), 5);
+
+    const JsonArrayPtr list = document->GetArray("l");
+    const JsonNodePtr x = list->GetNode(1);
+    EXPECT_EQ(*list->begin(), list->GetNode(0));
+    EXPECT_EQ(*std::next(list->begin()), x);
+    x->SetString("y");
+    for (const auto member : *document->GetObject("o")) {
+        member.value->SetInt32(member.value->ToInt32() + 1);
+    }
+    EXPECT_EQ(document->GetArray("l"), list);
+    EXPECT_TRUE(list->Remove(x));
+    EXPECT_FALSE(list->Remove(x));
+    EXPECT_EQ(document->ToJsonString(true), R"({"a":5,"l":[2,true],"o":{"k":4}})");
+}
+
+// Containers read from text live in the read's arena; they move into other trees, into
+// their own tree again and into nodes made in code, and every order of letting go frees
+// everything (the sanitizer builds check that nothing leaks).
+TEST(JsonStringFormatterTest, ReadContainersMoveBetweenTrees) {
+    JsonNodePtr kept;
+    {
+        const JsonNodePtr first = JsonNode::ParseJsonString(R"({"l": [1, {"k": "v"}], "n": null})");
+        const JsonNodePtr second = JsonNode::ParseJsonString("[[]]");
+        const JsonNodePtr list = first->GetNode("l");
+        second->GetArray(0)->Add(list);
+        first->Set("again", list);
+        auto made = std::make_shared<JsonObject>();
+        made->Set("read", list->GetNode(1));
+        first->Set("made", made);
+        second->Add(made);
+        EXPECT_THROW(list->GetObject(1)->Set("loop", made), platform::ArgumentError);
+        EXPECT_EQ(first->ToJsonString(true),
+                  R"({"l":[1,{"k":"v"}],"n":null,"again":[1,{"k":"v"}],"made":{"read":{"k":"v"}}})");
+        EXPECT_EQ(second->ToJsonString(true), R"([[[1,{"k":"v"}]],{"read":{"k":"v"}}])");
+        kept = list->GetObject(1);
+    }
+    EXPECT_EQ(kept->GetString("k"), "v");
 }
 
 TEST(JsonStringFormatterTest, WritingRejectsNodesWithoutAValue) {

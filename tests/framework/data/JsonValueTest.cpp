@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace Ostra::Json {
 namespace {
@@ -122,6 +126,34 @@ TEST(JsonValueTest, ParseTakesTheNarrowestFittingType) {
     EXPECT_THROW(JsonValue::Parse("18446744073709551616"), platform::FormatError);
     EXPECT_THROW(JsonValue::Parse("-9223372036854775809"), platform::FormatError);
     EXPECT_THROW(JsonValue::Parse("1e400"), platform::FormatError);
+}
+
+// Short decimals take a faster road to their Single than from_chars: both must round alike,
+// near halfway points between Singles too (16777217 is one, and so is its neighbourhood).
+TEST(JsonValueTest, SinglesRoundAsFromCharsRoundsThem) {
+    std::mt19937_64 random(7);
+    std::vector<std::string> texts{"16777217.0", "16777217.0000001", "16777216.9999999", "33554435",
+                                   "1.00000005960464477539", "0.000000000000000000000000000000000000011754944",
+                                   "3.4028234e38", "340282346638528859811704183484516925440.0"};
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t r = random();
+        std::string digits = std::to_string(r >> (r % 48));
+        const std::size_t point = static_cast<std::size_t>(random() % (digits.size() + 1));
+        std::string text = (r & 1 ? "-" : "") + digits.substr(0, point);
+        text += (point == 0 ? "0." : ".") + digits.substr(point) + (point == digits.size() ? "0" : "");
+        if (r & 2) {
+            text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        float expected = 0.0f;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const JsonValuePtr parsed = JsonValue::Parse(text);
+        if (parsed->ValueTypeCode() == JsonTypeCode::Single) {
+            ASSERT_EQ(parsed->ToSingle(), expected) << text;
+        }
+    }
 }
 
 TEST(JsonValueTest, NumbersPrintInTheGeneralFormats) {
