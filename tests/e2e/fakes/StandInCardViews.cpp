@@ -1,0 +1,35 @@
+#include "tests/e2e/fakes/StandInCardViews.hpp"
+
+#include "battle/rules/Card.hpp"
+#include "game/root/screen_metrics.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "ui/Atlases.hpp"
+#include "ui/controls/KSprite.hpp"
+
+#include <string>
+
+namespace Alpha::test {
+
+StandInCardViews::StandInCardViews() : _previous(ICardViews::Installed()) {
+    ICardViews::Install(this);
+}
+
+StandInCardViews::~StandInCardViews() {
+    ICardViews::Install(_previous);
+}
+
+KGUI& StandInCardViews::CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
+                                   bool forceUnlock) {
+    (void)restoreEffects;
+    (void)forceUnlock;
+    const std::string name(CardTypeName(card.GetType()));
+    platform::SceneObject& object = platform::SceneObject::Create(name);
+    object.SetLayer(sortingLayer);
+    object.transform().SetPosition(Help::ScreenCenter() + platform::Vector3{0.0f, 50.0f, -10.0f});
+    KSprite& face = object.AddComponent<KSprite>();
+    face.Load(Atlases::Cards, name);
+    _made.push_back({card.GetType(), battle, available, sortingLayer});
+    return face;
+}
+
+}  // namespace Alpha::test
