@@ -74,8 +74,10 @@ public:
     std::map<std::string, int> Totals;
 };
 
-// A fresh profile, bus, files and panel, no game, and local time equal to UTC, for every test.
-class QuestTestBase : public ::testing::Test {
+// A fresh profile, bus, files and panel, no game, and local time equal to UTC, for every test,
+// over `Base` (the screen tests put an engine under it).
+template <class Base = ::testing::Test>
+class QuestTestBaseOf : public Base {
 protected:
     void SetUp() override {
         if (const char* zone = std::getenv("TZ")) {
@@ -147,5 +149,7 @@ protected:
 private:
     std::optional<std::string> _previousZone;
 };
+
+using QuestTestBase = QuestTestBaseOf<>;
 
 }  // namespace Alpha::Testing
