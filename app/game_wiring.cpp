@@ -22,6 +22,7 @@
 #include "platform/native/JavaBridge.hpp"
 #include "platform/sdk/GameServicesStandIn.hpp"
 #include "platform/sdk/game_analytics_asset.hpp"
+#include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/modal_camera.hpp"
 #include "ui/effects/effect_assets.hpp"
@@ -32,9 +33,9 @@ namespace {
 // The contact points whose screens are not built yet: the delegate and the session skip
 // them.
 constexpr const char* NotBuilt =
-    "Not built yet, skipped: the loading screen, the main menu and gameplay scenes, the achievement "
-    "dialog, the gameplay root's open screen, the quest panel, the brokers board levels, the world "
-    "map's position save, the game reset";
+    "Not built yet, skipped: the loading screen, the main menu and gameplay scenes, the gameplay "
+    "root's open screen, the quest panel, the brokers board levels, the world map's position save, "
+    "the game reset";
 
 }  // namespace
 
@@ -45,6 +46,7 @@ Alpha::GameRootHost& GameRoot() {
 
 void InstallGame(platform::Engine& engine) {
     static ButtonClickSound clickSound;
+    static Alpha::AchievementDialogs achievementDialogs;
 
     // The host builder starts the native side, which the storage path needs.
     Alpha::AppDelegate::GetOrCreateOstraHost();
@@ -72,7 +74,7 @@ void InstallGame(platform::Engine& engine) {
     platform::sdk::RegisterGameAnalyticsAsset(resources);
 
     Alpha::GameSession::SetHost(&GameRoot());
-    Alpha::AppDelegate::SetNeighbours({.ClickSound = &clickSound});
+    Alpha::AppDelegate::SetNeighbours({.Achievements = &achievementDialogs, .ClickSound = &clickSound});
     platform::Log::Error(NotBuilt);
 }
 
