@@ -3,6 +3,7 @@
 #include "app/ButtonClickSound.hpp"
 #include "app/LoadingScene.hpp"
 #include "core/GameConst.hpp"
+#include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/storage/StorageOld.hpp"
 #include "framework/core/DisplayNotch.hpp"
@@ -22,6 +23,9 @@
 #include "platform/native/JavaBridge.hpp"
 #include "platform/sdk/GameServicesStandIn.hpp"
 #include "platform/sdk/game_analytics_asset.hpp"
+#include "quests/QuestControl.hpp"
+#include "quests/QuestManager.hpp"
+#include "quests/QuestPanelNeighbour.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/modal_camera.hpp"
@@ -34,7 +38,7 @@ namespace {
 // them.
 constexpr const char* NotBuilt =
     "Not built yet, skipped: the loading screen, the main menu and gameplay scenes, the gameplay "
-    "root's open screen, the quest panel, the brokers board levels, the world map's position save, "
+    "root's open screen, the brokers board levels, the world map's position save, "
     "the game reset";
 
 }  // namespace
@@ -46,6 +50,7 @@ Alpha::GameRootHost& GameRoot() {
 
 void InstallGame(platform::Engine& engine) {
     static ButtonClickSound clickSound;
+    static Alpha::QuestPanelNeighbour questPanel;
     static Alpha::AchievementDialogs achievementDialogs;
 
     // The host builder starts the native side, which the storage path needs.
@@ -74,7 +79,12 @@ void InstallGame(platform::Engine& engine) {
     platform::sdk::RegisterGameAnalyticsAsset(resources);
 
     Alpha::GameSession::SetHost(&GameRoot());
-    Alpha::AppDelegate::SetNeighbours({.Achievements = &achievementDialogs, .ClickSound = &clickSound});
+    // The daily quests: the manager pays and saves through the profile, the panel (built by
+    // the start-up run's first call and kept for the run) shows what it draws and completes.
+    Alpha::Player::SetQuestManager([]() -> Alpha::IQuestProgress& { return Alpha::QuestManager::Instance(); });
+    Alpha::QuestManager::SetPanel([]() -> Alpha::IQuestPanelNotices& { return Alpha::QuestControl::Instance(); });
+    Alpha::AppDelegate::SetNeighbours(
+        {.Quests = &questPanel, .Achievements = &achievementDialogs, .ClickSound = &clickSound});
     platform::Log::Error(NotBuilt);
 }
 
