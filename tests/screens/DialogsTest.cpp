@@ -286,6 +286,25 @@ TEST_F(DialogsTest, HireAndConsulHooksReportTheAnswer) {
     EXPECT_EQ(AnalyticsEvents().size(), sent) << "no consul event during the construction tutorial";
 }
 
+TEST_F(DialogsTest, ButtonsClickWithTheirRowsSounds) {
+    OilDerrick derricks;
+    const struct {
+        DialogButton* button;
+        const char* click;
+    } cases[] = {
+        {Dialogs::Build(derricks, {}).YesButton, "Audio/SFX/build_OilDerricks"},
+        {Dialogs::UseConsul({}).YesButton, "Audio/SFX/use_hint"},
+        {Dialogs::PopularPassion(faction, {}, 0).YesButton, "Audio/SFX/crowd_cheer"},
+        {Dialogs::PopularPassion(faction, {}, 0).NoButton, "Audio/SFX/event_protest"},
+        {Dialogs::StartWar(faction, {}).NoButton, "Audio/SFX/suppression_of_uprising"},
+        {Dialogs::BuyConsul({}).YesButton, "Audio/SFX/ui_buy_star"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.button->ClickSfx, nullptr) << c.click;
+        EXPECT_EQ(c.button->ClickSfx->Name(), c.click);
+    }
+}
+
 TEST_F(DialogsTest, TheExitDialogCarriesTheSoundSwitchesAboveItsText) {
     PopupDialog& dialog = Dialogs::ExitGame({});
     auto* switches = dialog.Panel->Object().GetComponentInChildren<AudioControl>();
