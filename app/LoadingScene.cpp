@@ -9,6 +9,8 @@
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/io/Log.hpp"
+#include "screens/shell/LoadingScreen.hpp"
+#include "screens/shell/gdpr_asset.hpp"
 #include "ui/effects/ScreenWater.hpp"
 
 #include <string>
@@ -33,10 +35,13 @@ void RegisterLoadingScene(platform::Resources& resources, platform::SceneManager
         // The rain's water film over the camera's image, off until it rains.
         Alpha::ScreenWater::AddTo(object);
     });
-    scenes.RegisterScene(LoadingSceneName, [&resources](platform::SceneObject&) {
+    Alpha::RegisterGDPRAsset(resources);
+    scenes.RegisterScene(LoadingSceneName, [&resources](platform::SceneObject& root) {
         Place(resources, Alpha::SceneController::RootCameraAsset);
         Place(resources, Alpha::SoundManagerAsset);
         Place(resources, Ostra::FrameworkGame::CoreAssetPath);
+        // Last: it runs the start-up as it is made, over the camera and the sound manager.
+        root.AddComponent<Alpha::LoadingScreen>();
     });
 }
 

@@ -28,6 +28,7 @@
 #include "quests/QuestPanelNeighbour.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/main_menu_assets.hpp"
 #include "screens/shell/modal_camera.hpp"
 #include "ui/effects/effect_assets.hpp"
 
@@ -37,9 +38,9 @@ namespace {
 // The contact points whose screens are not built yet: the delegate and the session skip
 // them.
 constexpr const char* NotBuilt =
-    "Not built yet, skipped: the loading screen, the main menu and gameplay scenes, the gameplay "
-    "root's open screen, the brokers board levels, the world map's position save, "
-    "the game reset";
+    "Not built yet, skipped: the gameplay scene, the main menu's map background and its achievements, "
+    "statistics, options and scenarios pages, the gameplay root's open screen, the brokers board "
+    "levels, the world map's position save, the game reset";
 
 }  // namespace
 
@@ -71,6 +72,8 @@ void InstallGame(platform::Engine& engine) {
     // The world map's scene assets: the default map, its event icons and its missiles.
     Alpha::RegisterMapAssets(resources);
     RegisterLoadingScene(resources, engine.Scenes());
+    // The main menu and the title logo it shows.
+    Alpha::RegisterMainMenu(resources, engine.Scenes());
     // The root controller makes the one dialog pool, under the modal camera.
     Alpha::RegisterModalCamera(resources);
     Alpha::SceneController::SetDialogsPoolFactory([] { return std::make_unique<Alpha::DialogsPool>(); });

@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
+#include "platform/localization/Localization.hpp"
 #include "platform/render/RenderSystem.hpp"
 
 #include <SDL.h>
@@ -78,6 +79,10 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot) {
     }
     platform::RegisterSdlAssets(engine.Resources());
     app::RegisterDemoScene(engine);
+    // The texts of every language; the loading screen picks the player's.
+    if (const auto texts = assetRoot / "localization"; !platform::Localization::Instance().LoadFolder(texts)) {
+        platform::Log::Error("The texts cannot be read from " + texts.string());
+    }
     app::InstallGame(engine);
     platform::RenderSystem renderer(engine, device);
     if (engine.Scenes().LoadScene(options.scene.empty() ? app::LoadingSceneName : options.scene) == nullptr) {

@@ -1,0 +1,29 @@
+#include "screens/shell/main_menu_assets.hpp"
+
+#include "platform/engine/Resources.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "screens/shell/MainMenuController.hpp"
+#include "screens/shell/MainMenuLogo.hpp"
+#include "ui/Atlases.hpp"
+#include "ui/controls/KSprite.hpp"
+
+namespace Alpha {
+namespace {
+
+void BuildLogo(platform::SceneObject& root) {
+    root.AddComponent<KSprite>().Load(Atlases::MainMenu, MainMenuLogo::SPRITE);
+    for (const char* part : {"Fist", "Version"}) {
+        platform::SceneObject::Create(part, &root).AddComponent<KSprite>().Load(Atlases::MainMenu, part);
+    }
+    root.AddComponent<MainMenuLogo>();
+}
+
+}  // namespace
+
+void RegisterMainMenu(platform::Resources& resources, platform::SceneManager& scenes) {
+    resources.RegisterSceneAsset(MainMenuLogo::ASSET_PATH, &BuildLogo);
+    scenes.RegisterScene(MainMenuSceneName, [](platform::SceneObject& root) { root.AddComponent<MainMenuController>(); });
+}
+
+}  // namespace Alpha
