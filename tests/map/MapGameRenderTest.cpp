@@ -1,6 +1,5 @@
 #include "core/events/Events.hpp"
 #include "core/profile/Player.hpp"
-#include "core/random.hpp"
 #include "core/session/GameSession.hpp"
 #include "map/MapAsBackground.hpp"
 #include "map/MapContent.hpp"
@@ -8,7 +7,6 @@
 #include "map/MapMissile.hpp"
 #include "map/MapRegion.hpp"
 #include "map/map_asset.hpp"
-#include "platform/engine/Random.hpp"
 #include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -66,8 +64,6 @@ void PrepareMidGame(GameSession& session) {
 class MapGameRenderTest : public ::testing::TestWithParam<Aspect> {
 protected:
     MapGameRenderTest() {
-        Help::SetRandom(std::make_unique<RandomGenerator>(11));
-        platform::Random::InitState(11);
         Player::SetRealPlayer(std::make_unique<Player>());
         Events::ResetInstance();
     }
@@ -75,7 +71,6 @@ protected:
         GameSession::SetCurrent(nullptr);
         Events::ResetInstance();
         Player::SetRealPlayer(nullptr);
-        Help::SetRandom(nullptr);
     }
     static std::string Golden(const std::string& what) {
         return std::string(REGIME_GOLDEN_DIR) + "/" + what + "_" + GetParam().name + ".png";

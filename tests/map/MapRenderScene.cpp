@@ -1,10 +1,12 @@
 #include "tests/map/MapRenderScene.hpp"
 
+#include "core/random.hpp"
 #include "game/root/SceneController.hpp"
 #include "game/root/root_camera.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "map/map_asset.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/render/Camera.hpp"
@@ -18,6 +20,9 @@ MapRenderScene::MapRenderScene(const Aspect& aspect) : _aspect(aspect), _target(
     options.assetRoot = REGIME_BUILT_ASSET_DIR;
     _engine = std::make_unique<platform::Engine>(options);
     _engine->Time().SetFixedStep(1.0f / 60.0f);
+    // The waves, clouds, birds and pins draw their timings from both generators.
+    Help::SetRandom(std::make_unique<RandomGenerator>(11));
+    platform::Random::InitState(11);
     SceneController::Reset();
     Help::ResetMetrics();
     platform::RegisterSdlAssets(_engine->Resources());
@@ -36,6 +41,7 @@ MapRenderScene::~MapRenderScene() {
     _engine.reset();
     SceneController::Reset();
     Help::ResetMetrics();
+    Help::SetRandom(nullptr);
 }
 
 void MapRenderScene::Frames(int count) {

@@ -19,7 +19,8 @@ struct Aspect {
 
 // A headless engine drawing through the SDL software renderer at one screen shape, over the
 // built assets, with the root camera placed and the map's assets registered; the camera
-// knows the screen from the first frame on, so the screen metrics read true.
+// knows the screen from the first frame on, so the screen metrics read true. Both random
+// generators are seeded, so the pictures repeat.
 class MapRenderScene {
 public:
     explicit MapRenderScene(const Aspect& aspect);
