@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/turn/IBuildingCounter.hpp"
+#include "ui/controls/KSprite.hpp"
+
+#include <string>
+
+namespace Alpha {
+
+class KText;
+
+// A building's small picture with its level beside it: the turn report's header and the
+// world map's region information. It changes only through UpdateValue.
+class BuildingCounter : public KSprite, public IBuildingCounter {
+public:
+    // Raises NotSupportedError: the counter needs its building.
+    void Load() override;
+    // The region id is not needed here.
+    void Load(Building& building, int regionId = -1) override;
+    void UpdateValue(const Building& building);
+    // "{Key}Small", with "Inactive" while the building is not built.
+    static std::string GetSpriteName(const Building& building);
+
+    // The picture and the number alike.
+    void SetColor(platform::Color color) override;
+
+    KText* Text() const { return _text; }
+
+private:
+    KText* _text = nullptr;
+};
+
+}  // namespace Alpha

@@ -1,0 +1,53 @@
+#include "platform/io/Log.hpp"
+#include "screens/shell/DialogsPool.hpp"
+#include "screens/turn/BuildingUpgradeDialog.hpp"
+#include "tests/screens/turn/TurnTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Alpha::test {
+namespace {
+
+struct GoldenCase {
+    const char* name;
+    int level;
+    Testing::ScreenShape shape;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name << "_" << c.shape.name;
+}
+
+// The oil derricks' upgrade dialog with its offer, and the jail's information-only form at the
+// top level, at phone and tablet shapes, text kept out. REGIME_UPDATE_GOLDEN=1 rewrites them.
+class BuildingUpgradeGoldenTest : public TurnFixture, public ::testing::WithParamInterface<GoldenCase> {
+protected:
+    BuildingUpgradeGoldenTest() : TurnFixture(GetParam().shape) {}
+};
+
+TEST_P(BuildingUpgradeGoldenTest, MatchesTheGoldenImage) {
+    platform::LogCapture log;
+    Building& building = GetParam().level < BuildingUpgradeDialog::MAX_LEVEL ? Of(Home(), Building::OIL_DERRICKS) : Of(Home(), Building::JAIL);
+    building.SetLevel(GetParam().level);
+    DialogsPool::Current()->ShowDialog(BuildingUpgradeDialog::Show(building, true, {}));
+    Seconds(1.5f);
+    HideTexts();
+    for (const auto& entry : log.Entries()) {
+        ADD_FAILURE() << entry.message;
+    }
+    ExpectGolden(REGIME_GOLDEN_DIR, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, BuildingUpgradeGoldenTest,
+                         ::testing::Values(GoldenCase{"upgrade", 3, Testing::PhoneShape},
+                                           GoldenCase{"upgrade", 3, Testing::TabletShape},
+                                           GoldenCase{"information", 10, Testing::PhoneShape},
+                                           GoldenCase{"information", 10, Testing::TabletShape}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
+                             return std::string(info.param.name) + "_" + info.param.shape.name;
+                         });
+
+}  // namespace
+}  // namespace Alpha::test
