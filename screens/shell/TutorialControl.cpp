@@ -290,11 +290,10 @@ void TutorialControl::SetLayer(int layer) {
     if (_man != nullptr) {
         _man->SetLayer(layer);
     }
-    if (_arrow != nullptr) {
-        _arrow->SetLayer(layer);
-    }
+    // The arrow belongs to the cloud on screen and goes with it.
     if (Cloud != nullptr) {
         Cloud->SetLayer(layer);
+        _arrow->SetLayer(layer);
     }
 }
 

@@ -80,6 +80,7 @@ public:
     std::deque<Data> Steps;
     bool IsClosing() const { return _destroying; }
     KSprite* Man() const { return _man; }
+    // The arrow of the cloud on screen; only while Cloud is set.
     KSprite* Arrow() const { return _arrow; }
 
 protected:
