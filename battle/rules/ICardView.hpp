@@ -21,7 +21,8 @@ public:
 
     virtual ~ICardView() = default;
 
-    // The card this view shows now lives at `card` (it was moved); null once it is gone.
+    // The card this view shows now lives at `card` (it was moved); null once it is gone. A
+    // view that goes before its card unlinks itself first (the card's View set to null).
     virtual void Follow(Card* card) { (void)card; }
 
     virtual void ShowHP(int hp) = 0;

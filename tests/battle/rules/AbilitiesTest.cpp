@@ -293,10 +293,10 @@ class BattlePlayTest : public testing::TestWithParam<PlayCase> {};
 
 TEST_P(BattlePlayTest, GivesTheBoardTheRecordAndTheDelay) {
     const PlayCase& c = GetParam();
+    InstantCardView view;
     Board board = MakeBoard();
     const CardId played = c.setup(board);
     const Board before = board;
-    InstantCardView view;
     board.Find(played)->View.Set(&view);
     ScriptedDraws draws(c.draws);
     bool called = false;

@@ -193,8 +193,9 @@ TEST(BattleCombatTest, BothDeathOrdersGiveOneBoardWithoutDeathHandlers) {
         Board plain = MakeBoard();
         const CardId attacker = Put(plain, PlayerSide, 1, row.attacker);
         const CardId target = Put(plain, EnemySide, 2, row.target);
-        Board shown = plain;
+        // The view outlives the board whose card it shows (the card tells it when it goes).
         InstantCardView view;
+        Board shown = plain;
         shown.Find(attacker)->View.Set(&view);
         ScriptedDraws none;
         std::optional<bool> plainDied;
@@ -257,10 +258,10 @@ TEST(BattleZoneEventTest, OnlyShownCardsAreAnnounced) {
     Abilities::OnCardPlay({board, draws}, thief, EnemySide, nullptr, {});
     EXPECT_TRUE(listener.Zones.empty());
 
+    InstantCardView view;
     Board shown = MakeBoard();
     Put(shown, EnemySide, 0, T::Hammer);
     const CardId other = Put(shown, PlayerSide, 0, T::Thief);
-    InstantCardView view;
     shown.Side(EnemySide).Party.At(0)->View.Set(&view);
     ScriptedDraws again({0});
     Abilities::OnCardPlay({shown, again}, other, EnemySide, nullptr, {});
