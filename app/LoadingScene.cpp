@@ -9,6 +9,7 @@
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Camera.hpp"
 #include "screens/shell/LoadingScreen.hpp"
 #include "screens/shell/gdpr_asset.hpp"
 #include "ui/effects/ScreenWater.hpp"
@@ -18,11 +19,21 @@
 namespace app {
 namespace {
 
-void Place(platform::Resources& resources, const char* path) {
+platform::SceneObject* Place(platform::Resources& resources, const char* path) {
     if (const auto asset = resources.Load<platform::SceneAsset>(path)) {
-        asset->Instantiate();
-    } else {
-        platform::Log::Error(std::string("Loading scene: the scene asset '") + path + "' is missing");
+        return &asset->Instantiate();
+    }
+    platform::Log::Error(std::string("Loading scene: the scene asset '") + path + "' is missing");
+    return nullptr;
+}
+
+// The game's root camera draws the scenes: the framework's own centred world camera would
+// draw them again over it, half a screen off, so it draws nothing, beneath the root camera.
+void QuietFrameworkCamera(platform::SceneObject* core) {
+    platform::SceneObject* object = core != nullptr ? core->FindChild("WorldCamera") : nullptr;
+    if (platform::Camera* camera = object != nullptr ? object->GetComponent<platform::Camera>() : nullptr) {
+        camera->SetCullingMask(0);
+        camera->SetDepth(-1.0f);
     }
 }
 
@@ -39,7 +50,7 @@ void RegisterLoadingScene(platform::Resources& resources, platform::SceneManager
     scenes.RegisterScene(LoadingSceneName, [&resources](platform::SceneObject& root) {
         Place(resources, Alpha::SceneController::RootCameraAsset);
         Place(resources, Alpha::SoundManagerAsset);
-        Place(resources, Ostra::FrameworkGame::CoreAssetPath);
+        QuietFrameworkCamera(Place(resources, Ostra::FrameworkGame::CoreAssetPath));
         // Last: it runs the start-up as it is made, over the camera and the sound manager.
         root.AddComponent<Alpha::LoadingScreen>();
     });
