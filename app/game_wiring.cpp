@@ -2,6 +2,8 @@
 
 #include "app/ButtonClickSound.hpp"
 #include "app/LoadingScene.hpp"
+#include "battle/views/CardViews.hpp"
+#include "battle/views/battle_assets.hpp"
 #include "core/GameConst.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
@@ -51,6 +53,7 @@ Alpha::GameRootHost& GameRoot() {
 
 void InstallGame(platform::Engine& engine) {
     static ButtonClickSound clickSound;
+    static Alpha::CardViews cardViews;
     static Alpha::QuestPanelNeighbour questPanel;
     static Alpha::AchievementDialogs achievementDialogs;
 
@@ -69,6 +72,9 @@ void InstallGame(platform::Engine& engine) {
     Alpha::RegisterSceneShadow(resources);
     // Rain, clouds, bursts and the card effects.
     Alpha::RegisterEffectAssets(resources);
+    // The battle's splash and frost; card faces for the screens outside the battle.
+    Alpha::RegisterBattleAssets(resources);
+    Alpha::ICardViews::Install(&cardViews);
     // The world map's scene assets: the default map, its event icons and its missiles.
     Alpha::RegisterMapAssets(resources);
     RegisterLoadingScene(resources, engine.Scenes());
