@@ -537,6 +537,15 @@ void MapController::RemoveMissile(MapMissile& missile) {
 }
 
 void MapController::Start() {
+    // The screen's extents are sure only once the first frame has shown it: the gradient is
+    // laid over all of it again here.
+    if (RadialGradient* background = Background.Get()) {
+        const platform::Vector3 zero = Help::TargetScreenZero();
+        const platform::Vector3 size = Help::TargetScreenSize();
+        const float z = background->transform().Position().z;
+        background->transform().SetPosition({zero.x - 20.0f, zero.y - 20.0f, z});
+        background->SetContentSize({size.x + 40.0f, size.y + 40.0f});
+    }
     if (platform::SceneObject* mask = Mask.Get()) {
         const platform::Vector3 at = mask->transform().Position();
         mask->transform().SetPosition({Help::TargetScreenCenter().x,
