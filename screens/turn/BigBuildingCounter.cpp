@@ -8,14 +8,13 @@
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/WeakHandle.hpp"
-#include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "screens/shell/Dialogs.hpp"
-#include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/turn/BuildingUpgradeDialog.hpp"
 #include "screens/turn/build_effects.hpp"
+#include "screens/turn/queue_dialog.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/KSprite.hpp"
@@ -29,15 +28,6 @@ namespace {
 
 // The level from which the oil derricks count for the "BlackGold" achievement.
 constexpr int kBlackGoldLevel = 2;
-
-void Queue(Dialog& dialog) {
-    if (DialogsPool* pool = DialogsPool::Current()) {
-        pool->ShowDialog(dialog);
-    } else {
-        platform::Log::Error("A building's dialog has no dialog pool to open in");
-        platform::Destroy(&dialog.Object());
-    }
-}
 
 std::string IconName(const Building& building) {
     return building.KeyName + "Icon" + (building.Level() < 1 ? "Inactive" : "");
@@ -79,7 +69,7 @@ void BigBuildingCounter::Load(Building& building, int regionId) {
 void BigBuildingCounter::OnPress(KButton&) {
     const platform::WeakHandle<BigBuildingCounter> self(this);
     if (_building->Level() < 1) {
-        Queue(Dialogs::Build(*_building, [self](DialogResult result) {
+        QueueDialog(Dialogs::Build(*_building, [self](DialogResult result) {
             if (BigBuildingCounter* counter = self.Get(); counter != nullptr && result == DialogResult::Positive) {
                 counter->OnBuilt();
             }
@@ -87,7 +77,7 @@ void BigBuildingCounter::OnPress(KButton&) {
         return;
     }
     const int levelBefore = _building->Level();
-    Queue(BuildingUpgradeDialog::Show(*_building, levelBefore < MAX_LEVEL, [self, levelBefore](DialogResult) {
+    QueueDialog(BuildingUpgradeDialog::Show(*_building, levelBefore < MAX_LEVEL, [self, levelBefore](DialogResult) {
         if (BigBuildingCounter* counter = self.Get()) {
             counter->OnUpgradeClosed(levelBefore);
         }

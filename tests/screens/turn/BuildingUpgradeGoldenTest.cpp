@@ -1,6 +1,9 @@
 #include "platform/io/Log.hpp"
 #include "screens/shell/DialogsPool.hpp"
+#include "core/profile/Player.hpp"
+#include "platform/engine/SceneObject.hpp"
 #include "screens/turn/BuildingUpgradeDialog.hpp"
+#include "screens/turn/ManageRegion.hpp"
 #include "tests/screens/turn/TurnTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -47,6 +50,37 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, BuildingUpgradeGoldenTest,
                                            GoldenCase{"information", 10, Testing::TabletShape}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
                              return std::string(info.param.name) + "_" + info.param.shape.name;
+                         });
+
+// The management overlay of a region away from home, two buildings built, with the pager,
+// as the audience screen places it.
+class ManageRegionGoldenTest : public TurnFixture, public ::testing::WithParamInterface<Testing::ScreenShape> {
+protected:
+    ManageRegionGoldenTest() : TurnFixture(GetParam()) {}
+};
+
+TEST_P(ManageRegionGoldenTest, MatchesTheGoldenImage) {
+    platform::LogCapture log;
+    Player& player = Player::RealPlayer();
+    player.SetManageHints(true);
+    player.SetConstructionTutorialEnabled(false);
+    player.SetMayorTutorialEnabled(false);
+    Outer().Bank->SetLevel(2);
+    Outer().OilDerrick->SetLevel(1);
+    platform::SceneObject& audience = platform::SceneObject::Create("Audience");
+    audience.transform().SetPosition({320, 960, 0});
+    platform::SceneObject::Create(ManageRegion::ObjectName, &audience).AddComponent<ManageRegion>().Load(Outer(), {});
+    Seconds(2.5f);
+    HideTexts();
+    for (const auto& entry : log.Entries()) {
+        ADD_FAILURE() << entry.message;
+    }
+    ExpectGolden(REGIME_GOLDEN_DIR, "manage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlay, ManageRegionGoldenTest, ::testing::Values(Testing::PhoneShape, Testing::TabletShape),
+                         [](const ::testing::TestParamInfo<Testing::ScreenShape>& info) {
+                             return std::string(info.param.name);
                          });
 
 }  // namespace
