@@ -27,13 +27,16 @@ platform::SceneObject* Place(platform::Resources& resources, const char* path) {
     return nullptr;
 }
 
-// The game's root camera draws the scenes: the framework's own centred world camera would
-// draw them again over it, half a screen off, so it draws nothing, beneath the root camera.
-void QuietFrameworkCamera(platform::SceneObject* core) {
-    platform::SceneObject* object = core != nullptr ? core->FindChild("WorldCamera") : nullptr;
-    if (platform::Camera* camera = object != nullptr ? object->GetComponent<platform::Camera>() : nullptr) {
-        camera->SetCullingMask(0);
-        camera->SetDepth(-1.0f);
+// The game's root and modal cameras draw the scenes and dialogs: the framework's own
+// centred world and dialog cameras would draw them again over them, half a screen off, so
+// they draw nothing, beneath the root camera.
+void QuietFrameworkCameras(platform::SceneObject* core) {
+    for (const char* name : {"WorldCamera", "DialogCamera"}) {
+        platform::SceneObject* object = core != nullptr ? core->FindChild(name) : nullptr;
+        if (platform::Camera* camera = object != nullptr ? object->GetComponent<platform::Camera>() : nullptr) {
+            camera->SetCullingMask(0);
+            camera->SetDepth(-1.0f);
+        }
     }
 }
 
@@ -50,7 +53,7 @@ void RegisterLoadingScene(platform::Resources& resources, platform::SceneManager
     scenes.RegisterScene(LoadingSceneName, [&resources](platform::SceneObject& root) {
         Place(resources, Alpha::SceneController::RootCameraAsset);
         Place(resources, Alpha::SoundManagerAsset);
-        QuietFrameworkCamera(Place(resources, Ostra::FrameworkGame::CoreAssetPath));
+        QuietFrameworkCameras(Place(resources, Ostra::FrameworkGame::CoreAssetPath));
         // Last: it runs the start-up as it is made, over the camera and the sound manager.
         root.AddComponent<Alpha::LoadingScreen>();
     });
