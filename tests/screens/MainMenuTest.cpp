@@ -177,6 +177,34 @@ TEST_F(MainMenuTest, WithACampaignSaveTheCampaignButtonAsksAndCancelLeavesTheMen
     EXPECT_EQ(OpenDialog(), nullptr);
 }
 
+// A switch (here to a fresh game page in place) turns touch off and swallows the back key
+// for its 0.5 s; the arriving page turns touch back on, and the old page is gone.
+TEST_F(MainMenuTest, TouchAndBackAreIgnoredDuringASwitchAndComeBackAfterIt) {
+    MainMenuController& menu = OpenMenu();
+    MMPage* old = menu.CurrentPage();
+    menu.SwithToPage(MainMenuPages::General);
+    EXPECT_TRUE(menu.InSwitch());
+    EXPECT_FALSE(TouchOn());
+    BackKey();
+    EXPECT_FALSE(engine.Application().QuitRequested());
+    Seconds(0.6f);
+    EXPECT_FALSE(menu.InSwitch());
+    EXPECT_TRUE(TouchOn());
+    EXPECT_NE(menu.CurrentPage(), old);
+    BackKey();
+    EXPECT_TRUE(engine.Application().QuitRequested());
+}
+
+TEST_F(MainMenuTest, LeavingTheSceneMidSwitchGivesTouchBack) {
+    MainMenuController& menu = OpenMenu();
+    menu.SwithToPage(MainMenuPages::General);
+    Frames(2);
+    ASSERT_FALSE(TouchOn());
+    platform::Destroy(&menu.Object());
+    Frames(1);
+    EXPECT_TRUE(TouchOn());
+}
+
 TEST_F(MainMenuTest, BackOnTheGamePageQuits) {
     OpenMenu();
     BackKey();
