@@ -14,6 +14,7 @@
 #include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/main_menu_assets.hpp"
+#include "tests/screens/FakeMenuBackground.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/controls/KText.hpp"
 
@@ -203,6 +204,30 @@ TEST_F(MainMenuTest, LeavingTheSceneMidSwitchGivesTouchBack) {
     platform::Destroy(&menu.Object());
     Frames(1);
     EXPECT_TRUE(TouchOn());
+}
+
+// With the map installed the menu starts it once and glides it: a game page entering while
+// the map stands at (200, 0), as after the achievements page, comes in from the right and
+// takes the map back to (0, 0) over the switch.
+TEST_F(MainMenuTest, TheInstalledMapIsStartedOnceAndTheGamePageReturnsFromItsOffsetSide) {
+    FakeMenuBackground* map = nullptr;
+    MainMenuController::SetBackgroundFactory([&map](platform::SceneObject& menu) -> IMenuBackground* {
+        map = &platform::SceneObject::Create("Map", &menu).AddComponent<FakeMenuBackground>();
+        return map;
+    });
+    MainMenuController& menu = OpenMenu();
+    MainMenuController::SetBackgroundFactory({});
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->starts, 1);
+    EXPECT_FALSE(Exists("Menu/Backdrop"));
+
+    map->SetBackgroundOffset({200, 0});
+    menu.SwithToPage(MainMenuPages::General);
+    Frames(1);
+    EXPECT_GT(menu.CurrentPage()->Object().transform().LocalPosition().x, 0.0f) << "from the right";
+    Seconds(0.6f);
+    EXPECT_EQ(map->offset, (Vector2{0, 0}));
+    EXPECT_EQ(menu.CurrentPage()->Object().transform().LocalPosition(), (Vector3{0, 0, -5}));
 }
 
 TEST_F(MainMenuTest, BackOnTheGamePageQuits) {
