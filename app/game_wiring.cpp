@@ -18,6 +18,7 @@
 #include "game/root/scene_shadow.hpp"
 #include "game/root/sound_manager_asset.hpp"
 #include "game/root/tween/FrameworkTweens.hpp"
+#include "map/MapAsBackground.hpp"
 #include "map/map_asset.hpp"
 #include "platform/audio/audio_assets.hpp"
 #include "platform/engine/Engine.hpp"
@@ -30,6 +31,7 @@
 #include "quests/QuestPanelNeighbour.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/main_menu_assets.hpp"
 #include "screens/shell/modal_camera.hpp"
 #include "ui/effects/effect_assets.hpp"
@@ -40,8 +42,8 @@ namespace {
 // The contact points whose screens are not built yet: the delegate and the session skip
 // them.
 constexpr const char* NotBuilt =
-    "Not built yet, skipped: the gameplay scene, the main menu's map background and its achievements, "
-    "statistics, options and scenarios pages, the gameplay root's open screen, the brokers board "
+    "Not built yet, skipped: the gameplay scene, the main menu's achievements, statistics, options "
+    "and scenarios pages, the gameplay root's open screen, the brokers board "
     "levels, the world map's position save, the game reset";
 
 }  // namespace
@@ -80,6 +82,10 @@ void InstallGame(platform::Engine& engine) {
     RegisterLoadingScene(resources, engine.Scenes());
     // The main menu and the title logo it shows.
     Alpha::RegisterMainMenu(resources, engine.Scenes());
+    // The drifting red world map behind the menu's pages.
+    Alpha::MainMenuController::SetBackgroundFactory([](platform::SceneObject& menu) -> Alpha::IMenuBackground* {
+        return &platform::SceneObject::Create("MapAsBackground", &menu).AddComponent<Alpha::MapAsBackground>();
+    });
     // The root controller makes the one dialog pool, under the modal camera.
     Alpha::RegisterModalCamera(resources);
     Alpha::SceneController::SetDialogsPoolFactory([] { return std::make_unique<Alpha::DialogsPool>(); });
