@@ -82,10 +82,10 @@ void BuildGDPR(platform::SceneObject& root) {
 
     platform::SceneObject& content = Panel("Content", root);
     platform::SceneObject& shieldObject = platform::SceneObject::Create("Shield", &content);
-    Place(shieldObject, 0.0f, 265.0f, -0.2f);
+    Place(shieldObject, 0.0f, 282.0f, -0.2f);
     shieldObject.AddComponent<KSprite>().Load(Atlases::MainMenu, "Shield");
-    Text(content, "Title", "Fonts/Stavrel", 46, "GDPR.Title", 160.0f);
-    Text(content, "Text", "Fonts/MyriadPro", 27, "GDPR.Text", 30.0f);
+    Text(content, "Title", "Fonts/Stavrel", 46, "GDPR.Title", 176.0f);
+    Text(content, "Text", "Fonts/MyriadPro", 25, "GDPR.Text", 38.0f);
     KSimpleButton& privacy = Link(content, "PrivacyPolicy", "GDPR.PrivacyPolicy", -width / 4 + 5.0f, -110.0f);
     KSimpleButton& terms = Link(content, "TermsOfUse", "GDPR.TermsOfUse", width / 4 - 5.0f, -110.0f);
     KSimpleButton& options = Button(content, "Options", "GDPR.Options", Palette::ButtonsGray, platform::Color::White(),
