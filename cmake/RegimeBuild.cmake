@@ -28,3 +28,16 @@ if(REGIME_TSAN)
     target_compile_options(regime_build INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(regime_build INTERFACE -fsanitize=thread)
 endif()
+
+# Bakes the atlas recipe `recipe` into NAME.png and NAME.json in `folder` (NAME: the recipe's
+# file name without ".atlas") and appends both outputs to the list named by `outputs`.
+function(regime_bake_atlas recipe folder outputs)
+    get_filename_component(atlas ${recipe} NAME_WE)
+    add_custom_command(
+        OUTPUT ${folder}/${atlas}.png ${folder}/${atlas}.json
+        COMMAND atlas_baker ${recipe} ${folder}
+        DEPENDS atlas_baker ${recipe}
+        COMMENT "Baking the atlas ${atlas}"
+        VERBATIM)
+    set(${outputs} ${${outputs}} ${folder}/${atlas}.png ${folder}/${atlas}.json PARENT_SCOPE)
+endfunction()

@@ -27,15 +27,8 @@ set(REGIME_ATLASES
 )
 set(REGIME_ATLAS_OUTPUTS)
 foreach(atlas IN LISTS REGIME_ATLASES)
-    set(recipe ${PROJECT_SOURCE_DIR}/assets/art/${atlas}.atlas)
-    set(folder ${REGIME_ASSET_DIR}/Atlases/${atlas})
-    add_custom_command(
-        OUTPUT ${folder}/${atlas}.png ${folder}/${atlas}.json
-        COMMAND atlas_baker ${recipe} ${folder}
-        DEPENDS atlas_baker ${recipe}
-        COMMENT "Baking the atlas ${atlas}"
-        VERBATIM)
-    list(APPEND REGIME_ATLAS_OUTPUTS ${folder}/${atlas}.png ${folder}/${atlas}.json)
+    regime_bake_atlas(${PROJECT_SOURCE_DIR}/assets/art/${atlas}.atlas ${REGIME_ASSET_DIR}/Atlases/${atlas}
+                      REGIME_ATLAS_OUTPUTS)
 endforeach()
 
 # Pictures loaded as one sprite by path ("dot"): each sprite of assets/art/Single.sprites
