@@ -29,8 +29,11 @@
 #include "quests/QuestControl.hpp"
 #include "quests/QuestManager.hpp"
 #include "quests/QuestPanelNeighbour.hpp"
+#include "quests/ScenarioComicPresenter.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/MMOptionsPage.hpp"
+#include "screens/shell/MMScenariosPage.hpp"
 #include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/main_menu_assets.hpp"
 #include "screens/shell/modal_camera.hpp"
@@ -42,8 +45,7 @@ namespace {
 // The contact points whose screens are not built yet: the delegate and the session skip
 // them.
 constexpr const char* NotBuilt =
-    "Not built yet, skipped: the gameplay scene, the main menu's achievements, statistics, options "
-    "and scenarios pages, the gameplay root's open screen, the brokers board "
+    "Not built yet, skipped: the gameplay scene, the gameplay root's open screen, the brokers board "
     "levels, the world map's position save, the game reset";
 
 }  // namespace
@@ -98,6 +100,10 @@ void InstallGame(platform::Engine& engine) {
     // the start-up run's first call and kept for the run) shows what it draws and completes.
     Alpha::Player::SetQuestManager([]() -> Alpha::IQuestProgress& { return Alpha::QuestManager::Instance(); });
     Alpha::QuestManager::SetPanel([]() -> Alpha::IQuestPanelNotices& { return Alpha::QuestControl::Instance(); });
+    // The menu's scenario start plays the comic; its options page refreshes the panel's texts.
+    static Alpha::ScenarioComicPresenter comic;
+    Alpha::MMScenariosPage::SetComic(&comic);
+    Alpha::MMOptionsPage::SetQuestPanel([]() -> Alpha::Shell::IQuestPanel& { return Alpha::QuestControl::Instance(); });
     Alpha::AppDelegate::SetNeighbours(
         {.Quests = &questPanel, .Achievements = &achievementDialogs, .ClickSound = &clickSound});
     platform::Log::Error(NotBuilt);

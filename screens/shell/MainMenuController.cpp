@@ -16,7 +16,11 @@
 #include "platform/io/Log.hpp"
 #include "screens/shell/BackButtonHelper.hpp"
 #include "screens/shell/IMenuBackground.hpp"
+#include "screens/shell/MMAchievementsPage.hpp"
 #include "screens/shell/MMGeneralPage.hpp"
+#include "screens/shell/MMOptionsPage.hpp"
+#include "screens/shell/MMScenariosPage.hpp"
+#include "screens/shell/MMStatisticPage.hpp"
 #include "screens/shell/MMPage.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/KText.hpp"
@@ -145,11 +149,17 @@ MMPage* MainMenuController::CreatePage(MainMenuPages page) {
     switch (page) {
     case MainMenuPages::General:
         return &object.AddComponent<MMGeneralPage>();
-    default:
-        break;
+    case MainMenuPages::Achievements:
+        return &object.AddComponent<MMAchievementsPage>();
+    case MainMenuPages::Statistic:
+        return &object.AddComponent<MMStatisticPage>();
+    case MainMenuPages::Options:
+        return &object.AddComponent<MMOptionsPage>();
+    case MainMenuPages::Scenarios:
+        return &object.AddComponent<MMScenariosPage>();
     }
     platform::Destroy(&object);
-    platform::Log::Error("Main menu: page " + std::to_string(static_cast<int>(page)) + " is not built yet");
+    platform::Log::Error("Main menu: there is no page " + std::to_string(static_cast<int>(page)));
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/gdpr_asset.hpp"
 #include "screens/shell/main_menu_assets.hpp"
+#include "tests/e2e/fakes/StandInCardViews.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/controls/KSkewedSimpleButton.hpp"
 
@@ -25,7 +26,7 @@ public:
     void InitAndRun(bool) override {}
 };
 
-enum class Screen { Consent, Loading, GamePage };
+enum class Screen { Consent, Loading, GamePage, Scenarios, Statistics, Options };
 
 struct GoldenCase {
     const char* name;
@@ -55,6 +56,7 @@ protected:
     }
 
     SilentDelegate delegate;
+    StandInCardViews cardViews;
 };
 
 TEST_P(MenuGoldenTest, MatchesTheGoldenImage) {
@@ -72,6 +74,19 @@ TEST_P(MenuGoldenTest, MatchesTheGoldenImage) {
         Player::RealPlayer().SetScenariosUnlockAnimation(false);
         platform::SceneObject::Create("SceneRoot").AddComponent<MainMenuController>();
         break;
+    case Screen::Scenarios:
+    case Screen::Statistics:
+    case Screen::Options: {
+        const MainMenuPages page = GetParam().screen == Screen::Scenarios    ? MainMenuPages::Scenarios
+                                   : GetParam().screen == Screen::Statistics ? MainMenuPages::Statistic
+                                                                             : MainMenuPages::Options;
+        Player::RealPlayer().SetAudienceTutorialStep(3);
+        Player::RealPlayer().SetScenariosUnlockAnimation(false);
+        auto& menu = platform::SceneObject::Create("SceneRoot").AddComponent<MainMenuController>();
+        Seconds(1.0f);
+        menu.SwithToPage(page);
+        break;
+    }
     }
     Seconds(1.5f);
     // The big buttons' sheared captions are labels of their own.
@@ -91,6 +106,9 @@ std::vector<GoldenCase> Cases() {
         cases.push_back({"consent", Screen::Consent, shape});
         cases.push_back({"loading", Screen::Loading, shape});
         cases.push_back({"game_page", Screen::GamePage, shape});
+        cases.push_back({"scenarios_page", Screen::Scenarios, shape});
+        cases.push_back({"statistics_page", Screen::Statistics, shape});
+        cases.push_back({"options_page", Screen::Options, shape});
     }
     return cases;
 }
