@@ -20,6 +20,7 @@
 #include "platform/engine/WeakHandle.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
+#include "screens/gameplay/Gameplay.hpp"
 #include "screens/shell/Dialogs.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/TutorialControl.hpp"
@@ -279,8 +280,8 @@ void ReportTable::OnVictoryAnswered(int i) {
 
 void ReportTable::Defeat(int i) {
     const bool home = IsHome(*_region);
-    if (home && s_leaders != nullptr) {
-        s_leaders->LoadLeadersData();
+    if (ILeadersLoader* leaders = Gameplay::Neighbours().Leaders; home && leaders != nullptr) {
+        leaders->LoadLeadersData();
     }
     const platform::WeakHandle<ReportTable> self(this);
     Region* region = _region;
@@ -292,11 +293,12 @@ void ReportTable::Defeat(int i) {
                 // The game is over: nothing more is decided or handed over here.
                 table->ActiveUpdates = -1;
             }
-            if (s_gameEnd == nullptr) {
+            IGameEnd* end = Gameplay::Neighbours().GameEnd;
+            if (end == nullptr) {
                 platform::Log::Error("The home region is lost but no end of the game is installed");
                 return;
             }
-            s_gameEnd->EndGame(true);
+            end->EndGame(true);
             return;
         }
         region->Lost();

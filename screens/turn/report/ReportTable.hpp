@@ -17,8 +17,6 @@ namespace Alpha {
 class ActionTransformTarget;
 class Faction;
 class FactionReport;
-class IGameEnd;
-class ILeadersLoader;
 class Region;
 struct Answer;
 
@@ -27,7 +25,8 @@ struct Answer;
 // come to rest, decides the region's wars: a war at 10 is won, a war at 0 lost (the region,
 // or the game at home), a faction at 20 rises in rebellion, fought or suppressed for stars.
 // When nothing is left to decide it shows each row's money and hands over through
-// OnFinished. The turn report owns one; the map's region panel builds one too and sets
+// OnFinished. A war lost at home ends the game through the gameplay root's neighbours
+// (GameEnd, and Leaders for the result screen's friends). The turn report owns one; the map's region panel builds one too and sets
 // ActiveUpdates to -1 at once, so it never decides, shows money or hands over.
 class ReportTable : public SceneComponent {
 public:
@@ -37,11 +36,6 @@ public:
 
     static constexpr float WAIT_TIME = 0.2f;
     static constexpr int RowCount = 6;
-
-    // Not owned; null uninstalls. A lost war at home without an installed end of the game
-    // logs an error; without a leaders loader the friends' scores are not preloaded.
-    static void SetGameEnd(IGameEnd* gameEnd) { s_gameEnd = gameEnd; }
-    static void SetLeaders(ILeadersLoader* leaders) { s_leaders = leaders; }
 
     // Running updates, dialogs and war animations; 0 idle and due for a check, -1 finished.
     int ActiveUpdates = 0;
@@ -79,9 +73,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline IGameEnd* s_gameEnd = nullptr;
-    static inline ILeadersLoader* s_leaders = nullptr;
-
     // The faction row `i` stands for in the region now (a lost region has fresh ones).
     Faction& FactionOf(int i) const;
     // Whether the region still holds the faction of row `i` (it was not lost meanwhile).

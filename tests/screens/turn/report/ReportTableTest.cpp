@@ -7,6 +7,7 @@
 #include "core/world/Region.hpp"
 #include "core/world/RegionEvent.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "screens/gameplay/Gameplay.hpp"
 #include "platform/engine/destroy.hpp"
 #include "screens/shell/Dialog.hpp"
 #include "screens/shell/DialogsPool.hpp"
@@ -39,8 +40,10 @@ public:
 class ReportTableTest : public ReportFixture {
 protected:
     ReportTableTest() {
-        ReportTable::SetGameEnd(&gameEnd);
-        ReportTable::SetLeaders(&leaders);
+        GameplayNeighbours neighbours;
+        neighbours.GameEnd = &gameEnd;
+        neighbours.Leaders = &leaders;
+        Gameplay::SetNeighbours(std::move(neighbours));
         for (Region* region : {&Home(), &Outer()}) {
             for (auto& faction : region->Factions) {
                 faction->SetReputation(7);
@@ -48,8 +51,7 @@ protected:
         }
     }
     ~ReportTableTest() override {
-        ReportTable::SetGameEnd(nullptr);
-        ReportTable::SetLeaders(nullptr);
+        Gameplay::SetNeighbours({});
     }
 
     // The table of `region` flipped in and watching, recording its hand-over and money.
