@@ -1,0 +1,148 @@
+#include "cards/market/BlackMarketDialog.hpp"
+
+#include "cards/market/BlackMarketCardsPage.hpp"
+#include "cards/market/CardsBundleOffer.hpp"
+#include "game/root/SceneController.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "platform/io/errors.hpp"
+#include "screens/shell/DialogButton.hpp"
+#include "tests/cards/CardsTestSupport.hpp"
+#include "ui/controls/KSlicedButton.hpp"
+#include "ui/controls/KSpriteButton.hpp"
+#include "ui/controls/KText.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace Alpha::test {
+namespace {
+
+class MarketTest : public CardsFixture {
+protected:
+    BlackMarketDialog& Open(BlackMarketTab tab) {
+        BlackMarketDialog& market = BlackMarketDialog::Create(tab);
+        market.OnCloseHandler.Add([this](DialogResult result) { answer = result; });
+        Show(market);
+        Seconds(2.0f);
+        return market;
+    }
+    CardsBundleOffer& Bundle(BlackMarketDialog& market, int number) {
+        return *dynamic_cast<CardsBundleOffer*>(market.Cards()->Item(number - 1));
+    }
+    bool Touch() const { return SceneController::Instance()->TouchEnabled(); }
+
+    std::optional<DialogResult> answer;
+};
+
+TEST_F(MarketTest, TheFourBundlesAlternateTheirColoursAndReadTheirPacksAndPrices) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    const char* counters[] = {"10", "30", "60", "150"};
+    const int prices[] = {200, 560, 1000, 2000};
+    ASSERT_EQ(market.Cards()->ItemsCount(), 4) << "no rewarded video in the fixture";
+    for (int number = 1; number <= 4; ++number) {
+        CardsBundleOffer& bundle = Bundle(market, number);
+        EXPECT_EQ(bundle.Counter()->Text(), counters[number - 1]);
+        EXPECT_EQ(bundle.Button()->Cost(), prices[number - 1]);
+    }
+    EXPECT_FLOAT_EQ(market.Cards()->Size().y, 740);
+    EXPECT_THROW(market.Cards()->CardsBundleOffersFab(5, {}), platform::OverflowError);
+}
+
+TEST_F(MarketTest, OpeningOnTheCardsTabHangsItsTabLower) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Cards);
+    const float cards = market.CardsTab()->transform().LocalPosition().y;
+    const float tyrants = market.TyrantsTab()->transform().LocalPosition().y;
+    EXPECT_NEAR(tyrants - cards, 14, 0.01f);
+    EXPECT_GT(market.CardsTab()->transform().LocalPosition().x, 0);
+}
+
+TEST_F(MarketTest, TabsSwitchPagesAndTheSelectedOneDoesNothing) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Tyrants);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Goods);
+    market.TyrantsTab()->InvokePress();
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Goods);
+    market.CardsTab()->InvokePress();
+    Seconds(2.0f);
+    EXPECT_EQ(market.SelectedTab(), BlackMarketTab::Cards);
+    EXPECT_TRUE(Touch());
+    EXPECT_NEAR(market.DisplayedHeight(), market.Size().y, 1.0f) << "the drawn height eased there";
+    market.TyrantsTab()->InvokePress();
+    Seconds(2.0f);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Goods);
+    EXPECT_TRUE(Touch()) << "an empty page shows at once and gives touch back";
+}
+
+TEST_F(MarketTest, BuyingTheDearestBundleSpendsTheStarsAddsFifteenPacksAndOpensTheSplash) {
+    Player::RealPlayer().SetStarCoins(2000);
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    Bundle(market, 4).Button()->InvokePress();
+    EXPECT_EQ(Player::RealPlayer().StarCoins(), 0);
+    EXPECT_EQ(Player::RealPlayer().CardPacks(), 15);
+    EXPECT_EQ(answer, DialogResult::Positive);
+    EXPECT_EQ(host.splashes, 0) << "not before the market is gone";
+    Seconds(2.0f);
+    EXPECT_EQ(BlackMarketDialog::Instance(), nullptr);
+    EXPECT_EQ(host.splashes, 1);
+    EXPECT_TRUE(AnalyticsEvents().empty()) << "a purchase closes without the nothing-bought event";
+}
+
+TEST_F(MarketTest, ABundleBoughtOutsideAGameKeepsItsPacksForTheNextOne) {
+    host.inGame = false;
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    Bundle(market, 1).Button()->InvokePress();
+    Seconds(2.0f);
+    EXPECT_EQ(Player::RealPlayer().CardPacks(), 1);
+    EXPECT_EQ(host.splashes, 0);
+    EXPECT_EQ(BlackMarketDialog::Instance(), nullptr);
+}
+
+TEST_F(MarketTest, TooFewStarsChargeNothingAndTurnToTheTyrantsPage) {
+    Player::RealPlayer().SetStarCoins(199);
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    Bundle(market, 1).Button()->InvokePress();
+    Seconds(2.0f);
+    EXPECT_EQ(Player::RealPlayer().StarCoins(), 199);
+    EXPECT_EQ(Player::RealPlayer().CardPacks(), 0);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Goods);
+    EXPECT_FALSE(answer.has_value());
+}
+
+TEST_F(MarketTest, TheBackKeyByPage) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    market.SwitchTo(BlackMarketPages::Waiting);
+    Seconds(1.5f);
+    BackKey();
+    Seconds(1.0f);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Waiting) << "ignored while waiting";
+    EXPECT_FALSE(Touch());
+
+    market.SwitchTo(BlackMarketPages::Alert);
+    Seconds(1.5f);
+    BackKey();
+    Seconds(2.0f);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Cards) << "the alert goes back to the offers";
+    EXPECT_FALSE(answer.has_value());
+
+    BackKey();
+    Seconds(1.5f);
+    EXPECT_EQ(answer, DialogResult::Cancel);
+}
+
+TEST_F(MarketTest, TheCloseButtonSaysNothingWasBought) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Tyrants);
+    market.CloseButton()->InvokePress();
+    Seconds(1.5f);
+    EXPECT_EQ(answer, DialogResult::Cancel);
+    EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"StoreDialog:Result:Nothing"});
+}
+
+TEST_F(MarketTest, LoadingWithoutATabIsRefused) {
+    BlackMarketDialog& market = platform::SceneObject::Create("Bare").AddComponent<BlackMarketDialog>();
+    EXPECT_THROW(market.Load(), platform::NotSupportedError);
+}
+
+}  // namespace
+}  // namespace Alpha::test
