@@ -29,6 +29,7 @@
 #include "quests/QuestControl.hpp"
 #include "quests/QuestManager.hpp"
 #include "quests/QuestPanelNeighbour.hpp"
+#include "quests/RewardDialogs.hpp"
 #include "quests/ScenarioComicPresenter.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
@@ -103,6 +104,9 @@ void InstallGame(platform::Engine& engine) {
     // The menu's scenario start plays the comic; its options page refreshes the panel's texts.
     static Alpha::ScenarioComicPresenter comic;
     Alpha::MMScenariosPage::SetComic(&comic);
+    // The turn rules' reward, scenario-end and world-domination dialogs.
+    static Alpha::RewardDialogs rewardDialogs;
+    Alpha::IRewardDialogs::Install(&rewardDialogs);
     Alpha::MMOptionsPage::SetQuestPanel([]() -> Alpha::Shell::IQuestPanel& { return Alpha::QuestControl::Instance(); });
     Alpha::AppDelegate::SetNeighbours(
         {.Quests = &questPanel, .Achievements = &achievementDialogs, .ClickSound = &clickSound});

@@ -7,7 +7,7 @@
 namespace Alpha {
 
 // The rewards and game ends the turn rules announce besides the standard dialogs.
-enum class RewardDialog : int32_t {
+enum class RewardKind : int32_t {
     RegionInvaded = 0,  // a region won in battle; the value is money
     WorldInvaded = 1,   // the whole world owned; the value is star coins
     ScenarioWin = 2,
@@ -22,7 +22,7 @@ public:
     virtual ~IRewardDialogs() = default;
 
     // Queues the dialog in the pool; `value` is unused by the scenario ends.
-    virtual void Show(RewardDialog kind, int value, DialogHandler onClose) = 0;
+    virtual void Show(RewardKind kind, int value, DialogHandler onClose) = 0;
     // The world-domination share dialog; nothing waits for it.
     virtual void ShowWorldDomination() = 0;
 

@@ -17,7 +17,7 @@ void Queue(PopupDialog& dialog) {
     platform::Log::Error("TurnDialogs: no dialog pool; the dialog is dropped");
 }
 
-void Reward(RewardDialog kind, int value, DialogHandler onClose) {
+void Reward(RewardKind kind, int value, DialogHandler onClose) {
     if (IRewardDialogs* rewards = IRewardDialogs::Installed()) {
         rewards->Show(kind, value, std::move(onClose));
         return;
@@ -31,7 +31,7 @@ void Reward(RewardDialog kind, int value, DialogHandler onClose) {
 }  // namespace
 
 void TurnDialogs::CreateRegionInvadedReward(int value, DialogHandler onClose) {
-    Reward(RewardDialog::RegionInvaded, value, std::move(onClose));
+    Reward(RewardKind::RegionInvaded, value, std::move(onClose));
 }
 
 void TurnDialogs::ShowWorldDomination() {
@@ -43,15 +43,15 @@ void TurnDialogs::ShowWorldDomination() {
 }
 
 void TurnDialogs::CreateWorldInvadedReward(int value, DialogHandler onClose) {
-    Reward(RewardDialog::WorldInvaded, value, std::move(onClose));
+    Reward(RewardKind::WorldInvaded, value, std::move(onClose));
 }
 
 void TurnDialogs::CreateScenarioWin(DialogHandler onClose) {
-    Reward(RewardDialog::ScenarioWin, 0, std::move(onClose));
+    Reward(RewardKind::ScenarioWin, 0, std::move(onClose));
 }
 
 void TurnDialogs::CreateScenarioDefeat(DialogHandler onClose) {
-    Reward(RewardDialog::ScenarioDefeat, 0, std::move(onClose));
+    Reward(RewardKind::ScenarioDefeat, 0, std::move(onClose));
 }
 
 void TurnDialogs::Revolution(RevolutionReason reason, DialogHandler onClose) {

@@ -124,9 +124,9 @@ TEST_F(TurnDialogsTest, TheRewardDialogsGoToTheirStandInOrAnswerAtOnce) {
     dialogs.CreateScenarioWin(record);
     dialogs.ShowWorldDomination();
     ASSERT_EQ(rewards.Shown.size(), 3u);
-    EXPECT_EQ(rewards.Shown[0].Kind, RewardDialog::RegionInvaded);
+    EXPECT_EQ(rewards.Shown[0].Kind, RewardKind::RegionInvaded);
     EXPECT_EQ(rewards.Shown[1].Value, 300);
-    EXPECT_EQ(rewards.Shown[2].Kind, RewardDialog::ScenarioWin);
+    EXPECT_EQ(rewards.Shown[2].Kind, RewardKind::ScenarioWin);
     EXPECT_EQ(rewards.WorldDominations, 1);
     EXPECT_EQ(Opened().Object().Name(), "RegionInvadedReward");
     TapButton(*Opened().YesButton);

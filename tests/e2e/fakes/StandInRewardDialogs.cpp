@@ -9,15 +9,15 @@
 namespace Alpha::test {
 namespace {
 
-const char* NameOf(RewardDialog kind) {
+const char* NameOf(RewardKind kind) {
     switch (kind) {
-        case RewardDialog::RegionInvaded:
+        case RewardKind::RegionInvaded:
             return "RegionInvadedReward";
-        case RewardDialog::WorldInvaded:
+        case RewardKind::WorldInvaded:
             return "WorldInvadedReward";
-        case RewardDialog::ScenarioWin:
+        case RewardKind::ScenarioWin:
             return "ScenarioWin";
-        case RewardDialog::ScenarioDefeat:
+        case RewardKind::ScenarioDefeat:
             return "ScenarioDefeat";
     }
     return "Reward";
@@ -41,7 +41,7 @@ StandInRewardDialogs::~StandInRewardDialogs() {
     }
 }
 
-void StandInRewardDialogs::Show(RewardDialog kind, int value, DialogHandler onClose) {
+void StandInRewardDialogs::Show(RewardKind kind, int value, DialogHandler onClose) {
     Shown.push_back({kind, value});
     Queue(StandInDialog(NameOf(kind), std::to_string(value), std::move(onClose)));
 }

@@ -12,14 +12,14 @@ namespace Alpha::test {
 class StandInRewardDialogs final : public IRewardDialogs {
 public:
     struct Asked {
-        RewardDialog Kind;
+        RewardKind Kind;
         int Value;
     };
 
     StandInRewardDialogs();
     ~StandInRewardDialogs() override;
 
-    void Show(RewardDialog kind, int value, DialogHandler onClose) override;
+    void Show(RewardKind kind, int value, DialogHandler onClose) override;
     void ShowWorldDomination() override;
 
     std::vector<Asked> Shown;
