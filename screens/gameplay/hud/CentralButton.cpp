@@ -11,6 +11,7 @@
 #include "game/root/actions/ActionSequence.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/WeakHandle.hpp"
+#include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/sprites/BaseSprite.hpp"
 #include "screens/gameplay/hud/ICentralButtonHost.hpp"
@@ -159,10 +160,6 @@ void CentralButton::HideNotification() {
     Animations::VerticalFlipOut(*_icon, 0.0f, std::nullopt, [badge] { badge->Object().SetActive(false); });
 }
 
-platform::Color CentralButton::Color() const {
-    return KSpriteButton::Color();
-}
-
 void CentralButton::SetColor(platform::Color color) {
     KSpriteButton::SetColor(color);
     if (_icon != nullptr) {
@@ -177,6 +174,7 @@ void CentralButton::OnCentralPressed(KButton& sender) {
         return;
     }
     if (_host == nullptr) {
+        platform::Log::Error("The central button has no gameplay root to open the army hall or the map");
         return;
     }
     if (_type == Types::Army) {

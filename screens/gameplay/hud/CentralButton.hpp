@@ -24,8 +24,9 @@ public:
     // Region of the last audience, handed to the map when the turn ends; -1 when none.
     int LastAudienceRegion = -1;
 
-    // Set before the first press; the button keeps it as a plain pointer because the host
-    // (the gameplay root) owns the button and outlives it.
+    // Set before the first press (without one a press only logs an error); the button keeps
+    // it as a plain pointer because the host (the gameplay root) owns the button and outlives
+    // it.
     void SetHost(ICentralButtonHost* host) { _host = host; }
 
     // Refused: the button needs its type.
@@ -53,7 +54,6 @@ public:
     KText* BadgeText() const { return _counter; }
 
     // The badge keeps its own colour and takes only the alpha.
-    platform::Color Color() const override;
     void SetColor(platform::Color color) override;
 
     // Puts the live central button back at its place in the bottom row and shows the top

@@ -2,6 +2,7 @@
 #include "core/events/Events.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
+#include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
 #include "screens/gameplay/hud/ICentralButtonHost.hpp"
@@ -134,6 +135,17 @@ TEST_F(CentralButtonTest, PressesDuringAFlipOrWhileHiddenAreIgnored) {
     Press(button);
     EXPECT_EQ(host.calls, std::vector<std::string>{"ExitToMap 1 4"});
     EXPECT_EQ(Played("Audio/SFX/click_map"), 1);
+}
+
+TEST_F(CentralButtonTest, APressWithoutAGameplayRootOnlyLogsAnError) {
+    CentralButton& button = platform::SceneObject::Create("Orphan").AddComponent<CentralButton>();
+    button.transform().SetPosition({320, 500, -10});
+    button.Load(Types::Map);
+    Frames(1);
+    platform::LogCapture log;
+    Press(button);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(Played("Audio/SFX/click_map"), 0);
 }
 
 TEST_F(CentralButtonTest, TheArmyPressOpensTheArmyHallAndTurnsTheButtonToTheMap) {

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace Alpha::test {
@@ -145,6 +147,14 @@ TEST_F(VungleOfferTest, TheFirstVideoFromTurnOneThenTwoTurnsAfterTheLastWatched)
         Session().SetTurns(t.turn);
         EXPECT_EQ(offer.IsAbleToShowVungle(), t.able) << "turn " << t.turn;
     }
+}
+
+TEST_F(VungleOfferTest, TheBonusStopsAtTheLargestAmountInsteadOfWrapping) {
+    Session().SetMoney(std::numeric_limits<std::int32_t>::max() - 10);
+    ASSERT_TRUE(Show());
+    Seconds(2.0f);
+    Watch(true);
+    EXPECT_EQ(Session().Money(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(VungleOfferTest, NoOfferInThePaidEditionOrWithAdsOff) {
