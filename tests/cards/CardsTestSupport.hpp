@@ -7,6 +7,7 @@
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/Dialog.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/effects/effect_assets.hpp"
 
