@@ -21,6 +21,7 @@
 #include "ui/controls/KText.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace Alpha {
 namespace {
@@ -114,7 +115,8 @@ void MMScenariosPage::ShowPrevious() {
 }
 
 void MMScenariosPage::OnBackButtonPressed(MainMenuController& mm) {
-    if (!_starting) {
+    // A panel on its way in would give touch back in the middle of the page switch.
+    if (!_starting && !_switching) {
         MMPage::OnBackButtonPressed(mm);
     }
 }
@@ -124,7 +126,8 @@ void MMScenariosPage::StartScenario() {
         return;
     }
     _starting = true;
-    _view->AnimateOut(true);
+    // The panel destroys itself at the end of its way out.
+    std::exchange(_view, nullptr)->AnimateOut(true);
     for (KSpriteButton* arrow : {_rArrow, _lArrow}) {
         arrow->SetState(KButton::States::Disabled());
         arrow->RunAction(std::make_shared<ActionOpacityTo>(0.0f, ARROW_FADE_TIME));

@@ -38,10 +38,11 @@ public:
     void LoadScenarioDialog(Animation animation);
     void ShowNext();
     void ShowPrevious();
-    // Ignored once a scenario is starting.
+    // Ignored during a panel change and once a scenario is starting.
     void OnBackButtonPressed(MainMenuController& mm) override;
 
     const Scenario& Shown() const { return *_scenario; }
+    // Null once a scenario is starting.
     ScenarioView* View() const { return _view; }
     KSpriteButton* NextArrow() const { return _rArrow; }
     KSpriteButton* PreviousArrow() const { return _lArrow; }

@@ -119,8 +119,8 @@ TEST(MenuScenarioOrder, TheArrowsWrapBothWaysThroughTheFollowCard) {
     EXPECT_EQ(MMScenariosPage::PreviousEntry(Row(1)).Id, 0);
 }
 
-// An arrow slides the panels for 0.5 s with touch off; the old panel goes, the new one stands
-// at the screen centre.
+// An arrow slides the panels for 0.5 s with touch and the back key off; the old panel goes,
+// the new one stands at the screen centre.
 TEST_F(MenuPagesTest, AnArrowSwapsThePanelWithTouchOffForTheSlide) {
     MMScenariosPage& page = OpenScenarios();
     ASSERT_EQ(page.Shown().Id, 0);
@@ -128,6 +128,9 @@ TEST_F(MenuPagesTest, AnArrowSwapsThePanelWithTouchOffForTheSlide) {
     TapObject("Menu/MenuPage/NextArrow");
     EXPECT_EQ(page.Shown().Id, 1);
     EXPECT_FALSE(TouchOn());
+    BackKey();
+    Frames(1);
+    EXPECT_FALSE(menu->InSwitch()) << "the back key waits for the panels";
     Seconds(0.6f);
     EXPECT_TRUE(TouchOn());
     EXPECT_NE(page.View(), old);
@@ -189,6 +192,7 @@ TEST_F(MenuPagesTest, StartPressedTwicePlaysTheComicOnceAndItsEndStartsTheScenar
     TapObject(play);
     EXPECT_EQ(comic.shown, std::vector<int>{0});
     EXPECT_TRUE(page.Starting());
+    EXPECT_EQ(page.View(), nullptr) << "the panel is on its way out";
     EXPECT_EQ(page.NextArrow()->State(), KButton::States::Disabled());
     Seconds(1.0f);
     EXPECT_EQ(page.Header->Text(), Row(0).Name());
