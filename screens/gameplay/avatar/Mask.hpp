@@ -14,9 +14,9 @@ namespace Alpha {
 
 // Our "Prefabs/Mask": an object that hides what lies behind it within its scaled unit square
 // (centred on its object, in world units). The renderer draws back to front without a depth
-// buffer, so masks hide whole targets: after every frame's update each target whose world
-// position lies inside the square of any active mask has its renderers switched off, the
-// others on, so that several masks over one list agree. The avatar editor masks its
+// buffer, so masks hide whole targets: after every frame's update each target drawn partly
+// within the square of any active mask (or whose origin lies in it) has its renderers switched
+// off, the others on, so that several masks over one list agree. The avatar editor masks its
 // carousel's sides, the avatar message the text beyond its bubble.
 class Mask : public platform::Component {
 public:
@@ -35,7 +35,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static bool AnyCovers(platform::Vector3 world);
+    // The world rectangle from `min` to `max` (x and y) overlaps the square.
+    bool Overlaps(const platform::Vector3& min, const platform::Vector3& max) const;
+    static bool AnyCovers(const platform::SceneObject& target);
     static std::vector<Mask*>& Masks();
 
     std::vector<platform::WeakHandle<platform::SceneObject>> _targets;
