@@ -16,6 +16,7 @@
 #include "screens/gameplay/hud/GameplayWeather.hpp"
 #include "screens/gameplay/hud/MoneyUpdater.hpp"
 #include "screens/gameplay/hud/TurnsCounter.hpp"
+#include "screens/gameplay/hud/VungleButton.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
@@ -44,7 +45,7 @@ T& At(platform::SceneObject* parent, const char* name, platform::Vector3 positio
     return object.AddComponent<T>();
 }
 
-// The head-up display's parts over a white back, as the gameplay root lays them out, at phone
+// The head-up display's parts (the video offer among them) over a white back, as the gameplay root lays them out, at phone
 // and tablet shapes with the text kept out. REGIME_UPDATE_GOLDEN=1 rewrites the pictures.
 class HudGoldenTest : public ::Testing::ScreenFixture, public ::testing::WithParamInterface<::Testing::ScreenShape> {
 protected:
@@ -59,7 +60,7 @@ protected:
     }
     ~HudGoldenTest() override { Help::SetRandom(nullptr); }
 
-    void TopPanel() {
+    KSlicedSprite& TopPanel() {
         const platform::Vector3 zero = Help::TargetScreenZero();
         const platform::Vector3 max = Help::TargetScreenMax();
         const platform::Vector3 size = Help::TargetScreenSize();
@@ -73,6 +74,7 @@ protected:
         At<Counter>(&panel.Object(), "Coins", {Help::ScreenCenter().x + 40, max.y - 62, -11})
             .Load<CoinsUpdater>(Palette::Gold, "CoinsIcon");
         At<TurnsCounter>(&panel.Object(), "Turns", {zero.x + 0.865f * size.x, max.y - 62, -11}).Load();
+        return panel;
     }
 
     void Finish(const std::string& name) {
@@ -83,7 +85,12 @@ protected:
 
 TEST_P(HudGoldenTest, TheBottomRowWithTheEndTurnButtonAndItsBadge) {
     platform::LogCapture log;
-    TopPanel();
+    KSlicedSprite& panel = TopPanel();
+    const platform::Vector3 money = Find("TopPanel/Money")->transform().LocalPosition();
+    platform::SceneObject& video = platform::SceneObject::Create("Vungle");
+    video.SetParent(&panel.Object(), false);
+    video.transform().SetLocalPosition(money + platform::Vector3{75, -71, -0.1f});
+    video.AddComponent<VungleButton>().Load();
     const platform::Vector3 zero = Help::TargetScreenZero();
     const platform::Vector3 size = Help::TargetScreenSize();
     CounterButton& avatar = At<CounterButton>(nullptr, "AvatarButton", {zero.x + 0.25f * size.x, 130, -10});
