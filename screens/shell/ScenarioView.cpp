@@ -104,8 +104,9 @@ void ScenarioView::Build(bool taskView) {
     _back->SetSize({width, _panel->Size().y + 2 * TOP_BOTTON_MARGIN + 80.0f});
 
     if (follow) {
-        // The card has no task row: its contents close up under a shorter background.
-        _title->transform().SetLocalPosition(_title->transform().LocalPosition() + platform::Vector3{0, -40, 0});
+        // The card has no task row: its contents close up under a shorter background. The
+        // title comes down by 20, not 40: further it would run into the picture.
+        _title->transform().SetLocalPosition(_title->transform().LocalPosition() + platform::Vector3{0, -20, 0});
         panelObject.transform().SetLocalPosition(panelObject.transform().LocalPosition() + platform::Vector3{0, 20, 0});
         _back->SetSize(_back->Size() - platform::Vector2{0.0f, 40.0f});
         return;
