@@ -216,9 +216,6 @@ void ResultControl::AnimateIn() {
     float delay = RowDelay;
     for (int i = 0; i < _panel->ChildsCount(); ++i) {
         KGUI* row = _panel->Item(i);
-        if (row == _friends) {
-            continue;
-        }
         Animations::HorizontalFlipIn(*row, delay, {}, row->Scale().x);
         if (row == _turns) {
             Animations::HorizontalFlipIn(*_regions, delay, {}, 1.0f);
