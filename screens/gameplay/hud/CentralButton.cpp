@@ -192,7 +192,7 @@ void CentralButton::RestoreUI() {
     if (button == nullptr) {
         return;
     }
-    button->Object().transform().SetLocalPosition({Help::ScreenCenter().x, RowY, RowZ});
+    button->Object().transform().SetPosition({Help::ScreenCenter().x, RowY, RowZ});
     if (button->_host != nullptr) {
         button->_host->ShowPanels();
     }

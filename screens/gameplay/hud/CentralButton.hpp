@@ -56,8 +56,8 @@ public:
     // The badge keeps its own colour and takes only the alpha.
     void SetColor(platform::Color color) override;
 
-    // Puts the live central button back at its place in the bottom row and shows the top
-    // and bottom panels; the world map runs it once it is shown.
+    // Puts the live central button back at its place on the screen in the bottom row and shows
+    // the top and bottom panels; the world map runs it once it is shown.
     static void RestoreUI();
     // The central button of the running gameplay root, or null.
     static CentralButton* Live();

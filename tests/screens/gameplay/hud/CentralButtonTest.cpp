@@ -202,10 +202,14 @@ TEST_F(CentralButtonTest, TheBadgeFlipsInAndOutAndKeepsItsColourUnderAFade) {
 }
 
 TEST_F(CentralButtonTest, RestoreUiPutsTheLiveButtonBackAndShowsThePanels) {
+    // Under a root at the screen's centre, as in the gameplay scene: the place is on the screen.
+    platform::SceneObject& root = platform::SceneObject::Create("SceneRoot");
+    root.transform().SetPosition({320, 568, 0});
     CentralButton& button = Button(Types::Map);
+    button.Object().SetParent(&root, false);
     button.transform().SetLocalPosition({10, 900, 0});
     CentralButton::RestoreUI();
-    EXPECT_EQ(button.transform().LocalPosition(), platform::Vector3(320, 130, -10));
+    EXPECT_EQ(button.transform().Position(), platform::Vector3(320, 130, -10));
     EXPECT_EQ(host.calls, std::vector<std::string>{"ShowPanels"});
 
     platform::Destroy(&button.Object());
