@@ -4,6 +4,10 @@
 #include "app/LoadingScene.hpp"
 #include "battle/views/CardViews.hpp"
 #include "battle/views/battle_assets.hpp"
+#include "cards/dialogs/CardDialogs.hpp"
+#include "cards/market/IMarketHost.hpp"
+#include "cards/market/MarketDialogs.hpp"
+#include "cards/splash/CardsSplashController.hpp"
 #include "core/GameConst.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
@@ -31,6 +35,7 @@
 #include "quests/QuestPanelNeighbour.hpp"
 #include "quests/RewardDialogs.hpp"
 #include "quests/ScenarioComicPresenter.hpp"
+#include "screens/gameplay/Gameplay.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/MMOptionsPage.hpp"
@@ -48,6 +53,33 @@ namespace {
 constexpr const char* NotBuilt =
     "Not built yet, skipped: the gameplay scene, the gameplay root's open screen, the brokers board "
     "levels, the world map's position save, the game reset";
+
+}  // namespace
+
+namespace {
+
+// The gameplay root as the market sees it: absent outside the gameplay scene.
+class GameplayMarketHost final : public Alpha::IMarketHost {
+public:
+    bool InGame() const override { return Alpha::Gameplay::Instance() != nullptr; }
+    int LastVungleTurn() const override {
+        const Alpha::Gameplay* root = Alpha::Gameplay::Instance();
+        return root != nullptr ? root->LastVungleTurn : -2;
+    }
+    void SetLastVungleTurn(int turn) override {
+        if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {
+            root->LastVungleTurn = turn;
+        }
+    }
+    void HideVungleButton() override {
+        platform::Log::Error("Market: the gameplay root offers no way to hide its rewarded-video button");
+    }
+    void LoadCardsSplash() override {
+        if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {
+            root->LoadCardsSplash();
+        }
+    }
+};
 
 }  // namespace
 
@@ -107,6 +139,19 @@ void InstallGame(platform::Engine& engine) {
     // The turn rules' reward, scenario-end and world-domination dialogs.
     static Alpha::RewardDialogs rewardDialogs;
     Alpha::IRewardDialogs::Install(&rewardDialogs);
+    // The card sheet and the market for every screen that opens them, the market's view of
+    // the gameplay root, and the quest button the card splash hides while it deals.
+    static Alpha::CardDialogs cardDialogs;
+    static Alpha::MarketDialogs marketDialogs;
+    static GameplayMarketHost marketHost;
+    Alpha::ICardDialogs::Install(&cardDialogs);
+    Alpha::IMarketDialogs::Install(&marketDialogs);
+    Alpha::IMarketHost::Install(&marketHost);
+    Alpha::CardsSplashController::SetQuestButton(
+        {.Visible = [] { return Alpha::QuestControl::Instance().ButtonVisible(); },
+         .SetVisible = [](bool visible, bool animate) {
+             Alpha::QuestControl::Instance().SetButtonVisible(visible, animate);
+         }});
     Alpha::MMOptionsPage::SetQuestPanel([]() -> Alpha::Shell::IQuestPanel& { return Alpha::QuestControl::Instance(); });
     Alpha::AppDelegate::SetNeighbours(
         {.Quests = &questPanel, .Achievements = &achievementDialogs, .ClickSound = &clickSound});
