@@ -32,7 +32,9 @@ platform::SceneObject* GameplayWeather::Instantiate(const char* path) const {
         platform::Log::Error(std::string("The weather effect '") + path + "' is missing");
         return nullptr;
     }
-    platform::SceneObject& object = asset->Instantiate(root);
+    // Built where the asset places it on the screen, then kept there under the root.
+    platform::SceneObject& object = asset->Instantiate();
+    object.SetParent(root, true);
     platform::Transform& transform = object.transform();
     transform.SetLocalPosition(transform.LocalPosition() + platform::Vector3{0.0f, 0.0f, EffectDepth});
     return &object;

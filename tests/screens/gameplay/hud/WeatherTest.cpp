@@ -2,6 +2,7 @@
 #include "core/world/World.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/particles/ParticleSystem.hpp"
 #include "platform/render/material_assets.hpp"
 #include "screens/gameplay/hud/GameplayMusic.hpp"
 #include "screens/gameplay/hud/GameplayWeather.hpp"
@@ -108,6 +109,9 @@ TEST_F(GameplayWeatherTest, ASecondCataclysmStartMakesNoSecondFogAndTheNextStart
     EXPECT_EQ(Fogs(), 1);
     Rain* rain = weather.RainEffect();
     EXPECT_EQ(rain->State(), 1);
+    ASSERT_NE(rain->Particle, nullptr);
+    EXPECT_FLOAT_EQ(rain->Particle->Object().transform().Position().x, Help::ScreenCenter().x - 200)
+        << "the rain stands where its asset puts it on the screen";
 
     weather.StopCataclysmEffect();
     EXPECT_FALSE(weather.IsRaining());
