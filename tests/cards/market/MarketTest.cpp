@@ -1,6 +1,7 @@
 #include "cards/market/BlackMarketDialog.hpp"
 
 #include "cards/market/BlackMarketCardsPage.hpp"
+#include "cards/market/BlackMarketBundlesPage.hpp"
 #include "cards/market/CardsBundleOffer.hpp"
 #include "game/root/SceneController.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -137,6 +138,39 @@ TEST_F(MarketTest, TheCloseButtonSaysNothingWasBought) {
     Seconds(1.5f);
     EXPECT_EQ(answer, DialogResult::Cancel);
     EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"StoreDialog:Result:Nothing"});
+}
+
+TEST_F(MarketTest, AWatchedVideoLeavesBothPagesAndRecordsTheTurn) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    GameSession::Current()->SetTurns(7);
+    GameOffer& onGoods = market.Goods()->CreateRewardedVideoOffer(platform::Vector2{560, 130});
+    market.Goods()->AddOffer(onGoods);
+    GameOffer& onCards = market.Cards()->CreateRewardedVideoOffer(platform::Vector2{560, 130});
+    market.Cards()->AddOffer(onCards);
+    onCards.OnBeforeAccepting();
+    Seconds(1.5f);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Waiting);
+    onCards.OnOfferResult(GameOfferResultCode::Accepted);
+    Seconds(2.0f);
+    EXPECT_EQ(GameSession::Current()->Money(), 10'000'000 + 100'000);
+    EXPECT_EQ(host.lastVungleTurn, 7);
+    EXPECT_EQ(host.hiddenButtons, 1);
+    EXPECT_EQ(market.Goods()->ItemsCount(), 0);
+    EXPECT_EQ(market.Cards()->ItemsCount(), 4);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Cards);
+}
+
+TEST_F(MarketTest, AVideoNotWatchedEndsOnTheAlertPage) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Tyrants);
+    GameOffer& video = market.Goods()->CreateRewardedVideoOffer();
+    market.Goods()->AddOffer(video);
+    video.OnBeforeAccepting();
+    Seconds(1.5f);
+    video.OnOfferResult(GameOfferResultCode::Rejected);
+    Seconds(1.5f);
+    EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Alert);
+    EXPECT_EQ(GameSession::Current()->Money(), 10'000'000);
+    EXPECT_EQ(market.Goods()->ItemsCount(), 1);
 }
 
 TEST_F(MarketTest, LoadingWithoutATabIsRefused) {
