@@ -1,20 +1,43 @@
 #include "screens/gameplay/Gameplay.hpp"
 
+#include "core/GameConst.hpp"
+#include "core/events/ConsulStateEvent.hpp"
+#include "core/events/Events.hpp"
+#include "core/profile/AchievementProgress.hpp"
+#include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
+#include "core/turn/current_session.hpp"
+#include "game/root/SceneController.hpp"
+#include "game/root/SoundManager.hpp"
+#include "game/root/screen_metrics.hpp"
 #include "game/root/SceneTranslatorManager.hpp"
 #include "game/root/VerticalSceneTranslator.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
+#include "screens/gameplay/GameplayHud.hpp"
 #include "screens/gameplay/GameplayTurnParts.hpp"
+#include "screens/gameplay/IArmyHall.hpp"
+#include "screens/gameplay/exit_to_map.hpp"
+#include "screens/gameplay/hud/CentralButton.hpp"
+#include "screens/gameplay/avatar/Avatar.hpp"
+#include "screens/gameplay/avatar/AvatarDialog.hpp"
+#include "screens/gameplay/hud/GameplayWeather.hpp"
+#include "screens/gameplay/hud/TurnsCounter.hpp"
 #include "screens/gameplay/ICardsSplashScreen.hpp"
 #include "screens/shell/BackButtonHelper.hpp"
 #include "screens/shell/Dialogs.hpp"
+#include "screens/shell/IMarketDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/TutorialHand.hpp"
+#include "ui/controls/Counter.hpp"
+#include "ui/controls/CounterButton.hpp"
 #include "ui/controls/KGUI.hpp"
+#include "ui/controls/KSlicedSprite.hpp"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -24,6 +47,18 @@ namespace {
 GameplayNeighbours& InstalledNeighbours() {
     static GameplayNeighbours neighbours;
     return neighbours;
+}
+
+void RaiseConsulState(bool isBrokersBoard, const ButtonStates& state) {
+    Events::Instance().Raise(ConsulStateEvent(isBrokersBoard, state));
+}
+
+void ShowDialog(Dialog& dialog) {
+    if (DialogsPool* pool = DialogsPool::Current()) {
+        pool->ShowDialog(dialog);
+    } else {
+        platform::Log::Error("Gameplay: no dialog pool; the dialog is not shown");
+    }
 }
 
 platform::Routine InvokeAfter(std::function<void()> callback, float delay) {
@@ -39,13 +74,14 @@ void Gameplay::SetNeighbours(GameplayNeighbours neighbours) { InstalledNeighbour
 
 const GameplayNeighbours& Gameplay::Neighbours() { return InstalledNeighbours(); }
 
-Gameplay::Gameplay() = default;
+Gameplay::Gameplay() : _hud(std::make_unique<GameplayHud>()) {}
 Gameplay::~Gameplay() = default;
 
 void Gameplay::Awake() {
     SceneComponent::Awake();
     s_instance = this;
     _turnParts = std::make_unique<GameplayTurnParts>(*this);
+    _weather = std::make_unique<GameplayWeather>(Object());
 }
 
 TurnRules& Gameplay::Rules() { return _turnParts->Rules(); }
@@ -53,6 +89,437 @@ TurnRules& Gameplay::Rules() { return _turnParts->Rules(); }
 void Gameplay::EndTurn(int lastAudienceRegion) { Rules().EndTurn(lastAudienceRegion); }
 
 void Gameplay::CheckTurnConditions() { Rules().CheckTurnConditions(); }
+
+void Gameplay::Start() {
+    SceneComponent::Start();
+    GameSession* session = GameSession::Current();
+    Player& player = Player::RealPlayer();
+    const bool scenario = session != nullptr && session->Scenario() != nullptr;
+    player.SetCurrentState(scenario ? Player::SessionState::Scenario : Player::SessionState::Campaign);
+    Object().transform().SetPosition(Help::ScreenCenter());
+
+    platform::WeakHandle<Gameplay> self(this);
+    const auto forward = [self](void (Gameplay::*press)()) {
+        return [self, press] {
+            if (Gameplay* root = self.Get()) {
+                (root->*press)();
+            }
+        };
+    };
+    _hud->Build(Object(), *this,
+                {.Menu = forward(&Gameplay::GoBack),
+                 .Consul = forward(&Gameplay::PressConsul),
+                 .Avatar = forward(&Gameplay::PressAvatar),
+                 .Coins = forward(&Gameplay::TapCoins)});
+
+    if (const auto& refresh = Neighbours().RefreshQuests) {
+        refresh();
+    }
+    _turnParts->Leaders().LoadLeadersData();
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlayMusic(MAP_MUSIC);
+    }
+    if (BackButtonHelper* back = BackButtonHelper::Instance()) {
+        back->Add(this);
+    }
+    Restore();
+}
+
+void Gameplay::Restore() {
+    try {
+        LoadSave(Player::RealPlayer().HomeInvasionTutorialEnabled());
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string(RESTORE_FAILED) + " (" + error.what() + ")");
+        if (KGUI* loading = _loading.Get()) {
+            platform::Destroy(&loading->Object());
+        }
+        ShowTopPanel();
+        ShowBottomPanel();
+        ShowBack({});
+        OpenWorldMap(false, -1, false, false);
+        RaiseConsulState(true, ButtonStates::Normal());
+    }
+    _loading.Reset();
+}
+
+void Gameplay::LoadSave(bool tutorialStart) {
+    GameSession& session = RequireCurrentSession();
+    if (tutorialStart) {
+        session.State = GameSession::States::Army;
+    }
+    RestoreScreen(session, tutorialStart);
+    const SerializableValue* unlockCards = session.StateValues.Find("UnlockCards");
+    if (unlockCards != nullptr && unlockCards->As<bool>()) {
+        HandOverCards(session);
+        return;
+    }
+    if (session.State != GameSession::States::Result) {
+        CheckTurnConditions();
+    }
+}
+
+void Gameplay::RestoreScreen(GameSession& session, bool tutorialStart) {
+    const GameplayNeighbours& slots = Neighbours();
+    Alpha::CentralButton* central = CentralButton();
+    const auto setType = [central](CentralButton::Types type) {
+        if (central != nullptr) {
+            central->SetType(type);
+        }
+    };
+    const platform::Vector3 centre = Help::ScreenCenter();
+    switch (session.State) {
+    case GameSession::States::Map:
+        OpenWorldMap(false, -1, false, true);
+        RaiseConsulState(true, ButtonStates::Normal());
+        break;
+    case GameSession::States::Audience:
+        if (RoutedScreen screen = CreateScreen(slots.Audience, "audience screen")) {
+            screen.Control->Object().transform().SetPosition({centre.x, centre.y, -0.5f});
+            screen.Control->Load();
+        }
+        setType(CentralButton::Types::Map);
+        RaiseConsulState(false, ButtonStates::Disabled());
+        break;
+    case GameSession::States::Question: {
+        bool plot = false;
+        if (RoutedScreen screen = CreateScreen(slots.Petition, "petition screen")) {
+            _loading = screen.Control;
+            screen.State->LoadState(session);
+            plot = slots.PetitionIsPlot && slots.PetitionIsPlot(*screen.State);
+        }
+        setType(CentralButton::Types::Map);
+        if (central != nullptr) {
+            central->SetState(ButtonStates::Disabled());
+        }
+        const bool disabled = Player::RealPlayer().HomeInvasionTutorialEnabled() || plot;
+        RaiseConsulState(false, disabled ? ButtonStates::Disabled() : ButtonStates::Normal());
+        break;
+    }
+    case GameSession::States::Report:
+        if (RoutedScreen screen = CreateScreen(slots.Report, "turn report")) {
+            _loading = screen.Control;
+            screen.State->LoadState(session);
+        }
+        setType(CentralButton::Types::EndTurn);
+        RaiseConsulState(false, ButtonStates::Disabled());
+        break;
+    case GameSession::States::Result:
+        if (!slots.Result) {
+            platform::Log::Error("Gameplay: the result screen is not built yet; the HUD stays up");
+        } else if (KGUI* result = slots.Result(Object())) {
+            result->Load();
+        }
+        HideGui();
+        break;
+    case GameSession::States::Army:
+        if (RoutedScreen screen = CreateScreen(slots.ArmyHall, "army hall")) {
+            screen.Control->Object().transform().SetPosition(centre);
+            _loading = screen.Control;
+            auto* hall = dynamic_cast<IArmyHall*>(screen.State);
+            if (tutorialStart && hall != nullptr) {
+                hall->LoadTutorialBattle();
+            } else {
+                screen.State->LoadState(session);
+            }
+        }
+        setType(CentralButton::Types::Map);
+        break;
+    case GameSession::States::BrokersBoard:
+        if (RoutedScreen screen = CreateScreen(slots.BrokersBoard, "brokers board")) {
+            _loading = screen.Control;
+            screen.State->LoadState(session);
+        }
+        RaiseConsulState(true, ButtonStates::Disabled());
+        break;
+    default:
+        break;
+    }
+}
+
+void Gameplay::HandOverCards(GameSession& session) {
+    ICardsSplashScreen* splash = NewCardsSplash();
+    if (splash == nullptr) {
+        return;
+    }
+    splash->LoadState(session);
+    // The hall the splash was restored over, when it was one; read when the splash closes.
+    platform::WeakHandle<KGUI> hallControl;
+    IArmyHall* hall = nullptr;
+    if (KGUI* loading = _loading.Get()) {
+        hall = dynamic_cast<IArmyHall*>(loading);
+        if (hall != nullptr) {
+            hallControl = loading;
+        }
+    }
+    platform::WeakHandle<Gameplay> self(this);
+    splash->Show(false, [self, hallControl, hall](DialogResult result) {
+        Gameplay* root = self.Get();
+        if (root == nullptr) {
+            return;
+        }
+        GameSession* current = GameSession::Current();
+        if (hall != nullptr && hallControl) {
+            hall->OnCardsUpdated(result);
+        } else if (current != nullptr && current->State == GameSession::States::Map &&
+                   current->Scenario() != nullptr) {
+            root->_turnParts->GameEnd().EndGame(false);
+            return;
+        }
+        root->SetCardsSplash(nullptr);
+        root->LoadCardsSplash();
+    });
+}
+
+void Gameplay::OpenWorldMap(bool endTurn, int lastAudienceRegion, bool animateIn, bool skipCards) {
+    const GameplayNeighbours& slots = Neighbours();
+    GameSession* session = GameSession::Current();
+    if (!slots.Map) {
+        platform::Log::Error("Gameplay: the world map is not built yet; the HUD stays up without it");
+    } else if (session != nullptr) {
+        slots.Map(Object(), session->World(), endTurn, lastAudienceRegion, animateIn);
+    }
+    if (Alpha::CentralButton* central = CentralButton()) {
+        central->NextTurn = false;
+        central->LastAudienceRegion = -1;
+    }
+    if (session != nullptr && session->Scenario() == nullptr && slots.CheckQuests) {
+        slots.CheckQuests();
+    }
+    if (_music.Bgm() == GameplayMusic::BGM::None) {
+        UpdateMusic();
+    }
+    if (!skipCards) {
+        LoadCardsSplash();
+    }
+}
+
+void Gameplay::LoadCardsSplash() {
+    Player& player = Player::RealPlayer();
+    if (player.CardPacks() <= 0) {
+        player.SetCardPacks(0);
+        return;
+    }
+    if (CardsSplash() != nullptr) {
+        return;
+    }
+    ICardsSplashScreen* splash = NewCardsSplash();
+    if (splash == nullptr) {
+        return;
+    }
+    player.SetCardPacks(player.CardPacks() - 1);
+    splash->Load(10);
+    platform::WeakHandle<Gameplay> self(this);
+    splash->Show(true, [self](DialogResult) {
+        Gameplay* root = self.Get();
+        if (root == nullptr) {
+            return;
+        }
+        root->SetCardsSplash(nullptr);
+        root->LoadCardsSplash();
+        if (auto* hall = dynamic_cast<IArmyHall*>(root->RootControl())) {
+            hall->OnCardsUpdated(DialogResult::Positive);
+        }
+    });
+}
+
+ICardsSplashScreen* Gameplay::NewCardsSplash() {
+    const GameplayNeighbours::CardsSplashFactory& factory = Neighbours().CardsSplash;
+    if (!factory) {
+        platform::Log::Error("Gameplay: the card-pack splash is not built yet; no pack is opened");
+        return nullptr;
+    }
+    ICardsSplashScreen* splash = factory(Object());
+    SetCardsSplash(splash);
+    return splash;
+}
+
+ICardsSplash& Gameplay::CreateCardsSplash() {
+    if (ICardsSplashScreen* splash = NewCardsSplash()) {
+        return *splash;
+    }
+    return _turnParts->MissingCardsSplash();
+}
+
+RoutedScreen Gameplay::CreateScreen(const GameplayNeighbours::ScreenFactory& factory, const char* what) {
+    if (!factory) {
+        platform::Log::Error(std::string("Gameplay: the ") + what + " is not built yet; the HUD stays up");
+        return {};
+    }
+    return factory(Object());
+}
+
+void Gameplay::ExitToMap(bool endTurn, int lastAudienceRegion) { Help::ExitToMap(endTurn, lastAudienceRegion); }
+
+void Gameplay::OpenArmyManagement(std::function<void()> onOpened) {
+    platform::WeakHandle<Gameplay> self(this);
+    const auto open = [self, onOpened = std::move(onOpened)] {
+        Gameplay* root = self.Get();
+        if (root == nullptr) {
+            return;
+        }
+        RoutedScreen screen = root->CreateScreen(Neighbours().ArmyHall, "army hall");
+        auto* hall = dynamic_cast<IArmyHall*>(screen.State);
+        if (hall == nullptr) {
+            return;
+        }
+        screen.Control->Object().transform().SetPosition(Help::ScreenCenter());
+        hall->LoadManage();
+        if (onOpened) {
+            onOpened();
+        }
+    };
+    if (IGameState* screen = RootControl()) {
+        screen->Close(open);
+    } else {
+        open();
+    }
+}
+
+bool Gameplay::IsBrokersBoardAbleToOpen() const {
+    const auto& able = Neighbours().BrokersBoardAbleToOpen;
+    return able && able();
+}
+
+void Gameplay::ShowPanels() {
+    ShowTopPanel();
+    ShowBottomPanel();
+}
+
+void Gameplay::PressConsul() {
+    GameSession* session = GameSession::Current();
+    if (session == nullptr) {
+        return;
+    }
+    Player& player = Player::RealPlayer();
+    if (session->State == GameSession::States::Question) {
+        if (player.Consul() < 1) {
+            ShowDialog(Dialogs::BuyConsul([](DialogResult result) {
+                if (result == DialogResult::Positive) {
+                    Player& buyer = Player::RealPlayer();
+                    buyer.SetConsul(buyer.Consul() + GameConst::CONSULS_IN_PACK);
+                }
+            }));
+            return;
+        }
+        platform::WeakHandle<Gameplay> self(this);
+        ShowDialog(Dialogs::UseConsul([self](DialogResult result) {
+            Gameplay* root = self.Get();
+            if (root == nullptr || result != DialogResult::Positive) {
+                return;
+            }
+            if (SceneController* controller = SceneController::Instance()) {
+                controller->SetTouchEnabled(false);
+            }
+            if (CounterButton* consul = root->Consul()) {
+                consul->SetState(ButtonStates::Disabled());
+            }
+            Player& user = Player::RealPlayer();
+            user.SetConsul(user.Consul() - 1);
+            user.SetConsulUsed(user.ConsulUsed() + 1);
+            AchievementProgress::IncreaseBy("Brain", 1);
+        }));
+        return;
+    }
+    if (CounterButton* consul = Consul()) {
+        consul->SetState(ButtonStates::Disabled());
+    }
+    platform::WeakHandle<Gameplay> self(this);
+    const auto open = [self] {
+        if (Gameplay* root = self.Get()) {
+            root->OpenBrokersBoard();
+        }
+    };
+    if (IGameState* screen = RootControl()) {
+        screen->Close(open);
+    } else {
+        open();
+    }
+}
+
+void Gameplay::OpenBrokersBoard() {
+    if (RoutedScreen screen = CreateScreen(Neighbours().BrokersBoard, "brokers board")) {
+        screen.Control->Load();
+    }
+}
+
+void Gameplay::PressAvatar() {
+    platform::WeakHandle<Gameplay> self(this);
+    ShowDialog(AvatarDialog::Show([self](DialogResult) {
+        if (Gameplay* root = self.Get()) {
+            if (Avatar* face = root->_hud->AvatarFace()) {
+                face->UpdateView(-1, -1, -1, -1);
+            }
+        }
+    }));
+}
+
+void Gameplay::TapCoins() {
+    IMarketDialogs* market = IMarketDialogs::Installed();
+    if (market == nullptr) {
+        platform::Log::Error("Gameplay: the market is not built yet");
+        return;
+    }
+    if (Dialog* dialog = market->Create(BlackMarketTab::Tyrants)) {
+        ShowDialog(*dialog);
+    }
+}
+
+Alpha::CentralButton* Gameplay::CentralButton() const { return _hud->CentralButton(); }
+CounterButton* Gameplay::Consul() const { return _hud->Consul(); }
+CounterButton* Gameplay::AvatarButton() const { return _hud->AvatarButton(); }
+KSlicedSprite* Gameplay::TopPanel() const { return _hud->TopPanel(); }
+
+bool Gameplay::ShowVungleButtonIfAble() {
+    KSlicedSprite* panel = _hud->TopPanel();
+    Counter* money = _hud->Money();
+    return panel != nullptr && money != nullptr && _vungle.ShowVungleButtonIfAble(*panel, *money);
+}
+
+void Gameplay::ShowTopPanel() { _hud->ShowTopPanel(); }
+void Gameplay::HideTopPanel() { _hud->HideTopPanel(); }
+void Gameplay::ShowBottomPanel() { _hud->ShowBottomPanel(); }
+void Gameplay::HideBottomPanel() { _hud->HideBottomPanel(); }
+void Gameplay::ShowBack(std::function<void()> callback) { _hud->ShowBack(std::move(callback)); }
+void Gameplay::HideBack() { _hud->HideBack(); }
+void Gameplay::HideGui() {
+    _hud->HideGui();
+    HideVungleButton();
+}
+void Gameplay::ShowGui() { _hud->ShowGui(); }
+void Gameplay::ShowMenuButton() { _hud->ShowMenuButton(); }
+bool Gameplay::TopPanelHidden() const { return _hud->TopPanelHidden(); }
+
+namespace {
+
+platform::Vector3 PositionOf(const platform::Component* control) {
+    return control != nullptr ? control->Object().transform().Position() : platform::Vector3{};
+}
+
+}  // namespace
+
+platform::Vector3 Gameplay::CoinsPosition() const { return PositionOf(_hud->Coins()); }
+platform::Vector3 Gameplay::MoneyPositon() const { return PositionOf(_hud->Money()); }
+platform::Vector3 Gameplay::TurnsPositon() const { return PositionOf(_hud->Turns()); }
+
+void Gameplay::IncreaseTurnsEffect() {
+    if (TurnsCounter* turns = _hud->Turns()) {
+        turns->IncreaseEffect();
+    }
+}
+
+void Gameplay::UpdateMusic() {
+    if (const GameSession* session = GameSession::Current()) {
+        _music.UpdateMusic(session->World());
+    }
+}
+
+void Gameplay::StartCataclysmEffect() { _weather->StartCataclysmEffect(); }
+void Gameplay::StopCataclysmEffect() { _weather->StopCataclysmEffect(); }
+void Gameplay::StartPlagueEffect() { _weather->StartPlagueEffect(); }
+void Gameplay::StopPlagueEffect() { _weather->StopPlagueEffect(); }
+void Gameplay::StartWarEffect() { _weather->StartWarEffect(); }
+void Gameplay::StopWarEffect() { _weather->StopWarEffect(); }
+void Gameplay::StopAllEffects() { _weather->StopAllEffects(); }
 
 void Gameplay::OnDestroy() {
     if (BackButtonHelper* back = BackButtonHelper::Existing()) {

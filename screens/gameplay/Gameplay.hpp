@@ -5,6 +5,9 @@
 #include "platform/engine/Vector3.hpp"
 #include "platform/engine/WeakHandle.hpp"
 #include "screens/gameplay/GameplayNeighbours.hpp"
+#include "screens/gameplay/hud/GameplayMusic.hpp"
+#include "screens/gameplay/hud/ICentralButtonHost.hpp"
+#include "screens/gameplay/hud/VungleOffer.hpp"
 #include "screens/shell/IBackCatcher.hpp"
 
 #include <functional>
@@ -13,15 +16,14 @@
 namespace Alpha {
 
 class CentralButton;
-class Counter;
+class GameSession;
 class CounterButton;
 class KGUI;
-class KMesh;
 class KSlicedSprite;
-class KSpriteButton;
-class ShurikenMesh;
 class TurnRules;
-class TurnsCounter;
+class GameplayHud;
+class GameplayWeather;
+class VungleButton;
 class GameplayTurnParts;
 
 // The root of the scene "Gameplay", on its "SceneRoot": builds the head-up display (white
@@ -32,7 +34,10 @@ class GameplayTurnParts;
 // hosts the pending card packs, the turn rules and the presses of its own buttons.
 //
 // Other screens reach it through Instance(), which is null outside the gameplay scene.
-class Gameplay final : public SceneComponent, public IBackCatcher, public IGameplayRoot {
+class Gameplay final : public SceneComponent,
+                       public IBackCatcher,
+                       public IGameplayRoot,
+                       public ICentralButtonHost {
 public:
     static constexpr const char* SCENE = "Gameplay";
     static constexpr const char* MAP_MUSIC = "Audio/BGM/map_theme";
@@ -56,11 +61,13 @@ public:
     // before the first screen.
     bool RootControlLocked() const;
 
-    Alpha::CentralButton* CentralButton() const { return _centralButton.Get(); }
+    Alpha::CentralButton* CentralButton() const;
     // The consul button, which doubles as the brokers-board button.
-    CounterButton* Consul() const { return _consul.Get(); }
-    CounterButton* AvatarButton() const { return _avatarButton.Get(); }
-    KSlicedSprite* TopPanel() const { return _topPanel.Get(); }
+    CounterButton* Consul() const;
+    CounterButton* AvatarButton() const;
+    KSlicedSprite* TopPanel() const;
+    // The whole head-up display.
+    GameplayHud& Hud() const { return *_hud; }
     // The card-pack splash on screen, or null; its close handlers clear it.
     ICardsSplashScreen* CardsSplash() const;
     void SetCardsSplash(ICardsSplashScreen* splash);
@@ -85,6 +92,22 @@ public:
     // Runs `callback` after `delay` seconds of game time, unless the root is gone by then.
     void DelayedInvoke(std::function<void()> callback, float delay);
 
+    // ICentralButtonHost: the central button's presses.
+    void ExitToMap(bool endTurn, int lastAudienceRegion) override;
+    void OpenArmyManagement(std::function<void()> onOpened) override;
+    bool IsBrokersBoardAbleToOpen() const override;
+    void ShowPanels() override;
+
+    // The root's own presses: the consul button (hints on a petition, else the brokers
+    // board), the avatar button (the avatar editor) and the coins counter (the market).
+    void PressConsul();
+    void PressAvatar();
+    void TapCoins();
+
+    // The new screen of the slot under the root, or an empty one (logged, `what` naming it)
+    // for an empty slot; the caller places and loads it.
+    RoutedScreen CreateScreen(const GameplayNeighbours::ScreenFactory& factory, const char* what);
+
     // The turn rules of this game.
     TurnRules& Rules();
     void EndTurn(int lastAudienceRegion);
@@ -100,12 +123,27 @@ public:
     void HideGui();
     void ShowGui();
     void ShowMenuButton();
-    bool TopPanelHidden() const { return _topPanelHided; }
+    bool TopPanelHidden() const;
 
     // World positions the screens fly stars, money and turns to.
     platform::Vector3 CoinsPosition() const;
     platform::Vector3 MoneyPositon() const;
     platform::Vector3 TurnsPositon() const;
+
+    // Music and weather: the music follows the worst trouble of the owned regions; rain
+    // with fog over a war, clouds with a green fog over a plague, falling bombs over a
+    // cataclysm, each started once until stopped.
+    void StartCataclysmEffect();
+    void StopCataclysmEffect();
+    void StartPlagueEffect();
+    void StopPlagueEffect();
+    void StartWarEffect();
+    void StopWarEffect();
+    void StopAllEffects();
+    // The kind of music playing (None until the first map picks it) and a change of it.
+    GameplayMusic::BGM Bgm() const { return _music.Bgm(); }
+    void SetMusic(GameplayMusic::BGM value) { _music.SetMusic(value); }
+    GameplayWeather& Weather() const { return *_weather; }
 
     // IGameplayRoot.
     bool TurnConditionsInCheck() const override { return _turnConditionsInCheck; }
@@ -114,8 +152,12 @@ public:
     void UpdateMusic() override;
     ICardsSplash& CreateCardsSplash() override;
 
-    // Turn of the last rewarded video watched for money.
-    int LastVungleTurn = -2;
+    // The rewarded video for money: its rule, the button on the top panel (null when none)
+    // and the turn of the last video watched.
+    bool IsAbleToShowVungle() const { return _vungle.IsAbleToShowVungle(); }
+    bool ShowVungleButtonIfAble();
+    void HideVungleButton() { _vungle.HideVungleButton(); }
+    Alpha::VungleButton* VungleButton() const { return _vungle.Button(); }
 
 protected:
     void Awake() override;
@@ -123,15 +165,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void BuildHud();
     void Restore();
-    void RestoreScreen(bool tutorialStart);
-    void HandOverCards();
-    void PressConsul();
-    void PressAvatar();
-    void TapCoins();
-    // The new screen of the slot under the root, or an empty one (logged) for an empty slot.
-    RoutedScreen CreateScreen(const GameplayNeighbours::ScreenFactory& factory, const char* what);
+    void RestoreScreen(GameSession& session, bool tutorialStart);
+    void HandOverCards(GameSession& session);
+    void OpenBrokersBoard();
     // A new card-pack splash under the root, made the open splash; null (logged) without one.
     ICardsSplashScreen* NewCardsSplash();
 
@@ -142,24 +179,20 @@ private:
     bool _hadRootControl = false;
     platform::WeakHandle<platform::Component> _cardsSplashObject;
     ICardsSplashScreen* _cardsSplash = nullptr;
-
-    platform::WeakHandle<KMesh> _back;
-    platform::WeakHandle<ShurikenMesh> _fade;
-    platform::WeakHandle<KSlicedSprite> _topPanel;
-    platform::WeakHandle<Counter> _money;
-    platform::WeakHandle<Counter> _coins;
-    platform::WeakHandle<TurnsCounter> _turns;
-    platform::WeakHandle<KSpriteButton> _menuButton;
-    platform::WeakHandle<CounterButton> _consul;
-    platform::WeakHandle<CounterButton> _avatarButton;
-    platform::WeakHandle<Alpha::CentralButton> _centralButton;
-
     // The screen being rebuilt by the restore; destroyed when the restore fails.
     platform::WeakHandle<KGUI> _loading;
     bool _turnConditionsInCheck = false;
-    bool _topPanelHided = false;
-    static inline float _topPanelShowedPosY = 0.0f;
+    GameplayMusic _music;
+    VungleOffer _vungle;
 
+public:
+    // Turn of the last rewarded video watched for money (starts -2).
+    int& LastVungleTurn = _vungle.LastVungleTurn;
+
+private:
+
+    std::unique_ptr<GameplayHud> _hud;
+    std::unique_ptr<GameplayWeather> _weather;
     std::unique_ptr<GameplayTurnParts> _turnParts;
 };
 

@@ -56,6 +56,8 @@ struct GameplayNeighbours {
     ScreenFactory Audience;
     // "Question".
     ScreenFactory Petition;
+    // Whether the restored petition is a plot (the consul offers no hint then).
+    std::function<bool(const IGameState& petition)> PetitionIsPlot;
     // "Question", already loaded with the home-invasion tutorial's petition (the end of the
     // tutorial fight).
     ScreenFactory TutorialPetition;
@@ -64,6 +66,8 @@ struct GameplayNeighbours {
     ResultFactory Result;
     // "BrokersBoard".
     ScreenFactory BrokersBoard;
+    // Whether the brokers board may open now (the consul button offers it then).
+    std::function<bool()> BrokersBoardAbleToOpen;
     RegionManagementFactory RegionManagement;
     CardsSplashFactory CardsSplash;
     // The quest manager: the day's quests preset again at the start of a game, and the open

@@ -5,7 +5,7 @@
 
 namespace Alpha {
 
-GameplayTurnParts::GameplayTurnParts(Gameplay& root) : _root(root), _rules(Neighbours()) {}
+GameplayTurnParts::GameplayTurnParts(Gameplay& root) : _root(root), _neighbours(Neighbours()), _rules(_neighbours) {}
 
 TurnNeighbours GameplayTurnParts::Neighbours() {
     const GameplayNeighbours& installed = Gameplay::Neighbours();

@@ -19,6 +19,11 @@ public:
     GameplayTurnParts& operator=(const GameplayTurnParts&) = delete;
 
     TurnRules& Rules() { return _rules; }
+    // The installed neighbours, or their logged absence.
+    IGameEnd& GameEnd() { return _neighbours.GameEnd; }
+    ILeadersLoader& Leaders() { return _neighbours.Leaders; }
+    // The splash the rules get when none can be made: it closes at once.
+    ICardsSplash& MissingCardsSplash() { return _unbuilt; }
 
     void UpdateGameplayData() override;
 
@@ -28,6 +33,7 @@ private:
     Gameplay& _root;
     TurnDialogs _dialogs;
     UnbuiltTurnNeighbours _unbuilt;
+    TurnNeighbours _neighbours;
     TurnRules _rules;
 };
 

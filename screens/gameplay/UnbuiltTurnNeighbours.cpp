@@ -23,4 +23,21 @@ void UnbuiltTurnNeighbours::FlyIn(const Faction& faction, std::function<void(Car
     platform::Log::Error("Gameplay: the reward card's flight is not built yet; no reward card is dealt");
 }
 
+void UnbuiltTurnNeighbours::Load(CardType reward) {
+    (void)reward;
+    platform::Log::Error("Gameplay: the card splash is not built yet; the reward card is not dealt");
+}
+
+void UnbuiltTurnNeighbours::Load(CardView& cardView, const Faction& faction) {
+    (void)cardView;
+    (void)faction;
+    platform::Log::Error("Gameplay: the card splash is not built yet; the reward card is not dealt");
+}
+
+void UnbuiltTurnNeighbours::Show(std::function<void()> beforeClose) {
+    if (beforeClose) {
+        beforeClose();
+    }
+}
+
 }  // namespace Alpha

@@ -1,0 +1,83 @@
+#include "core/profile/Player.hpp"
+#include "core/session/GameSession.hpp"
+#include "map/MapController.hpp"
+#include "map/MapPin.hpp"
+#include "map/MapRegion.hpp"
+#include "map/map_asset.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "screens/gameplay/Gameplay.hpp"
+#include "screens/gameplay/exit_to_map.hpp"
+#include "screens/gameplay/hud/CentralButton.hpp"
+#include "tests/e2e/fakes/StandInWorldMap.hpp"
+#include "tests/e2e/fakes/gameplay_stand_ins.hpp"
+#include "tests/screens/gameplay/root/GameplayRootFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+using Alpha::GameSession;
+using Alpha::Gameplay;
+
+// The root over the e2e build's stand-in world map, as a new campaign opens.
+class GameplayOverMapTest : public GameplayRootFixture, public ::testing::WithParamInterface<ScreenShape> {
+protected:
+    GameplayOverMapTest() : GameplayRootFixture(GetParam()) {
+        Alpha::RegisterMapAssets(engine.Resources());
+        Alpha::GameplayNeighbours slots = Slots();
+        slots.Map = nullptr;
+        Gameplay::SetNeighbours(slots);
+        Alpha::test::InstallGameplayStandIns();
+        Alpha::Player::RealPlayer().SetHomeInvasionTutorialEnabled(false);
+    }
+
+    Alpha::test::StandInWorldMap* Map() const {
+        platform::SceneObject* object = Find("SceneRoot/TheMap");
+        return object != nullptr ? object->GetComponent<Alpha::test::StandInWorldMap>() : nullptr;
+    }
+};
+
+TEST_P(GameplayOverMapTest, TheHudStandsOverTheMapWithTheArmyButtonUp) {
+    Gameplay& root = StartRoot();
+    Seconds(2.0f);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(root.RootControl(), static_cast<Alpha::IGameState*>(Map()));
+    EXPECT_EQ(root.CentralButton()->Type(), Alpha::CentralButton::Types::Army);
+    EXPECT_FALSE(root.CentralButton()->IsFlipping());
+    HideTexts();
+    ExpectGolden(REGIME_GOLDEN_DIR, "hud_over_map");
+}
+
+TEST_P(GameplayOverMapTest, TheStandInMapEndsTheTurnThroughTheRulesAndItsOwnedPinsOpenTheAudience) {
+    if (GetParam().name != std::string("phone")) {
+        GTEST_SKIP() << "the map's contract does not depend on the shape";
+    }
+    StartRoot();
+    Seconds(1.0f);
+    const int turn = Session().Turns();
+    Alpha::Help::ExitToMap(true, -1);
+    Frames(1);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(Map()->EndedTurns, 1);
+    EXPECT_EQ(Session().Turns(), turn + 1);
+    Seconds(1.0f);
+
+    Alpha::MapController* controller = Map()->Map();
+    ASSERT_NE(controller, nullptr);
+    const int home = Session().World().HomeIndex();
+    Alpha::MapRegion* region = controller->RegionAt(home);
+    ASSERT_NE(region, nullptr);
+    ASSERT_NE(region->PinObject.Get(), nullptr);
+    log.clear();
+    region->PinObject->InvokePress();
+    Frames(2);
+    EXPECT_EQ(log, std::vector<std::string>{"FractionsPanel:Load"});
+    EXPECT_EQ(Session().ActiveRegion, &Session().World().Regions[static_cast<std::size_t>(home)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameplayOverMapTest, ::testing::Values(PhoneShape, TabletShape),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Testing
