@@ -58,6 +58,12 @@ constexpr const char* NotBuilt =
 
 namespace {
 
+// A card splash under `parent`, for the gameplay root's packs and the cards bought in the
+// army hall.
+Alpha::ICardsSplashScreen* NewCardsSplash(platform::SceneObject& parent) {
+    return &Alpha::CardsSplashController::Create(&parent);
+}
+
 // The gameplay root as the market sees it: absent outside the gameplay scene.
 class GameplayMarketHost final : public Alpha::IMarketHost {
 public:
@@ -141,7 +147,7 @@ void InstallGame(platform::Engine& engine) {
     Alpha::IRewardDialogs::Install(&rewardDialogs);
     // The card sheet and the market for every screen that opens them, the market's view of
     // the gameplay root, and the quest button the card splash hides while it deals.
-    static Alpha::CardDialogs cardDialogs;
+    static Alpha::CardDialogs cardDialogs(&NewCardsSplash);
     static Alpha::MarketDialogs marketDialogs;
     static GameplayMarketHost marketHost;
     Alpha::ICardDialogs::Install(&cardDialogs);

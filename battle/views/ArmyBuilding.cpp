@@ -236,19 +236,31 @@ void ArmyBuilding::Take(const Card& card, int sign) {
 void ArmyBuilding::OnCardUpgradeTap(CardView& card, Vector3 delta, platform::Vector2 screen) {
     (void)delta;
     (void)screen;
-    if (card.Card == nullptr) {
-        platform::Log::Error("ArmyBuilding: the unlock dialog is not built");
-        return;
-    }
     ICardDialogs* dialogs = ICardDialogs::Installed();
     if (dialogs == nullptr) {
         platform::Log::Error("ArmyBuilding: the card dialog is not built");
         return;
     }
-    Dialog* dialog = dialogs->Show(card.Card->GetType(), &card.Object(), 0);
+    Dialog* dialog = nullptr;
+    if (card.Card != nullptr) {
+        dialog = dialogs->Show(card.Card->GetType(), &card.Object(), 0);
+    } else if (const Faction* faction = SelectedFaction()) {
+        // The new-card slot: a bought card is dealt over the army hall, and the picker takes
+        // it in when that splash closes.
+        dialog = dialogs->Unlock(*faction, &card.Object(), Object(), [this](DialogResult result) { OnCardsUpdated(result); });
+    }
     if (dialog != nullptr && DialogsPool::Current() != nullptr) {
         DialogsPool::Current()->ShowDialog(*dialog);
     }
+}
+
+const Faction* ArmyBuilding::SelectedFaction() const {
+    const Region* home = _picker != nullptr ? _picker->HomeRegion() : nullptr;
+    const int selected = _picker != nullptr && _picker->Factions != nullptr ? _picker->Factions->SelectedId() : 0;
+    if (home == nullptr || selected < 0 || selected >= CardPicker::FactionCount) {
+        return nullptr;
+    }
+    return home->Factions[static_cast<std::size_t>(selected)].get();
 }
 
 void ArmyBuilding::AutoBuild(std::function<void()> callback) {

@@ -14,6 +14,7 @@ class Army;
 class ArmyHandView;
 class CardPicker;
 class CardView;
+class Faction;
 class GameSession;
 class KButton;
 
@@ -62,6 +63,8 @@ public:
     static bool EnterBattle(GameSession& session, RandomGenerator& random);
 
 private:
+    // The home faction whose cards the picker shows, or null.
+    const Faction* SelectedFaction() const;
     void Take(const Card& card, int sign);
     void FillFaction(int faction, std::function<void()> next);
     void SetIdle(bool idle);

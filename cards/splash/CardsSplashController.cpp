@@ -78,8 +78,8 @@ std::string Indexed(const char* key, std::size_t slot) {
 
 }  // namespace
 
-CardsSplashController& CardsSplashController::Create() {
-    return platform::SceneObject::Create(ObjectName).AddComponent<CardsSplashController>();
+CardsSplashController& CardsSplashController::Create(platform::SceneObject* parent) {
+    return platform::SceneObject::Create(ObjectName, parent).AddComponent<CardsSplashController>();
 }
 
 CardType CardsSplashController::TypeAt(int slot) const {

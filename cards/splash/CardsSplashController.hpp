@@ -35,8 +35,8 @@ public:
     };
     static void SetQuestButton(QuestButton button) { s_questButton = std::move(button); }
 
-    // A new "CardsSplashController"; the caller parents it.
-    static CardsSplashController& Create();
+    // A new "CardsSplashController", under `parent` when one is given.
+    static CardsSplashController& Create(platform::SceneObject* parent = nullptr);
 
     // One random card of `faction` in place of `cardView`, which is destroyed.
     void Load(CardView& cardView, const Faction& faction) override;

@@ -3,6 +3,7 @@
 #include "cards/dialogs/CardDialogs.hpp"
 #include "cards/market/IMarketHost.hpp"
 #include "cards/market/MarketDialogs.hpp"
+#include "cards/splash/CardsSplashController.hpp"
 #include "core/cards/CardsLibrary.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
@@ -57,7 +58,9 @@ protected:
     }
     static void Show(Dialog& dialog) { DialogsPool::Current()->ShowDialog(dialog); }
 
-    CardDialogs cards;
+    CardDialogs cards{[](platform::SceneObject& parent) -> ICardsSplashScreen* {
+        return &CardsSplashController::Create(&parent);
+    }};
     MarketDialogs market;
     FakeMarketHost host;
 };

@@ -22,4 +22,13 @@ Dialog* StandInCardDialogs::Show(CardType card, platform::SceneObject* view, int
     return &StandInDialog("UnitUpgradeDialog", "Card " + std::to_string(static_cast<int>(card)));
 }
 
+Dialog* StandInCardDialogs::Unlock(const Faction& faction, platform::SceneObject* view,
+                                   platform::SceneObject& splashParent, DialogHandler cardsUpdated) {
+    (void)faction;
+    (void)view;
+    (void)splashParent;
+    (void)cardsUpdated;
+    return &StandInDialog("UnlockCardDialog", "Unlock a card");
+}
+
 }  // namespace Alpha::test

@@ -21,6 +21,9 @@ public:
     ~StandInCardDialogs() override;
 
     Dialog* Show(CardType card, platform::SceneObject* view, int viewMode) override;
+    // A plain dialog on "UnlockCardDialog"; nothing is sold.
+    Dialog* Unlock(const Faction& faction, platform::SceneObject* view, platform::SceneObject& splashParent,
+                   DialogHandler cardsUpdated) override;
 
     std::vector<Shown> Asked;
 };
