@@ -26,6 +26,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Alpha::test {
 namespace {
@@ -110,15 +111,30 @@ TEST_F(RewardDialogsTest, TheWorldRewardsTagFitsItsNumber) {
     platform::Destroy(&dialog.Object());
 }
 
+// The turn rules' calls reach the installed dialogs: the world reward waits behind the
+// domination card, the region reward shows its value, and each answer reaches its caller.
 TEST_F(RewardDialogsTest, TheTurnRulesReachTheRealDialogsOnceInstalled) {
     RewardDialogs dialogs;
     IRewardDialogs::Install(&dialogs);
+    std::vector<DialogResult> answers;
+    const auto record = [&](DialogResult result) { answers.push_back(result); };
     TurnDialogs turn;
     turn.ShowWorldDomination();
-    turn.CreateWorldInvadedReward(350, {});
+    turn.CreateWorldInvadedReward(350, record);
+    turn.CreateRegionInvadedReward(5000, record);
     Seconds(1.5f);
     EXPECT_NE(dynamic_cast<WorldDominationDialog*>(Open()), nullptr);
-    EXPECT_EQ(DialogsPool::Current()->Count(), 1) << "the reward waits behind it";
+    EXPECT_EQ(DialogsPool::Current()->Count(), 2) << "the rewards wait behind it";
+    for (const char* expected : {"350", "5.000"}) {
+        BackKey();
+        Seconds(1.5f);
+        auto* reward = dynamic_cast<RewardDialog*>(Open());
+        ASSERT_NE(reward, nullptr);
+        EXPECT_NE(reward->Text()->Text().find(expected), std::string::npos) << reward->Text()->Text();
+    }
+    BackKey();
+    Seconds(1.0f);
+    EXPECT_EQ(answers, (std::vector<DialogResult>{DialogResult::Cancel, DialogResult::Cancel}));
     IRewardDialogs::Install(nullptr);
 }
 

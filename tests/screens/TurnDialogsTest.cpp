@@ -8,7 +8,6 @@
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/TurnDialogs.hpp"
-#include "tests/e2e/fakes/StandInRewardDialogs.hpp"
 #include "tests/support/NullTurnNeighbours.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "platform/sprites/BaseSprite.hpp"
@@ -109,28 +108,18 @@ TEST_F(TurnDialogsTest, AnEmptyTreasuryIsBoughtBackWithStarsOrEndsInRevolution) 
     EXPECT_EQ(others.Ends, std::vector<bool>{true}) << "the refused loan is a revolution";
 }
 
-TEST_F(TurnDialogsTest, TheRewardDialogsGoToTheirStandInOrAnswerAtOnce) {
+// With no reward dialogs installed the turn goes on at once, with one logged line; the real
+// dialogs are tested with the quests' screens.
+TEST_F(TurnDialogsTest, TheRewardDialogsAnswerAtOnceWhileNoneAreInstalled) {
     std::vector<DialogResult> answers;
     const auto record = [&](DialogResult result) { answers.push_back(result); };
-    {
-        platform::LogCapture log;
-        dialogs.CreateRegionInvadedReward(5000, record);
-        ASSERT_EQ(log.Entries().size(), 1u);
-        EXPECT_EQ(answers, std::vector<DialogResult>{DialogResult::Cancel}) << "the turn goes on without them";
-    }
-    StandInRewardDialogs rewards;
+    platform::LogCapture log;
     dialogs.CreateRegionInvadedReward(5000, record);
-    dialogs.CreateWorldInvadedReward(300, record);
-    dialogs.CreateScenarioWin(record);
+    dialogs.CreateScenarioDefeat(record);
     dialogs.ShowWorldDomination();
-    ASSERT_EQ(rewards.Shown.size(), 3u);
-    EXPECT_EQ(rewards.Shown[0].Kind, RewardKind::RegionInvaded);
-    EXPECT_EQ(rewards.Shown[1].Value, 300);
-    EXPECT_EQ(rewards.Shown[2].Kind, RewardKind::ScenarioWin);
-    EXPECT_EQ(rewards.WorldDominations, 1);
-    EXPECT_EQ(Opened().Object().Name(), "RegionInvadedReward");
-    TapButton(*Opened().YesButton);
-    EXPECT_EQ(answers.back(), DialogResult::Positive);
+    ASSERT_EQ(log.Entries().size(), 3u);
+    EXPECT_EQ(answers, (std::vector<DialogResult>{DialogResult::Cancel, DialogResult::Cancel}));
+    EXPECT_EQ(DialogsPool::Current()->CurrentDialog(), nullptr);
 }
 
 }  // namespace
