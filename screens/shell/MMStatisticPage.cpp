@@ -130,7 +130,11 @@ TitledCounter& MMStatisticPage::LoadItem(const std::string& name, const std::str
 void MMStatisticPage::Update() {
     if (!_items.empty()) {
         const std::int64_t now = platform::Engine::Get().Time().UtcClock().UtcNowTicks();
-        _items.front()->SetText(FormatPlayTime(Player::RealPlayer().InGameTicks() + (now - AppDelegate::SessionTicks)));
+        const std::string time = FormatPlayTime(Player::RealPlayer().InGameTicks() + (now - AppDelegate::SessionTicks));
+        // The label rebuilds on every new text: once a second is enough.
+        if (time != _items.front()->Text()) {
+            _items.front()->SetText(time);
+        }
     }
     MMPage::Update();
 }
