@@ -4,9 +4,11 @@
 #include "core/profile/Player.hpp"
 #include "core/random.hpp"
 #include "core/session/GameSession.hpp"
+#include "platform/engine/SceneObject.hpp"
 #include "platform/io/DateTime.hpp"
 #include "platform/io/ManualClock.hpp"
 #include "platform/io/ticks.hpp"
+#include "screens/turn/brokers/BrokersBoard.hpp"
 #include "tests/support/ScreenFixture.hpp"
 
 #include <cstdint>
@@ -55,6 +57,13 @@ protected:
     void LastUsedAgo(std::int64_t seconds) {
         Player::RealPlayer().SetBrokerLastUse(
             platform::DateTime(clock.UtcNowTicks() - seconds * platform::Ticks::PerSecond, platform::DateTimeKind::Utc));
+    }
+    // Opens the board as the gameplay root does and lets it animate in.
+    BrokersBoard& Open() {
+        BrokersBoard& board = platform::SceneObject::Create(BrokersBoard::ObjectName).AddComponent<BrokersBoard>();
+        board.Load();
+        Seconds(1.5f);
+        return board;
     }
 };
 
