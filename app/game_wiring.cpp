@@ -1,6 +1,8 @@
 #include "app/game_wiring.hpp"
 
 #include "app/ButtonClickSound.hpp"
+#include "app/GameplayScreens.hpp"
+#include "app/LeaveRegionRoute.hpp"
 #include "app/LoadingScene.hpp"
 #include "battle/views/CardViews.hpp"
 #include "battle/views/battle_assets.hpp"
@@ -36,13 +38,16 @@
 #include "quests/RewardDialogs.hpp"
 #include "quests/ScenarioComicPresenter.hpp"
 #include "screens/gameplay/Gameplay.hpp"
+#include "screens/gameplay/makers_page.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/LikeItDialog.hpp"
 #include "screens/shell/MMOptionsPage.hpp"
 #include "screens/shell/MMScenariosPage.hpp"
 #include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/main_menu_assets.hpp"
 #include "screens/shell/modal_camera.hpp"
+#include "screens/turn/ManageRegion.hpp"
 #include "ui/effects/effect_assets.hpp"
 
 namespace app {
@@ -51,7 +56,7 @@ namespace {
 // The contact points whose screens are not built yet: the delegate and the session skip
 // them.
 constexpr const char* NotBuilt =
-    "Not built yet, skipped: the gameplay scene, the gameplay root's open screen, the brokers board "
+    "Not built yet, skipped: the brokers board "
     "levels, the world map's position save, the game reset";
 
 }  // namespace
@@ -94,11 +99,32 @@ Alpha::GameRootHost& GameRoot() {
     return host;
 }
 
+namespace {
+
+// The scene "Gameplay" (its "SceneRoot" holds the gameplay root) and the screens and
+// services the root opens; a screen not built leaves its slot empty.
+void InstallGameplay(platform::Engine& engine) {
+    static LeaveRegionRoute leaveRegion;
+    Alpha::GameplayNeighbours gameplay;
+    gameplay.StateSaver = &GameRoot();
+    gameplay.RefreshQuests = [] { Alpha::QuestManager::Instance().RefreshQuests(); };
+    gameplay.CheckQuests = [] { Alpha::QuestManager::Instance().CheckQuests(); };
+    gameplay.CardsSplash = &NewCardsSplash;
+    Alpha::Gameplay::SetNeighbours(std::move(gameplay));
+    engine.Scenes().RegisterScene(Alpha::Gameplay::SCENE,
+                                  [](platform::SceneObject& root) { root.AddComponent<Alpha::Gameplay>(); });
+    Alpha::ManageRegion::SetLeaveRoute(&leaveRegion);
+    Alpha::LikeItDialog::SetMakersPageOpener(&Alpha::Help::OpenMakersFbPage);
+}
+
+}  // namespace
+
 void InstallGame(platform::Engine& engine) {
     static ButtonClickSound clickSound;
     static Alpha::CardViews cardViews;
     static Alpha::QuestPanelNeighbour questPanel;
     static Alpha::AchievementDialogs achievementDialogs;
+    static GameplayScreens gameplayScreens;
 
     // The host builder starts the native side, which the storage path needs.
     Alpha::AppDelegate::GetOrCreateOstraHost();
@@ -159,8 +185,11 @@ void InstallGame(platform::Engine& engine) {
              Alpha::QuestControl::Instance().SetButtonVisible(visible, animate);
          }});
     Alpha::MMOptionsPage::SetQuestPanel([]() -> Alpha::Shell::IQuestPanel& { return Alpha::QuestControl::Instance(); });
-    Alpha::AppDelegate::SetNeighbours(
-        {.Quests = &questPanel, .Achievements = &achievementDialogs, .ClickSound = &clickSound});
+    InstallGameplay(engine);
+    Alpha::AppDelegate::SetNeighbours({.Gameplay = &gameplayScreens,
+                                       .Quests = &questPanel,
+                                       .Achievements = &achievementDialogs,
+                                       .ClickSound = &clickSound});
     platform::Log::Error(NotBuilt);
 }
 

@@ -5,14 +5,32 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/sprites/TextMesh.hpp"
+#include "ui/text/TextLabelBase.hpp"
 
 #include <cstdlib>
 #include <iostream>
 
 namespace app {
+namespace {
+
+// The game's own text label on the object or, for a control whose text sits on a child (a
+// counter, a button), under it; else the engine's text mesh on the object.
+std::optional<std::string> TextOf(platform::SceneObject& object) {
+    if (const auto* label = object.GetComponentInChildren<Alpha::TextLabelBase>(true)) {
+        return label->Text();
+    }
+    if (const auto* mesh = object.GetComponent<platform::TextMesh>()) {
+        return mesh->Text();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int RunScript(const std::string& path, platform::Engine& engine, platform::RenderSystem& renderer) {
     ScriptServices services;
+    services.textOf = &TextOf;
     services.step = [&engine, &renderer] {
         engine.Step();
         renderer.Device().Present();

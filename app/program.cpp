@@ -1,0 +1,160 @@
+#include "app/program.hpp"
+
+#include "app/DemoScene.hpp"
+#include "app/LoadingScene.hpp"
+#include "app/Options.hpp"
+#include "app/asset_root.hpp"
+#include "app/game_wiring.hpp"
+#include "app/run_script.hpp"
+#include "core/petitions/DataBase.hpp"
+#include "platform/backend/sdl/SdlSession.hpp"
+#include "platform/backend/sdl/SdlSurfaceTarget.hpp"
+#include "platform/backend/sdl/SdlWindow.hpp"
+#include "platform/backend/sdl/input/SdlInputTranslator.hpp"
+#include "platform/backend/sdl/png_files.hpp"
+#include "platform/backend/sdl/sdl_assets.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/render/RenderSystem.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int DesignWidth = 640;
+constexpr int DesignHeight = 1136;
+constexpr int FramesPerSecond = 60;
+
+std::optional<bool> PauseOf(const SDL_Event& event) {
+    if (event.type == SDL_APP_DIDENTERBACKGROUND ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+        return true;
+    }
+    if (event.type == SDL_APP_DIDENTERFOREGROUND ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+int Run(const app::Options& options, const std::filesystem::path& assetRoot, const app::ExtraInstall& extraInstall) {
+    std::optional<platform::SdlSession> sdl;
+    std::unique_ptr<platform::SdlWindow> window;
+    std::unique_ptr<platform::SdlSurfaceTarget> surface;
+    if (!options.headless) {
+        try {
+            sdl.emplace(platform::SdlSession::Video::On);
+            window = std::make_unique<platform::SdlWindow>("Regime", DesignWidth, DesignHeight);
+        } catch (const platform::IOError& error) {
+            platform::Log::Warning(std::string("No display (") + error.what() + "); running headless");
+            window.reset();
+            sdl.reset();
+        }
+    }
+    if (!window) {
+        sdl.emplace(platform::SdlSession::Video::Off);
+        surface = std::make_unique<platform::SdlSurfaceTarget>(options.width, options.height);
+    }
+    platform::RenderDevice& device =
+        window ? static_cast<platform::RenderDevice&>(window->Device()) : surface->Device();
+
+    platform::EngineOptions engineOptions;
+    engineOptions.dataDir = options.dataDir;
+    engineOptions.assetRoot = assetRoot.string();
+    platform::Engine engine(engineOptions);
+    Alpha::DataBase::SetAssetRoot(assetRoot);
+    engine.Time().SetTargetFrameRate(FramesPerSecond);
+    if (!window) {
+        // Off-screen frames follow each other at once; a fixed step keeps them exact.
+        engine.Time().SetFixedStep(1.0f / FramesPerSecond);
+    }
+    platform::RegisterSdlAssets(engine.Resources());
+    app::RegisterDemoScene(engine);
+    // The texts of every language; the loading screen picks the player's.
+    if (const auto texts = assetRoot / "localization"; !platform::Localization::Instance().LoadFolder(texts)) {
+        platform::Log::Error("The texts cannot be read from " + texts.string());
+    }
+    app::InstallGame(engine);
+    if (extraInstall) {
+        extraInstall(engine);
+    }
+    platform::RenderSystem renderer(engine, device);
+    if (engine.Scenes().LoadScene(options.scene.empty() ? app::LoadingSceneName : options.scene) == nullptr) {
+        return 1;
+    }
+    if (!options.script.empty())
+        return app::RunScript(options.script, engine, renderer);
+
+    // A screenshot is taken of the last frame, the first one when no count is given.
+    // -1 runs until the window closes.
+    const int frames = options.frames.value_or(options.screenshot.empty() ? -1 : 1);
+    const auto frameTime = std::chrono::microseconds(1'000'000 / FramesPerSecond);
+    platform::SdlInputTranslator input;
+    // Minimising the window, or the system sending the program to the background, is the
+    // application's pause; restoring it is the resume.
+    // SDL also reports a restore after un-maximising: only changes reach the engine.
+    bool inBackground = false;
+    const auto toInput = [&input, &engine, &inBackground](const SDL_Event& event) {
+        if (const std::optional<bool> paused = PauseOf(event); paused && *paused != inBackground) {
+            inBackground = *paused;
+            engine.ApplicationPause(inBackground);
+        }
+        input.Handle(event);
+    };
+    int result = 0;
+    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+        if ((window && !window->PumpEvents(toInput)) || engine.Application().QuitRequested()) {
+            break;
+        }
+        const auto due = std::chrono::steady_clock::now() + frameTime;
+        engine.Step();
+        if (!options.screenshot.empty() && frame + 1 == frames) {
+            const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});
+            if (!platform::WritePng(image, options.screenshot)) {
+                result = 1;
+            }
+        }
+        device.Present();
+        if (window && !window->HasVsync()) {
+            std::this_thread::sleep_until(due);
+        }
+    }
+    engine.Quit();
+    return result;
+}
+
+}  // namespace
+
+namespace app {
+
+int RunProgram(int argc, char** argv, const ExtraInstall& extraInstall) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "regime: " << parsed.error << "\n\n" << app::Usage();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    try {
+        return Run(parsed.options, app::FindAssetRoot(parsed.options.assetDir, argv[0]), extraInstall);
+    } catch (const std::exception& error) {
+        std::cerr << "regime: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "tests/e2e/e2e_recipes.hpp"
+
+#include "core/profile/Player.hpp"
+#include "core/session/GameSession.hpp"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace Alpha::test {
+namespace {
+
+// A player who has accepted the consent and played the home-invasion tutorial.
+void ReturningPlayer(Player& player) {
+    player.SetGDPRAccepted(true);
+    player.SetHomeInvasionTutorialEnabled(false);
+}
+
+struct Recipe {
+    const char* name;
+    std::function<bool(Player&)> write;
+};
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes{
+        {"returning-player",
+         [](Player& player) {
+             ReturningPlayer(player);
+             return true;
+         }},
+        // A campaign saved on the map, which the start-up resumes.
+        {"campaign-on-map",
+         [](Player& player) {
+             ReturningPlayer(player);
+             player.SetCurrentState(Player::SessionState::Campaign);
+             GameSession::SetCurrent(std::make_unique<GameSession>());
+             GameSession::Current()->State = GameSession::States::Map;
+             const bool saved = GameSession::Current()->Save();
+             GameSession::SetCurrent(nullptr);
+             return saved;
+         }},
+    };
+    return recipes;
+}
+
+}  // namespace
+
+bool WriteRecipe(const std::string& name) {
+    for (const Recipe& recipe : Recipes()) {
+        if (name != recipe.name) {
+            continue;
+        }
+        Player::SetRealPlayer(std::make_unique<Player>());
+        Player& player = Player::RealPlayer();
+        player.LoadFromFile();
+        return recipe.write(player) && player.SaveToFile(true);
+    }
+    return false;
+}
+
+std::vector<std::string> RecipeNames() {
+    std::vector<std::string> names;
+    for (const Recipe& recipe : Recipes()) {
+        names.emplace_back(recipe.name);
+    }
+    return names;
+}
+
+}  // namespace Alpha::test
