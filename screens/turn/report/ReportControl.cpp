@@ -177,6 +177,7 @@ void ReportControl::ShowTutorial() {
 }
 
 void ReportControl::AnimateOut(std::function<void()> callback) {
+    IsLocked = true;
     _title->RunAction(std::make_shared<ActionColorTo>(platform::Color{0, 0, 0, 0}, TitleFade));
     _header->AnimateOut(DELAY);
     const platform::WeakHandle<ReportControl> self(this);

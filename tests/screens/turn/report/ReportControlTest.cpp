@@ -123,6 +123,16 @@ TEST_F(ReportControlTest, TheReportHandsTheTurnToTheCentralButtonAndTheBackKeyLe
     EXPECT_FALSE(report.OnBackButtonPressed()) << "a second press is ignored";
 }
 
+TEST_F(ReportControlTest, ClosingLocksTheScreenAndRemovesIt) {
+    ReportControl& report = NewReport();
+    report.Load(false, std::nullopt);
+    int closed = 0;
+    report.Close([&closed] { ++closed; });
+    EXPECT_TRUE(report.IsLocked);
+    ASSERT_TRUE(FramesUntil([this] { return !Exists(ReportControl::ObjectName); }));
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ReportControlTest, ASavedReportAnimatesItsSavedChangesAgainWithoutMoney) {
     Home().Factions[0]->SetReputation(15);
     GameSession& session = *GameSession::Current();
