@@ -48,6 +48,8 @@
 #include "screens/shell/main_menu_assets.hpp"
 #include "screens/shell/modal_camera.hpp"
 #include "screens/turn/ManageRegion.hpp"
+#include "screens/turn/brokers/BrokersBoard.hpp"
+#include "screens/turn/brokers/BrokersLevels.hpp"
 #include "ui/effects/effect_assets.hpp"
 
 namespace app {
@@ -56,8 +58,7 @@ namespace {
 // The contact points whose screens are not built yet: the delegate and the session skip
 // them.
 constexpr const char* NotBuilt =
-    "Not built yet, skipped: the brokers board "
-    "levels, the world map's position save, the game reset";
+    "Not built yet, skipped: the world map's position save, the game reset";
 
 }  // namespace
 
@@ -110,6 +111,12 @@ void InstallGameplay(platform::Engine& engine) {
     gameplay.RefreshQuests = [] { Alpha::QuestManager::Instance().RefreshQuests(); };
     gameplay.CheckQuests = [] { Alpha::QuestManager::Instance().CheckQuests(); };
     gameplay.CardsSplash = &NewCardsSplash;
+    // The brokers board, which the consul button opens in its brokers role.
+    gameplay.BrokersBoard = [](platform::SceneObject& parent) {
+        auto& board = platform::SceneObject::Create(Alpha::BrokersBoard::ObjectName, &parent).AddComponent<Alpha::BrokersBoard>();
+        return Alpha::RoutedScreen{&board, &board};
+    };
+    gameplay.BrokersBoardAbleToOpen = &Alpha::BrokersBoard::IsAbleToOpen;
     Alpha::Gameplay::SetNeighbours(std::move(gameplay));
     engine.Scenes().RegisterScene(Alpha::Gameplay::SCENE,
                                   [](platform::SceneObject& root) { root.AddComponent<Alpha::Gameplay>(); });
@@ -186,7 +193,10 @@ void InstallGame(platform::Engine& engine) {
          }});
     Alpha::MMOptionsPage::SetQuestPanel([]() -> Alpha::Shell::IQuestPanel& { return Alpha::QuestControl::Instance(); });
     InstallGameplay(engine);
-    Alpha::AppDelegate::SetNeighbours({.Gameplay = &gameplayScreens,
+    // The brokers board's level table for the full-board reminder.
+    static Alpha::BrokersLevels brokersLevels;
+    Alpha::AppDelegate::SetNeighbours({.Brokers = &brokersLevels,
+                                       .Gameplay = &gameplayScreens,
                                        .Quests = &questPanel,
                                        .Achievements = &achievementDialogs,
                                        .ClickSound = &clickSound});
