@@ -44,12 +44,12 @@
 #include "screens/shell/LikeItDialog.hpp"
 #include "screens/shell/MMOptionsPage.hpp"
 #include "screens/shell/MMScenariosPage.hpp"
+#include "screens/shell/ScenarioView.hpp"
 #include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/main_menu_assets.hpp"
 #include "screens/shell/modal_camera.hpp"
 #include "screens/turn/ManageRegion.hpp"
-#include "screens/turn/brokers/BrokersBoard.hpp"
-#include "screens/turn/brokers/BrokersLevels.hpp"
+#include "screens/turn/result/end_game.hpp"
 #include "ui/effects/effect_assets.hpp"
 
 namespace app {
@@ -58,7 +58,8 @@ namespace {
 // The contact points whose screens are not built yet: the delegate and the session skip
 // them.
 constexpr const char* NotBuilt =
-    "Not built yet, skipped: the world map's position save, the game reset";
+    "Not built yet, skipped: the brokers board "
+    "levels, the world map's position save, the game reset";
 
 }  // namespace
 
@@ -111,17 +112,12 @@ void InstallGameplay(platform::Engine& engine) {
     gameplay.RefreshQuests = [] { Alpha::QuestManager::Instance().RefreshQuests(); };
     gameplay.CheckQuests = [] { Alpha::QuestManager::Instance().CheckQuests(); };
     gameplay.CardsSplash = &NewCardsSplash;
-    // The brokers board, which the consul button opens in its brokers role.
-    gameplay.BrokersBoard = [](platform::SceneObject& parent) {
-        auto& board = platform::SceneObject::Create(Alpha::BrokersBoard::ObjectName, &parent).AddComponent<Alpha::BrokersBoard>();
-        return Alpha::RoutedScreen{&board, &board};
-    };
-    gameplay.BrokersBoardAbleToOpen = &Alpha::BrokersBoard::IsAbleToOpen;
     Alpha::Gameplay::SetNeighbours(std::move(gameplay));
     engine.Scenes().RegisterScene(Alpha::Gameplay::SCENE,
                                   [](platform::SceneObject& root) { root.AddComponent<Alpha::Gameplay>(); });
     Alpha::ManageRegion::SetLeaveRoute(&leaveRegion);
     Alpha::LikeItDialog::SetMakersPageOpener(&Alpha::Help::OpenMakersFbPage);
+    Alpha::ScenarioView::SetMakersPageOpener(&Alpha::Help::OpenMakersFbPage);
 }
 
 }  // namespace
@@ -192,11 +188,10 @@ void InstallGame(platform::Engine& engine) {
              Alpha::QuestControl::Instance().SetButtonVisible(visible, animate);
          }});
     Alpha::MMOptionsPage::SetQuestPanel([]() -> Alpha::Shell::IQuestPanel& { return Alpha::QuestControl::Instance(); });
+    // The options page's reset closes the accounts of the last game before its new campaign.
+    Alpha::MMOptionsPage::SetGameReset([] { Alpha::Help::ResetGame(false); });
     InstallGameplay(engine);
-    // The brokers board's level table for the full-board reminder.
-    static Alpha::BrokersLevels brokersLevels;
-    Alpha::AppDelegate::SetNeighbours({.Brokers = &brokersLevels,
-                                       .Gameplay = &gameplayScreens,
+    Alpha::AppDelegate::SetNeighbours({.Gameplay = &gameplayScreens,
                                        .Quests = &questPanel,
                                        .Achievements = &achievementDialogs,
                                        .ClickSound = &clickSound});
