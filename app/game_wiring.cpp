@@ -50,6 +50,8 @@
 #include "screens/shell/modal_camera.hpp"
 #include "screens/turn/ManageRegion.hpp"
 #include "screens/turn/result/end_game.hpp"
+#include "screens/turn/brokers/BrokersBoard.hpp"
+#include "screens/turn/brokers/BrokersLevels.hpp"
 #include "ui/effects/effect_assets.hpp"
 
 namespace app {
@@ -58,8 +60,7 @@ namespace {
 // The contact points whose screens are not built yet: the delegate and the session skip
 // them.
 constexpr const char* NotBuilt =
-    "Not built yet, skipped: the brokers board "
-    "levels, the world map's position save, the game reset";
+    "Not built yet, skipped: the world map's position save, the game reset";
 
 }  // namespace
 
@@ -112,6 +113,12 @@ void InstallGameplay(platform::Engine& engine) {
     gameplay.RefreshQuests = [] { Alpha::QuestManager::Instance().RefreshQuests(); };
     gameplay.CheckQuests = [] { Alpha::QuestManager::Instance().CheckQuests(); };
     gameplay.CardsSplash = &NewCardsSplash;
+    // The brokers board, which the consul button opens in its brokers role.
+    gameplay.BrokersBoard = [](platform::SceneObject& parent) {
+        auto& board = platform::SceneObject::Create(Alpha::BrokersBoard::ObjectName, &parent).AddComponent<Alpha::BrokersBoard>();
+        return Alpha::RoutedScreen{&board, &board};
+    };
+    gameplay.BrokersBoardAbleToOpen = &Alpha::BrokersBoard::IsAbleToOpen;
     Alpha::Gameplay::SetNeighbours(std::move(gameplay));
     engine.Scenes().RegisterScene(Alpha::Gameplay::SCENE,
                                   [](platform::SceneObject& root) { root.AddComponent<Alpha::Gameplay>(); });
@@ -191,7 +198,10 @@ void InstallGame(platform::Engine& engine) {
     // The options page's reset closes the accounts of the last game before its new campaign.
     Alpha::MMOptionsPage::SetGameReset([] { Alpha::Help::ResetGame(false); });
     InstallGameplay(engine);
-    Alpha::AppDelegate::SetNeighbours({.Gameplay = &gameplayScreens,
+    // The brokers board's level table for the full-board reminder.
+    static Alpha::BrokersLevels brokersLevels;
+    Alpha::AppDelegate::SetNeighbours({.Brokers = &brokersLevels,
+                                       .Gameplay = &gameplayScreens,
                                        .Quests = &questPanel,
                                        .Achievements = &achievementDialogs,
                                        .ClickSound = &clickSound});
