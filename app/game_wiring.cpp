@@ -1,0 +1,219 @@
+#include "app/game_wiring.hpp"
+
+#include "app/ButtonClickSound.hpp"
+#include "app/GameplayScreens.hpp"
+#include "app/LeaveRegionRoute.hpp"
+#include "app/LoadingScene.hpp"
+#include "battle/views/CardViews.hpp"
+#include "battle/views/battle_assets.hpp"
+#include "cards/dialogs/CardDialogs.hpp"
+#include "cards/market/IMarketHost.hpp"
+#include "cards/market/MarketDialogs.hpp"
+#include "cards/splash/CardsSplashController.hpp"
+#include "core/GameConst.hpp"
+#include "core/profile/Player.hpp"
+#include "core/session/GameSession.hpp"
+#include "core/storage/StorageOld.hpp"
+#include "framework/core/DisplayNotch.hpp"
+#include "framework/core/FrameworkGame.hpp"
+#include "framework/core/OstraFoundation.hpp"
+#include "framework/core/profile/AppProfile.hpp"
+#include "game/root/AppDelegate.hpp"
+#include "game/root/GameRootHost.hpp"
+#include "game/root/SceneController.hpp"
+#include "game/root/scene_shadow.hpp"
+#include "game/root/sound_manager_asset.hpp"
+#include "game/root/tween/FrameworkTweens.hpp"
+#include "map/MapAsBackground.hpp"
+#include "map/map_asset.hpp"
+#include "platform/audio/audio_assets.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/native/JavaBridge.hpp"
+#include "platform/sdk/GameServicesStandIn.hpp"
+#include "platform/sdk/game_analytics_asset.hpp"
+#include "quests/QuestControl.hpp"
+#include "quests/QuestManager.hpp"
+#include "quests/QuestPanelNeighbour.hpp"
+#include "quests/RewardDialogs.hpp"
+#include "quests/ScenarioComicPresenter.hpp"
+#include "screens/gameplay/Gameplay.hpp"
+#include "screens/gameplay/makers_page.hpp"
+#include "screens/shell/AchievementDialogs.hpp"
+#include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/LikeItDialog.hpp"
+#include "screens/shell/MMOptionsPage.hpp"
+#include "screens/shell/MMScenariosPage.hpp"
+#include "screens/shell/ScenarioView.hpp"
+#include "screens/shell/MainMenuController.hpp"
+#include "screens/shell/main_menu_assets.hpp"
+#include "screens/shell/modal_camera.hpp"
+#include "screens/turn/ManageRegion.hpp"
+#include "screens/turn/result/GameEnd.hpp"
+#include "screens/turn/result/ResultControl.hpp"
+#include "screens/turn/result/end_game.hpp"
+#include "screens/turn/brokers/BrokersBoard.hpp"
+#include "screens/turn/brokers/BrokersLevels.hpp"
+#include "ui/effects/effect_assets.hpp"
+
+namespace app {
+namespace {
+
+// The contact points whose screens are not built yet: the delegate and the session skip
+// them.
+constexpr const char* NotBuilt =
+    "Not built yet, skipped: the world map's position save";
+
+}  // namespace
+
+namespace {
+
+// A card splash under `parent`, for the gameplay root's packs and the cards bought in the
+// army hall.
+Alpha::ICardsSplashScreen* NewCardsSplash(platform::SceneObject& parent) {
+    return &Alpha::CardsSplashController::Create(&parent);
+}
+
+// The gameplay root as the market sees it: absent outside the gameplay scene.
+class GameplayMarketHost final : public Alpha::IMarketHost {
+public:
+    bool InGame() const override { return Alpha::Gameplay::Instance() != nullptr; }
+    int LastVungleTurn() const override {
+        const Alpha::Gameplay* root = Alpha::Gameplay::Instance();
+        return root != nullptr ? root->LastVungleTurn : -2;
+    }
+    void SetLastVungleTurn(int turn) override {
+        if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {
+            root->LastVungleTurn = turn;
+        }
+    }
+    void HideVungleButton() override {
+        platform::Log::Error("Market: the gameplay root offers no way to hide its rewarded-video button");
+    }
+    void LoadCardsSplash() override {
+        if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {
+            root->LoadCardsSplash();
+        }
+    }
+};
+
+}  // namespace
+
+Alpha::GameRootHost& GameRoot() {
+    static Alpha::GameRootHost host;
+    return host;
+}
+
+namespace {
+
+// The scene "Gameplay" (its "SceneRoot" holds the gameplay root) and the screens and
+// services the root opens; a screen not built leaves its slot empty.
+void InstallGameplay(platform::Engine& engine) {
+    static LeaveRegionRoute leaveRegion;
+    Alpha::GameplayNeighbours gameplay;
+    gameplay.StateSaver = &GameRoot();
+    gameplay.RefreshQuests = [] { Alpha::QuestManager::Instance().RefreshQuests(); };
+    gameplay.CheckQuests = [] { Alpha::QuestManager::Instance().CheckQuests(); };
+    gameplay.CardsSplash = &NewCardsSplash;
+    // The end of the game for the turn rules and the report, and the result screen a game
+    // saved on it reopens on.
+    static Alpha::GameEnd gameEnd;
+    gameplay.GameEnd = &gameEnd;
+    gameplay.Result = [](platform::SceneObject& parent) -> Alpha::KGUI* { return &Alpha::ResultControl::Create(&parent); };
+    // The brokers board, which the consul button opens in its brokers role.
+    gameplay.BrokersBoard = [](platform::SceneObject& parent) {
+        auto& board = platform::SceneObject::Create(Alpha::BrokersBoard::ObjectName, &parent).AddComponent<Alpha::BrokersBoard>();
+        return Alpha::RoutedScreen{&board, &board};
+    };
+    gameplay.BrokersBoardAbleToOpen = &Alpha::BrokersBoard::IsAbleToOpen;
+    Alpha::Gameplay::SetNeighbours(std::move(gameplay));
+    engine.Scenes().RegisterScene(Alpha::Gameplay::SCENE,
+                                  [](platform::SceneObject& root) { root.AddComponent<Alpha::Gameplay>(); });
+    Alpha::ManageRegion::SetLeaveRoute(&leaveRegion);
+    Alpha::LikeItDialog::SetMakersPageOpener(&Alpha::Help::OpenMakersFbPage);
+    Alpha::ScenarioView::SetMakersPageOpener(&Alpha::Help::OpenMakersFbPage);
+}
+
+}  // namespace
+
+void InstallGame(platform::Engine& engine) {
+    static ButtonClickSound clickSound;
+    static Alpha::CardViews cardViews;
+    static Alpha::QuestPanelNeighbour questPanel;
+    static Alpha::AchievementDialogs achievementDialogs;
+    static GameplayScreens gameplayScreens;
+    gameplayScreens.SetReset(&Alpha::Help::ResetGame);
+
+    // The host builder starts the native side, which the storage path needs.
+    Alpha::AppDelegate::GetOrCreateOstraHost();
+    Alpha::StorageOld::Configure(engine.Files(), Ostra::OstraFoundation::Instance().InternalStoragePath());
+    Alpha::GameConst::SetIsFree(Ostra::AppProfile::Instance().IsFree);
+    Alpha::GameConst::SetHasDisplayNotch(Ostra::DisplayNotch::IsExist());
+
+    platform::Resources& resources = engine.Resources();
+    // The sound manager's clips and its mixer.
+    platform::RegisterAudioLoaders(resources);
+    Ostra::FrameworkGame::RegisterCoreAsset(resources);
+    Tween::FrameworkTweens::Install();
+    Alpha::RegisterSoundManagerAsset(resources);
+    Alpha::RegisterSceneShadow(resources);
+    // Rain, clouds, bursts and the card effects.
+    Alpha::RegisterEffectAssets(resources);
+    // The battle's splash and frost; card faces for the screens outside the battle.
+    Alpha::RegisterBattleAssets(resources);
+    Alpha::ICardViews::Install(&cardViews);
+    // The world map's scene assets: the default map, its event icons and its missiles.
+    Alpha::RegisterMapAssets(resources);
+    RegisterLoadingScene(resources, engine.Scenes());
+    // The main menu and the title logo it shows.
+    Alpha::RegisterMainMenu(resources, engine.Scenes());
+    // The drifting red world map behind the menu's pages.
+    Alpha::MainMenuController::SetBackgroundFactory([](platform::SceneObject& menu) -> Alpha::IMenuBackground* {
+        return &platform::SceneObject::Create("MapAsBackground", &menu).AddComponent<Alpha::MapAsBackground>();
+    });
+    // The root controller makes the one dialog pool, under the modal camera.
+    Alpha::RegisterModalCamera(resources);
+    Alpha::SceneController::SetDialogsPoolFactory([] { return std::make_unique<Alpha::DialogsPool>(); });
+    // The desktop's stand-ins of the online SDKs, which the start-up's plug-ins talk to.
+    platform::sdk::GameServicesStandIn::Install(platform::JavaBridge::Instance());
+    platform::sdk::RegisterGameAnalyticsAsset(resources);
+
+    Alpha::GameSession::SetHost(&GameRoot());
+    // The daily quests: the manager pays and saves through the profile, the panel (built by
+    // the start-up run's first call and kept for the run) shows what it draws and completes.
+    Alpha::Player::SetQuestManager([]() -> Alpha::IQuestProgress& { return Alpha::QuestManager::Instance(); });
+    Alpha::QuestManager::SetPanel([]() -> Alpha::IQuestPanelNotices& { return Alpha::QuestControl::Instance(); });
+    // The menu's scenario start plays the comic; its options page refreshes the panel's texts.
+    static Alpha::ScenarioComicPresenter comic;
+    Alpha::MMScenariosPage::SetComic(&comic);
+    // The turn rules' reward, scenario-end and world-domination dialogs.
+    static Alpha::RewardDialogs rewardDialogs;
+    Alpha::IRewardDialogs::Install(&rewardDialogs);
+    // The card sheet and the market for every screen that opens them, the market's view of
+    // the gameplay root, and the quest button the card splash hides while it deals.
+    static Alpha::CardDialogs cardDialogs(&NewCardsSplash);
+    static Alpha::MarketDialogs marketDialogs;
+    static GameplayMarketHost marketHost;
+    Alpha::ICardDialogs::Install(&cardDialogs);
+    Alpha::IMarketDialogs::Install(&marketDialogs);
+    Alpha::IMarketHost::Install(&marketHost);
+    Alpha::CardsSplashController::SetQuestButton(
+        {.Visible = [] { return Alpha::QuestControl::Instance().ButtonVisible(); },
+         .SetVisible = [](bool visible, bool animate) {
+             Alpha::QuestControl::Instance().SetButtonVisible(visible, animate);
+         }});
+    Alpha::MMOptionsPage::SetQuestPanel([]() -> Alpha::Shell::IQuestPanel& { return Alpha::QuestControl::Instance(); });
+    // The options page's reset closes the accounts of the last game before its new campaign.
+    Alpha::MMOptionsPage::SetGameReset([] { Alpha::Help::ResetGame(false); });
+    InstallGameplay(engine);
+    // The brokers board's level table for the full-board reminder.
+    static Alpha::BrokersLevels brokersLevels;
+    Alpha::AppDelegate::SetNeighbours({.Brokers = &brokersLevels,
+                                       .Gameplay = &gameplayScreens,
+                                       .Quests = &questPanel,
+                                       .Achievements = &achievementDialogs,
+                                       .ClickSound = &clickSound});
+    platform::Log::Error(NotBuilt);
+}
+
+}  // namespace app
