@@ -1,6 +1,7 @@
 #include "app/game_wiring.hpp"
 
 #include "app/ButtonClickSound.hpp"
+#include "app/audience_wiring.hpp"
 #include "app/GameplayScreens.hpp"
 #include "app/LeaveRegionRoute.hpp"
 #include "app/LoadingScene.hpp"
@@ -115,6 +116,8 @@ void InstallGameplay(platform::Engine& engine) {
     gameplay.RefreshQuests = [] { Alpha::QuestManager::Instance().RefreshQuests(); };
     gameplay.CheckQuests = [] { Alpha::QuestManager::Instance().CheckQuests(); };
     gameplay.CardsSplash = &NewCardsSplash;
+    // The audience screen, its splash and the petition.
+    InstallAudience(gameplay, engine.Resources());
     // The end of the game for the turn rules and the report, and the result screen a game
     // saved on it reopens on.
     static Alpha::GameEnd gameEnd;
