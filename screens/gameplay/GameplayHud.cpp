@@ -93,8 +93,8 @@ void GameplayHud::BuildTopPanel(platform::SceneObject& root, std::function<void(
     const float counters = max.y - Top - Notch();
 
     KSlicedSprite& panel = AddAt<KSlicedSprite>(root, "TopPanel", {zero.x, max.y - Top - 63.0f - Notch(), Depth});
-    panel.SetAnchor(platform::SpriteAnchor::LowerLeft);
     panel.Load(Atlases::Gameplay, "TopPanel");
+    panel.SetAnchor(platform::SpriteAnchor::LowerLeft);
     const GameConst::Size2 panelSize = GameConst::GUI_TOP_PANEL_SIZE();
     panel.SetSize({panelSize.x, panelSize.y});
     panel.SetBorder(0.3f, 0.0f, 0.3f, 0.0f);

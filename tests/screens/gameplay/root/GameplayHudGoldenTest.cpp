@@ -8,6 +8,7 @@
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/gameplay/exit_to_map.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
+#include "tests/e2e/fakes/StandInArmyHall.hpp"
 #include "tests/e2e/fakes/StandInWorldMap.hpp"
 #include "tests/e2e/fakes/gameplay_stand_ins.hpp"
 #include "tests/screens/gameplay/root/GameplayRootFixture.hpp"
@@ -74,6 +75,28 @@ TEST_P(GameplayOverMapTest, TheStandInMapEndsTheTurnThroughTheRulesAndItsOwnedPi
     Frames(2);
     EXPECT_EQ(log, std::vector<std::string>{"FractionsPanel:Load"});
     EXPECT_EQ(Session().ActiveRegion, &Session().World().Regions[static_cast<std::size_t>(home)]);
+}
+
+TEST_P(GameplayOverMapTest, AFreshProfileStartsInTheTutorialFightWhoseEndLeadsToTheMap) {
+    if (GetParam().name != std::string("phone")) {
+        GTEST_SKIP() << "the hand-over does not depend on the shape";
+    }
+    Alpha::GameplayNeighbours slots = Gameplay::Neighbours();
+    slots.ArmyHall = nullptr;
+    Gameplay::SetNeighbours(slots);
+    Alpha::test::InstallGameplayStandIns();
+    Alpha::Player::RealPlayer().SetHomeInvasionTutorialEnabled(true);
+    Gameplay& root = StartRoot();
+    auto* hall = Find("SceneRoot/Army") != nullptr ? Get("SceneRoot/Army").GetComponent<Alpha::test::StandInArmyHall>()
+                                                   : nullptr;
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->Calls, std::vector<std::string>{"LoadTutorialBattle"});
+    EXPECT_EQ(root.RootControl(), static_cast<Alpha::IGameState*>(hall));
+    TapObject("SceneRoot/Army/TutorialFight");
+    Frames(2);
+    EXPECT_FALSE(Alpha::Player::RealPlayer().HomeInvasionTutorialEnabled());
+    EXPECT_EQ(Find("SceneRoot/Army"), nullptr);
+    EXPECT_NE(Map(), nullptr) << "no tutorial petition yet: back to the map";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameplayOverMapTest, ::testing::Values(PhoneShape, TabletShape),
