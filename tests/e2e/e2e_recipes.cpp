@@ -39,6 +39,19 @@ const std::vector<Recipe>& Recipes() {
              GameSession::SetCurrent(nullptr);
              return saved;
          }},
+        // A campaign saved on the map of a player past the first audience, so that the consul
+        // button offers the brokers board; the board's tutorial seen.
+        {"brokers-ready",
+         [](Player& player) {
+             ReturningPlayer(player);
+             player.SetAudienceTutorialStep(2);
+             player.SetBrokersBoardTutorialEnabled(false);
+             player.SetCurrentState(Player::SessionState::Campaign);
+             GameSession::SetCurrent(std::make_unique<GameSession>());
+             const bool saved = GameSession::Current()->Save();
+             GameSession::SetCurrent(nullptr);
+             return saved;
+         }},
     };
     return recipes;
 }
