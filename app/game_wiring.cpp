@@ -55,6 +55,7 @@
 #include "screens/turn/result/end_game.hpp"
 #include "screens/turn/brokers/BrokersBoard.hpp"
 #include "screens/turn/brokers/BrokersLevels.hpp"
+#include "screens/turn/report/ReportControl.hpp"
 #include "ui/effects/effect_assets.hpp"
 
 namespace app {
@@ -123,6 +124,11 @@ void InstallGameplay(platform::Engine& engine) {
     static Alpha::GameEnd gameEnd;
     gameplay.GameEnd = &gameEnd;
     gameplay.Result = [](platform::SceneObject& parent) -> Alpha::KGUI* { return &Alpha::ResultControl::Create(&parent); };
+    // The turn report, which a game saved on it reopens on (the petition opens it itself).
+    gameplay.Report = [](platform::SceneObject& parent) {
+        Alpha::ReportControl& report = Alpha::ReportControl::Create(parent);
+        return Alpha::RoutedScreen{&report, &report};
+    };
     // The brokers board, which the consul button opens in its brokers role.
     gameplay.BrokersBoard = [](platform::SceneObject& parent) {
         auto& board = platform::SceneObject::Create(Alpha::BrokersBoard::ObjectName, &parent).AddComponent<Alpha::BrokersBoard>();
