@@ -115,6 +115,11 @@ void ReportControl::Load(bool silentBonuses, std::optional<std::array<int, 6>> c
     _table = &table.AddComponent<ReportTable>();
     _table->Create(*_region, silentBonuses, changes);
     HookTable();
+    // Ready again only when the report has decided every war: a reopened report finds the
+    // button as the restore left it.
+    if (CentralButton* central = CentralButton::Live()) {
+        central->SetState(ButtonStates::Disabled());
+    }
 
     KGUI::Load();
     AnimateIn();

@@ -143,8 +143,11 @@ TEST_F(ReportControlTest, ASavedReportAnimatesItsSavedChangesAgainWithoutMoney) 
     platform::SceneObject& root = platform::SceneObject::Create("SceneRoot");
     ReportControl& report = ReportControl::Create(root);
     EXPECT_TRUE(Exists("SceneRoot/Report"));
+    central->SetState(ButtonStates::Normal());
     report.LoadState(session);
     EXPECT_TRUE(report.Table()->SilentBonus());
+    EXPECT_EQ(central->State(), ButtonStates::Disabled()) << "not ready before the report has finished";
+    EXPECT_FALSE(report.OnBackButtonPressed());
     ASSERT_TRUE(FramesUntil([&report] { return report.Table()->ActiveUpdates == -1; }));
     Seconds(1.0f);
     EXPECT_EQ((*report.Table())[1]->Changes, 2);
