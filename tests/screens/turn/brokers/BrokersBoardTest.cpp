@@ -133,6 +133,10 @@ TEST_F(BrokersBoardTest, MoneyOnItsWayIsSavedAndAddedBackOnRestore) {
         platform::SceneObject::Create(BrokersBoard::ObjectName).AddComponent<BrokersBoard>();
     restored.LoadState(session);
     EXPECT_EQ(Money(), 1'000 + 15'000);
+    // The restore only adds the money back; the board builds itself before its first frame.
+    Frames(1);
+    EXPECT_TRUE(restored.IsLoaded());
+    EXPECT_EQ(restored.Pile().Count(), 1);
 }
 
 TEST_F(BrokersBoardTest, MoneyInFlightIsPaidWhenTheBoardGoesFirst) {
