@@ -80,9 +80,9 @@ Alpha::ICardsSplashScreen* NewCardsSplash(platform::SceneObject& parent) {
 class GameplayMarketHost final : public Alpha::IMarketHost {
 public:
     bool InGame() const override { return Alpha::Gameplay::Instance() != nullptr; }
-    int LastVungleTurn() const override {
+    bool IsAbleToShowVungle() const override {
         const Alpha::Gameplay* root = Alpha::Gameplay::Instance();
-        return root != nullptr ? root->LastVungleTurn : -2;
+        return root != nullptr && root->IsAbleToShowVungle();
     }
     void SetLastVungleTurn(int turn) override {
         if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {
@@ -90,7 +90,9 @@ public:
         }
     }
     void HideVungleButton() override {
-        platform::Log::Error("Market: the gameplay root offers no way to hide its rewarded-video button");
+        if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {
+            root->HideVungleButton();
+        }
     }
     void LoadCardsSplash() override {
         if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {

@@ -2,7 +2,7 @@
 
 #include "cards/market/BlackMarketDialog.hpp"
 #include "cards/market/CardsBundleOffer.hpp"
-#include "cards/market/rewarded_video_rule.hpp"
+#include "cards/market/IMarketHost.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "screens/shell/Dialog.hpp"
 #include "ui/Palette.hpp"
@@ -18,7 +18,7 @@ void BlackMarketCardsPage::Load() {
     for (int number = 1; number <= 4; ++number) {
         AddOffer(CreateCardsBundleOffer(number));
     }
-    if (RewardedVideoOffered()) {
+    if (IMarketHost::VideoOffered()) {
         AddOffer(CreateRewardedVideoOffer(platform::Vector2{ItemSize.x, 130}));
     }
     for (GameOffer* item : _items) {

@@ -6,7 +6,6 @@
 #include "cards/market/BlackMarketWaitingPage.hpp"
 #include "cards/market/CardsBundleOffer.hpp"
 #include "cards/market/IMarketHost.hpp"
-#include "cards/market/rewarded_video_rule.hpp"
 #include "core/LangLibrary.hpp"
 #include "game/root/SceneController.hpp"
 #include "game/root/SoundManager.hpp"
@@ -124,7 +123,7 @@ void BlackMarketDialog::Load(BlackMarketTab tab) {
     _goods->Offset = 0;
     _goods->ZOffset = -0.1f;
     _goods->ItemSize = {width, TileHeight};
-    if (RewardedVideoOffered()) {
+    if (IMarketHost::VideoOffered()) {
         _goods->AddOffer(_goods->CreateRewardedVideoOffer(platform::Vector2{width, VideoTileHeight}));
         _goods->Item(0)->Object().SetLayerRecursively(LAYER);
     }

@@ -10,8 +10,10 @@ public:
 
     // Whether a gameplay root exists now.
     virtual bool InGame() const = 0;
-    // The turn a rewarded video was last watched for money.
-    virtual int LastVungleTurn() const = 0;
+    // Whether money for a rewarded video may be offered now (the root's rule: two turns
+    // after the last one watched, and a video ready).
+    virtual bool IsAbleToShowVungle() const = 0;
+    // Records the turn a rewarded video was watched for money.
     virtual void SetLastVungleTurn(int turn) = 0;
     // Fades out the head-up display's own rewarded-video button.
     virtual void HideVungleButton() = 0;
@@ -21,6 +23,12 @@ public:
     // The installed host, or null; null also means no gameplay root.
     static IMarketHost* Installed() { return s_installed; }
     static void Install(IMarketHost* host) { s_installed = host; }
+
+    // Whether the market offers its rewarded-video tile: only inside a game, by the root's rule.
+    static bool VideoOffered() {
+        const IMarketHost* host = InGameHost();
+        return host != nullptr && host->IsAbleToShowVungle();
+    }
 
     // The installed host when a gameplay root exists now, else null.
     static IMarketHost* InGameHost() {

@@ -20,12 +20,13 @@ namespace Alpha::test {
 class FakeMarketHost final : public IMarketHost {
 public:
     bool InGame() const override { return inGame; }
-    int LastVungleTurn() const override { return lastVungleTurn; }
+    bool IsAbleToShowVungle() const override { return videoOffered; }
     void SetLastVungleTurn(int turn) override { lastVungleTurn = turn; }
     void HideVungleButton() override { ++hiddenButtons; }
     void LoadCardsSplash() override { ++splashes; }
 
     bool inGame = true;
+    bool videoOffered = false;
     int lastVungleTurn = -2;
     int hiddenButtons = 0;
     int splashes = 0;

@@ -173,6 +173,20 @@ TEST_F(MarketTest, AVideoNotWatchedEndsOnTheAlertPage) {
     EXPECT_EQ(market.Goods()->ItemsCount(), 1);
 }
 
+TEST_F(MarketTest, TheVideoTileIsOfferedOnBothPagesOnlyWhenTheRootAllowsIt) {
+    host.videoOffered = true;
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    EXPECT_EQ(market.Goods()->ItemsCount(), 1);
+    EXPECT_EQ(market.Cards()->ItemsCount(), 5);
+    EXPECT_FLOAT_EQ(market.Cards()->Size().y, 870);
+    market.InvokeClosing(DialogResult::Cancel);
+    Seconds(1.5f);
+    host.inGame = false;
+    BlackMarketDialog& menu = Open(BlackMarketTab::Cards);
+    EXPECT_EQ(menu.Goods()->ItemsCount(), 0) << "no video outside a game";
+    EXPECT_EQ(menu.Cards()->ItemsCount(), 4);
+}
+
 TEST_F(MarketTest, LoadingWithoutATabIsRefused) {
     BlackMarketDialog& market = platform::SceneObject::Create("Bare").AddComponent<BlackMarketDialog>();
     EXPECT_THROW(market.Load(), platform::NotSupportedError);
