@@ -199,6 +199,8 @@ void ShurikenMesh::StopAction(int tag) { RouteStopAction(*this, tag); }
 void ShurikenMesh::StopAllActions() { RouteStopAllActions(*this); }
 
 void ShurikenMesh::OnDestroy() {
+    // Like every action target, what runs on the mesh stops with it.
+    StopAllActions();
     if (_fadeTarget) {
         _fadeTarget->StopAllActions();
         _fadeTarget.reset();
