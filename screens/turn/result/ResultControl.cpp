@@ -96,8 +96,10 @@ void ResultControl::Load() {
         Social::FBHelper::SubmitUserScore({});
     }
 
+    // On the screen's centre, just in front of the gameplay root, wherever the root stands.
     const platform::Vector3 centre = Help::ScreenCenter();
-    transform().SetLocalPosition(transform().LocalPosition() + platform::Vector3{centre.x, centre.y, -0.2f});
+    const float rootZ = Object().Parent() != nullptr ? Object().Parent()->transform().Position().z : 0.0f;
+    transform().SetPosition({centre.x, centre.y, rootZ - 0.2f});
     _panel = &AddChildControl<StackPanel>(Object(), "Panel", {});
     _panel->Object().SetLayer(Object().Layer());
     _panel->Offset = 20;
