@@ -65,43 +65,6 @@ const std::vector<Recipe>& Recipes() {
              GameSession::SetCurrent(nullptr);
              return saved;
          }},
-        // A campaign saved on the map of a player past the first audience, so that the consul
-        // button offers the brokers board; the board's tutorial seen.
-        {"brokers-ready",
-         [](Player& player) {
-             ReturningPlayer(player);
-             player.SetAudienceTutorialStep(2);
-             player.SetBrokersBoardTutorialEnabled(false);
-             player.SetCurrentState(Player::SessionState::Campaign);
-             GameSession::SetCurrent(std::make_unique<GameSession>());
-             const bool saved = GameSession::Current()->Save();
-             GameSession::SetCurrent(nullptr);
-             return saved;
-         }},
-        // A campaign saved on the turn report at home, one row still to animate its +2 and the
-        // Oligarchs at the top, so that the reopened report offers their rebellion; the
-        // report's and the rebellion's lessons seen.
-        {"campaign-on-report",
-         [](Player& player) {
-             ReturningPlayer(player);
-             player.SetAudienceTutorialStep(2);
-             player.SetRebellionTutorialEnabled(false);
-             player.SetRedCrossesTutorialEnabled(false);
-             player.SetGreenCrossesTutorialEnabled(false);
-             player.SetCurrentState(Player::SessionState::Campaign);
-             GameSession::SetCurrent(std::make_unique<GameSession>());
-             GameSession& session = *GameSession::Current();
-             Region& home = session.World().Home();
-             home.Factions[3]->SetReputation(20);
-             session.ActiveRegion = &home;
-             session.State = GameSession::States::Report;
-             for (int row = 0; row < 6; ++row) {
-                 session.AddValue("ReputationChanges" + std::to_string(row), SerializableValue(std::int32_t{row == 1 ? 2 : 0}));
-             }
-             const bool saved = session.Save();
-             GameSession::SetCurrent(nullptr);
-             return saved;
-         }},
     };
     return recipes;
 }
