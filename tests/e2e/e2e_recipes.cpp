@@ -2,9 +2,12 @@
 
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
+#include "core/storage/SerializableValue.hpp"
+#include "core/world/Region.hpp"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace Alpha::test {
@@ -62,6 +65,30 @@ const std::vector<Recipe>& Recipes() {
              GameSession::Current()->SetTurns(10);
              GameSession::Current()->State = GameSession::States::Result;
              const bool saved = GameSession::Current()->Save();
+             GameSession::SetCurrent(nullptr);
+             return saved;
+         }},
+        // A campaign saved on the turn report at home, one row still to animate its +2 and the
+        // Oligarchs at the top, so that the reopened report offers their rebellion; the
+        // report's and the rebellion's lessons seen.
+        {"campaign-on-report",
+         [](Player& player) {
+             ReturningPlayer(player);
+             player.SetAudienceTutorialStep(2);
+             player.SetRebellionTutorialEnabled(false);
+             player.SetRedCrossesTutorialEnabled(false);
+             player.SetGreenCrossesTutorialEnabled(false);
+             player.SetCurrentState(Player::SessionState::Campaign);
+             GameSession::SetCurrent(std::make_unique<GameSession>());
+             GameSession& session = *GameSession::Current();
+             Region& home = session.World().Home();
+             home.Factions[3]->SetReputation(20);
+             session.ActiveRegion = &home;
+             session.State = GameSession::States::Report;
+             for (int row = 0; row < 6; ++row) {
+                 session.AddValue("ReputationChanges" + std::to_string(row), SerializableValue(std::int32_t{row == 1 ? 2 : 0}));
+             }
+             const bool saved = session.Save();
              GameSession::SetCurrent(nullptr);
              return saved;
          }},
