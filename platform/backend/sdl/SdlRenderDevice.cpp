@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 
 #include "platform/backend/sdl/SdlOffscreenDevice.hpp"
+#include "platform/backend/sdl/software_triangles.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <span>
 
 namespace platform {
 
@@ -21,6 +23,8 @@ static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -102,8 +106,19 @@ void SdlRenderDevice::Draw(const DrawList& list) {
     const int vertexCount = static_cast<int>(list.Vertices().size());
     for (const DrawBatch& batch : list.Batches()) {
         SDL_Texture* texture = batch.texture != nullptr ? Prepare(*batch.texture) : nullptr;
-        if (SDL_RenderGeometry(_renderer, texture, vertices, vertexCount,
-                               list.Indices().data() + batch.firstIndex, batch.indexCount) != 0) {
+        const std::span<const int> indices(list.Indices().data() + batch.firstIndex,
+                                           static_cast<std::size_t>(batch.indexCount));
+        _pieces.clear();
+        _pieceIndices.clear();
+        const bool cut = _software && texture != nullptr &&
+                         SplitForSoftwareRaster(list.Vertices(), indices, batch.texture->Width(),
+                                                batch.texture->Height(), _pieces, _pieceIndices);
+        const int failed =
+            cut ? SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(_pieces.data()),
+                                     static_cast<int>(_pieces.size()), _pieceIndices.data(),
+                                     static_cast<int>(_pieceIndices.size()))
+                : SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, indices.data(), batch.indexCount);
+        if (failed != 0) {
             Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
         }
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,7 +18,8 @@ class Texture;
 
 // The render device over an SDL renderer (a window's, or the software renderer of an
 // off-screen surface). Textures are uploaded when first drawn and again when their
-// Version() changes; uploads of textures that have gone are released at Present().
+// Version() changes; uploads of textures that have gone are released at Present(). On SDL's
+// software renderer, triangles too large for its texture interpolation are drawn in pieces.
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -48,7 +51,11 @@ private:
     void ReleaseGone();
 
     SDL_Renderer* _renderer;
+    bool _software = false;
     std::map<std::uint64_t, Upload> _textures;
+    // The pieces of a batch cut for the software renderer, kept to reuse their storage.
+    std::vector<RenderVertex> _pieces;
+    std::vector<int> _pieceIndices;
 };
 
 }  // namespace platform

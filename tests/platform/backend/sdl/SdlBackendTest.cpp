@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
+#include "platform/backend/sdl/software_triangles.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/DrawList.hpp"
@@ -11,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -82,6 +86,67 @@ TEST_F(SdlBackendTest, TexturesAreUploadedAgainWhenApplied) {
     texture.Destroy();
     device.Present();
     EXPECT_EQ(target.Device().UploadedTextureCount(), 0);
+}
+
+// The software rasteriser's texel interpolation overflows for a screen-sized triangle over
+// the far rows of a tall texture: it read outside the texture (stray colours, or a crash).
+// (Its rectangles are copied, not rasterised, so this takes a lone triangle.)
+TEST_F(SdlBackendTest, AScreenSizedTriangleOverATallTexturesFarRowsDrawsItsOwnTexels) {
+    SdlSurfaceTarget screen(640, 1136);
+    RenderDevice& device = screen.Device();
+    device.Clear({0, 0, 0, 255}, {0, 0, 640, 1136});
+    // Blue where the triangle's coordinates reach (from either end, whichever way rows run),
+    // red between, where a wrong interpolation lands.
+    Texture texture(4, 2400);
+    std::vector<Color32> texels(4 * 2400, Color32{255, 0, 0, 255});
+    for (int row = 0; row < 2400; ++row) {
+        if (row < 300 || row >= 2100) {
+            std::fill_n(texels.begin() + row * 4, 4, Color32{0, 0, 255, 255});
+        }
+    }
+    texture.SetPixels32(texels);
+    DrawList list;
+    const Color32 white{255, 255, 255, 255};
+    const RenderVertex vertices[] = {
+        {0.0f, 0.0f, white, 0.0f, 0.9f}, {640.0f, 0.0f, white, 0.99f, 0.9f}, {0.0f, 1136.0f, white, 0.0f, 0.99f}};
+    const int indices[] = {0, 1, 2};
+    list.AddTriangles(&texture, list.AddVertices(vertices), indices);
+    device.Draw(list);
+    const Image frame = device.ReadPixels({0, 0, 640, 1136});
+    int stray = 0;
+    for (int y = 4; y < 1136; y += 8) {
+        for (int x = 4; x < 640; x += 8) {
+            const bool inside = x / 640.0f + y / 1136.0f < 0.95f;
+            stray += inside && frame.GetPixel(x, y) != Color32{0, 0, 255, 255} ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(stray, 0);
+}
+
+TEST(SoftwareTrianglesTest, OnlyUnsafeTrianglesAreCutAndThePiecesCoverThemExactly) {
+    const Color32 c{10, 20, 30, 255};
+    const std::vector<RenderVertex> vertices{{0, 0, c, 0, 0.95f}, {600, 0, c, 1, 0.95f}, {0, 1000, c, 0, 1}};
+    const auto area = [](const RenderVertex& a, const RenderVertex& b, const RenderVertex& d) {
+        return std::abs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x)) / 2.0;
+    };
+    std::vector<RenderVertex> pieces;
+    std::vector<int> indices;
+    const std::vector<int> triangle{0, 1, 2};
+    // A small texture is safe at any size; nothing is cut.
+    EXPECT_FALSE(SplitForSoftwareRaster(vertices, triangle, 4, 64, pieces, indices));
+    EXPECT_TRUE(pieces.empty());
+    ASSERT_TRUE(SplitForSoftwareRaster(vertices, triangle, 2048, 2400, pieces, indices));
+    double covered = 0.0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const RenderVertex& a = pieces[static_cast<std::size_t>(indices[i])];
+        const RenderVertex& b = pieces[static_cast<std::size_t>(indices[i + 1])];
+        const RenderVertex& d = pieces[static_cast<std::size_t>(indices[i + 2])];
+        EXPECT_TRUE(SafeForSoftwareRaster(a, b, d, 2048, 2400));
+        EXPECT_EQ(a.color, c);
+        covered += area(a, b, d);
+    }
+    EXPECT_GT(indices.size(), 3u);
+    EXPECT_NEAR(covered, area(vertices[0], vertices[1], vertices[2]), 1e-3);
 }
 
 TEST_F(SdlBackendTest, PngFilesRoundTripAndBadBytesAreRefused) {
