@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr int PageWidth = 1024;
+// Pages start 1024 wide and widen before they pass the side most phones' GPUs take.
+const std::vector<int> PageWidths{1024, 2048, 4096};
+constexpr int MaxPageSide = 4096;
 constexpr int Padding = 2;
 
 std::optional<tools::AtlasRecipe> ReadRecipe(const std::filesystem::path& recipePath) {
@@ -85,13 +87,15 @@ int Bake(const std::filesystem::path& recipePath, const std::filesystem::path& o
     for (const tools::SpriteRecipe& sprite : recipe.sprites) {
         sizes.emplace_back(sprite.width, sprite.height);
     }
-    const auto packing = tools::PackCells(sizes, PageWidth, Padding);
-    if (!packing) {
-        std::cerr << recipePath.string() << ": a sprite is wider than the atlas page (" << PageWidth << ")\n";
+    const auto packed = tools::PackPage(sizes, PageWidths, MaxPageSide, Padding);
+    if (!packed) {
+        std::cerr << recipePath.string() << ": the sprites do not fit one " << MaxPageSide << " x " << MaxPageSide
+                  << " atlas page\n";
         return 1;
     }
+    const tools::Packing* packing = &packed->packing;
     const std::string name = recipePath.stem().string();
-    platform::Image page(PageWidth, std::max(packing->height, 1));
+    platform::Image page(packed->width, std::max(packing->height, 1));
     platform::AtlasIndex index;
     index.page = name + ".png";
     for (std::size_t i = 0; i < recipe.sprites.size(); ++i) {

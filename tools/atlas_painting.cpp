@@ -206,4 +206,14 @@ std::optional<Packing> PackCells(const std::vector<std::pair<int, int>>& sizes, 
     return packing;
 }
 
+std::optional<Page> PackPage(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& widths,
+                             int maxHeight, int padding) {
+    for (const int width : widths) {
+        if (std::optional<Packing> packing = PackCells(sizes, width, padding); packing && packing->height <= maxHeight) {
+            return Page{width, std::move(*packing)};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace tools

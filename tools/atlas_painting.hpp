@@ -27,4 +27,14 @@ struct Packing {
 };
 std::optional<Packing> PackCells(const std::vector<std::pair<int, int>>& sizes, int pageWidth, int padding);
 
+// The narrowest page of the given widths (ascending) on which the cells pack no taller than
+// `maxHeight`: GPUs and the software renderer alike fail on textures beyond a side limit, so
+// an atlas grows wider rather than past it. None when even the widest page is too small.
+struct Page {
+    int width = 0;
+    Packing packing;
+};
+std::optional<Page> PackPage(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& widths,
+                             int maxHeight, int padding);
+
 }  // namespace tools

@@ -158,5 +158,21 @@ TEST(AtlasPaintingTest, PackingKeepsCellsApartAndOnThePage) {
     EXPECT_FALSE(PackCells({{99, 5}}, 100, 2));
 }
 
+TEST(AtlasPaintingTest, APageWidensRatherThanGrowPastItsHeightLimit) {
+    const std::vector<std::pair<int, int>> four(4, {40, 40});
+    // A 100 page holds two a shelf (two shelves, 86 high), a 200 page all four (44 high).
+    struct Case {
+        int maxHeight;
+        int width;
+    };
+    for (const Case c : {Case{100, 100}, Case{60, 200}}) {
+        const auto page = PackPage(four, {100, 200}, c.maxHeight, 2);
+        ASSERT_TRUE(page) << c.maxHeight;
+        EXPECT_EQ(page->width, c.width);
+        EXPECT_LE(page->packing.height, c.maxHeight);
+    }
+    EXPECT_FALSE(PackPage(four, {100, 200}, 40, 2));
+}
+
 }  // namespace
 }  // namespace tools
