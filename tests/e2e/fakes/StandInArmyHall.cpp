@@ -45,13 +45,15 @@ void StandInArmyHall::LoadTutorialBattle() {
 }
 
 void StandInArmyHall::EndTutorialFight() {
-    Player::RealPlayer().SetHomeInvasionTutorialEnabled(false);
     Gameplay* root = Gameplay::Instance();
     if (root == nullptr) {
         return;
     }
     const GameplayNeighbours::ScreenFactory& petition = Gameplay::Neighbours().TutorialPetition;
     if (!petition) {
+        // Without the tutorial petition, which ends the tutorial itself, the fight would
+        // open again on the next start.
+        Player::RealPlayer().SetHomeInvasionTutorialEnabled(false);
         Help::ExitToMap(false, -1);
         return;
     }
