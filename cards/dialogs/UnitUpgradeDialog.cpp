@@ -301,7 +301,7 @@ void UnitUpgradeDialog::LoadUpgradeButtons() {
 
 void UnitUpgradeDialog::LoadOkButton() {
     _upgradeForMoney = &Part<DialogButton>("Ok", _content->Object());
-    _upgradeForMoney->Load(LangLibrary::GetText(Dialogs::OK), DialogButton::Resource::None, -1, Palette::MoneyGreen);
+    _upgradeForMoney->Load(Dialogs::OK, DialogButton::Resource::None, -1, Palette::MoneyGreen);
     const platform::WeakHandle<UnitUpgradeDialog> handle(this);
     _upgradeForMoney->OnPressed.Add([handle](KButton&) {
         if (UnitUpgradeDialog* dialog = handle.Get()) {
