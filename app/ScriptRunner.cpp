@@ -149,6 +149,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return ExpectText(command);
         case Kind::ExpectActive:
             return ExpectActive(command.path);
+        case Kind::ExpectCleanLog:
+            return ExpectCleanLog();
         case Kind::Seed:
             _services.seed(command.seed);
             return "";
@@ -261,6 +263,19 @@ std::string ScriptRunner::ExpectActive(const std::string& path) {
         return "expect-active " + path + ": expected an active object, found it inactive";
     }
     return "";
+}
+
+std::string ScriptRunner::ExpectCleanLog() const {
+    const std::size_t count = _log.FaultCount();
+    if (count == 0) {
+        return "";
+    }
+    std::string error = "expect-clean-log: expected nothing wrong, found " + std::to_string(count) +
+                        (count == 1 ? " fault logged" : " faults logged") + ", first:";
+    for (const std::string& fault : _log.FirstFaults()) {
+        error += "\n    " + fault;
+    }
+    return error;
 }
 
 int RunScriptFile(const std::string& path, platform::Engine& engine, ScriptServices services,

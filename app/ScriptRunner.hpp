@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LogWatch.hpp"
 #include "app/script_parser.hpp"
 
 #include <cstdint>
@@ -58,6 +59,7 @@ private:
     std::string TapObject(const std::string& path);
     std::string ExpectText(const ScriptCommand& command);
     std::string ExpectActive(const std::string& path);
+    std::string ExpectCleanLog() const;
     std::string WorldToScreen(platform::Vector2 world, platform::Vector2& screen) const;
     platform::MouseInput* Mouse() const;
     // Game seconds of one frame: the fixed step, else a 60th.
@@ -69,6 +71,7 @@ private:
     std::ostream& _out;
     // Where the pointer is, in screen pixels.
     platform::Vector2 _pointer;
+    LogWatch _log;
 };
 
 // Reads and runs a script file. A file that cannot be read, or has lines that cannot be

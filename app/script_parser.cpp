@@ -142,6 +142,7 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             return "";
         }
         case Kind::Back:
+        case Kind::ExpectCleanLog:
         case Kind::Pause:
         case Kind::Resume:
         case Kind::Kill:
@@ -166,6 +167,7 @@ ParsedScript ParseScript(std::string_view text) {
         {"screenshot", ScriptCommandKind::Screenshot},
         {"expect-text", ScriptCommandKind::ExpectText},
         {"expect-active", ScriptCommandKind::ExpectActive},
+        {"expect-clean-log", ScriptCommandKind::ExpectCleanLog},
         {"seed", ScriptCommandKind::Seed},
         {"pause", ScriptCommandKind::Pause},
         {"resume", ScriptCommandKind::Resume},

@@ -15,6 +15,8 @@
 //   screenshot NAME.png      write the last drawn frame
 //   expect-text PATH "text"  the object shows exactly that text
 //   expect-active PATH       the object exists and is active in the hierarchy
+//   expect-clean-log         nothing went wrong so far: no error or exception logged, no
+//                            sprite or text found missing since the run began
 //   seed N                   reseed the game's shared random generator
 //   pause / resume           the application goes to the background / comes back (a frame)
 //   kill                     end the program at once, without its quit hooks, as a phone
@@ -47,6 +49,7 @@ enum class ScriptCommandKind {
     Screenshot,
     ExpectText,
     ExpectActive,
+    ExpectCleanLog,
     Seed,
     Pause,
     Resume,

@@ -30,8 +30,13 @@ std::string_view PluralSuffix(int num, std::string_view language) {
 }  // namespace
 
 std::string LangLibrary::GetText(std::string_view key) {
-    const std::string_view text = platform::Localization::Instance().GetText(key);
-    return std::string(text.empty() ? key : text);
+    platform::Localization& localization = platform::Localization::Instance();
+    const std::string_view text = localization.GetText(key);
+    if (text.empty()) {
+        localization.ReportMissing(key);
+        return std::string(key);
+    }
+    return std::string(text);
 }
 
 std::string LangLibrary::GetNumeral(int num, std::string_view key) {

@@ -31,6 +31,11 @@ void Log::Info(std::string_view message) {
 void Log::Warning(std::string_view message) {
     Write(LogLevel::Warning, message);
 }
+void Log::MissingAsset(std::string_view what) {
+    std::string message(MissingAssetPrefix);
+    message += what;
+    Write(LogLevel::Warning, message);
+}
 void Log::Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }

@@ -22,8 +22,13 @@ class Log {
 public:
     using Sink = std::function<void(const LogEntry&)>;
 
+    static constexpr std::string_view MissingAssetPrefix = "Missing asset: ";
+
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
+    // A sprite, text or other asset a screen asked for and did not find: a warning whose
+    // message starts with MissingAssetPrefix, so that a strict run can count them.
+    static void MissingAsset(std::string_view what);
     static void Error(std::string_view message);
     // Logs an exception's message at the Exception level.
     static void Exception(const std::exception& error);

@@ -1,5 +1,7 @@
 #include "platform/localization/Localization.hpp"
 
+#include "platform/io/Log.hpp"
+
 #include <utility>
 
 namespace platform {
@@ -35,6 +37,22 @@ bool Localization::LoadFolder(const std::filesystem::path& folder) {
 void Localization::SetTable(TextTable table) {
     _table = std::move(table);
     ChooseSupportedLanguage();
+    const std::lock_guard lock(_reportedMutex);
+    _reported.clear();
+}
+
+void Localization::ReportMissing(std::string_view key) {
+    // Without any text loaded every key is missing; the failed load has said so already.
+    if (key.empty() || _table.KeyCount() == 0 || _table.Contains(key)) {
+        return;
+    }
+    {
+        const std::lock_guard lock(_reportedMutex);
+        if (!_reported.emplace(key).second) {
+            return;
+        }
+    }
+    Log::MissingAsset("no text for the key \"" + std::string(key) + "\"");
 }
 
 bool Localization::SetCurrentLanguage(std::string_view language) {

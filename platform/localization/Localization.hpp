@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,9 @@ public:
 
     // The key's text in the current language; empty when there is none.
     std::string_view GetText(std::string_view key) const { return _table.Find(key, _currentLanguage); }
+    // Logs a key a screen asked for and the table lacks (a key whose text is empty on
+    // purpose is not reported), once per key and table.
+    void ReportMissing(std::string_view key);
 
 private:
     // Keeps the current language when the table supports it, else falls back to the default
@@ -42,6 +47,9 @@ private:
 
     TextTable _table;
     std::string _currentLanguage{kDefaultLanguage};
+    // Texts are looked up from worker threads too (the petition draw).
+    std::mutex _reportedMutex;
+    std::set<std::string, std::less<>> _reported;
 };
 
 }  // namespace platform

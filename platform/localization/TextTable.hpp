@@ -34,6 +34,7 @@ public:
     // The view stays valid until the table changes.
     std::string_view Find(std::string_view key, std::string_view language) const;
 
+    bool Contains(std::string_view key) const { return _texts.find(key) != _texts.end(); }
     std::size_t KeyCount() const { return _texts.size(); }
     void Clear();
 

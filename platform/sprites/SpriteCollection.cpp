@@ -82,8 +82,7 @@ int SpriteCollection::GetSpriteIdByName(std::string_view name) const {
         return it->second;
     }
     if (_reportedMissing.emplace(name).second) {
-        Log::Warning("Sprite kit: atlas '" + _name + "' has no sprite '" + std::string(name) +
-                     "'; drawing a placeholder");
+        Log::MissingAsset("atlas '" + _name + "' has no sprite '" + std::string(name) + "'; drawing a placeholder");
     }
     return MissingSpriteId;
 }

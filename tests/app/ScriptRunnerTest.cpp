@@ -6,6 +6,7 @@
 #include "platform/gestures/BoxCollider2D.hpp"
 #include "platform/gestures/Keyboard.hpp"
 #include "platform/gestures/TapGesture.hpp"
+#include "platform/io/Log.hpp"
 #include "tests/platform/gestures/GestureTestSupport.hpp"
 
 #include <gmock/gmock.h>
@@ -114,6 +115,26 @@ TEST_F(ScriptRunnerTest, AFailedExpectationSaysWhatWasFoundAndStops) {
         EXPECT_THAT(out.str(), HasSubstr(c.printed));
     }
     EXPECT_EQ(taps, 0) << "nothing runs after a failure";
+}
+
+// Errors, exceptions and missing assets fail the strict check; other warnings and news do
+// not, and everything still reaches the log.
+TEST_F(ScriptRunnerTest, ACleanLogRefusesErrorsAndMissingAssetsOnly) {
+    const LogCapture capture;
+    Log::Info("started");
+    EXPECT_EQ(Run("expect-clean-log\n"), 0) << "what came before the run is not the run's";
+    const ParsedScript script = ParseScript("expect-clean-log\nframes 1\nexpect-clean-log\n");
+    ScriptRunner runner(engine, {}, out);
+    Log::Warning("a slow frame");
+    Log::Info("saved");
+    EXPECT_EQ(runner.Run(script.commands), 0) << out.str();
+    Log::MissingAsset("no text for the key \"Menu.Play\"");
+    Log::Error("cannot open the save");
+    EXPECT_EQ(runner.Run(script.commands), 1);
+    EXPECT_THAT(out.str(), HasSubstr("line 1: expect-clean-log: expected nothing wrong, found 2 faults logged"));
+    EXPECT_THAT(out.str(), HasSubstr("warning: Missing asset: no text for the key \"Menu.Play\""));
+    EXPECT_THAT(out.str(), HasSubstr("error: cannot open the save"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot open the save"));
 }
 
 // A day of 0.25 s frames is 345,600 of them; a longer run is refused before any frame.

@@ -1,5 +1,7 @@
 #include "platform/localization/Localization.hpp"
 
+#include "platform/io/Log.hpp"
+
 #include <gtest/gtest.h>
 
 using platform::Localization;
@@ -42,4 +44,24 @@ TEST(LocalizationTest, LoadsAFolderAndResetGivesAnEmptyPackage) {
     Localization::ResetInstance();
     EXPECT_EQ(Localization::Instance().GetText("Menu.Play"), "");
     EXPECT_TRUE(Localization::Instance().SupportedLanguages().empty());
+}
+
+TEST(LocalizationTest, AMissingKeyIsReportedOncePerTable) {
+    using platform::LogCapture;
+    using platform::LogLevel;
+    Localization package;
+    const LogCapture capture;
+    package.ReportMissing("Menu.Play");
+    EXPECT_TRUE(capture.Entries().empty()) << "without texts loaded every key is missing: nothing to say";
+
+    package.SetTable(TableOf("Key\ten\nMenu.Play\tPlay\nMenu.Blank\t\n"));
+    for (const char* key : {"Menu.Quit", "Menu.Quit", "Menu.Play", "Menu.Blank", ""}) {
+        package.ReportMissing(key);
+    }
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Missing asset: no text for the key \"Menu.Quit\""));
+
+    package.SetTable(TableOf("Key\ten\nMenu.Play\tPlay\n"));
+    package.ReportMissing("Menu.Quit");
+    EXPECT_EQ(capture.Entries().size(), 2u) << "new texts, a new report";
 }

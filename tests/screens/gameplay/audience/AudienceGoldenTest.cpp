@@ -92,9 +92,9 @@ TEST_P(AudienceGoldenTest, TheSplashAtItsMiddle) {
 TEST_P(AudienceGoldenTest, ThePetitionWithTheConsulsHints) {
     Question petition;
     petition.Id = 1;
-    petition.Text = "Petition.Test";
-    petition.Positive = {"Answer.Yes", 150000, "", {1, 0, 2, 0, -1, 0}};
-    petition.Negative = {"Answer.No", -50000, "", {-1, 3, 0, 1, 0, 2}};
+    petition.Text = "Question.Police.1090";
+    petition.Positive = {"Question.Police.1090.Yes", 150000, "", {1, 0, 2, 0, -1, 0}};
+    petition.Negative = {"Game.NoAnswer", -50000, "", {-1, 3, 0, 1, 0, 2}};
     DataBase::ResetInstance();
     const auto previous = DataBase::SetAssetLoader([bytes = DataBase::ToBytes({petition})](std::string_view) {
         return std::optional<std::vector<std::uint8_t>>(bytes);
