@@ -34,7 +34,7 @@ void BattleModel::Open(int playerHP, std::vector<Card> playerHand, const Region&
     _search.Cancel();
     _routine.reset();
     _board = Board();
-    _ended = _won = _forceEnded = false;
+    _ended = _won = _forceEnded = _busy = false;
     _actions = 0;
     _board.HeroProtected = heroProtected;
     _board.Side(PlayerSide).Hero.SetHP(playerHP);
@@ -72,6 +72,7 @@ std::vector<Card> BattleModel::DrawEnemyHand(int budget, int minLevel, int maxLe
 
 void BattleModel::SetBattleState(BattleState state) {
     _state = state;
+    _busy = false;
     if (IsBattleEnded()) {
         return;
     }
@@ -155,7 +156,7 @@ BattleModel::AttackCheck BattleModel::CheckAttack(UnitRef target) const {
 
 BattleModel::AttackCheck BattleModel::PlayerHit(int sourceSlot, UnitRef target) {
     const Card* source = _board.Side(PlayerSide).Party.At(sourceSlot);
-    if (_ended || _state != BattleState::PlayerTurn || source == nullptr || !source->AbleToAttack() ||
+    if (_ended || _busy || _state != BattleState::PlayerTurn || source == nullptr || !source->AbleToAttack() ||
         target.Side != EnemySide || _board.Unit(target) == nullptr) {
         return AttackCheck::NotAllowed;
     }
@@ -163,18 +164,14 @@ BattleModel::AttackCheck BattleModel::PlayerHit(int sourceSlot, UnitRef target) 
     if (check != AttackCheck::Allowed) {
         return check;
     }
-    Hit(PlayerSide, sourceSlot, target);
-    if (!IsBattleEnded() && IsPlayerTurnEnded()) {
-        EndTurn(PlayerSide);
-    }
-    AfterAction();
+    Hit(PlayerSide, sourceSlot, target, Settle(true));
     return AttackCheck::Allowed;
 }
 
 bool BattleModel::PlayerPlay(int handPosition, int slot) {
     Army& player = _board.Side(PlayerSide);
     const Card* card = player.Hand.At(handPosition);
-    if (_ended || _state != BattleState::PlayerTurn || card == nullptr || card->Data().Cost > player.Power() ||
+    if (_ended || _busy || _state != BattleState::PlayerTurn || card == nullptr || card->Data().Cost > player.Power() ||
         slot < 0 || slot >= CardsCollection::PartySlots || player.Party.At(slot) != nullptr) {
         return false;
     }
@@ -182,22 +179,50 @@ bool BattleModel::PlayerPlay(int handPosition, int slot) {
     std::optional<Card> played = player.TakeFromHand(handPosition);
     const CardId id = player.InsertIntoParty(slot, std::move(*played)).Id;
     player.SetPower(player.Power() - cost);
-    Abilities::OnCardPlay(Context(), id, EnemySide, nullptr, {});
-    if (!IsBattleEnded() && IsPlayerTurnEnded()) {
-        EndTurn(PlayerSide);
-    }
-    AfterAction();
+    _busy = true;
+    Abilities::OnCardPlay(Context(), id, EnemySide, nullptr, Settle(true));
     return true;
 }
 
-void BattleModel::Hit(int side, int sourceSlot, UnitRef target) {
+std::function<void()> BattleModel::Settle(bool playerInput) {
+    return [this, alive = std::weak_ptr<int>(_alive), playerInput] {
+        if (alive.expired() || !_busy) {
+            return;
+        }
+        _busy = false;
+        if (playerInput && !IsBattleEnded() && IsPlayerTurnEnded()) {
+            EndTurn(PlayerSide);
+        }
+        AfterAction();
+    };
+}
+
+void BattleModel::Hit(int side, int sourceSlot, UnitRef target, std::function<void()> done) {
     CardsCollection& party = _board.Side(side).Party;
     const Card& source = *party.At(sourceSlot);
     if (source.Have(Ability::Uncontrollable) && _shared.NextDouble() > 0.5) {
         target = Combat::GetRandomTarget(Context(), target.Side, {});
     }
-    Combat::Hit(Context(), source.Id, target, {});
-    party.UpdateAttackAvailability();
+    const int atk = source.ATK();
+    const bool heroHit = side == PlayerSide && target.IsHero();
+    // Without views the blow lands inside Combat::Hit, whose callback may already have
+    // ended the turn; the party's availability is then the new turn's.
+    auto landed = std::make_shared<bool>(false);
+    Combat::Hit(Context(), source.Id, target,
+                [this, alive = std::weak_ptr<int>(_alive), side, atk, heroHit, landed, done = std::move(done)](bool) {
+                    if (alive.expired()) {
+                        return;
+                    }
+                    *landed = true;
+                    _board.Side(side).Party.UpdateAttackAvailability();
+                    if (heroHit && OnPlayerHeroHit) {
+                        OnPlayerHeroHit(atk);
+                    }
+                    done();
+                });
+    if (!*landed) {
+        party.UpdateAttackAvailability();
+    }
 }
 
 void BattleModel::DoAIPlayCard(int side, int handPosition, int slot, const AbilityRecord& abilitiesData) {
@@ -211,8 +236,8 @@ void BattleModel::DoAIPlayCard(int side, int handPosition, int slot, const Abili
     army.SetPower(army.Power() - card->Data().Cost);
     std::optional<Card> played = army.TakeFromHand(handPosition);
     const CardId id = army.InsertIntoParty(slot, std::move(*played)).Id;
-    Abilities::OnCardPlay(Context(), id, OtherSide(side), &abilitiesData, {});
-    AfterAction();
+    _busy = true;
+    Abilities::OnCardPlay(Context(), id, OtherSide(side), &abilitiesData, Settle(false));
 }
 
 void BattleModel::DoAIHit(int side, int sourceSlot, UnitRef target) {
@@ -223,8 +248,8 @@ void BattleModel::DoAIHit(int side, int sourceSlot, UnitRef target) {
         EndTurn(side);
         return;
     }
-    Hit(side, sourceSlot, target);
-    AfterAction();
+    _busy = true;
+    Hit(side, sourceSlot, target, Settle(false));
 }
 
 void BattleModel::Apply(int moverSide, const CCG::Node::Action& action) {
@@ -264,6 +289,9 @@ void BattleModel::Update(float seconds) {
 }
 
 void BattleModel::StepRoutine(float seconds) {
+    if (_busy) {
+        return;
+    }
     Routine routine = *_routine;
     if (!routine.Asking) {
         if (routine.Delay > 0.0f) {
@@ -318,7 +346,7 @@ bool BattleModel::LoadState(const GameSession& session) {
     }
     _search.Cancel();
     _routine.reset();
-    _ended = _won = _forceEnded = false;
+    _ended = _won = _forceEnded = _busy = false;
     _board = std::move(loaded);
     Triggers::ActivateInbornDeathHandlers(Context(), PlayerSide);
     Triggers::ActivateInbornDeathHandlers(Context(), EnemySide);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,8 +21,9 @@ class Region;
 // rules, the AI that plays the enemy (and the player in auto-battle) one searched action
 // at a time, and the end of the battle. The battle screen drives one with its views; the
 // AI plays against itself on one in the soak test. Main thread only; only the search runs
-// on a worker. Every action completes at once here (no animations), and after each one the
-// model keeps a quiet copy of both armies, the one a save writes.
+// on a worker. Without views every action completes at once; with views an action stays
+// busy until its animations have called back, and only then does the model check the end,
+// let the AI go on and keep its quiet copy of both armies, the one a save writes.
 class BattleModel {
 public:
     enum class BattleState : std::int32_t { PlayerTurn = 0, EnemyTurn = 1 };
@@ -71,12 +73,17 @@ public:
     bool Won() const { return _won; }
     // The player leaves through the battle menu: the next end check is a loss.
     void ForceEnd() { _forceEnded = true; }
+    // An attack or a played card is being carried out: no input and no AI step meanwhile.
+    bool Busy() const { return _busy; }
+    // The player's attack reached the enemy hero (after Uncontrollable's redraw), with the
+    // attacker's ATK.
+    std::function<void(int damage)> OnPlayerHeroHit;
     // Called once when the battle ends, with whether the player won (the world's effects,
     // BattleResult, are the owner's to apply).
     std::function<void(bool won)> OnEnded;
 
-    // The player's input. An attack on a target that a visible taunter covers is refused
-    // with the taunt hint, one on a stealthed card with the stealth hint.
+    // The player's input, refused while busy. An attack on a target that a visible taunter
+    // covers is refused with the taunt hint, one on a stealthed card with the stealth hint.
     AttackCheck CheckAttack(UnitRef target) const;
     AttackCheck PlayerHit(int sourceSlot, UnitRef target);
     // False when it is not the player's turn, the card costs more than the power left or
@@ -112,7 +119,9 @@ private:
     };
 
     BattleContext Context() { return {_board, _shared, true}; }
-    void Hit(int side, int sourceSlot, UnitRef target);
+    void Hit(int side, int sourceSlot, UnitRef target, std::function<void()> done);
+    // The end of an animated action: no longer busy, and the quiet copy taken.
+    std::function<void()> Settle(bool playerInput);
     void AfterAction();
     void Finish(bool won);
     void StepRoutine(float seconds);
@@ -125,6 +134,9 @@ private:
     bool _won = false;
     bool _forceEnded = false;
     bool _autoBattle = false;
+    bool _busy = false;
+    // Animations that call back after the model is gone find this expired.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     float _enemyTurnDelay = 0.0f;
     int _actions = 0;
     std::optional<Routine> _routine;
