@@ -6,6 +6,7 @@
 #include "app/LeaveRegionRoute.hpp"
 #include "app/LoadingScene.hpp"
 #include "battle/views/CardViews.hpp"
+#include "battle/views/RewardCardFlight.hpp"
 #include "battle/views/battle_assets.hpp"
 #include "cards/dialogs/CardDialogs.hpp"
 #include "cards/market/IMarketHost.hpp"
@@ -51,6 +52,7 @@
 #include "screens/shell/modal_camera.hpp"
 #include "screens/turn/ManageRegion.hpp"
 #include "screens/turn/result/GameEnd.hpp"
+#include "services/social/FBHelper.hpp"
 #include "screens/turn/result/ResultControl.hpp"
 #include "screens/turn/result/end_game.hpp"
 #include "screens/turn/brokers/BrokersBoard.hpp"
@@ -125,6 +127,11 @@ void InstallGameplay(platform::Engine& engine) {
     // saved on it reopens on.
     static Alpha::GameEnd gameEnd;
     gameplay.GameEnd = &gameEnd;
+    // The result screen's friends' table, and the card back flying in before a repeated
+    // scenario win's reward.
+    gameplay.Leaders = &Social::FBHelper::Instance();
+    static Alpha::RewardCardFlight rewardCard;
+    gameplay.RewardCard = &rewardCard;
     gameplay.Result = [](platform::SceneObject& parent) -> Alpha::KGUI* { return &Alpha::ResultControl::Create(&parent); };
     // The turn report, which a game saved on it reopens on (the petition opens it itself).
     gameplay.Report = [](platform::SceneObject& parent) {
