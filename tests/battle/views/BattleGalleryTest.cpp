@@ -188,11 +188,7 @@ TEST_P(BattleGalleryTest, MatchesTheGoldenImage) {
         },
         std::string("battle_") + gallery.name, gallery.frames);
     for (const auto& entry : log.Entries()) {
-        // The portrait's stroke and HP badge belong to the Gameplay atlas, which does not
-        // draw them yet; they show as its marked placeholder.
-        if (entry.message.find("'HeroStroke'") == std::string::npos && entry.message.find("'HeroHP'") == std::string::npos) {
-            ADD_FAILURE() << entry.message;
-        }
+        ADD_FAILURE() << entry.message;
     }
     ExpectMatchesGolden(frame.image, std::string(REGIME_GOLDEN_DIR) + "/" + gallery.name + "_" + shape.name + ".png");
     Kept().clear();
