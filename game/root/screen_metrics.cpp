@@ -1,5 +1,6 @@
 #include "game/root/screen_metrics.hpp"
 
+#include "core/GameConst.hpp"
 #include "framework/core/DisplayNotch.hpp"
 #include "game/root/SceneController.hpp"
 #include "platform/engine/WeakHandle.hpp"
@@ -58,6 +59,9 @@ const Metrics& Get() {
         }
         stored = Measure(*camera);
         camera->LockExtents();
+        // The sizes the rules keep in screen units (the HUD's top panel, the offers) follow
+        // the visible width from now on.
+        GameConst::SetTargetScreenWidth(stored->targetScreenSize.x);
     }
     return *stored;
 }

@@ -1,4 +1,5 @@
 #include "core/random.hpp"
+#include "core/GameConst.hpp"
 #include "game/root/SceneController.hpp"
 #include "game/root/collection_helpers.hpp"
 #include "game/root/root_camera.hpp"
@@ -70,6 +71,7 @@ TEST_P(ScreenMetricsTest, MetricsFollowTheScreenAspectAtTheFirstRead) {
     ExpectNear(Help::TargetScreenCenter(), {320 - c.targetZero.x, 568, 0}, "TargetScreenCenter");
     ExpectNear(Help::ScreenZeroPoint(), (c.targetSize - Vector3{640, 1136, 0}) * 0.5f, "ScreenZeroPoint");
     ExpectNear(Help::TargetScreenScale(), {c.targetSize.x / 640, c.targetSize.y / 1136, 0}, "TargetScreenScale");
+    EXPECT_NEAR(GameConst::GUI_TOP_PANEL_SIZE().x, c.targetSize.x, 0.01f) << "the top panel spans the visible width";
 
     // A later resize neither moves the metrics nor the camera's extents.
     engine.Screen().SetSize(1000, 1000);
