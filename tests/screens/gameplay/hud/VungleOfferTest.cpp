@@ -1,17 +1,12 @@
 #include "core/GameConst.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
-#include "framework/core/OstraFoundation.hpp"
-#include "framework/core/application/AppProfile.hpp"
-#include "framework/core/profile/GooglePlayAppProfile.hpp"
-#include "framework/data/StorageEnvironment.hpp"
 #include "platform/engine/SceneObject.hpp"
-#include "platform/native/JavaBridge.hpp"
 #include "platform/sdk/AdMediationSdk.hpp"
 #include "screens/gameplay/hud/MoneyUpdater.hpp"
 #include "screens/gameplay/hud/VungleButton.hpp"
 #include "screens/gameplay/hud/VungleOffer.hpp"
-#include "services/ads/Appodeal.hpp"
+#include "tests/support/RewardedVideoStage.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/Counter.hpp"
@@ -20,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -28,38 +22,14 @@
 namespace Alpha::test {
 namespace {
 
-using namespace std::chrono_literals;
-using Ostra::Ads::Appodeal;
 using platform::sdk::AdMediationSdk;
-
-void ResetFoundation() {
-    AdMediationSdk::Reset();
-    Appodeal::ResetForTests();
-    platform::JavaBridge::Reset();
-    Ostra::Application::AppProfile::ResetInstance();
-    Ostra::IO::StorageEnvironment::Reset();
-    GameConst::ResetInputs();
-}
 
 // The offer over the started ads module on its stand-in SDK (short times), in a free edition
 // past the tutorial, with a game on turn 1 and the top panel's money counter.
 class VungleOfferTest : public Testing::ScreenFixture {
 protected:
     VungleOfferTest() {
-        ResetFoundation();
-        auto profile = std::make_shared<Ostra::GooglePlayAppProfile>();
-        profile->BundleId = "org.example.game";
-        engine.Resources().Register<Ostra::Application::AppProfile>(Ostra::Application::AppProfile::ASSET_PATH,
-                                                                    profile);
-        GameConst::SetIsFree(true);
-        Player::RealPlayer().SetMapTutorialEnabled(false);
-        Player::RealPlayer().SetAudienceTutorialStep(2);
-        Sdk().CachingDelay = 1ms;
-        Sdk().RewardedVideoTime = 5ms;
-        engine.Time().SetRealClock([this] { return realSeconds; });
-        Ostra::OstraFoundation::CreateHost().BuildAndRun();
-        Appodeal::Run(Ostra::AppodealExtension());
-        Sdk().WaitUntilIdle();
+        ads.Start(engine);
         GameSession::SetCurrent(std::make_unique<GameSession>());
         Session().SetTurns(1);
         Session().SetMoney(1000);
@@ -68,9 +38,8 @@ protected:
         money = &AddMoney();
         Frames(1);
     }
-    ~VungleOfferTest() override { ResetFoundation(); }
 
-    static AdMediationSdk& Sdk() { return AdMediationSdk::Instance(); }
+    static AdMediationSdk& Sdk() { return Testing::RewardedVideoStage::Sdk(); }
     static GameSession& Session() { return *GameSession::Current(); }
     Counter& AddMoney() {
         platform::SceneObject& object = platform::SceneObject::Create("Money");
@@ -83,7 +52,7 @@ protected:
     // The video's reports arrive and are handed over; its placeholder's time is up.
     void Settle() {
         Sdk().WaitUntilIdle();
-        realSeconds += 6.0;
+        ads.RealSeconds += 6.0;
         Frames(2);
         Sdk().WaitUntilIdle();
         Frames(1);
@@ -98,8 +67,8 @@ protected:
         Seconds(0.5f);
     }
 
-    double realSeconds = 0.0;
     VungleOffer offer;
+    Testing::RewardedVideoStage ads;
     KGUI* panel = nullptr;
     Counter* money = nullptr;
 };
