@@ -54,7 +54,7 @@ void BlazeEffect(platform::Vector3 at) {
     platform::SceneObject& blaze = platform::SceneObject::Create("Blaze");
     blaze.transform().SetPosition(at + platform::Vector3{-10, -70, -3});
     auto& sprite = blaze.AddComponent<platform::Sprite>();
-    sprite.SetSprite(platform::Engine::Get().Resources().Load<platform::SpriteCollection>(Atlases::Cards), "Blaze1");
+    sprite.SetSprite(platform::Engine::Get().Resources().Load<platform::SpriteCollection>(Atlases::Gameplay), "Blaze1");
     auto& animator = blaze.AddComponent<platform::SpriteAnimator>();
     PlayEffectClip(animator, "Blaze");
     auto& holder = blaze.AddComponent<KGUI>();

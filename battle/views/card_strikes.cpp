@@ -14,16 +14,19 @@
 #include "game/root/actions/ActionUnion.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "game/root/shake.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/WeakHandle.hpp"
 #include "platform/sprites/Sprite.hpp"
 #include "platform/sprites/SpriteCamera.hpp"
 #include "platform/sprites/SpriteAnimator.hpp"
+#include "platform/sprites/SpriteCollection.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/KSprite.hpp"
 
 #include <memory>
+#include <string>
 
 namespace Alpha {
 
@@ -73,10 +76,20 @@ void Recoil(KGUI& target, float away, std::function<HitResult()> action, std::fu
         })));
 }
 
-platform::SpriteAnimator& AddEffectSprite(platform::SceneObject& object) {
+// A hidden sprite on the atlas of the effect frames, which shows once its clip plays (a
+// clip's frames are drawn from the atlas its sprite already has).
+platform::SpriteAnimator& AddEffectSprite(platform::SceneObject& object, const char* firstFrame) {
     auto& sprite = object.AddComponent<platform::Sprite>();
+    sprite.SetSprite(platform::Engine::Get().Resources().Load<platform::SpriteCollection>(Atlases::Gameplay), firstFrame);
     sprite.SetColor(Palette::WhiteTransparent);
     return object.AddComponent<platform::SpriteAnimator>();
+}
+
+void ShowEffect(platform::SpriteAnimator& animator, const std::string& clip) {
+    if (auto* sprite = animator.Object().GetComponent<platform::Sprite>()) {
+        sprite->SetColor(platform::Color::White());
+    }
+    PlayEffectClip(animator, clip);
 }
 
 }  // namespace
@@ -132,12 +145,14 @@ void PlayShot(CardView& shooter, KGUI& target, int damage, std::function<HitResu
     tracer.transform().SetLocalEulerAngles({0, 0, angle});
     tracer.SetColor(Palette::WhiteTransparent);
     tracer.Load(Atlases::Cards, "Shot");
-    auto& tracerAnimator = tracer.Object().AddComponent<platform::SpriteAnimator>();
+    platform::SceneObject& burst = platform::SceneObject::Create("Burst", &tracer.Object());
+    burst.transform().SetLocalPosition({0, 0, -0.1f});
+    platform::SpriteAnimator& tracerAnimator = AddEffectSprite(burst, "Explosion1");
 
     platform::SceneObject& muzzle = platform::SceneObject::Create("Shot", &shooter.Object());
     muzzle.transform().SetLocalPosition({0, 0, -3});
     muzzle.transform().SetEulerAngles({0, 0, angle});
-    platform::SpriteAnimator& muzzleAnimator = AddEffectSprite(muzzle);
+    platform::SpriteAnimator& muzzleAnimator = AddEffectSprite(muzzle, "Muzzle1");
     auto& muzzleTimer = muzzle.AddComponent<KGUI>();
 
     // The callback comes once: at a killing blow, or at the end of the tracer's wait.
@@ -156,7 +171,7 @@ void PlayShot(CardView& shooter, KGUI& target, int damage, std::function<HitResu
                  animator = platform::WeakHandle<platform::SpriteAnimator>(&muzzleAnimator),
                  timer = platform::WeakHandle<KGUI>(&muzzleTimer)] {
         if (animator.Get() != nullptr && timer.Get() != nullptr) {
-            PlayEffectClip(*animator.Get(), "Shot");
+            ShowEffect(*animator.Get(), "Shot");
             timer.Get()->RunAction(std::make_shared<ActionSequence>(
                 std::make_unique<ActionDelay>(0.4f), std::make_unique<ActionDestroy>(&timer.Get()->Object())));
         }
@@ -168,7 +183,7 @@ void PlayShot(CardView& shooter, KGUI& target, int damage, std::function<HitResu
         if (damage > ShakeAbove) {
             ShakeCamera();
         }
-        PlayEffectClip(*tracerClips, Help::Random().NextDouble() > 0.5 ? "Explosion" : "Explosion2");
+        ShowEffect(*tracerClips, Help::Random().NextDouble() > 0.5 ? "Explosion" : "Explosion2");
         Recoil(*hit, above ? -25.0f : 25.0f, std::move(action), [finish](HitResult result) {
             if (TargetDies(result)) {
                 finish();
