@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/root/actions/ActionCallFunc.hpp"
+#include "game/root/actions/ActionTo.hpp"
+#include "platform/engine/Color.hpp"
 
 #include <functional>
 #include <memory>
@@ -14,6 +16,11 @@ inline std::unique_ptr<ActionFiniteTime> CallStep(std::function<void()> call) {
             call();
         }
     });
+}
+
+// A step that tints the target to `color` over `seconds`.
+inline std::unique_ptr<ActionInterval> ColorTo(platform::Color color, float seconds) {
+    return std::make_unique<ActionColorTo>(color, seconds);
 }
 
 }  // namespace Alpha

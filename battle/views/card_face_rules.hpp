@@ -13,6 +13,10 @@ namespace Alpha {
 
 // The face's numbers and icons as pure rules, shared by the card view and its tests.
 
+// The face's numbers (HP, ATK and the cost) in the card font.
+inline constexpr const char* CardNumberFont = "Fonts/Stavrel";
+inline constexpr int CardNumberSize = 26;
+
 // What a shown number looks like: its colour and whether it rose above the inborn value,
 // which plays the buff effect.
 struct NumberLook {
