@@ -5,6 +5,7 @@
 #include "app/GameplayScreens.hpp"
 #include "app/LeaveRegionRoute.hpp"
 #include "app/LoadingScene.hpp"
+#include "battle/hall/ArmyHall.hpp"
 #include "battle/views/CardViews.hpp"
 #include "battle/views/RewardCardFlight.hpp"
 #include "battle/views/battle_assets.hpp"
@@ -144,6 +145,12 @@ void InstallGameplay(platform::Engine& engine) {
         return Alpha::RoutedScreen{&board, &board};
     };
     gameplay.BrokersBoardAbleToOpen = &Alpha::BrokersBoard::IsAbleToOpen;
+    // The card battle's hall: the map's battles, the central button's army and a restore.
+    gameplay.ArmyHall = [](platform::SceneObject& parent) {
+        auto& hall =
+            platform::SceneObject::Create(Alpha::ArmyHall::ObjectName, &parent).AddComponent<Alpha::ArmyHall>();
+        return Alpha::RoutedScreen{&hall, &hall};
+    };
     Alpha::Gameplay::SetNeighbours(std::move(gameplay));
     engine.Scenes().RegisterScene(Alpha::Gameplay::SCENE,
                                   [](platform::SceneObject& root) { root.AddComponent<Alpha::Gameplay>(); });

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "battle/hall/AutoBattleClock.hpp"
+#include "battle/hall/BattleResultPanel.hpp"
+#include "battle/rules/BattleModel.hpp"
+#include "battle/views/ArmyViews.hpp"
+#include "battle/views/IUnitViews.hpp"
+#include "core/events/CardZoneChangedEvent.hpp"
+#include "screens/gameplay/IArmyHall.hpp"
+#include "screens/gameplay/IGameState.hpp"
+#include "screens/shell/IBackCatcher.hpp"
+#include "ui/controls/KGUI.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Alpha {
+
+class ArmyBuilding;
+class ArmyHandView;
+class ArmyHeroView;
+class ArmyPartyView;
+class ArmyRest;
+class CardPicker;
+class CardPointer;
+class CardView;
+class ExitBattleControl;
+class KSpriteButton;
+class MapAsBackground;
+class PowerBar;
+class Region;
+class BattleHint;
+class TurnButton;
+struct SavedHall;
+
+// The card battle's screen, "Army" under the gameplay root: army management (the picker
+// and the rest panel), army building before a battle, and the battle itself over the
+// rules' BattleModel with its views, the player's drags and the AI's turns, then the
+// result and the way back to the map (or, after the tutorial battle, its petition). It is
+// the root's open screen while it lives, so a save writes its state and a restore
+// rebuilds it.
+class ArmyHall final : public KGUI, public IGameState, public IArmyHall, public IBackCatcher, public IUnitViews {
+public:
+    enum class BattleState { PlayerTurn = 0, EnemyTurn = 1 };
+
+    static constexpr const char* ObjectName = "Army";
+    static constexpr float DRAG_Z_OFFSET = 15.0f;
+    static constexpr float CARD_DRAG_SCALE = 1.2f;
+    static constexpr float CENTRAL_BUTTON_OFFSET = 100.0f;
+    static constexpr float BATTLE_HAND_OFFSET = -170.0f;
+    static constexpr platform::Vector3 HINT_OFFSET{0, -505, -30};
+    // Seconds the result stays before the way back.
+    static constexpr float RESULT_TIME = 3.0f;
+    // Seconds the gameplay backdrop takes to come back.
+    static constexpr float BACK_FADE_TIME = 1.5f;
+
+    ~ArmyHall() override;
+
+    // An attack of `target` (`forcedInvasion` false) or the defence of an owned region
+    // struck from `enemyRegion`; a null enemy region is the target itself.
+    void LoadBattle(Region& target, bool forcedInvasion, Region* enemyRegion);
+    void LoadManage() override;
+    void LoadTutorialBattle() override;
+    void OnCardsUpdated(DialogResult result) override;
+    void Load() override;
+    void Close(std::function<void()> callBack) override;
+
+    void SaveState(GameSession& session) override;
+    // A save that does not read back is logged and dropped: the map opens instead.
+    void LoadState(GameSession& session) override;
+
+    BackAction OnBackButtonPressed() override;
+    KGUI* Find(UnitRef unit) override;
+
+    // The battle menu's two buttons.
+    void OnExitPressed();
+    void OnAutoPressed();
+    // The turn button: the end of the player's manual turn.
+    void OnTurnPressed();
+
+    // The battle input of the player's cards.
+    void OnCardDrag(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
+    void OnCardPlayDrop(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
+    void OnCardHitDrag(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
+    void OnCardHitDrop(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
+    void OnCardViewTap(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
+    void ShowHint(const std::string& text);
+
+    bool IsManage() const { return _isManage; }
+    bool IsBattle() const { return _isBattle; }
+    bool ForcedInvasion() const { return _forcedInvasion; }
+    bool BattleEnded() const { return _battleEnded; }
+    bool BattleResult() const { return _battleResult; }
+    bool AutoBattle() const { return _autoBattle.On(); }
+    BattleState State() const;
+    Region* FoughtRegion() const { return _region; }
+    BattleModel* Model() const { return _model.get(); }
+    CardPicker* Picker() const { return _cards; }
+    ArmyRest* Rest() const { return _rest; }
+    ArmyBuilding* Building() const { return _building; }
+    ArmyHandView* PlayerHand() const { return _playerHand; }
+    ArmyPartyView* PlayerParty() const { return _playerParty; }
+    ArmyPartyView* EnemyParty() const { return _enemyParty; }
+    ArmyHeroView* EnemyHero() const { return _enemyHeroView; }
+    KSpriteButton* AttackButton() const { return _startBattle; }
+    ExitBattleControl* ExitControl() const { return _exitControl; }
+    TurnButton* TurnButtonControl() const { return _turnButton; }
+    PowerBar* Power() const { return _powerBar; }
+    BattleHint* Hint() const { return _popupHint; }
+    CardPointer* Aim() const { return _aim; }
+    const BattleResultPanel& ResultPanel() const { return _result; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void LoadCardsPicker();
+    void LoadArmyRest();
+    void LoadDeckModeStuff();
+    void LoadAttackButton();
+    void LoadBattleGUI(bool onlyBack);
+    void LoadHeroes(int playerHP, int enemyHP);
+    void LoadArmies();
+    void LoadExitControl();
+    void BindBattleInput();
+    void BindPartyCard(CardView& view, bool player);
+    void BindHandCard(CardView& view, bool player);
+    void StartBattleFromBuilding();
+    void EnterBattleLayout(bool tutorial);
+    void OnCardZoneChanged(const CardZoneChangedEvent& e);
+    void ShowTurn();
+    void ReturnCardToTheHand(CardView& card);
+    void AnimateIn();
+    void AnimateOut(std::function<void()> callback);
+    void OnTranslatorFinished();
+    void OnBattleEnded(bool won);
+    void ShowResult(bool won, bool applyEffects);
+    void CloseResult();
+    void FadeBackIn();
+    void Restore(const SavedHall& saved, GameSession& session);
+    void DropSavedBattle();
+    void BecomeOpenScreen();
+    int HandIndexOf(const CardView& card) const;
+    bool HeroProtected() const;
+
+    Region* _region = nullptr;
+    Region* _enemyRegion = nullptr;
+    CardPicker* _cards = nullptr;
+    ArmyRest* _rest = nullptr;
+    ArmyBuilding* _building = nullptr;
+    // The player's army while it is built; the battle's armies live in the model.
+    Army _buildingArmy{true};
+    std::unique_ptr<BattleModel> _model;
+    std::unique_ptr<ArmyViews> _playerViews;
+    std::unique_ptr<ArmyViews> _enemyViews;
+    KSpriteButton* _startBattle = nullptr;
+    MapAsBackground* _battleBack = nullptr;
+    TurnButton* _turnButton = nullptr;
+    PowerBar* _powerBar = nullptr;
+    ExitBattleControl* _exitControl = nullptr;
+    ArmyHandView* _playerHand = nullptr;
+    ArmyHandView* _enemyHand = nullptr;
+    ArmyPartyView* _playerParty = nullptr;
+    ArmyPartyView* _enemyParty = nullptr;
+    ArmyHeroView* _playerHeroView = nullptr;
+    ArmyHeroView* _enemyHeroView = nullptr;
+    CardView* _activeCard = nullptr;
+    BattleHint* _popupHint = nullptr;
+    CardPointer* _aim = nullptr;
+    // The attack drag so far, from the card to the finger.
+    platform::Vector3 _aimDrag;
+    BattleResultPanel _result;
+    AutoBattleClock _autoBattle;
+    bool _isManage = false;
+    bool _forcedInvasion = false;
+    bool _isRaining = false;
+    bool _isBattle = false;
+    bool _battleEnded = false;
+    bool _battleResult = false;
+    bool _effectsApplied = false;
+    bool _registered = false;
+    std::optional<BattleState> _shownState;
+    std::size_t _zoneSubscription = 0;
+};
+
+}  // namespace Alpha

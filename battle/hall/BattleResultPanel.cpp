@@ -1,0 +1,55 @@
+#include "battle/hall/BattleResultPanel.hpp"
+
+#include "game/root/screen_metrics.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "ui/Atlases.hpp"
+#include "ui/Palette.hpp"
+#include "ui/animations/Animations.hpp"
+#include "ui/controls/KSprite.hpp"
+#include "ui/controls/KText.hpp"
+#include "ui/controls/child_control.hpp"
+
+namespace Alpha {
+namespace {
+
+KText& AddText(platform::SceneObject& parent, const char* name, platform::Vector3 at, const char* font, int size,
+               const std::string& text) {
+    KText& label = AddChildControl<KText>(parent, name, at);
+    label.FontPath = font;
+    label.SetFontSize(size);
+    label.SetColor(Palette::WhiteTransparent);
+    label.SetText(text);
+    return label;
+}
+
+}  // namespace
+
+void BattleResultPanel::Show(platform::SceneObject& hall, const std::string& art, const std::string& title,
+                             const std::string& description) {
+    _art = &AddChildControl<KSprite>(hall, "Art", {0, 10, -0.1f});
+    _art->SetColor(Palette::WhiteTransparent);
+    _art->Load(Atlases::Dialogs, art);
+    _title = &AddText(hall, "ResultTitle", {0, -40, -1}, "Fonts/Stavrel", 60, title);
+    _title->Load();
+    _description = &AddText(hall, "ResultText", {0, -100, -1}, "Fonts/MyriadPro", 36, description);
+    _description->SetVerticalAlignment(VerticalAlignment::Bottom);
+    _description->SetMaxWidth(Help::TargetScreenSize().x * 0.8f);
+    _description->Load();
+    Animations::ApplyColor(*_art, platform::Color{1, 1, 1, 1}, 0.2f);
+    Animations::ApplyColor(*_title, platform::Color{1, 1, 1, 1}, 0.4f);
+    Animations::ApplyColor(*_description, platform::Color{1, 1, 1, 1}, 0.6f);
+}
+
+void BattleResultPanel::Hide(std::function<void()> faded) {
+    if (_art == nullptr) {
+        if (faded) {
+            faded();
+        }
+        return;
+    }
+    Animations::ApplyColor(*_art, Palette::WhiteTransparent, 0.2f);
+    Animations::ApplyColor(*_title, Palette::WhiteTransparent, 0.4f);
+    Animations::ApplyColor(*_description, Palette::WhiteTransparent, 0.6f, std::move(faded));
+}
+
+}  // namespace Alpha

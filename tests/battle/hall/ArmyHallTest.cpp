@@ -1,0 +1,222 @@
+#include "battle/controls/ArmyRest.hpp"
+#include "battle/controls/ExitBattleControl.hpp"
+#include "battle/hall/ArmyHall.hpp"
+#include "battle/views/ArmyBuilding.hpp"
+#include "battle/views/ArmyHeroView.hpp"
+#include "battle/views/CardPicker.hpp"
+#include "core/world/Region.hpp"
+#include "platform/io/Log.hpp"
+#include "screens/shell/LikeItDialog.hpp"
+#include "tests/battle/hall/hall_fixture.hpp"
+#include "ui/controls/KSpriteButton.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace Testing {
+namespace {
+
+using Alpha::ArmyHall;
+using Alpha::BattleModel;
+using Alpha::CardView;
+using Alpha::Player;
+
+class ArmyHallTest : public ArmyHallFixture {
+protected:
+    Alpha::Army& PlayerArmy(ArmyHall& hall) { return hall.Model()->Position().Side(Alpha::PlayerSide); }
+    Alpha::Army& EnemyArmy(ArmyHall& hall) { return hall.Model()->Position().Side(Alpha::EnemySide); }
+};
+
+struct ModeRow {
+    const char* name;
+    // The session, the home region, a foreign one.
+    std::function<void(Alpha::GameSession&, Alpha::Region&, Alpha::Region&, ArmyHall&)> open;
+    bool picker;
+    bool rest;
+    bool attack;
+    bool battle;
+    bool backKey;
+};
+
+TEST_F(ArmyHallTest, EachOpeningLaysOutItsModeAndTheBackKeyIsRefusedInADefence) {
+    const std::vector<ModeRow> rows{
+        {"management", [](auto&, auto&, auto&, ArmyHall& h) { h.LoadManage(); }, true, true, false, false, true},
+        {"attack, rested army",
+         [](Alpha::GameSession& s, auto&, Alpha::Region& foreign, ArmyHall& h) {
+             s.ArmyRest = 0;
+             h.LoadBattle(foreign, false, nullptr);
+         },
+         true, false, true, false, true},
+        {"attack, resting army",
+         [](Alpha::GameSession& s, auto&, Alpha::Region& foreign, ArmyHall& h) {
+             s.ArmyRest = 1;
+             h.LoadBattle(foreign, false, nullptr);
+         },
+         true, true, false, false, true},
+        {"defence, resting army",
+         [](Alpha::GameSession& s, Alpha::Region& home, Alpha::Region& foreign, ArmyHall& h) {
+             s.ArmyRest = 4;
+             h.LoadBattle(home, true, &foreign);
+         },
+         true, false, true, false, false},
+        {"tutorial battle",
+         [](auto&, auto&, auto&, ArmyHall& h) {
+             Player::RealPlayer().SetHomeInvasionTutorialStep(3);
+             h.LoadTutorialBattle();
+         },
+         false, false, false, true, false},
+    };
+    for (const ModeRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ArmyHall& hall = NewHall();
+        row.open(Session(), World().Home(), Foreign(), hall);
+        Frames(2);
+        EXPECT_EQ(hall.Picker() != nullptr, row.picker);
+        EXPECT_EQ(hall.Rest() != nullptr, row.rest);
+        EXPECT_EQ(hall.AttackButton() != nullptr, row.attack);
+        EXPECT_EQ(hall.IsBattle(), row.battle);
+        EXPECT_EQ(Session().State, Alpha::GameSession::States::Army);
+        EXPECT_EQ(Alpha::Gameplay::Instance()->RootControl(), &hall);
+        EXPECT_EQ(static_cast<bool>(hall.OnBackButtonPressed()), row.backKey);
+        platform::Destroy(&hall.Object());
+        Player::RealPlayer().SetHomeInvasionTutorialEnabled(false);
+        Frames(2);
+    }
+}
+
+TEST_F(ArmyHallTest, TheTutorialBattleIsPlayedByDropsAndWonByClearingTheEnemysCards) {
+    // A profile still in the home-invasion tutorial opens the game on its battle.
+    Player::RealPlayer().SetHomeInvasionTutorialStep(3);
+    Session().State = Alpha::GameSession::States::Map;
+    StartRoot();
+    ASSERT_NE(Hall(), nullptr);
+    ArmyHall& hall = *Hall();
+    EXPECT_EQ(PlayerArmy(hall).Hero.HP(), 30);
+    EXPECT_EQ(EnemyArmy(hall).Hero.HP(), 30);
+    ASSERT_EQ(hall.PlayerHand()->Cards.size(), 3u);
+    EXPECT_EQ(EnemyArmy(hall).Hand.Count(), 3);
+    EXPECT_EQ(hall.ExitControl(), nullptr) << "no battle menu in the tutorial";
+
+    // A card played by a drop onto slot 0 is paid for.
+    CardView* cheapest = nullptr;
+    for (CardView* view : hall.PlayerHand()->Cards) {
+        if (cheapest == nullptr || view->Card->Data().Cost < cheapest->Card->Data().Cost) {
+            cheapest = view;
+        }
+    }
+    const int cost = cheapest->Card->Data().Cost;
+    PlayToSlot(hall, *cheapest, 0);
+    ASSERT_TRUE(Settled(hall));
+    EXPECT_NE(PlayerArmy(hall).Party.At(0), nullptr);
+    EXPECT_EQ(PlayerArmy(hall).Hand.Count(), 2);
+
+    // The enemy's turn: the hand stays put under the search.
+    hall.OnTurnPressed();
+    Frames(1);
+    ASSERT_EQ(hall.State(), ArmyHall::BattleState::EnemyTurn);
+    CardView& held = *hall.PlayerHand()->Cards.front();
+    const platform::Vector3 before = held.transform().Position();
+    hall.OnCardDrag(held, {0, 300, 0}, {});
+    EXPECT_EQ(held.transform().Position(), before) << "no hand drag in the enemy's turn";
+    hall.OnCardPlayDrop(held, {0, 300, 0}, {});
+    EXPECT_EQ(PlayerArmy(hall).Hand.Count(), 2);
+
+    // Neither hero can be attacked while the home-invasion tutorial runs.
+    ASSERT_TRUE(FramesUntil([&] { return hall.State() == ArmyHall::BattleState::PlayerTurn || hall.BattleEnded(); },
+                            3000));
+    if (!hall.BattleEnded()) {
+        CardView* attacker = nullptr;
+        for (CardView* view : hall.PlayerParty()->Cards) {
+            if (view != nullptr && view->Card != nullptr && view->Card->AbleToAttack()) {
+                attacker = view;
+            }
+        }
+        if (attacker != nullptr) {
+            const int hp = EnemyArmy(hall).Hero.HP();
+            AttackAt(hall, *attacker, hall.EnemyHero()->transform().Position());
+            Settled(hall);
+            EXPECT_FALSE(hall.Model()->Busy());
+            EXPECT_EQ(EnemyArmy(hall).Hero.HP(), hp);
+        }
+    }
+
+    // Cleared of cards, the enemy loses; the result hands over to the tutorial petition.
+    while (EnemyArmy(hall).Hand.Count() > 0) {
+        EnemyArmy(hall).TakeFromHand(0);
+    }
+    for (int slot = 0; slot < Alpha::CardsCollection::PartySlots; ++slot) {
+        EnemyArmy(hall).TakeFromParty(slot);
+    }
+    hall.OnTurnPressed();
+    EXPECT_TRUE(hall.Model()->IsBattleEnded());
+    EXPECT_TRUE(hall.BattleEnded());
+    EXPECT_TRUE(hall.BattleResult());
+    const bool gone = FramesUntil([&] { return Hall() == nullptr; }, 1200);
+
+    ASSERT_TRUE(gone);
+    EXPECT_NE(std::find(log.begin(), log.end(), "Question:Tutorial"), log.end());
+}
+
+TEST_F(ArmyHallTest, LeavingLosesAtOnceInTheManualTurnAndAtTheNextCheckOtherwise) {
+    for (bool enemyTurn : {false, true}) {
+        SCOPED_TRACE(enemyTurn ? "enemy's turn" : "player's turn");
+        Session().ArmyRest = 0;
+        ArmyHall& hall = NewHall();
+        hall.LoadBattle(Foreign(), enemyTurn, nullptr);
+        ASSERT_TRUE(StartAttack(hall));
+        ASSERT_NE(hall.ExitControl(), nullptr);
+        EXPECT_EQ(hall.State(), enemyTurn ? ArmyHall::BattleState::EnemyTurn : ArmyHall::BattleState::PlayerTurn);
+        const int battles = Player::RealPlayer().CardBattles();
+        hall.OnExitPressed();
+        EXPECT_EQ(hall.BattleEnded(), !enemyTurn);
+        ASSERT_TRUE(FramesUntil([&] { return hall.BattleEnded(); }, 600));
+        EXPECT_FALSE(hall.BattleResult());
+        EXPECT_EQ(Player::RealPlayer().CardBattles(), battles + 1);
+        ASSERT_TRUE(FramesUntil([&] { return Hall() == nullptr; }, 1200));
+        EXPECT_EQ(log.back(), "TheMap:EndTurn");
+    }
+}
+
+TEST_F(ArmyHallTest, AutoBattleRunsTheGameFasterUntilSwitchedOffOrTheHallGoes) {
+    Session().ArmyRest = 0;
+    ArmyHall& hall = NewHall();
+    hall.LoadBattle(Foreign(), false, nullptr);
+    ASSERT_TRUE(StartAttack(hall));
+    platform::Time& time = platform::Engine::Get().Time();
+    hall.OnAutoPressed();
+    EXPECT_TRUE(hall.AutoBattle());
+    EXPECT_FLOAT_EQ(time.TimeScale(), 1.5f);
+    EXPECT_TRUE(hall.Model()->AutoBattle());
+    hall.OnAutoPressed();
+    EXPECT_FLOAT_EQ(time.TimeScale(), 1.0f);
+    hall.OnAutoPressed();
+    // The game left for the menu while auto-battle runs: the speed comes back.
+    platform::Destroy(&hall.Object());
+    Frames(1);
+    EXPECT_FLOAT_EQ(time.TimeScale(), 1.0f);
+}
+
+TEST_F(ArmyHallTest, TheLikeItOfferComesOnlyAfterTheFirstBattleBegan) {
+    for (int battles : {0, 1, 2}) {
+        SCOPED_TRACE(battles);
+        Session().BattlesCount = battles;
+        Session().ArmyRest = 0;
+        ArmyHall& hall = NewHall();
+        hall.LoadBattle(Foreign(), false, nullptr);
+        Frames(2);
+        Alpha::Dialog* dialog = OpenDialog();
+        EXPECT_EQ(dynamic_cast<Alpha::LikeItDialog*>(dialog) != nullptr, battles == 1);
+        if (dialog != nullptr) {
+            dialog->InvokeClosing(Alpha::DialogResult::Cancel);
+            Seconds(1.0f);
+        }
+        platform::Destroy(&hall.Object());
+        Frames(2);
+    }
+    EXPECT_TRUE(Session().LikeItOfferDismissed);
+}
+
+}  // namespace
+}  // namespace Testing
