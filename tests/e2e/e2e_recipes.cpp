@@ -4,7 +4,9 @@
 #include "core/session/GameSession.hpp"
 #include "core/storage/SerializableValue.hpp"
 #include "core/world/Region.hpp"
+#include "core/world/World.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,32 @@ namespace {
 void ReturningPlayer(Player& player) {
     player.SetGDPRAccepted(true);
     player.SetHomeInvasionTutorialEnabled(false);
+}
+
+// A new campaign saved on `state` in the active region `where` picks from the fresh world.
+bool SaveCampaignOn(GameSession::States state, const std::function<Region&(World&)>& where,
+                    const std::function<void(GameSession&)>& also = {}) {
+    GameSession::SetCurrent(std::make_unique<GameSession>());
+    GameSession& session = *GameSession::Current();
+    session.ActiveRegion = &where(session.World());
+    session.State = state;
+    if (also) {
+        also(session);
+    }
+    const bool saved = session.Save();
+    GameSession::SetCurrent(nullptr);
+    return saved;
+}
+
+// The first region beside the capital, taken by the player.
+Region& NeighbourTaken(World& world) {
+    for (Region& region : world.Regions) {
+        if (region.State == Region::States::Available) {
+            region.Invade();
+            return region;
+        }
+    }
+    return world.Home();
 }
 
 struct Recipe {
@@ -91,6 +119,41 @@ const std::vector<Recipe>& Recipes() {
              const bool saved = session.Save();
              GameSession::SetCurrent(nullptr);
              return saved;
+         }},
+        // A first campaign saved on the audience at home, the audience lessons not seen yet.
+        {"campaign-on-audience",
+         [](Player& player) {
+             ReturningPlayer(player);
+             player.SetCurrentState(Player::SessionState::Campaign);
+             return SaveCampaignOn(GameSession::States::Audience, [](World& world) -> Region& { return world.Home(); });
+         }},
+        // A first campaign saved on the Police's petition about patrol cars at home, before the
+        // petition's and the report's lessons.
+        {"campaign-on-petition",
+         [](Player& player) {
+             ReturningPlayer(player);
+             player.SetCurrentState(Player::SessionState::Campaign);
+             return SaveCampaignOn(
+                 GameSession::States::Question, [](World& world) -> Region& { return world.Home(); },
+                 [](GameSession& session) {
+                     session.AddValue("TutorialQuestion", SerializableValue(false));
+                     session.AddValue("Faction", SerializableValue(std::int32_t{0}));
+                     session.AddValue("Question", SerializableValue(std::int32_t{1090}));
+                     session.AddValue("Consul", SerializableValue(false));
+                     session.AddValue("Star", SerializableValue(std::uint8_t{1}));
+                 });
+         }},
+        // A campaign saved on the audience in a region taken beside the capital, the audience
+        // and building lessons seen, the management hints not yet, stars for a mayor.
+        {"campaign-on-audience-abroad",
+         [](Player& player) {
+             ReturningPlayer(player);
+             player.SetAudienceTutorialStep(2);
+             player.SetConstructionTutorialEnabled(false);
+             player.SetMayorTutorialEnabled(false);
+             player.SetStarCoins(50);
+             player.SetCurrentState(Player::SessionState::Campaign);
+             return SaveCampaignOn(GameSession::States::Audience, &NeighbourTaken);
          }},
     };
     return recipes;
