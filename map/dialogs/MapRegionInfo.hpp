@@ -71,6 +71,10 @@ private:
     // -1 while the region shown is not among the owned ones: no stepping then.
     std::int32_t _activeId = -1;
     bool _closeAndVisit = false;
+    // The faction table's row height, place and scale, kept for the tables of later regions.
+    float _rowHeight = 0.0f;
+    platform::Vector3 _tablePosition;
+    float _tableScale = 1.0f;
     KSimpleButton* _btnClose = nullptr;
     KSimpleButton* _btnVisit = nullptr;
     BuildingsStatus* _buildingsStatus = nullptr;
