@@ -7,7 +7,6 @@
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/IMarketDialogs.hpp"
 #include "screens/shell/PopupDialog.hpp"
-#include "tests/e2e/fakes/StandInMarketDialogs.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/StackPanel.hpp"
@@ -16,11 +15,31 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Alpha::test {
 namespace {
 
 using Resource = DialogButton::Resource;
+
+// The market as the payment buttons reach it: a plain dialog on "BlackMarketDialog" for each
+// tab asked for, remembered in order.
+class RecordedMarket final : public IMarketDialogs {
+public:
+    RecordedMarket() { Install(this); }
+    ~RecordedMarket() override { Install(nullptr); }
+
+    Dialog* Create(BlackMarketTab tab) override {
+        Opened.push_back(tab);
+        PopupDialog& dialog = PopupDialog::Show("BlackMarketDialog", "", "", {}, false);
+        dialog.Object().SetName("BlackMarketDialog");
+        dialog.YesButton->Load(Dialogs::OK, DialogButton::Resource::None, -1);
+        dialog.Sort({});
+        return &dialog;
+    }
+
+    std::vector<BlackMarketTab> Opened;
+};
 
 class DialogButtonTest : public Testing::ScreenFixture {
 protected:
@@ -46,7 +65,7 @@ protected:
         return dialog != nullptr ? dialog->Object().Name() : std::string();
     }
 
-    StandInMarketDialogs market;
+    RecordedMarket market;
     int presses = 0;
 };
 

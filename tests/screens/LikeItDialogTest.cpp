@@ -7,7 +7,7 @@
 #include "platform/io/Log.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/LikeItDialog.hpp"
-#include "tests/e2e/fakes/StandInCardViews.hpp"
+#include "tests/screens/RecordedCardViews.hpp"
 #include "tests/screens/TutorialTestSupport.hpp"
 #include "ui/controls/KSkewedSimpleButton.hpp"
 #include "ui/controls/KSprite.hpp"
@@ -38,7 +38,7 @@ protected:
     }
     static const CardData& Like() { return CardsLibrary::Cards()[static_cast<std::size_t>(CardType::Like)]; }
 
-    StandInCardViews views;
+    RecordedCardViews views;
     std::vector<DialogResult> answers;
     int pagesOpened = 0;
 };

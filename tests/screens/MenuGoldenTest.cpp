@@ -8,7 +8,7 @@
 #include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/gdpr_asset.hpp"
 #include "screens/shell/main_menu_assets.hpp"
-#include "tests/e2e/fakes/StandInCardViews.hpp"
+#include "tests/screens/RecordedCardViews.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/controls/KSkewedSimpleButton.hpp"
 
@@ -56,7 +56,7 @@ protected:
     }
 
     SilentDelegate delegate;
-    StandInCardViews cardViews;
+    RecordedCardViews cardViews;
 };
 
 TEST_P(MenuGoldenTest, MatchesTheGoldenImage) {

@@ -23,7 +23,7 @@
 #include "screens/shell/main_menu_assets.hpp"
 #include "services/gamecenter/GameCenter.hpp"
 #include "services/gamecenter/game/game_achievements.hpp"
-#include "tests/e2e/fakes/StandInCardViews.hpp"
+#include "tests/screens/RecordedCardViews.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/controls/CarrouselListBox.hpp"
 #include "ui/controls/KSlicedButton.hpp"
@@ -88,7 +88,7 @@ protected:
     static Dialog* OpenDialog() { return DialogsPool::Current()->CurrentDialog(); }
 
     RecordingComic comic;
-    StandInCardViews cardViews;
+    RecordedCardViews cardViews;
     MainMenuController* menu = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include "platform/engine/SceneObject.hpp"
 #include "screens/gameplay/Gameplay.hpp"
 #include "tests/e2e/fakes/StandInArmyHall.hpp"
-#include "tests/e2e/fakes/StandInCardsSplash.hpp"
 #include "tests/e2e/fakes/StandInWorldMap.hpp"
 
 namespace Alpha::test {
@@ -24,12 +23,6 @@ void InstallGameplayStandIns() {
             auto& hall =
                 platform::SceneObject::Create(StandInArmyHall::ObjectName, &parent).AddComponent<StandInArmyHall>();
             return RoutedScreen{&hall, &hall};
-        };
-    }
-    if (!neighbours.CardsSplash) {
-        neighbours.CardsSplash = [](platform::SceneObject& parent) -> ICardsSplashScreen* {
-            return &platform::SceneObject::Create(StandInCardsSplash::ObjectName, &parent)
-                        .AddComponent<StandInCardsSplash>();
         };
     }
     Gameplay::SetNeighbours(std::move(neighbours));

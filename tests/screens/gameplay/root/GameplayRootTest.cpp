@@ -4,7 +4,7 @@
 #include "core/session/Scenarios.hpp"
 #include "platform/io/Log.hpp"
 #include "screens/gameplay/exit_to_map.hpp"
-#include "tests/e2e/fakes/StandInCardsSplash.hpp"
+#include "tests/screens/gameplay/root/ClosingCardsSplash.hpp"
 #include "ui/controls/CounterButton.hpp"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ protected:
         slots.CardsSplash = [this](platform::SceneObject& parent) -> Alpha::ICardsSplashScreen* {
             ++splashes;
             return &platform::SceneObject::Create("CardsSplashController", &parent)
-                        .AddComponent<Alpha::test::StandInCardsSplash>();
+                        .AddComponent<Alpha::test::ClosingCardsSplash>();
         };
         return slots;
     }

@@ -11,11 +11,11 @@ class KSprite;
 
 namespace Alpha::test {
 
-// Stands in for the battle's card views until they exist: each view is a root object named
-// after the card's type, as the real one is, showing the card type's art from the cards
-// atlas on the asked layer at the screen centre plus (0, 50, -10). Installs itself while it
-// lives and remembers what it made.
-class StandInCardViews final : public ICardViews {
+// Card views for the screens that show a card, without the battle's: each view is a root
+// object named after the card's type, as the real one is, showing the card type's art from
+// the cards atlas on the asked layer at the screen centre plus (0, 50, -10). Installs itself
+// while it lives and remembers what it made.
+class RecordedCardViews final : public ICardViews {
 public:
     struct Made {
         CardType Type;
@@ -24,8 +24,8 @@ public:
         int Layer;
     };
 
-    StandInCardViews();
-    ~StandInCardViews() override;
+    RecordedCardViews();
+    ~RecordedCardViews() override;
 
     KGUI& CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
                      bool forceUnlock) override;

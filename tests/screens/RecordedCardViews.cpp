@@ -1,4 +1,4 @@
-#include "tests/e2e/fakes/StandInCardViews.hpp"
+#include "tests/screens/RecordedCardViews.hpp"
 
 #include "battle/rules/Card.hpp"
 #include "game/root/screen_metrics.hpp"
@@ -10,15 +10,15 @@
 
 namespace Alpha::test {
 
-StandInCardViews::StandInCardViews() : _previous(ICardViews::Installed()) {
+RecordedCardViews::RecordedCardViews() : _previous(ICardViews::Installed()) {
     ICardViews::Install(this);
 }
 
-StandInCardViews::~StandInCardViews() {
+RecordedCardViews::~RecordedCardViews() {
     ICardViews::Install(_previous);
 }
 
-KGUI& StandInCardViews::CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
+KGUI& RecordedCardViews::CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
                                    bool forceUnlock) {
     (void)restoreEffects;
     (void)forceUnlock;

@@ -7,10 +7,10 @@
 
 namespace Alpha::test {
 
-// Stands in for the card-pack splash ("CardsSplashController") until the card collection
-// is built: whatever it is loaded with, the frame after it is shown it closes with Cancel,
-// runs its before-close handler and goes.
-class StandInCardsSplash final : public SceneComponent, public ICardsSplashScreen {
+// A card-pack splash ("CardsSplashController") that the root's hand-overs can wait for:
+// whatever it is loaded with, the frame after it is shown it closes with Cancel, runs its
+// before-close handler and goes.
+class ClosingCardsSplash final : public SceneComponent, public ICardsSplashScreen {
 public:
     static constexpr const char* ObjectName = "CardsSplashController";
 

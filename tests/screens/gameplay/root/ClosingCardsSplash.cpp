@@ -1,4 +1,4 @@
-#include "tests/e2e/fakes/StandInCardsSplash.hpp"
+#include "tests/screens/gameplay/root/ClosingCardsSplash.hpp"
 
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
@@ -7,26 +7,26 @@
 
 namespace Alpha::test {
 
-void StandInCardsSplash::Load(int cardsCount) { CardsCount = cardsCount; }
+void ClosingCardsSplash::Load(int cardsCount) { CardsCount = cardsCount; }
 
-void StandInCardsSplash::Load(CardType reward) {
+void ClosingCardsSplash::Load(CardType reward) {
     (void)reward;
     CardsCount = 6;
 }
 
-void StandInCardsSplash::Load(CardView& cardView, const Faction& faction) {
+void ClosingCardsSplash::Load(CardView& cardView, const Faction& faction) {
     (void)cardView;
     (void)faction;
     CardsCount = 1;
 }
 
-void StandInCardsSplash::Show(bool animate, DialogHandler beforeClose) {
+void ClosingCardsSplash::Show(bool animate, DialogHandler beforeClose) {
     (void)animate;
     _beforeClose = std::move(beforeClose);
     _shown = true;
 }
 
-void StandInCardsSplash::Show(std::function<void()> beforeClose) {
+void ClosingCardsSplash::Show(std::function<void()> beforeClose) {
     Show(true, [beforeClose = std::move(beforeClose)](DialogResult) {
         if (beforeClose) {
             beforeClose();
@@ -34,7 +34,7 @@ void StandInCardsSplash::Show(std::function<void()> beforeClose) {
     });
 }
 
-void StandInCardsSplash::Update() {
+void ClosingCardsSplash::Update() {
     if (!_shown) {
         return;
     }
@@ -42,14 +42,14 @@ void StandInCardsSplash::Update() {
     Close({});
 }
 
-void StandInCardsSplash::SaveState(GameSession& session) { (void)session; }
+void ClosingCardsSplash::SaveState(GameSession& session) { (void)session; }
 
-void StandInCardsSplash::LoadState(GameSession& session) {
+void ClosingCardsSplash::LoadState(GameSession& session) {
     (void)session;
     Restored = true;
 }
 
-void StandInCardsSplash::Close(std::function<void()> callBack) {
+void ClosingCardsSplash::Close(std::function<void()> callBack) {
     DialogHandler beforeClose = std::move(_beforeClose);
     _beforeClose = nullptr;
     if (beforeClose) {
