@@ -17,6 +17,7 @@
 #include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/SocialButton.hpp"
+#include "ui/controls/share_button.hpp"
 #include "ui/controls/StackPanel.hpp"
 #include "ui/controls/child_control.hpp"
 
@@ -80,14 +81,7 @@ void WorldDominationDialog::Load() {
     platform::SceneObject& shareObject = platform::SceneObject::Create("Share");
     shareObject.SetLayer(LAYER);
     _shareButton = &shareObject.AddComponent<SocialButton>();
-    _shareButton->FontPath = "Fonts/MyriadPro";
-    _shareButton->FontSize = 30;
-    _shareButton->SetText(LangLibrary::GetText("Result.Share"));
-    _shareButton->CollectionPath = Atlases::Gameplay;
-    _shareButton->NormalSpritePath = "Rect";
-    _shareButton->SetNormalColor(Palette::Facebook);
-    _shareButton->Load();
-    _shareButton->SetSize(DialogButton::SIZE);
+    LoadShareButton(*_shareButton, DialogButton::SIZE);
     _shareButton->OnPressed.Add([this](KButton&) { Share(); });
     _panel->AddChild(*_shareButton);
 

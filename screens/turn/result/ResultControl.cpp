@@ -35,6 +35,7 @@
 #include "ui/controls/KSprite.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/SocialButton.hpp"
+#include "ui/controls/share_button.hpp"
 #include "ui/controls/StackPanel.hpp"
 #include "ui/controls/child_control.hpp"
 
@@ -144,14 +145,7 @@ void ResultControl::Load() {
     BuildFriends();
 
     _shareButton = &Row<SocialButton>("Share");
-    _shareButton->FontPath = "Fonts/MyriadPro";
-    _shareButton->FontSize = 30;
-    _shareButton->SetText(LangLibrary::GetText("Result.Share"));
-    _shareButton->CollectionPath = Atlases::Gameplay;
-    _shareButton->NormalSpritePath = "Rect";
-    _shareButton->SetNormalColor(Palette::Facebook);
-    _shareButton->Load();
-    _shareButton->SetSize(DialogButton::SIZE);
+    LoadShareButton(*_shareButton, DialogButton::SIZE);
     _shareButton->OnPressed.Add([this](KButton&) { Share(); });
     _panel->AddChild(*_shareButton);
 
