@@ -24,6 +24,7 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
+#include "screens/shell/Dialog.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "ui/controls/CarrouselMenu.hpp"
 #include "screens/shell/ICardDialogs.hpp"
@@ -66,6 +67,10 @@ void ArmyBuilding::Bind(CardPicker& picker, ArmyHandView& hand, Army& player, KB
     }
     hand.OnAutoBuild = [this] { AutoBuild({}); };
     SetCardsTook(_cardsTook);
+    if (!management) {
+        _tutorial.Bind(picker, hand, attack);
+        _tutorial.ShowCurrentTutorial();
+    }
 }
 
 void ArmyBuilding::BindPicker() {
@@ -102,7 +107,8 @@ void ArmyBuilding::SetCardsTook(int value) {
     if (_attack == nullptr) {
         return;
     }
-    if (value == 0) {
+    // The lesson keeps the attack for its last step.
+    if (value == 0 || !_tutorial.AttackAllowed()) {
         _attack->SetState(KButton::States::Disabled());
     } else if (_attack->State() != KButton::States::Normal()) {
         _attack->SetState(KButton::States::Normal());
@@ -147,6 +153,7 @@ void ArmyBuilding::OnCardPickDrop(CardView& card, Vector3 delta, platform::Vecto
         SetCardsTook(_cardsTook + 1);
         Take(taken, -1);
         BindHandCard(*active);
+        _tutorial.OnCardTaken();
         return;
     }
     _dragged.reset();
@@ -244,6 +251,11 @@ void ArmyBuilding::OnCardUpgradeTap(CardView& card, Vector3 delta, platform::Vec
     Dialog* dialog = nullptr;
     if (card.Card != nullptr) {
         dialog = dialogs->Show(card.Card->GetType(), &card.Object(), 0);
+        if (dialog != nullptr && !_management) {
+            _tutorial.OnDetailOpened([dialog](std::function<void()> next) {
+                dialog->OnCloseHandler.Add([next = std::move(next)](DialogResult) { next(); });
+            });
+        }
     } else if (const Faction* faction = SelectedFaction()) {
         // The new-card slot: a bought card is dealt over the army hall, and the picker takes
         // it in when that splash closes.
@@ -304,6 +316,7 @@ void ArmyBuilding::FillFaction(int faction, std::function<void()> next) {
 }
 
 void ArmyBuilding::StartBattle(std::function<void()> toBattle) {
+    _tutorial.OnAttack();
     AutoBuild([this, toBattle = std::move(toBattle)]() mutable {
         SetTouch(false);
         IsLocked = true;

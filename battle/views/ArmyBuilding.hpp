@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/rules/Card.hpp"
+#include "battle/views/ArmyBuildingTutorial.hpp"
 #include "core/DialogResult.hpp"
 #include "core/RandomGenerator.hpp"
 #include "ui/controls/KGUI.hpp"
@@ -25,6 +26,7 @@ class KButton;
 // the same picker only opens the card dialogs.
 //
 // Taking a card and giving it back restores its faction's budget and CardsTook exactly.
+// Binding for army building starts the army-building lesson where the profile left it.
 class ArmyBuilding final : public KGUI {
 public:
     // What the hall lends: the picker, the player's hand view and army (its views linked),
@@ -84,6 +86,7 @@ private:
     bool _idle = true;
     float _idleTimer = 10.0f;
     bool _filling = false;
+    ArmyBuildingTutorial _tutorial;
 };
 
 }  // namespace Alpha

@@ -3,15 +3,18 @@
 #include "battle/views/ArmyHandView.hpp"
 #include "battle/views/ArmyViews.hpp"
 #include "battle/views/CardPicker.hpp"
+#include "core/LangLibrary.hpp"
 #include "core/cards/CardData.hpp"
 #include "core/profile/Player.hpp"
 #include "core/random.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/world/Faction.hpp"
 #include "core/world/Region.hpp"
+#include "screens/shell/TutorialControl.hpp"
 #include "tests/battle/views/view_fixture.hpp"
 #include "ui/controls/CarrouselListBox.hpp"
 #include "ui/controls/CarrouselMenu.hpp"
+#include "ui/controls/KButton.hpp"
 #include "ui/controls/KText.hpp"
 
 #include <gtest/gtest.h>
@@ -194,6 +197,75 @@ TEST_F(ArmyBuildingTest, LockedOrUnaffordableCardsAreNeverDragged) {
     CardView& slot = PickerCard(0, 0);
     Drag(slot, -500.0f);
     EXPECT_EQ(building.CardsTook(), 0) << "the new-card slot holds no card";
+}
+
+// The army-building lesson from the step the profile names, with an attack button, outside
+// the home-invasion tutorial.
+class ArmyBuildingLessonTest : public ArmyBuildingTest {
+protected:
+    void StartAt(int step) {
+        Player::RealPlayer().SetHomeInvasionTutorialEnabled(false);
+        Player::RealPlayer().SetWarTutorialStep(step);
+        attack.Load();
+        building.Bind(picker, hand, player, &attack, false);
+        Frames(2);
+    }
+    static int Step() { return Player::RealPlayer().WarTutorialStep(); }
+    static std::size_t Queued() {
+        TutorialControl* tutor = TutorialControl::Current();
+        return tutor != nullptr ? tutor->Steps.size() : 0;
+    }
+    void TakeOne(int faction) {
+        CardView& card = Cheapest(faction);
+        Drag(card, 200.0f - card.transform().Position().y);
+    }
+
+    KButton& attack = platform::SceneObject::Create("AttackButton").AddComponent<KButton>();
+};
+
+TEST_F(ArmyBuildingLessonTest, TheFirstStepLocksThePickerAndQueuesItsLessons) {
+    StartAt(0);
+    ASSERT_NE(TutorialControl::Current(), nullptr);
+    EXPECT_EQ(Queued(), 4u) << "five lessons, the first on screen";
+    EXPECT_FALSE(picker.Factions->UserInteractive);
+    EXPECT_FALSE(picker.CardsMenu->UserInteractive);
+    EXPECT_EQ(attack.State(), KButton::States::Disabled());
+}
+
+TEST_F(ArmyBuildingLessonTest, EachStepWaitsForWhatItTeachesUntilTheAttack) {
+    StartAt(1);
+    EXPECT_FALSE(picker.Factions->UserInteractive);
+    TakeOne(0);
+    EXPECT_EQ(Step(), 2);
+    EXPECT_TRUE(picker.Factions->UserInteractive);
+    EXPECT_EQ(attack.State(), KButton::States::Disabled()) << "a card in the hand does not free the attack yet";
+    picker.Factions->SnapTo(2, 0.1f);
+    Seconds(0.5f);
+    EXPECT_EQ(Step(), 3);
+    EXPECT_FALSE(picker.Factions->UserInteractive);
+    TakeOne(2);
+    EXPECT_EQ(Step(), 4);
+    EXPECT_EQ(attack.State(), KButton::States::Normal());
+    EXPECT_TRUE(picker.CardsMenu->UserInteractive);
+    building.StartBattle({});
+    EXPECT_FALSE(Player::RealPlayer().WarTutorialEnabled());
+    ASSERT_NE(TutorialControl::Current(), nullptr);
+    ASSERT_FALSE(TutorialControl::Current()->Steps.empty());
+    EXPECT_EQ(TutorialControl::Current()->Steps.back().Text, LangLibrary::GetText(TutorialControl::TextKey(29)))
+        << "the closing words follow the last lesson";
+}
+
+TEST_F(ArmyBuildingLessonTest, ManagementAndTheHomeInvasionTutorialShowNoLesson) {
+    Player::RealPlayer().SetWarTutorialStep(1);
+    building.Bind(picker, hand, player, &attack, true);
+    Frames(2);
+    EXPECT_EQ(TutorialControl::Current(), nullptr);
+    Player::RealPlayer().SetHomeInvasionTutorialEnabled(true);
+    building.Bind(picker, hand, player, &attack, false);
+    Frames(2);
+    EXPECT_EQ(TutorialControl::Current(), nullptr);
+    TakeOne(0);
+    EXPECT_EQ(Step(), 1);
 }
 
 }  // namespace
