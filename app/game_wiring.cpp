@@ -17,6 +17,7 @@
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/storage/StorageOld.hpp"
+#include "core/world/World.hpp"
 #include "framework/core/DisplayNotch.hpp"
 #include "framework/core/FrameworkGame.hpp"
 #include "framework/core/OstraFoundation.hpp"
@@ -29,9 +30,11 @@
 #include "game/root/tween/FrameworkTweens.hpp"
 #include "map/MapAsBackground.hpp"
 #include "map/map_asset.hpp"
+#include "map/screen/ActiveMapPosition.hpp"
+#include "map/screen/WorldMap.hpp"
+#include "map/screen/WorldMapLoader.hpp"
 #include "platform/audio/audio_assets.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/io/Log.hpp"
 #include "platform/native/JavaBridge.hpp"
 #include "platform/sdk/GameServicesStandIn.hpp"
 #include "platform/sdk/game_analytics_asset.hpp"
@@ -62,15 +65,6 @@
 #include "ui/effects/effect_assets.hpp"
 
 namespace app {
-namespace {
-
-// The contact points whose screens are not built yet: the delegate and the session skip
-// them.
-constexpr const char* NotBuilt =
-    "Not built yet, skipped: the world map's position save";
-
-}  // namespace
-
 namespace {
 
 // A card splash under `parent`, for the gameplay root's packs and the cards bought in the
@@ -118,6 +112,10 @@ namespace {
 void InstallGameplay(platform::Engine& engine) {
     static LeaveRegionRoute leaveRegion;
     Alpha::GameplayNeighbours gameplay;
+    // The world map screen, and the loader through which the rules instantiate its map.
+    static Alpha::WorldMapLoader mapLoader;
+    Alpha::World::SetMapLoader(&mapLoader);
+    gameplay.Map = &Alpha::WorldMap::Create;
     gameplay.StateSaver = &GameRoot();
     gameplay.RefreshQuests = [] { Alpha::QuestManager::Instance().RefreshQuests(); };
     gameplay.CheckQuests = [] { Alpha::QuestManager::Instance().CheckQuests(); };
@@ -233,12 +231,13 @@ void InstallGame(platform::Engine& engine) {
     InstallGameplay(engine);
     // The brokers board's level table for the full-board reminder.
     static Alpha::BrokersLevels brokersLevels;
+    static Alpha::ActiveMapPosition mapPosition;
     Alpha::AppDelegate::SetNeighbours({.Brokers = &brokersLevels,
                                        .Gameplay = &gameplayScreens,
+                                       .WorldMap = &mapPosition,
                                        .Quests = &questPanel,
                                        .Achievements = &achievementDialogs,
                                        .ClickSound = &clickSound});
-    platform::Log::Error(NotBuilt);
 }
 
 }  // namespace app

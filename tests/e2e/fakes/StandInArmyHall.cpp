@@ -2,6 +2,7 @@
 
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
+#include "core/world/Region.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "screens/gameplay/Gameplay.hpp"
@@ -22,6 +23,12 @@ void StandInArmyHall::BecomeOpenScreen() {
     if (Gameplay* root = Gameplay::Instance()) {
         root->SetRootControl(*this);
     }
+}
+
+void StandInArmyHall::LoadBattle(Region& target, bool forcedInvasion, Region* enemyRegion) {
+    (void)enemyRegion;
+    Calls.push_back("LoadBattle " + std::to_string(target.Id) + (forcedInvasion ? " defence" : " attack"));
+    BecomeOpenScreen();
 }
 
 void StandInArmyHall::LoadManage() {

@@ -18,6 +18,7 @@ class StandInArmyHall final : public KGUI, public IGameState, public IArmyHall {
 public:
     static constexpr const char* ObjectName = "Army";
 
+    void LoadBattle(Region& target, bool forcedInvasion, Region* enemyRegion) override;
     void LoadManage() override;
     void LoadTutorialBattle() override;
     void OnCardsUpdated(DialogResult result) override;
@@ -26,7 +27,7 @@ public:
     void LoadState(GameSession& session) override;
     void Close(std::function<void()> callBack) override;
 
-    // "LoadManage", "LoadTutorialBattle", "LoadState", "SaveState", "Close" and
+    // "LoadBattle <target id> <defence>", "LoadManage", "LoadTutorialBattle", "LoadState", "SaveState", "Close" and
     // "OnCardsUpdated <result>", in order.
     std::vector<std::string> Calls;
 

@@ -3,21 +3,11 @@
 #include "platform/engine/SceneObject.hpp"
 #include "screens/gameplay/Gameplay.hpp"
 #include "tests/e2e/fakes/StandInArmyHall.hpp"
-#include "tests/e2e/fakes/StandInWorldMap.hpp"
 
 namespace Alpha::test {
 
 void InstallGameplayStandIns() {
     GameplayNeighbours neighbours = Gameplay::Neighbours();
-    if (!neighbours.Map) {
-        neighbours.Map = [](platform::SceneObject& parent, World& world, bool endTurn, int lastAudienceRegion,
-                            bool animateIn) {
-            auto& map = platform::SceneObject::Create(StandInWorldMap::ObjectName, &parent)
-                            .AddComponent<StandInWorldMap>();
-            map.Load(world, endTurn, lastAudienceRegion, animateIn);
-            return RoutedScreen{&map, &map};
-        };
-    }
     if (!neighbours.ArmyHall) {
         neighbours.ArmyHall = [](platform::SceneObject& parent) {
             auto& hall =

@@ -2,8 +2,8 @@
 
 namespace Alpha::test {
 
-// Fills the gameplay root's empty slots of the world map and the army hall with the
-// stand-ins of this folder; slots a built subsystem filled stay as they are.
+// Fills the gameplay root's empty army hall slot with the stand-in of this folder; a slot a
+// built subsystem filled stays as it is.
 void InstallGameplayStandIns();
 
 }  // namespace Alpha::test

@@ -1,15 +1,17 @@
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
+#include "core/world/World.hpp"
 #include "map/MapController.hpp"
 #include "map/MapPin.hpp"
 #include "map/MapRegion.hpp"
 #include "map/map_asset.hpp"
+#include "map/screen/WorldMap.hpp"
+#include "map/screen/WorldMapLoader.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/gameplay/exit_to_map.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
 #include "tests/e2e/fakes/StandInArmyHall.hpp"
-#include "tests/e2e/fakes/StandInWorldMap.hpp"
 #include "tests/e2e/fakes/gameplay_stand_ins.hpp"
 #include "tests/screens/gameplay/root/GameplayRootFixture.hpp"
 
@@ -21,22 +23,26 @@ namespace {
 using Alpha::GameSession;
 using Alpha::Gameplay;
 
-// The root over the e2e build's stand-in world map, as a new campaign opens.
+// The root over the real world map, as a new campaign opens.
 class GameplayOverMapTest : public GameplayRootFixture, public ::testing::WithParamInterface<ScreenShape> {
 protected:
     GameplayOverMapTest() : GameplayRootFixture(GetParam()) {
         Alpha::RegisterMapAssets(engine.Resources());
+        Alpha::World::SetMapLoader(&_loader);
         Alpha::GameplayNeighbours slots = Slots();
-        slots.Map = nullptr;
+        slots.Map = &Alpha::WorldMap::Create;
         Gameplay::SetNeighbours(slots);
-        Alpha::test::InstallGameplayStandIns();
         Alpha::Player::RealPlayer().SetHomeInvasionTutorialEnabled(false);
     }
+    ~GameplayOverMapTest() override { Alpha::World::SetMapLoader(nullptr); }
 
-    Alpha::test::StandInWorldMap* Map() const {
+    Alpha::WorldMap* Map() const {
         platform::SceneObject* object = Find("SceneRoot/TheMap");
-        return object != nullptr ? object->GetComponent<Alpha::test::StandInWorldMap>() : nullptr;
+        return object != nullptr ? object->GetComponent<Alpha::WorldMap>() : nullptr;
     }
+
+private:
+    Alpha::WorldMapLoader _loader;
 };
 
 TEST_P(GameplayOverMapTest, TheHudStandsOverTheMapWithTheArmyButtonUp) {
@@ -50,29 +56,28 @@ TEST_P(GameplayOverMapTest, TheHudStandsOverTheMapWithTheArmyButtonUp) {
     ExpectGolden(REGIME_GOLDEN_DIR, "hud_over_map");
 }
 
-TEST_P(GameplayOverMapTest, TheStandInMapEndsTheTurnThroughTheRulesAndItsOwnedPinsOpenTheAudience) {
+TEST_P(GameplayOverMapTest, TheMapEndsTheTurnThroughTheRulesAndItsHomeRegionOpensTheAudience) {
     if (GetParam().name != std::string("phone")) {
         GTEST_SKIP() << "the map's contract does not depend on the shape";
     }
+    Alpha::Player::RealPlayer().SkipTutorial();
     StartRoot();
     Seconds(1.0f);
     const int turn = Session().Turns();
     Alpha::Help::ExitToMap(true, -1);
-    Frames(1);
-    ASSERT_NE(Map(), nullptr);
-    EXPECT_EQ(Map()->EndedTurns, 1);
-    EXPECT_EQ(Session().Turns(), turn + 1);
+    // The open map fades out before the next one loads and ends the turn.
     Seconds(1.0f);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(Session().Turns(), turn + 1);
 
-    Alpha::MapController* controller = Map()->Map();
+    Alpha::MapController* controller = Map()->Controller();
     ASSERT_NE(controller, nullptr);
     const int home = Session().World().HomeIndex();
     Alpha::MapRegion* region = controller->RegionAt(home);
     ASSERT_NE(region, nullptr);
-    ASSERT_NE(region->PinObject.Get(), nullptr);
     log.clear();
-    region->PinObject->InvokePress();
-    Frames(2);
+    Map()->OnRegionSelected(*region, Session().World().Regions[static_cast<std::size_t>(home)]);
+    Seconds(1.5f);
     EXPECT_EQ(log, std::vector<std::string>{"FractionsPanel:Load"});
     EXPECT_EQ(Session().ActiveRegion, &Session().World().Regions[static_cast<std::size_t>(home)]);
 }

@@ -3,6 +3,7 @@
 #include "core/events/ConsulStateEvent.hpp"
 #include "core/events/Events.hpp"
 #include "core/session/GameSession.hpp"
+#include "core/world/Region.hpp"
 #include "core/turn/IGameEnd.hpp"
 #include "core/turn/IStateSaver.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -59,6 +60,11 @@ public:
         if (callBack) {
             callBack();
         }
+    }
+    void LoadBattle(Alpha::Region& target, bool forcedInvasion, Alpha::Region*) override {
+        Alpha::KGUI::Load();
+        Note("LoadBattle " + std::to_string(target.Id) + (forcedInvasion ? " defence" : " attack"));
+        Opened();
     }
     void LoadManage() override {
         Alpha::KGUI::Load();

@@ -1,0 +1,793 @@
+#include "map/screen/WorldMap.hpp"
+
+#include "core/ButtonStates.hpp"
+#include "core/GameConst.hpp"
+#include "core/LangLibrary.hpp"
+#include "core/events/ConsulStateEvent.hpp"
+#include "core/events/Events.hpp"
+#include "core/profile/Player.hpp"
+#include "core/random.hpp"
+#include "core/session/GameSession.hpp"
+#include "core/world/Missile.hpp"
+#include "core/world/Region.hpp"
+#include "core/world/World.hpp"
+#include "game/root/SceneController.hpp"
+#include "game/root/SceneTranslatorManager.hpp"
+#include "game/root/SoundManager.hpp"
+#include "game/root/actions/ActionEaseOf.hpp"
+#include "game/root/actions/ActionTo.hpp"
+#include "game/root/quest_button.hpp"
+#include "game/root/screen_metrics.hpp"
+#include "map/MapContent.hpp"
+#include "map/MapController.hpp"
+#include "map/MapGesture.hpp"
+#include "map/MapMissile.hpp"
+#include "map/MapPin.hpp"
+#include "map/MapRegion.hpp"
+#include "map/dialogs/InvadeRegionDialog.hpp"
+#include "map/dialogs/MapRegionInfo.hpp"
+#include "map/map_actions.hpp"
+#include "map/screen/map_popups.hpp"
+#include "map/screen/map_tutorials.hpp"
+#include "map/screen/region_event_answers.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "platform/engine/destroy.hpp"
+#include "platform/gestures/TapGesture.hpp"
+#include "platform/gestures/TouchManager.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/errors.hpp"
+#include "quests/ScenarioDialog.hpp"
+#include "screens/gameplay/Gameplay.hpp"
+#include "screens/gameplay/IArmyHall.hpp"
+#include "screens/gameplay/avatar/AvatarMessage.hpp"
+#include "screens/gameplay/hud/CentralButton.hpp"
+#include "screens/gameplay/hud/VungleButton.hpp"
+#include "screens/shell/Dialogs.hpp"
+#include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/PopupDialog.hpp"
+#include "screens/shell/TutorialControl.hpp"
+#include "screens/shell/TutorialHand.hpp"
+#include "screens/turn/queue_dialog.hpp"
+#include "ui/Atlases.hpp"
+#include "ui/Palette.hpp"
+#include "ui/animations/Animations.hpp"
+#include "ui/controls/CounterButton.hpp"
+#include "ui/controls/KSlicedSprite.hpp"
+#include "ui/controls/KSpriteButton.hpp"
+#include "ui/controls/child_control.hpp"
+
+#include <algorithm>
+
+namespace Alpha {
+namespace {
+
+using namespace MapActions;
+
+constexpr platform::Color Opaque = platform::Color::White();
+constexpr platform::Color Clear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr int RegionWarningStep = 6;
+constexpr int CataclysmStep = 48;
+constexpr int EpidemicStep = 49;
+constexpr int RebellionSteps[] = {53, 54};
+constexpr int MapSteps[] = {1, 2, 3, 4, 5};
+constexpr int WarStep = 21;
+constexpr platform::Vector3 AudienceHandShift{-10, -50, 0};
+constexpr platform::Vector3 WarHandShift{30, -70, 0};
+// Where the menu's map stands, behind the head-up display.
+constexpr float MapDepth = 20.0f;
+
+void SetTouch(bool enabled) {
+    if (SceneController* controller = SceneController::Instance()) {
+        controller->SetTouchEnabled(enabled);
+    }
+}
+
+void SetMultiTouch(bool enabled) {
+    if (SceneController* controller = SceneController::Instance()) {
+        if (platform::TouchManager* touches = controller->TouchManager()) {
+            touches->SetMultiTouchEnabled(enabled);
+        }
+    }
+}
+
+bool TransitionRunning() {
+    const SceneTranslatorManager* translator = SceneTranslatorManager::Instance();
+    return translator != nullptr && translator->TransitionInProgress();
+}
+
+platform::Vector2 ToView(GameSession::Vector2 saved) { return {saved.x, saved.y}; }
+
+GameSession::Vector2 ToSaved(platform::Vector2 view) { return {view.x, view.y}; }
+
+// A step of the presenter that needs neither a preparation nor a dismissal.
+const TutorialControl::Callback Nothing;
+
+std::vector<Region>* WorldRegions() {
+    GameSession* session = GameSession::Current();
+    return session != nullptr ? &session->World().Regions : nullptr;
+}
+
+}  // namespace
+
+RoutedScreen WorldMap::Create(platform::SceneObject& parent, World& world, bool endTurn, int lastAudienceRegion,
+                              bool animateIn) {
+    auto& map = platform::SceneObject::Create(ObjectName, &parent).AddComponent<WorldMap>();
+    map.Load(world, endTurn, lastAudienceRegion, animateIn);
+    return RoutedScreen{&map, &map};
+}
+
+void WorldMap::RefreshActive() {
+    if (WorldMap* map = Active()) {
+        map->UpdateGameplayData();
+    }
+}
+
+void WorldMap::Load() {
+    throw platform::NotSupportedError("Loading WorldMap without parameters doesn't supported!");
+}
+
+void WorldMap::Load(World& world, bool endTurn, int lastAudienceRegion, bool animateIn) {
+    SetTouch(false);
+    if (GameSession* session = GameSession::Current()) {
+        session->State = GameSession::States::Map;
+    }
+    s_activeMap = platform::WeakHandle<WorldMap>(this);
+    TakeMap(world);
+    if (_controller != nullptr && animateIn) {
+        _controller->SetColor(Clear);
+    }
+    KGUI::Load();
+    ShowCentralButton();
+    if (_controller != nullptr) {
+        RestoreView(world);
+        BindRegions(world);
+    }
+    if (GameSession* session = GameSession::Current(); session != nullptr && session->Scenario() != nullptr) {
+        CreateScenarioButton(animateIn);
+    }
+    if (_controller != nullptr) {
+        PaintChangedRegions(world);
+        _controller->PrepareMissiles();
+    }
+    Gameplay* root = Gameplay::Instance();
+    if (root != nullptr) {
+        root->SetRootControl(*this);
+    }
+    if (TransitionRunning()) {
+        StartRoutine(WaitForLoadingComplete(), _waitForLoadingComplete);
+    } else {
+        AnimateIn();
+    }
+    if (endTurn && root != nullptr) {
+        root->EndTurn(lastAudienceRegion);
+    }
+}
+
+void WorldMap::TakeMap(World& world) {
+    try {
+        _controller = world.Controller();
+    } catch (const platform::InvalidOperationError& error) {
+        platform::Log::Error(std::string("The world map has no map to show: ") + error.what());
+    }
+    if (_controller == nullptr) {
+        return;
+    }
+    _controller->SetEnableEnvironment(true);
+    _controller->SetEnableOilWells(true);
+    _controller->Object().SetParent(&Object(), false);
+    _controller->Object().transform().SetLocalPosition({0.0f, 0.0f, MapDepth});
+}
+
+void WorldMap::ShowCentralButton() {
+    Gameplay* root = Gameplay::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    // The white back of the other screens gives way to the map.
+    root->HideBack();
+    if (CentralButton* central = root->CentralButton()) {
+        central->Show(CentralButton::Types::Army, &CentralButton::RestoreUI);
+        _centralToken = central->OnPressed.Add([this](KButton&) { SaveMapPosition(); });
+    }
+    if (CounterButton* consul = root->Consul()) {
+        _consulToken = consul->OnPressed.Add([this](KButton&) { SaveMapPosition(); });
+    }
+}
+
+void WorldMap::RestoreView(World& world) {
+    GameSession* session = GameSession::Current();
+    MapContent* content = _controller->Content.Get();
+    if (session != nullptr && content != nullptr && session->MapScale.x > 0.0f) {
+        content->SetPosition(ToView(session->MapPosition));
+        content->SetAnchorPoint(ToView(session->MapAnchorPoint));
+        content->SetScale(ToView(session->MapScale));
+    } else if (MapRegion* home = _controller->RegionAt(world.Home().ViewId())) {
+        _controller->SnapToRegion(*home, 1.0f, false);
+    }
+}
+
+void WorldMap::BindRegions(World& world) {
+    // A map with more regions than the world pairs only the world's (said once in the log).
+    const int count = _controller->PairedRegions();
+    for (int i = 0; i < count; ++i) {
+        if (MapRegion* region = _controller->RegionAt(i)) {
+            BindRegion(i, *region, world.Regions[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+void WorldMap::BindRegion(int index, MapRegion& mapRegion, Region& dataRegion) {
+    (void)index;
+    _controller->PrepareRegion(mapRegion, dataRegion);
+    if (platform::TapGesture* tap = mapRegion.Tap.Get()) {
+        tap->StateChanged.Add([this, &mapRegion, &dataRegion](const platform::GestureStateChange& change) {
+            if (change.State == platform::GestureState::Ended && dataRegion.State != Region::States::Unavailable &&
+                !IsLocked) {
+                OnRegionSelected(mapRegion, dataRegion);
+            }
+        });
+    }
+    if (MapPin* pin = mapRegion.PinObject.Get()) {
+        pin->OnPressed.Add([this, &dataRegion](KButton&) {
+            if (!IsLocked) {
+                OpenRegionInfo(dataRegion);
+            }
+        });
+    }
+}
+
+void WorldMap::OpenRegionInfo(Region& region) {
+    auto& info = platform::SceneObject::Create(MapRegionInfo::ObjectName).AddComponent<MapRegionInfo>();
+    info.Load(*_controller, region);
+    const platform::WeakHandle<WorldMap> self(this);
+    const platform::WeakHandle<MapRegionInfo> shown(&info);
+    info.OnCloseHandler.Add([self, shown](DialogResult result) {
+        WorldMap* map = self.Get();
+        MapRegionInfo* dialog = shown.Get();
+        if (result != DialogResult::Positive || map == nullptr || dialog == nullptr || dialog->MapRegion == nullptr ||
+            dialog->Region == nullptr) {
+            return;
+        }
+        map->OnRegionSelected(*dialog->MapRegion, *dialog->Region);
+    });
+    QueueDialog(info);
+}
+
+void WorldMap::CreateScenarioButton(bool animateIn) {
+    Gameplay* root = Gameplay::Instance();
+    KSlicedSprite* panel = root != nullptr ? root->TopPanel() : nullptr;
+    const GameSession* session = GameSession::Current();
+    if (panel == nullptr) {
+        platform::Log::Error("The world map's scenario button has no top panel to stand on");
+        return;
+    }
+    auto& button = AddChildControl<KSpriteButton>(panel->Object(), ScenarioButtonName, {0, 0, 0});
+    button.CollectionPath = Atlases::Gameplay;
+    button.NormalSpritePath = "ScenarioTask";
+    button.SetNormalColor(Opaque);
+    button.DisabledColor = Opaque;
+    button.SetText("");
+    button.Load();
+    if (animateIn) {
+        button.SetColor(Palette::WhiteTransparent);
+    }
+    const platform::Vector2 size = button.Size();
+    const float x = Help::TargetScreenSize().x - size.x / 2 - 10;
+    const float y = panel->Object().transform().Position().y - size.y / 2 + 10;
+    button.Object().transform().SetPosition({x, y, -10});
+    const Scenario* scenario = session->Scenario();
+    button.OnPressed.Add([scenario](KButton&) {
+        if (DialogsPool* pool = DialogsPool::Current()) {
+            pool->ShowDialog(ScenarioDialog::Show(*scenario));
+        }
+    });
+    _scenarioButton = platform::WeakHandle<KSpriteButton>(&button);
+}
+
+void WorldMap::PaintChangedRegions(World& world) {
+    const GameSession* session = GameSession::Current();
+    if (session == nullptr) {
+        return;
+    }
+    const int count = _controller->PairedRegions();
+    if (session->MapRegionInvaded >= 0 && session->MapRegionInvaded < count) {
+        if (MapRegion* region = _controller->RegionAt(session->MapRegionInvaded)) {
+            const Region& data = world.Regions[static_cast<std::size_t>(session->MapRegionInvaded)];
+            _controller->SetRegionColor(*region, Region::States::Available, &data.Events, 0.0f);
+        }
+    }
+    if (session->MapRegionLost >= 0 && session->MapRegionLost < count) {
+        if (MapRegion* region = _controller->RegionAt(session->MapRegionLost)) {
+            const Region& data = world.Regions[static_cast<std::size_t>(session->MapRegionLost)];
+            _controller->SetRegionColor(*region, Region::States::Owned, &data.Events, 0.0f);
+        }
+    }
+}
+
+platform::Routine WorldMap::WaitForLoadingComplete() {
+    while (TransitionRunning()) {
+        co_await platform::NextFrame();
+    }
+    _waitForLoadingComplete.Reset();
+    AnimateIn();
+}
+
+void WorldMap::AnimateIn() {
+    if (KSpriteButton* button = _scenarioButton.Get()) {
+        Animations::ApplyColor(*button, Opaque, 0, nullptr);
+    }
+    if (_controller != nullptr) {
+        Play(*_controller, InTurn(Eased<ActionEaseSinInOut>(std::make_unique<ActionColorTo>(Opaque, FadeSeconds)),
+                                  Then([this] { FadeInCompleted(); })));
+    } else {
+        FadeInCompleted();
+    }
+    if (Player::RealPlayer().AudienceTutorialStep() <= 1) {
+        SetControlsEnabled(false);
+        SetMapRegionsEnabled(false, 0);
+    }
+}
+
+void WorldMap::FadeInCompleted() {
+    UpdateGameplayData();
+    if (ProcessMissiles()) {
+        return;
+    }
+    SetMultiTouch(true);
+    SetTouch(true);
+    ShowPopupMessages();
+    Gameplay* root = Gameplay::Instance();
+    if (root != nullptr) {
+        root->ShowVungleButtonIfAble();
+    }
+    QueueTutorials();
+    if (Player::RealPlayer().WarTutorialEnabled() && root != nullptr && root->CentralButton() != nullptr) {
+        root->CentralButton()->SetState(KButton::States::Disabled());
+    }
+}
+
+void WorldMap::QueueTutorials() {
+    GameSession* session = GameSession::Current();
+    if (_controller == nullptr || session == nullptr) {
+        return;
+    }
+    Player& player = Player::RealPlayer();
+    const MapTutorialRegions regions = FindTutorialRegions(*_controller);
+    MapController* map = _controller;
+    auto snapTo = [map](int index) {
+        return [map, index] {
+            if (MapRegion* region = map->RegionAt(index)) {
+                map->SnapToRegion(*region, 1.0f, true);
+            }
+        };
+    };
+    for (const MapTutorial due : DueMapTutorials(player, session->Money(), session->Turns(), regions)) {
+        switch (due) {
+            case MapTutorial::RegionWarning:
+                player.SetRegionWarningTutorialEnabled(false);
+                TutorialControl::Instance().AddStep(RegionWarningStep, snapTo(*regions.Warning), Nothing);
+                break;
+            case MapTutorial::Cataclysm:
+            case MapTutorial::Epidemic: {
+                const bool cataclysm = due == MapTutorial::Cataclysm;
+                if (cataclysm) {
+                    player.SetCataclysmTutorialEnabled(false);
+                } else {
+                    player.SetEpidemicTutorialEnabled(false);
+                }
+                TutorialControl::Instance().AddStep(cataclysm ? CataclysmStep : EpidemicStep,
+                                                    snapTo(cataclysm ? *regions.Cataclysm : *regions.Plague), Nothing);
+                break;
+            }
+            case MapTutorial::Rebellion:
+                player.SetRebellionTutorialEnabled(false);
+                TutorialControl::Instance().AddStep(RebellionSteps[0], snapTo(*regions.War), Nothing);
+                TutorialControl::Instance().AddStep(RebellionSteps[1], Nothing, Nothing);
+                break;
+            case MapTutorial::Map:
+                for (const int step : MapSteps) {
+                    TutorialControl::Callback after;
+                    if (step == MapSteps[std::size(MapSteps) - 1]) {
+                        after = [this] { ShowTutorialHand(PinPosition(0)); };
+                    }
+                    TutorialControl::Instance().AddStep(step, Nothing, std::move(after));
+                }
+                break;
+            case MapTutorial::AudienceHand:
+                ShowTutorialHand(PinPosition(0) + AudienceHandShift);
+                break;
+            case MapTutorial::War:
+                SetControlsEnabled(false);
+                SetMapRegionsEnabled(false, 1);
+                snapTo(1)();
+                TutorialControl::Instance().AddStep(WarStep, Nothing, [this] { ShowTutorialHand(PinPosition(1) + WarHandShift); });
+                break;
+        }
+    }
+}
+
+platform::Vector3 WorldMap::PinPosition(int regionIndex) const {
+    const MapRegion* region = _controller != nullptr ? _controller->RegionAt(regionIndex) : nullptr;
+    const MapPin* pin = region != nullptr ? region->PinObject.Get() : nullptr;
+    if (pin == nullptr) {
+        platform::Log::Error("The world map's tutorial points at region " + std::to_string(regionIndex) +
+                             ", which has no pin");
+        return Help::ScreenCenter();
+    }
+    return pin->Object().transform().Position();
+}
+
+void WorldMap::ShowTutorialHand(platform::Vector3 position) {
+    Events::Instance().Raise(ConsulStateEvent(false, ButtonStates::Disabled()));
+    TutorialHand::ShowHand(position, 0, false);
+}
+
+bool WorldMap::ProcessMissiles() {
+    GameSession* session = GameSession::Current();
+    MapMissile* missile = _controller != nullptr ? _controller->ProcessMissiles() : nullptr;
+    if (missile == nullptr || session == nullptr || !missile->MissileData) {
+        return false;
+    }
+    ++_strikes;
+    const Missile data = *missile->MissileData;
+    std::vector<Region>& regions = session->World().Regions;
+    if (data.Target < 0 || data.Target >= static_cast<int>(regions.size()) || data.Origin < 0 ||
+        data.Origin >= static_cast<int>(regions.size())) {
+        platform::Log::Error("A hit missile names a region outside the world; it does not strike");
+        return false;
+    }
+    SetTouch(false);
+    if (MapRegion* target = _controller->RegionAt(data.Target)) {
+        _controller->SnapToRegion(*target, 1.0f, true);
+    }
+    Region* target = &regions[static_cast<std::size_t>(data.Target)];
+    Region* origin = &regions[static_cast<std::size_t>(data.Origin)];
+    const platform::WeakHandle<WorldMap> self(this);
+    const platform::WeakHandle<MapMissile> rocket(missile);
+    Play(*missile,
+         InTurn(Wait(0.8f),
+                AtOnce(Eased<ActionEaseSinIn>(std::make_unique<MapMissile::ActionFactorTo>(1.0f, 0.6f)),
+                       InTurn(Wait(0.3f), Eased<ActionEaseSinOut>(std::make_unique<MapMissile::ActionOpacityTo>(0.0f, 0.3f)))),
+                Then([self, target, origin, data] {
+                    if (WorldMap* map = self.Get()) {
+                        map->StartCardBattle(*target, data, origin);
+                    }
+                }),
+                Then([rocket] {
+                    if (MapMissile* hit = rocket.Get()) {
+                        platform::Destroy(&hit->Object());
+                    }
+                })));
+    return true;
+}
+
+void WorldMap::ShowPopupMessages() {
+    std::vector<Region>* regions = WorldRegions();
+    if (regions == nullptr) {
+        return;
+    }
+    StartRoutine(PopupMessageCoroutine(FirstPopupDelay(*regions, Help::Random())), _popupMessageCoroutine);
+}
+
+platform::Routine WorldMap::PopupMessageCoroutine(float delay) {
+    if (delay > 0.0f) {
+        co_await platform::WaitSeconds(delay);
+    }
+    while (Player::RealPlayer().WarTutorialEnabled()) {
+        co_await platform::WaitSeconds(delay);
+    }
+    ShowPopup();
+}
+
+void WorldMap::ShowPopup() {
+    std::vector<Region>* regions = WorldRegions();
+    if (regions == nullptr) {
+        return;
+    }
+    const PopupLine line = DrawPopupLine(FindPopupCandidates(*regions), Help::Random());
+    _popupMessage.Reset();
+    if (line.Speaker == nullptr) {
+        return;
+    }
+    AvatarMessage& message = AvatarMessage::CreatePopup(LangLibrary::GetText(line.TextKey), line.TextColor,
+                                                        line.BackColor, line.Speaker->RulerAvatar);
+    _popupMessage = platform::WeakHandle<AvatarMessage>(&message);
+    Gameplay* root = Gameplay::Instance();
+    KSlicedSprite* panel = root != nullptr ? root->TopPanel() : nullptr;
+    if (panel != nullptr) {
+        message.Object().SetParent(panel->Object().transform().Parent() != nullptr
+                                       ? &panel->Object().transform().Parent()->Object()
+                                       : nullptr,
+                                   false);
+        float y = panel->Object().transform().LocalPosition().y;
+        if (const VungleButton* video = root->VungleButton()) {
+            y -= video->Size().y - 40;
+        }
+        message.Object().transform().SetLocalPosition(
+            {11 - GameConst::GUI_TOP_PANEL_SIZE().x / 2, y - message.Size().y / 2, -10});
+    }
+    const platform::WeakHandle<WorldMap> self(this);
+    message.ShowPopup([self] {
+        WorldMap* map = self.Get();
+        if (map == nullptr) {
+            return;
+        }
+        map->_popupMessage.Reset();
+        map->StartRoutine(map->PopupMessageCoroutine(NextPopupDelay(Help::Random())), map->_popupMessageCoroutine);
+    });
+}
+
+void WorldMap::HidePopupMessages() {
+    if (_popupMessageCoroutine.IsRunning()) {
+        StopRoutine(_popupMessageCoroutine);
+    }
+    _popupMessageCoroutine.Reset();
+    if (AvatarMessage* message = _popupMessage.Get()) {
+        message->HidePopup(nullptr);
+    }
+    _popupMessage.Reset();
+}
+
+void WorldMap::SaveMapPosition() {
+    GameSession* session = GameSession::Current();
+    const MapContent* content = _controller != nullptr ? _controller->Content.Get() : nullptr;
+    if (session == nullptr || content == nullptr) {
+        return;
+    }
+    session->MapPosition = ToSaved(content->Position());
+    session->MapAnchorPoint = ToSaved(content->AnchorPoint());
+    session->MapScale = ToSaved(content->Scale());
+}
+
+void WorldMap::OnRegionSelected(MapRegion& mapRegion, Region& dataRegion) {
+    IsLocked = true;
+    Player& player = Player::RealPlayer();
+    if (player.MapTutorialEnabled() || player.AudienceTutorialStep() <= 1) {
+        TutorialHand::DestroyHand();
+        player.SetMapTutorialEnabled(false);
+    }
+    if (GameSession* session = GameSession::Current()) {
+        session->ActiveRegion = &dataRegion;
+    }
+    SaveMapPosition();
+    const platform::WeakHandle<WorldMap> self(this);
+    if (dataRegion.State != Region::States::Owned) {
+        Region* region = &dataRegion;
+        QueueDialog(InvadeRegionDialog::Show(dataRegion, [self, region](DialogResult result) {
+            WorldMap* map = self.Get();
+            if (map == nullptr) {
+                return;
+            }
+            if (result == DialogResult::Positive) {
+                map->StartCardBattle(*region, std::nullopt, nullptr);
+            } else {
+                // Declined: the selection ends here and the back key works again.
+                map->IsLocked = false;
+            }
+        }));
+        return;
+    }
+    bool queued = false;
+    Region* region = &dataRegion;
+    for (const RegionEvent& event : std::vector<RegionEvent>(dataRegion.Events)) {
+        const int faction = event.Faction;
+        const auto found = std::find_if(dataRegion.Factions.begin(), dataRegion.Factions.end(),
+                                        [faction](const auto& f) { return f != nullptr && f->Id == faction; });
+        if (found == dataRegion.Factions.end()) {
+            continue;
+        }
+        if (event.Type == RegionEvent::Types::WarStarted) {
+            QueueDialog(Dialogs::StartWar(**found, [self, region, faction](DialogResult result) {
+                if (WorldMap* map = self.Get()) {
+                    map->OnWarAnswered(*region, faction, result);
+                }
+            }));
+            queued = true;
+        } else if (event.Type == RegionEvent::Types::PopularPassion) {
+            QueueDialog(Dialogs::PopularPassion(**found, [self, region, faction](DialogResult result) {
+                if (WorldMap* map = self.Get()) {
+                    map->OnPassionAnswered(*region, faction, result);
+                }
+            }, -1));
+            queued = true;
+        }
+    }
+    if (queued) {
+        // The region is entered by a later tap; meanwhile the open dialogs hold the back key.
+        IsLocked = false;
+        return;
+    }
+    EnterRegion(mapRegion);
+}
+
+void WorldMap::OnWarAnswered(Region& region, int faction, DialogResult result) {
+    RegionEventAnswers::War(region, faction, result);
+    UpdateGameplayData();
+}
+
+void WorldMap::OnPassionAnswered(Region& region, int faction, DialogResult result) {
+    if (RegionEventAnswers::Passion(region, faction, result)) {
+        UpdateGameplayData();
+    }
+}
+
+void WorldMap::EnterRegion(MapRegion& mapRegion) {
+    DestroyScenarioButton();
+    SetMultiTouch(false);
+    SetTouch(false);
+    Gameplay* root = Gameplay::Instance();
+    if (root != nullptr) {
+        root->HideVungleButton();
+    }
+    Events::Instance().Raise(ConsulStateEvent(false, ButtonStates::Disabled()));
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlaySfx(WindowOpenSfx);
+    }
+    _controller->HideGameplayData();
+    const platform::WeakHandle<WorldMap> self(this);
+    // The zoom drives the content itself; the hand-over waits beside it for its end.
+    _controller->RunAction(_controller->ActionZoomIntoRegion(mapRegion, ZoomSeconds));
+    Play(*_controller, InTurn(Wait(ZoomSeconds), Then([self] {
+                                  if (WorldMap* map = self.Get()) {
+                                      map->HandOverToAudience();
+                                  }
+                              })));
+    HidePopupMessages();
+    if (root != nullptr && root->CentralButton() != nullptr) {
+        root->CentralButton()->SetType(CentralButton::Types::Map);
+    }
+}
+
+void WorldMap::HandOverToAudience() {
+    if (Gameplay* root = Gameplay::Instance()) {
+        if (RoutedScreen audience = root->CreateScreen(Gameplay::Neighbours().Audience, "audience screen")) {
+            const platform::Vector3 centre = Help::ScreenCenter();
+            audience.Control->Object().transform().SetPosition({centre.x, centre.y, -0.5f});
+            audience.Control->Load();
+        }
+    }
+    platform::Destroy(&Object());
+}
+
+void WorldMap::StartCardBattle(Region& dataRegion, const std::optional<Missile>& missile, Region* sourceRegion) {
+    SaveMapPosition();
+    Region* target = &dataRegion;
+    Close([target, missile, sourceRegion] {
+        Gameplay* root = Gameplay::Instance();
+        if (root == nullptr) {
+            return;
+        }
+        RoutedScreen hall = root->CreateScreen(Gameplay::Neighbours().ArmyHall, "army hall");
+        auto* battle = dynamic_cast<IArmyHall*>(hall.State);
+        if (battle == nullptr) {
+            return;
+        }
+        hall.Control->Object().transform().SetPosition(Help::ScreenCenter());
+        battle->LoadBattle(*target, missile.has_value(), sourceRegion);
+        if (GameSession* session = GameSession::Current(); session != nullptr && missile) {
+            std::vector<Missile>& hits = session->HitMissiles;
+            if (const auto hit = std::find(hits.begin(), hits.end(), *missile); hit != hits.end()) {
+                hits.erase(hit);
+            }
+        }
+    });
+}
+
+void WorldMap::Close(std::function<void()> callBack) {
+    IsLocked = true;
+    if (Active() == this) {
+        s_activeMap = {};
+    }
+    SetMultiTouch(false);
+    DestroyScenarioButton();
+    if (Gameplay* root = Gameplay::Instance()) {
+        root->HideVungleButton();
+    }
+    HidePopupMessages();
+    if (_controller == nullptr) {
+        platform::Destroy(&Object());
+        if (callBack) {
+            callBack();
+        }
+        return;
+    }
+    _controller->HideGameplayData();
+    platform::SceneObject* object = &Object();
+    Play(*_controller, InTurn(Eased<ActionEaseSinInOut>(std::make_unique<ActionColorTo>(Clear, FadeSeconds)),
+                              Then([object, callBack = std::move(callBack)] {
+                                  platform::Destroy(object);
+                                  if (callBack) {
+                                      callBack();
+                                  }
+                              })));
+}
+
+void WorldMap::SaveState(GameSession& session) { (void)session; }
+
+void WorldMap::LoadState(GameSession& session) { (void)session; }
+
+void WorldMap::UpdateGameplayData() {
+    if (_controller != nullptr) {
+        _controller->UpdateGameplayData();
+    }
+}
+
+void WorldMap::SetControlsEnabled(bool enabled) {
+    if (_controller != nullptr) {
+        if (MapContent* content = _controller->Content.Get(); content != nullptr && content->Gesture() != nullptr) {
+            content->Gesture()->SetEnabled(enabled);
+        }
+    }
+    Gameplay* root = Gameplay::Instance();
+    if (root != nullptr) {
+        if (CentralButton* central = root->CentralButton()) {
+            const bool normal = enabled && !Player::RealPlayer().WarTutorialEnabled();
+            central->SetState(normal ? KButton::States::Normal() : KButton::States::Disabled());
+        }
+        if (CounterButton* consul = root->Consul()) {
+            const auto& ableToOpen = Gameplay::Neighbours().BrokersBoardAbleToOpen;
+            const bool normal = enabled && ableToOpen && ableToOpen();
+            consul->SetState(normal ? KButton::States::Normal() : KButton::States::Disabled());
+        }
+    }
+    Help::QuestControlButtonVisible(enabled);
+}
+
+void WorldMap::SetMapRegionsEnabled(bool enabled, int exclude) {
+    if (_controller == nullptr) {
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(_controller->Regions.size()); ++i) {
+        MapRegion* region = _controller->RegionAt(i);
+        if (region == nullptr) {
+            continue;
+        }
+        const bool value = i == exclude ? !enabled : enabled;
+        if (platform::TapGesture* tap = region->Tap.Get()) {
+            tap->SetEnabled(value);
+        }
+        if (MapPin* pin = region->PinObject.Get()) {
+            if (auto* pinTap = pin->Object().GetComponent<platform::TapGesture>()) {
+                pinTap->SetEnabled(value);
+            }
+        }
+    }
+}
+
+void WorldMap::DestroyScenarioButton() {
+    KSpriteButton* button = _scenarioButton.Get();
+    if (button == nullptr) {
+        return;
+    }
+    _scenarioButton = {};
+    platform::SceneObject* object = &button->Object();
+    Animations::ApplyColor(*button, Palette::WhiteTransparent, 0, [object] { platform::Destroy(object); });
+}
+
+void WorldMap::Unsubscribe() {
+    Gameplay* root = Gameplay::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    if (CentralButton* central = root->CentralButton(); central != nullptr && _centralToken) {
+        central->OnPressed.Remove(*_centralToken);
+    }
+    if (CounterButton* consul = root->Consul(); consul != nullptr && _consulToken) {
+        consul->OnPressed.Remove(*_consulToken);
+    }
+    _centralToken.reset();
+    _consulToken.reset();
+}
+
+void WorldMap::OnDestroy() {
+    if (Active() == this) {
+        s_activeMap = {};
+    }
+    Unsubscribe();
+    if (_waitForLoadingComplete.IsRunning()) {
+        StopRoutine(_waitForLoadingComplete);
+    }
+    KGUI::OnDestroy();
+}
+
+}  // namespace Alpha
