@@ -144,11 +144,7 @@ void InstallGameplay(platform::Engine& engine) {
     };
     gameplay.BrokersBoardAbleToOpen = &Alpha::BrokersBoard::IsAbleToOpen;
     // The card battle's hall: the map's battles, the central button's army and a restore.
-    gameplay.ArmyHall = [](platform::SceneObject& parent) {
-        auto& hall =
-            platform::SceneObject::Create(Alpha::ArmyHall::ObjectName, &parent).AddComponent<Alpha::ArmyHall>();
-        return Alpha::RoutedScreen{&hall, &hall};
-    };
+    gameplay.ArmyHall = &Alpha::ArmyHall::Create;
     Alpha::Gameplay::SetNeighbours(std::move(gameplay));
     engine.Scenes().RegisterScene(Alpha::Gameplay::SCENE,
                                   [](platform::SceneObject& root) { root.AddComponent<Alpha::Gameplay>(); });

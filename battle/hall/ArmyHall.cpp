@@ -87,6 +87,13 @@ Player& Profile() {
 
 ArmyHall::~ArmyHall() = default;
 
+RoutedScreen ArmyHall::Create(platform::SceneObject& parent) {
+    platform::SceneObject& object = platform::SceneObject::Create(ObjectName, &parent);
+    object.transform().SetPosition(Help::ScreenCenter());
+    ArmyHall& hall = object.AddComponent<ArmyHall>();
+    return RoutedScreen{&hall, &hall};
+}
+
 ArmyHall::BattleState ArmyHall::State() const {
     return _model && _model->State() == BattleModel::BattleState::EnemyTurn ? BattleState::EnemyTurn
                                                                             : BattleState::PlayerTurn;
@@ -844,11 +851,11 @@ void ArmyHall::AnimateIn() {
         _enemyParty->AnimateIn(d, {});
     }
     if (_playerHeroView != nullptr) {
-        Animations::Flip(*_playerHeroView, d + 0.1f);
+        Animations::HorizontalFlipIn(*_playerHeroView, d + 0.1f);
         d += 0.2f;
-        Animations::Flip(*_enemyHeroView, d);
+        Animations::HorizontalFlipIn(*_enemyHeroView, d);
         d += 0.1f;
-        Animations::Flip(*_turnButton, d);
+        Animations::HorizontalFlipIn(*_turnButton, d);
     }
     if (_powerBar != nullptr) {
         d += 0.1f;
@@ -906,8 +913,8 @@ void ArmyHall::AnimateOut(std::function<void()> callback) {
         d += _cards->AnimateOut({});
     }
     if (_enemyParty != nullptr) {
-        d = _enemyParty->AnimateOut(d, {}) + 0.4f;
-        d = _playerParty->AnimateOut(d, {}) + 0.4f;
+        d += _enemyParty->AnimateOut(d, {});
+        d += _playerParty->AnimateOut(d, {});
     }
     if (_playerHeroView != nullptr) {
         Animations::VerticalFlipOut(*_playerHeroView, d + 0.1f);

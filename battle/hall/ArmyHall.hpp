@@ -6,6 +6,7 @@
 #include "battle/views/ArmyViews.hpp"
 #include "battle/views/IUnitViews.hpp"
 #include "core/events/CardZoneChangedEvent.hpp"
+#include "screens/gameplay/GameplayNeighbours.hpp"
 #include "screens/gameplay/IArmyHall.hpp"
 #include "screens/gameplay/IGameState.hpp"
 #include "screens/shell/IBackCatcher.hpp"
@@ -56,6 +57,9 @@ public:
     static constexpr float BACK_FADE_TIME = 1.5f;
 
     ~ArmyHall() override;
+
+    // "Army" under `parent` at the screen centre, not loaded: the gameplay root's factory.
+    static RoutedScreen Create(platform::SceneObject& parent);
 
     // An attack of `target` (`forcedInvasion` false) or the defence of an owned region
     // struck from `enemyRegion`; a null enemy region is the target itself.

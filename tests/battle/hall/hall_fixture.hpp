@@ -43,9 +43,7 @@ protected:
     Alpha::GameplayNeighbours Slots() override {
         Alpha::GameplayNeighbours slots = GameplayRootFixture::Slots();
         slots.ArmyHall = [](platform::SceneObject& parent) {
-            auto& hall = platform::SceneObject::Create(Alpha::ArmyHall::ObjectName, &parent)
-                             .AddComponent<Alpha::ArmyHall>();
-            return Alpha::RoutedScreen{&hall, &hall};
+            return Alpha::ArmyHall::Create(parent);
         };
         slots.TutorialPetition = [this](platform::SceneObject& parent) {
             RecordedScreen& screen = Make(parent, "Question");
