@@ -110,6 +110,12 @@ void ArmyRest::LoadLabel() {
 }
 
 void ArmyRest::OnRestore() {
+    // The buttons stay on screen while they flip out: a second tap must not pay again.
+    for (KButton* button : {static_cast<KButton*>(_starsButton), static_cast<KButton*>(_adButton)}) {
+        if (button != nullptr) {
+            button->SetState(KButton::States::Disabled());
+        }
+    }
     if (GameSession* session = GameSession::Current()) {
         session->ArmyRest = 0;
     }

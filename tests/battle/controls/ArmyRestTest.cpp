@@ -94,9 +94,11 @@ TEST_F(ArmyRestTest, TheRestingLayoutPricesTenStarsATurnAndTheReadyLayoutHasNoBu
     }
 }
 
-TEST_F(ArmyRestTest, BuyingOffInManagementTakesTheStarsAndTurnsThePanelReadyInPlace) {
+TEST_F(ArmyRestTest, BuyingOffInManagementTakesTheStarsOnceAndTurnsThePanelReadyInPlace) {
     ArmyRest& panel = Panel(3);
-    panel.StarsButton()->InvokePress();
+    TapObject("ArmyRest/StarsRestore");
+    // Tapped again while it flips out, the button takes nothing more.
+    TapObject("ArmyRest/StarsRestore");
     EXPECT_EQ(Rest(), 0);
     EXPECT_EQ(Player::RealPlayer().StarCoins(), 70);
     EXPECT_EQ(Played(Audio::ArmyRestoreSfx), 1);
