@@ -259,6 +259,10 @@ void MapRegionInfo::Load(MapController& map, Alpha::Region& region) {
     KGUI::Load();
 }
 
+void MapRegionInfo::Load() {
+    platform::Log::Error("MapRegionInfo: loaded without its map and region");
+}
+
 KSpriteButton& MapRegionInfo::CreateArrow(const char* name, const char* sprite, float x, bool forward) {
     KSpriteButton& arrow = AddChildControl<KSpriteButton>(Object(), name, {x, 0.0f, -0.1f});
     arrow.CollectionPath = Atlases::Gameplay;
@@ -283,7 +287,7 @@ void MapRegionInfo::ShowMapPin(bool show) const {
 
 void MapRegionInfo::SwitchRegion(bool forward) {
     const auto count = static_cast<std::int32_t>(_ownedRegions.size());
-    if (_activeId < 0 || _activeId >= count || count < 2) {
+    if (_map == nullptr || _activeId < 0 || _activeId >= count || count < 2) {
         return;
     }
     ShowMapPin(true);
@@ -363,6 +367,10 @@ void MapRegionInfo::UpdateTable() {
 }
 
 void MapRegionInfo::AnimateIn() {
+    if (_back == nullptr) {
+        Dialog::AnimateIn();
+        return;
+    }
     const Vector3 p = PinPosition(MapRegion);
     const float m = MapScale(MapRegion);
     ShowMapPin(false);
@@ -397,6 +405,10 @@ void MapRegionInfo::FastAnimateIn() {
 }
 
 void MapRegionInfo::AnimateOut(CloseBehavior afterClose) {
+    if (_back == nullptr) {
+        Dialog::AnimateOut(afterClose);
+        return;
+    }
     const Vector3 p = PinPosition(MapRegion);
     const float m = MapScale(MapRegion);
     GrowTo(*_pin, _closeAndVisit ? 0.0f : m, {p.x, p.y, _pin->transform().Position().z}, {});

@@ -30,7 +30,9 @@ public:
 
     // Builds the dialog for `region`; the caller shows it through the dialog pool.
     void Load(MapController& map, Alpha::Region& region);
-    using KGUI::Load;
+    // Refused with a logged error: the dialog needs its map and region. Shown unbuilt, it
+    // opens and closes without motion.
+    void Load() override;
 
     // The next or previous owned region, cyclically; nothing when there is only one.
     void SwitchRegion(bool forward);

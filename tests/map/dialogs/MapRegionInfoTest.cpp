@@ -72,6 +72,17 @@ TEST_F(MapRegionInfoTest, WithoutASecondRegionToStepToThereAreNoArrows) {
     }
 }
 
+TEST_F(MapRegionInfoTest, ADialogLeftUnbuiltOpensAndClosesWithoutMotion) {
+    MapRegionInfo& dialog = platform::SceneObject::Create(MapRegionInfo::ObjectName).AddComponent<MapRegionInfo>();
+    const platform::WeakHandle<MapRegionInfo> alive(&dialog);
+    DialogsPool::Current()->ShowDialog(dialog);
+    Frames(2);
+    EXPECT_FALSE(dialog.isOpening);
+    BackKey();
+    Frames(2);
+    EXPECT_EQ(alive.Get(), nullptr);
+}
+
 TEST_F(MapRegionInfoTest, VisitAfterSwitchingAnswersPositiveWithTheRegionShownAndShrinksThePinAway) {
     PrepareWorld({0, 1, 6});
     OpenMap();
