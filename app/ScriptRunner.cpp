@@ -151,6 +151,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return ExpectActive(command.path);
         case Kind::ExpectCleanLog:
             return ExpectCleanLog();
+        case Kind::PrintTree:
+            return PrintTree(command.path);
         case Kind::Seed:
             _services.seed(command.seed);
             return "";
@@ -262,6 +264,38 @@ std::string ScriptRunner::ExpectActive(const std::string& path) {
     if (!object->ActiveInHierarchy()) {
         return "expect-active " + path + ": expected an active object, found it inactive";
     }
+    return "";
+}
+
+namespace {
+
+void PrintBelow(std::ostream& out, const platform::SceneObject& object, int depth) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.Name()
+        << (object.ActiveInHierarchy() ? "" : " (inactive)") << "\n";
+    if (depth == 3) {
+        return;
+    }
+    for (const platform::SceneObject* child : object.Children()) {
+        PrintBelow(out, *child, depth + 1);
+    }
+}
+
+}  // namespace
+
+std::string ScriptRunner::PrintTree(const std::string& path) {
+    if (path == "*") {
+        for (platform::Scene* scene : _engine.Scenes().WalkOrder()) {
+            for (const platform::SceneObject* root : scene->GetRootObjects()) {
+                PrintBelow(_out, *root, 0);
+            }
+        }
+        return "";
+    }
+    const platform::SceneObject* object = FindObjectByPath(_engine, path);
+    if (object == nullptr) {
+        return "print-tree " + path + ": no such object";
+    }
+    PrintBelow(_out, *object, 0);
     return "";
 }
 

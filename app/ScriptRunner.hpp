@@ -60,6 +60,7 @@ private:
     std::string ExpectText(const ScriptCommand& command);
     std::string ExpectActive(const std::string& path);
     std::string ExpectCleanLog() const;
+    std::string PrintTree(const std::string& path);
     std::string WorldToScreen(platform::Vector2 world, platform::Vector2& screen) const;
     platform::MouseInput* Mouse() const;
     // Game seconds of one frame: the fixed step, else a 60th.

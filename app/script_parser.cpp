@@ -114,6 +114,7 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             return command.point ? "" : "'release' takes nothing, or X and Y in world units";
         case Kind::TapObject:
         case Kind::ExpectActive:
+        case Kind::PrintTree:
             if (count != 1 || args[0].empty()) {
                 return "'" + name + "' takes one object path";
             }
@@ -168,6 +169,7 @@ ParsedScript ParseScript(std::string_view text) {
         {"expect-text", ScriptCommandKind::ExpectText},
         {"expect-active", ScriptCommandKind::ExpectActive},
         {"expect-clean-log", ScriptCommandKind::ExpectCleanLog},
+        {"print-tree", ScriptCommandKind::PrintTree},
         {"seed", ScriptCommandKind::Seed},
         {"pause", ScriptCommandKind::Pause},
         {"resume", ScriptCommandKind::Resume},

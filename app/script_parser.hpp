@@ -17,6 +17,8 @@
 //   expect-active PATH       the object exists and is active in the hierarchy
 //   expect-clean-log         nothing went wrong so far: no error or exception logged, no
 //                            sprite or text found missing since the run began
+//   print-tree PATH          print the names below the object, three levels deep, inactive
+//                            ones marked (for writing scripts); every root object for "*"
 //   seed N                   reseed the game's shared random generator
 //   pause / resume           the application goes to the background / comes back (a frame)
 //   kill                     end the program at once, without its quit hooks, as a phone
@@ -50,6 +52,7 @@ enum class ScriptCommandKind {
     ExpectText,
     ExpectActive,
     ExpectCleanLog,
+    PrintTree,
     Seed,
     Pause,
     Resume,

@@ -137,6 +137,14 @@ TEST_F(ScriptRunnerTest, ACleanLogRefusesErrorsAndMissingAssetsOnly) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot open the save"));
 }
 
+TEST_F(ScriptRunnerTest, PrintTreeListsTheNamesBelowAnObject) {
+    EXPECT_EQ(Run("print-tree Panel\n"), 0);
+    EXPECT_THAT(out.str(), HasSubstr("Panel\n  Button\n  Label\n  Hidden (inactive)\n"));
+    out.str("");
+    EXPECT_EQ(Run("print-tree Panel/Nowhere\n"), 1);
+    EXPECT_THAT(out.str(), HasSubstr("print-tree Panel/Nowhere: no such object"));
+}
+
 // A day of 0.25 s frames is 345,600 of them; a longer run is refused before any frame.
 TEST_F(ScriptRunnerTest, FramesBeyondADayOfGameTimeAreRefused) {
     for (const char* count : {"345601", "2147483647"}) {
