@@ -3,7 +3,10 @@
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/storage/SerializableValue.hpp"
+#include "core/world/Faction.hpp"
+#include "core/world/Missile.hpp"
 #include "core/world/Region.hpp"
+#include "core/world/RegionEvent.hpp"
 #include "core/world/World.hpp"
 
 #include <cstdint>
@@ -19,6 +22,18 @@ namespace {
 void ReturningPlayer(Player& player) {
     player.SetGDPRAccepted(true);
     player.SetHomeInvasionTutorialEnabled(false);
+    // The map's lessons follow the home invasion; a returning player has seen them.
+    player.SetMapTutorialEnabled(false);
+    player.SetRegionWarningTutorialEnabled(false);
+}
+
+// A returning player past the first audience and the war lesson, whose map is free of
+// lessons.
+void MapPlayer(Player& player) {
+    ReturningPlayer(player);
+    player.SetAudienceTutorialStep(2);
+    player.SetWarTutorialEnabled(false);
+    player.SetCurrentState(Player::SessionState::Campaign);
 }
 
 // A new campaign saved on `state` in the active region `where` picks from the fresh world.
@@ -69,6 +84,41 @@ const std::vector<Recipe>& Recipes() {
              const bool saved = GameSession::Current()->Save();
              GameSession::SetCurrent(nullptr);
              return saved;
+         }},
+        // Campaigns saved on the map of a player past the first audience and the war lesson,
+        // for the map's own script: with a region taken beside the capital; with a popular
+        // passion pending at home; with a missile from the first foreign neighbour that hit
+        // the capital this turn.
+        {"map-two-regions",
+         [](Player& player) {
+             MapPlayer(player);
+             return SaveCampaignOn(GameSession::States::Map, &NeighbourTaken);
+         }},
+        {"map-passion",
+         [](Player& player) {
+             MapPlayer(player);
+             return SaveCampaignOn(GameSession::States::Map, [](World& world) -> Region& {
+                 Region& home = world.Home();
+                 home.Events.push_back(RegionEvent(RegionEvent::Types::PopularPassion, home.Factions[0]->Id));
+                 return home;
+             });
+         }},
+        {"map-missile-hit",
+         [](Player& player) {
+             MapPlayer(player);
+             return SaveCampaignOn(GameSession::States::Map, [](World& world) -> Region& { return world.Home(); },
+                                   [](GameSession& session) {
+                                       World& world = session.World();
+                                       for (const Region& region : world.Regions) {
+                                           if (region.State == Region::States::Available) {
+                                               Missile hit;
+                                               hit.Origin = region.ViewId();
+                                               hit.Target = world.Home().ViewId();
+                                               session.HitMissiles.push_back(hit);
+                                               break;
+                                           }
+                                       }
+                                   });
          }},
         // A campaign saved on the map of a player past the first audience, so that the consul
         // button offers the brokers board; the board's tutorial seen.

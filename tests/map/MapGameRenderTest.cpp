@@ -11,6 +11,7 @@
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "tests/map/MapRenderScene.hpp"
+#include "tests/map/mid_game_world.hpp"
 #include "tests/support/expect_golden.hpp"
 #include "ui/controls/KText.hpp"
 
@@ -21,45 +22,6 @@
 
 namespace Alpha::test {
 namespace {
-
-using States = Region::States;
-using Types = RegionEvent::Types;
-
-Missile Flight(int origin, int target, int launched, int hit) {
-    Missile missile;
-    missile.Origin = origin;
-    missile.Target = target;
-    missile.LaunchedTurn = launched;
-    missile.HitTurn = hit;
-    return missile;
-}
-
-// A campaign in its fifth turn: the home region at war, a second owned region with a plague
-// and a plot warning, a third with a passion pending; two foreign neighbours have missiles
-// in the air, one a third and one half of the way.
-void PrepareMidGame(GameSession& session) {
-    session.SetTurns(5);
-    std::vector<Region>& world = session.World().Regions;
-    const States states[] = {States::Owned,       States::Owned,     States::Available,   States::Unavailable,
-                             States::Unavailable, States::Available, States::Owned,       States::Unavailable,
-                             States::Available,   States::Unavailable, States::Unavailable, States::Unavailable,
-                             States::Unavailable};
-    for (std::size_t i = 0; i < world.size(); ++i) {
-        world[i].State = states[i];
-        world[i].Events.clear();
-        world[i].Missile.reset();
-        world[i].LastIncome = 0;
-    }
-    world[0].Events.push_back(RegionEvent(Types::War, RegionEvent::WHOLE_REGION));
-    world[0].LastIncome = 2500;
-    world[1].Events.push_back(RegionEvent(Types::PlotWarning, RegionEvent::WHOLE_REGION));
-    world[1].SetActiveTrouble(RegionTrouble(RegionTrouble::Types::Plague));
-    world[1].LastIncome = -300;
-    world[6].Events.push_back(RegionEvent(Types::PopularPassion, RegionEvent::WHOLE_REGION));
-    world[6].LastIncome = 800;
-    world[2].Missile = Flight(2, 1, 4, 7);
-    world[5].Missile = Flight(5, 0, 3, 7);
-}
 
 class MapGameRenderTest : public ::testing::TestWithParam<Aspect> {
 protected:
