@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/profile/Player.hpp"
+#include "core/random.hpp"
 #include "core/world/World.hpp"
 #include "map/MapController.hpp"
 #include "map/MapRegion.hpp"
 #include "map/map_asset.hpp"
 #include "map/screen/WorldMap.hpp"
 #include "map/screen/WorldMapLoader.hpp"
+#include "platform/engine/Random.hpp"
 #include "tests/screens/gameplay/root/GameplayRootFixture.hpp"
 
+#include <memory>
 #include <string>
 
 namespace Testing {
@@ -22,8 +25,14 @@ protected:
         Alpha::RegisterMapAssets(engine.Resources());
         Alpha::World::SetMapLoader(&_loader);
         Alpha::Player::RealPlayer().SkipTutorial();
+        // The clouds, birds and popups draw from both generators.
+        Alpha::Help::SetRandom(std::make_unique<Alpha::RandomGenerator>(11));
+        platform::Random::InitState(11);
     }
-    ~WorldMapFixture() override { Alpha::World::SetMapLoader(nullptr); }
+    ~WorldMapFixture() override {
+        Alpha::World::SetMapLoader(nullptr);
+        Alpha::Help::SetRandom(nullptr);
+    }
 
     Alpha::GameplayNeighbours Slots() override {
         Alpha::GameplayNeighbours slots = GameplayRootFixture::Slots();

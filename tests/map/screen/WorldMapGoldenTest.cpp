@@ -1,4 +1,3 @@
-#include "core/random.hpp"
 #include "map/MapMissile.hpp"
 #include "tests/map/mid_game_world.hpp"
 #include "tests/map/screen/WorldMapFixture.hpp"
@@ -6,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace Testing {
@@ -16,14 +14,11 @@ namespace {
 class WorldMapGoldenTest : public WorldMapFixture, public ::testing::WithParamInterface<ScreenShape> {
 protected:
     WorldMapGoldenTest() : WorldMapFixture(GetParam()) {}
-    ~WorldMapGoldenTest() override { Alpha::Help::SetRandom(nullptr); }
 };
 
 // Texts stay out of the pictures (glyphs change between font library versions); the
 // income labels keep their places.
 TEST_P(WorldMapGoldenTest, AMidGameMapShowsPinsIconsIncomesAndTwoMissilesUnderTheHud) {
-    // The ruler who speaks first is drawn from the shared generator.
-    Alpha::Help::SetRandom(std::make_unique<Alpha::RandomGenerator>(5));
     Alpha::test::PrepareMidGame(Session());
     Alpha::WorldMap& map = OpenMap();
     Seconds(1.5f);

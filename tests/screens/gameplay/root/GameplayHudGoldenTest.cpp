@@ -1,4 +1,5 @@
 #include "core/profile/Player.hpp"
+#include "core/random.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/world/World.hpp"
 #include "map/MapController.hpp"
@@ -7,6 +8,7 @@
 #include "map/map_asset.hpp"
 #include "map/screen/WorldMap.hpp"
 #include "map/screen/WorldMapLoader.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/gameplay/exit_to_map.hpp"
@@ -33,8 +35,14 @@ protected:
         slots.Map = &Alpha::WorldMap::Create;
         Gameplay::SetNeighbours(slots);
         Alpha::Player::RealPlayer().SetHomeInvasionTutorialEnabled(false);
+        // The map's clouds and birds draw from both generators.
+        Alpha::Help::SetRandom(std::make_unique<Alpha::RandomGenerator>(11));
+        platform::Random::InitState(11);
     }
-    ~GameplayOverMapTest() override { Alpha::World::SetMapLoader(nullptr); }
+    ~GameplayOverMapTest() override {
+        Alpha::World::SetMapLoader(nullptr);
+        Alpha::Help::SetRandom(nullptr);
+    }
 
     Alpha::WorldMap* Map() const {
         platform::SceneObject* object = Find("SceneRoot/TheMap");
