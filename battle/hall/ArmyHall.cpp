@@ -25,6 +25,8 @@
 #include "core/world/Region.hpp"
 #include "core/world/World.hpp"
 #include "game/root/SceneController.hpp"
+#include "game/root/actions/ActionEaseOf.hpp"
+#include "game/root/actions/ActionTo.hpp"
 #include "game/root/SoundManager.hpp"
 #include "game/root/quest_button.hpp"
 #include "game/root/screen_metrics.hpp"
@@ -524,11 +526,17 @@ void ArmyHall::Update() {
     if (_battleEnded) {
         return;
     }
-    // The AI's played cards turn face up as they land.
-    for (CardView* view : _enemyParty->Cards) {
+    // The AI's played cards leave its hand face down: they turn over and fly to their slot.
+    for (int slot = 0; slot < ArmyPartyView::LENGTH; ++slot) {
+        CardView* view = _enemyParty->Cards[static_cast<std::size_t>(slot)];
         if (view != nullptr && view->IsFlipped()) {
             view->Reveal();
             BindPartyCard(*view, false);
+            view->transform().SetLocalRotation(platform::Quaternion::Identity());
+            view->transform().SetLocalScale({1, 1, 1});
+            const Vector3 at = _enemyParty->transform().Position() + ArmyPartyView::SlotOffset(slot);
+            view->RunAction(std::make_shared<ActionEaseExponentialOut>(
+                std::make_unique<ActionPositionTo>(Vector3{at.x, at.y, at.z - 0.1f}, AI_PLAY_TIME)));
         }
     }
     if (_shownState != State()) {

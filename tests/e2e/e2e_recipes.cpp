@@ -74,6 +74,12 @@ const std::vector<Recipe>& Recipes() {
              ReturningPlayer(player);
              return true;
          }},
+        // A first game after the consent: the home-invasion tutorial still to play.
+        {"new-player",
+         [](Player& player) {
+             player.SetGDPRAccepted(true);
+             return true;
+         }},
         // A campaign saved on the map, which the start-up resumes.
         {"campaign-on-map",
          [](Player& player) {
