@@ -174,8 +174,11 @@ void WorldMap::TakeMap(World& world) {
     }
     _controller->SetEnableEnvironment(true);
     _controller->SetEnableOilWells(true);
-    _controller->Object().SetParent(&Object(), false);
-    _controller->Object().transform().SetLocalPosition({0.0f, 0.0f, MapDepth});
+    // The content has put the map on the screen's lower-left corner; it keeps that place
+    // under the screen, behind the head-up display.
+    _controller->Object().SetParent(&Object(), true);
+    const platform::Vector3 corner = _controller->Object().transform().Position();
+    _controller->Object().transform().SetPosition({corner.x, corner.y, MapDepth});
 }
 
 void WorldMap::ShowCentralButton() {
