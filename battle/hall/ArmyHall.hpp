@@ -65,7 +65,7 @@ public:
 
     // An attack of `target` (`forcedInvasion` false) or the defence of an owned region
     // struck from `enemyRegion`; a null enemy region is the target itself.
-    void LoadBattle(Region& target, bool forcedInvasion, Region* enemyRegion);
+    void LoadBattle(Region& target, bool forcedInvasion, Region* enemyRegion) override;
     void LoadManage() override;
     void LoadTutorialBattle() override;
     void OnCardsUpdated(DialogResult result) override;
