@@ -1,9 +1,11 @@
 #include "battle/views/ArmyHeroView.hpp"
 
 #include "battle/rules/ArmyHero.hpp"
+#include "core/world/Region.hpp"
 #include "game/root/actions/ActionOpacityTo.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/io/Log.hpp"
+#include "screens/gameplay/avatar/Avatar.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/KSprite.hpp"
@@ -13,6 +15,9 @@
 namespace Alpha {
 
 namespace {
+
+// The face fits inside the stroke's ring at this scale.
+constexpr float AVATAR_SCALE = 0.65f;
 
 platform::Color SideColor(bool player) {
     return player ? Palette::MoneyGreen : Palette::Red;
@@ -25,7 +30,6 @@ void ArmyHeroView::Load() {
 }
 
 void ArmyHeroView::Load(const ArmyHero& hero, const Region* region) {
-    (void)region;
     _isPlayer = hero.IsPlayer;
     _back = &AddChildControl<KSprite>(Object(), "Back", {});
     _back->Load(Atlases::Gameplay, "HeroBack");
@@ -46,6 +50,16 @@ void ArmyHeroView::Load(const ArmyHero& hero, const Region* region) {
     HpText->SetColor(_isPlayer ? platform::Color{0, 0, 0, 1} : platform::Color::White());
     HpText->SetText(std::to_string(hero.HP()));
     HpText->Load();
+
+    _avatar = &AddChildControl<Avatar>(_back->Object(), "Avatar", {0, 0, -0.1f});
+    _avatar->SetSortingOrder(_sortingOrder);
+    if (region != nullptr) {
+        const auto& [skin, top, center, bottom] = region->RulerAvatar;
+        _avatar->Load(skin, top, center, bottom);
+    } else {
+        _avatar->Load();
+    }
+    _avatar->transform().SetLocalScale({AVATAR_SCALE, AVATAR_SCALE, AVATAR_SCALE});
 
     SetSortingOrder(_sortingOrder);
     SetLayer(Object().Layer());
@@ -71,11 +85,17 @@ void ArmyHeroView::SetSortingOrder(int order) {
     if (HpText != nullptr) {
         HpText->SetSortingOrder(order);
     }
+    if (_avatar != nullptr) {
+        _avatar->SetSortingOrder(order);
+    }
 }
 
 void ArmyHeroView::SetLayer(int layer) {
     KGUI::SetLayer(layer);
     Object().SetLayerRecursively(layer);
+    if (_avatar != nullptr) {
+        _avatar->SetLayer(layer);
+    }
 }
 
 void ArmyHeroView::ShowHP(int hp) {

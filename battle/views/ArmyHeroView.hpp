@@ -5,11 +5,12 @@
 namespace Alpha {
 
 class ArmyHero;
+class Avatar;
 class KSprite;
 class KText;
 class Region;
 
-// A hero's portrait: the ruler's back, a stroke in the side's colour that lights while
+// A hero's portrait: the ruler's face on a back, a stroke in the side's colour that lights while
 // the side is to move, and a badge with the hero's HP. The battle screen shows one per
 // army, the invasion dialog the enemy's. The battle measures hits on a hero against half
 // its Size.
@@ -17,7 +18,7 @@ class ArmyHeroView final : public KGUI {
 public:
     // Refused: a portrait needs its hero.
     void Load() override;
-    // `region` is the region whose ruler leads the army; null for the player.
+    // `region` is the region whose ruler leads the army; null shows the player's own face.
     void Load(const ArmyHero& hero, const Region* region);
 
     platform::Vector2 Size() const override;
@@ -32,10 +33,12 @@ public:
 
     KSprite* Stroke = nullptr;
     KText* HpText = nullptr;
+    Avatar* Face() const { return _avatar; }
 
 private:
     KSprite* _back = nullptr;
     KSprite* _hpBack = nullptr;
+    Avatar* _avatar = nullptr;
     bool _isPlayer = true;
 };
 

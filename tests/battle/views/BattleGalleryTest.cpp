@@ -119,18 +119,20 @@ void BuildHandAndParty() {
     }
 }
 
-// Both portraits, the player's active, with the power bar between them at 5 of 9 and a
-// card's cost of 2 reserved.
+// Both portraits, the player's own face active and a rival ruler's, with the power bar
+// between them at 5 of 9 and a card's cost of 2 reserved.
 void BuildHeroes() {
     static ArmyHero player(true, 30);
     static ArmyHero enemy(false, 24);
+    static Region rival(1);
+    rival.RulerAvatar = {3, 6, 3, 9};
     player.SetActive(true);
     auto& own = platform::SceneObject::Create("PlayerHero").AddComponent<ArmyHeroView>();
     own.transform().SetPosition({320, 300, 0});
     own.Load(player, nullptr);
     auto& other = platform::SceneObject::Create("EnemyHero").AddComponent<ArmyHeroView>();
     other.transform().SetPosition({320, 860, 0});
-    other.Load(enemy, nullptr);
+    other.Load(enemy, &rival);
     auto& bar = platform::SceneObject::Create("PowerBar").AddComponent<PowerBar>();
     bar.transform().SetPosition({320, 560, 0});
     bar.Load();

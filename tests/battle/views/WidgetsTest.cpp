@@ -3,8 +3,11 @@
 #include "battle/views/BattleHint.hpp"
 #include "battle/views/BattleSplashController.hpp"
 #include "battle/views/PowerBar.hpp"
+#include "core/profile/Player.hpp"
+#include "core/world/Region.hpp"
 #include "platform/engine/SceneAsset.hpp"
 #include "platform/io/Log.hpp"
+#include "screens/gameplay/avatar/Avatar.hpp"
 #include "tests/battle/views/view_fixture.hpp"
 #include "ui/Audio.hpp"
 #include "ui/Palette.hpp"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,7 +98,14 @@ TEST_F(PowerBarTest, ASideSwitchFlipsTheBarOnlyOnAChangeOrWhenForced) {
     EXPECT_EQ(bar.Counter()->Color(), platform::Color::White());
 }
 
-class HeroViewTest : public BattleViewTest {};
+// Each test draws on a fresh profile, so the player's stored face is the one set here.
+class HeroViewTest : public BattleViewTest {
+protected:
+    HeroViewTest() { Player::SetRealPlayer(std::make_unique<Player>()); }
+    ~HeroViewTest() override { Player::SetRealPlayer(nullptr); }
+
+    ArmyHeroView& Make() { return platform::SceneObject::Create("Hero").AddComponent<ArmyHeroView>(); }
+};
 
 TEST_F(HeroViewTest, AnInactiveEnemyHasAHiddenStrokeThatFadesInWhenActive) {
     ArmyHero hero(false, 30);
@@ -118,6 +129,50 @@ TEST_F(HeroViewTest, AnInactiveEnemyHasAHiddenStrokeThatFadesInWhenActive) {
     view.SetSize({1, 1});
     EXPECT_EQ(view.Size(), size);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "You can't set the size of ArmyHero control!"));
+}
+
+TEST_F(HeroViewTest, ThePortraitShowsTheRegionsRulerOrWithoutARegionThePlayersOwnFace) {
+    Player& player = Player::RealPlayer();
+    player.SetAvatarSkinColor(3);
+    player.SetAvatarTop(5);
+    player.SetAvatarCenter(7);
+    player.SetAvatarBottom(12);
+    Region rival(4);
+    rival.RulerAvatar = {1, 2, 0, 9};
+    struct Case {
+        bool isPlayer;
+        const Region* region;
+        AvatarIndexes face;
+    };
+    for (const Case& c : std::vector<Case>{{true, nullptr, {3, 5, 7, 12}}, {false, &rival, {1, 2, 0, 9}}}) {
+        const ArmyHero hero(c.isPlayer, 30);
+        ArmyHeroView& view = Make();
+        view.Load(hero, c.region);
+        const Avatar* face = view.Face();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->Indexes(), c.face) << (c.region != nullptr ? "the rival's ruler" : "the player");
+        EXPECT_EQ(face->Object().Parent(), view.Stroke->Object().Parent()) << "a child of the back";
+        EXPECT_EQ(face->transform().LocalPosition(), (platform::Vector3{0, 0, -0.1f}));
+        EXPECT_EQ(face->transform().LocalScale(), (platform::Vector3{0.65f, 0.65f, 0.65f}));
+    }
+}
+
+TEST_F(HeroViewTest, SortingOrderAndLayerReachTheFace) {
+    const ArmyHero hero(false, 30);
+    ArmyHeroView& view = Make();
+    view.SetSortingOrder(7);
+    view.Load(hero, nullptr);
+    EXPECT_EQ(view.Face()->SortingOrder(), 7);
+    EXPECT_EQ(view.Face()->TopPart()->SortingOrder(), 7);
+    view.SetSortingOrder(42);
+    view.SetLayer(5);
+    for (const KSprite* part : {view.Face()->Face(), view.Face()->TopPart(), view.Face()->CenterPart(),
+                                view.Face()->BottomPart()}) {
+        EXPECT_EQ(part->SortingOrder(), 42);
+        EXPECT_EQ(part->Object().Layer(), 5);
+    }
+    EXPECT_EQ(view.SortingOrder(), 42);
+    EXPECT_EQ(view.Layer(), 5);
 }
 
 class HintTest : public BattleViewTest {
