@@ -45,22 +45,20 @@ TEST_P(ArmyHallGoldenTest, ABattleMidTurnWithTheAttackArrow) {
     ArmyHall& hall = Attack();
     ASSERT_TRUE(StartAttack(hall));
     Alpha::Army& player = hall.Model()->Position().Side(Alpha::PlayerSide);
-    // A card in each of the first two slots, then the enemy's turn, back to the player.
-    for (int slot = 0; slot < 2 && !hall.PlayerHand()->Cards.empty(); ++slot) {
-        for (Alpha::CardView* view : hall.PlayerHand()->Cards) {
-            if (view->Card != nullptr && view->Card->Data().Cost <= player.Power()) {
-                PlayToSlot(hall, *view, slot);
-                ASSERT_TRUE(Settled(hall));
-                break;
-            }
+    // A card played, then both turns ended through the rules alone (the AI's thinking time
+    // would make the picture depend on the machine): the card may attack now.
+    for (Alpha::CardView* view : hall.PlayerHand()->Cards) {
+        if (view->Card != nullptr && view->Card->Data().Cost <= player.Power()) {
+            PlayToSlot(hall, *view, 0);
+            ASSERT_TRUE(Settled(hall));
+            break;
         }
     }
     if (hall.State() == ArmyHall::BattleState::PlayerTurn) {
-        hall.OnTurnPressed();
+        hall.Model()->EndTurn(Alpha::PlayerSide);
     }
-    ASSERT_TRUE(FramesUntil([&] { return hall.State() == ArmyHall::BattleState::PlayerTurn || hall.BattleEnded(); },
-                            3000));
-    ASSERT_FALSE(hall.BattleEnded());
+    hall.Model()->EndTurn(Alpha::EnemySide);
+    ASSERT_EQ(hall.State(), ArmyHall::BattleState::PlayerTurn);
     Seconds(1.5f);
     Alpha::CardView* attacker = nullptr;
     for (Alpha::CardView* view : hall.PlayerParty()->Cards) {

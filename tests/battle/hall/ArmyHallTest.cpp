@@ -106,7 +106,6 @@ TEST_F(ArmyHallTest, TheTutorialBattleIsPlayedByDropsAndWonByClearingTheEnemysCa
             cheapest = view;
         }
     }
-    const int cost = cheapest->Card->Data().Cost;
     PlayToSlot(hall, *cheapest, 0);
     ASSERT_TRUE(Settled(hall));
     EXPECT_NE(PlayerArmy(hall).Party.At(0), nullptr);
