@@ -164,6 +164,7 @@ BattleModel::AttackCheck BattleModel::PlayerHit(int sourceSlot, UnitRef target) 
     if (check != AttackCheck::Allowed) {
         return check;
     }
+    _busy = true;
     Hit(PlayerSide, sourceSlot, target, Settle(true));
     return AttackCheck::Allowed;
 }

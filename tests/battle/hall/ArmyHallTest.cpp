@@ -217,5 +217,37 @@ TEST_F(ArmyHallTest, TheLikeItOfferComesOnlyAfterTheFirstBattleBegan) {
     EXPECT_TRUE(Session().LikeItOfferDismissed);
 }
 
+
+TEST_F(ArmyHallTest, ABlowThatLandsOnTheEnemyHeroCountsItsDamageOnce) {
+    Session().ArmyRest = 0;
+    ArmyHall& hall = NewHall();
+    hall.LoadBattle(Foreign(), false, nullptr);
+    ASSERT_TRUE(StartAttack(hall));
+    Alpha::Army& player = PlayerArmy(hall);
+    for (CardView* view : hall.PlayerHand()->Cards) {
+        if (view->Card != nullptr && view->Card->Data().Cost <= player.Power()) {
+            PlayToSlot(hall, *view, 0);
+            break;
+        }
+    }
+    ASSERT_TRUE(Settled(hall));
+    ASSERT_NE(player.Party.At(0), nullptr);
+    if (hall.State() == ArmyHall::BattleState::PlayerTurn) {
+        hall.Model()->EndTurn(Alpha::PlayerSide);
+    }
+    hall.Model()->EndTurn(Alpha::EnemySide);
+    Frames(2);
+    Alpha::Card& attacker = *player.Party.At(0);
+    ASSERT_TRUE(attacker.AbleToAttack());
+    const int atk = attacker.ATK();
+    const int hp = EnemyArmy(hall).Hero.HP();
+    const int dealt = Player::RealPlayer().DamageDealtToHeroes();
+    AttackAt(hall, *hall.PlayerParty()->Cards[0], hall.EnemyHero()->transform().Position());
+    EXPECT_EQ(Player::RealPlayer().DamageDealtToHeroes(), dealt) << "nothing before the blow lands";
+    ASSERT_TRUE(Settled(hall));
+    EXPECT_EQ(EnemyArmy(hall).Hero.HP(), hp - atk);
+    EXPECT_EQ(Player::RealPlayer().DamageDealtToHeroes(), dealt + atk);
+}
+
 }  // namespace
 }  // namespace Testing
