@@ -211,6 +211,24 @@ const std::vector<Recipe>& Recipes() {
              player.SetCurrentState(Player::SessionState::Campaign);
              return SaveCampaignOn(GameSession::States::Audience, &NeighbourTaken);
          }},
+        // A player who has spent the uncle's money and every star, has seen the home invasion
+        // and the map's lessons but has not given the consent yet, and left a first campaign
+        // in the menu on the home audience, with a small treasury and the Mafia plotting, so
+        // that bribing them empties the treasury.
+        {"campaign-plotting-mafia",
+         [](Player& player) {
+             player.SetUnclesMoneyUsed(true);
+             player.SetStarCoins(0);
+             player.SetHomeInvasionTutorialEnabled(false);
+             player.SetMapTutorialEnabled(false);
+             player.SetRegionWarningTutorialEnabled(false);
+             return SaveCampaignOn(
+                 GameSession::States::Audience, [](World& world) -> Region& { return world.Home(); },
+                 [](GameSession& session) {
+                     session.SetMoney(50'000);
+                     session.World().Home().Factions[5]->ActiveTrouble = FactionTrouble(FactionTrouble::Types::Plot);
+                 });
+         }},
     };
     return recipes;
 }
