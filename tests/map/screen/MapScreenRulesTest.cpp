@@ -141,7 +141,7 @@ TEST(MapTutorialsTest, TheLessonsAreDueInTheTablesOrder) {
         {"a pending lesson without its event on the map waits", [](Player& p) {
              p.SkipTutorial();
              p.SetCataclysmTutorialEnabled(true);
-         }, 0, 7, MapTutorialRegions{.Plague = 1}, {}},
+         }, 0, 7, MapTutorialRegions{.Warning = {}, .Cataclysm = {}, .Plague = 1, .War = {}}, {}},
         {"exactly 100,000 on turn 4 does not start the war lesson", [](Player& p) {
              p.SkipTutorial();
              p.SetWarTutorialStep(0);
