@@ -1,11 +1,9 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/audio_assets.hpp"
-#include "platform/backend/sdl/sdl_assets.hpp"
-#include "platform/engine/Engine.hpp"
 #include "platform/io/Log.hpp"
-#include "platform/io/MemoryFileSystem.hpp"
 #include "platform/sprites/SpriteAnimationLibrary.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
+#include "tests/support/BuiltAssetsFixture.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Audio.hpp"
 #include "ui/animations/AnimLib.hpp"
@@ -18,25 +16,9 @@ namespace Alpha {
 namespace {
 
 // The assets this build made, opened by the paths of the resource tables.
-class BuiltAssetsTest : public ::testing::Test {
+class BuiltAssetsTest : public Testing::BuiltAssetsFixture {
 protected:
-    BuiltAssetsTest() : engine(Options(files)) {
-        platform::RegisterSdlAssets(engine.Resources());
-        platform::RegisterAudioLoaders(engine.Resources());
-        AnimLib::Reset();
-    }
-    ~BuiltAssetsTest() override { AnimLib::Reset(); }
-
-    static platform::EngineOptions Options(platform::MemoryFileSystem& files) {
-        platform::EngineOptions options;
-        options.dataDir = "/data";
-        options.fileSystem = &files;
-        options.assetRoot = REGIME_BUILT_ASSET_DIR;
-        return options;
-    }
-
-    platform::MemoryFileSystem files;
-    platform::Engine engine;
+    BuiltAssetsTest() { platform::RegisterAudioLoaders(engine.Resources()); }
 };
 
 TEST_F(BuiltAssetsTest, EverySoundOfTheTableIsBuilt) {

@@ -1,8 +1,6 @@
-#include "platform/backend/sdl/sdl_assets.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/io/MemoryFileSystem.hpp"
 #include "platform/sprites/SpriteAnimationLibrary.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
+#include "tests/support/BuiltAssetsFixture.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/animations/AnimLib.hpp"
 
@@ -14,25 +12,7 @@ namespace Alpha {
 namespace {
 
 // The built card-effect clips against the built atlases, by the names the card views play.
-class BattleClipsTest : public ::testing::Test {
-protected:
-    BattleClipsTest() : engine(Options(files)) {
-        platform::RegisterSdlAssets(engine.Resources());
-        AnimLib::Reset();
-    }
-    ~BattleClipsTest() override { AnimLib::Reset(); }
-
-    static platform::EngineOptions Options(platform::MemoryFileSystem& files) {
-        platform::EngineOptions options;
-        options.dataDir = "/data";
-        options.fileSystem = &files;
-        options.assetRoot = REGIME_BUILT_ASSET_DIR;
-        return options;
-    }
-
-    platform::MemoryFileSystem files;
-    platform::Engine engine;
-};
+class BattleClipsTest : public Testing::BuiltAssetsFixture {};
 
 // The glare plays over a card's face; the strikes and the blaze over sprites of the gameplay atlas.
 TEST_F(BattleClipsTest, EveryEffectClipPlaysOnceOverSpritesOfItsAtlas) {
