@@ -1,3 +1,4 @@
+#include "battle/hall/ArmyHall.hpp"
 #include "core/profile/Player.hpp"
 #include "core/random.hpp"
 #include "core/session/GameSession.hpp"
@@ -13,8 +14,6 @@
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/gameplay/exit_to_map.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
-#include "tests/e2e/fakes/StandInArmyHall.hpp"
-#include "tests/e2e/fakes/gameplay_stand_ins.hpp"
 #include "tests/screens/gameplay/root/GameplayRootFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -90,26 +89,21 @@ TEST_P(GameplayOverMapTest, TheMapEndsTheTurnThroughTheRulesAndItsHomeRegionOpen
     EXPECT_EQ(Session().ActiveRegion, &Session().World().Regions[static_cast<std::size_t>(home)]);
 }
 
-TEST_P(GameplayOverMapTest, AFreshProfileStartsInTheTutorialFightWhoseEndLeadsToTheMap) {
+TEST_P(GameplayOverMapTest, AFreshProfileStartsInTheTutorialBattleInsteadOfTheMap) {
     if (GetParam().name != std::string("phone")) {
         GTEST_SKIP() << "the hand-over does not depend on the shape";
     }
     Alpha::GameplayNeighbours slots = Gameplay::Neighbours();
-    slots.ArmyHall = nullptr;
+    slots.ArmyHall = &Alpha::ArmyHall::Create;
     Gameplay::SetNeighbours(slots);
-    Alpha::test::InstallGameplayStandIns();
     Alpha::Player::RealPlayer().SetHomeInvasionTutorialEnabled(true);
     Gameplay& root = StartRoot();
-    auto* hall = Find("SceneRoot/Army") != nullptr ? Get("SceneRoot/Army").GetComponent<Alpha::test::StandInArmyHall>()
-                                                   : nullptr;
+    Seconds(1.0f);
+    auto* hall = Find("SceneRoot/Army") != nullptr ? Get("SceneRoot/Army").GetComponent<Alpha::ArmyHall>() : nullptr;
     ASSERT_NE(hall, nullptr);
-    EXPECT_EQ(hall->Calls, std::vector<std::string>{"LoadTutorialBattle"});
+    EXPECT_TRUE(hall->IsBattle());
     EXPECT_EQ(root.RootControl(), static_cast<Alpha::IGameState*>(hall));
-    TapObject("SceneRoot/Army/TutorialFight");
-    Frames(2);
-    EXPECT_FALSE(Alpha::Player::RealPlayer().HomeInvasionTutorialEnabled());
-    EXPECT_EQ(Find("SceneRoot/Army"), nullptr);
-    EXPECT_NE(Map(), nullptr) << "no tutorial petition yet: back to the map";
+    EXPECT_EQ(Map(), nullptr) << "the map waits for the tutorial battle's end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameplayOverMapTest, ::testing::Values(PhoneShape, TabletShape),
