@@ -71,10 +71,6 @@ platform::Routine CallbackCoroutine(float delay, std::function<void()> callback)
     }
 }
 
-bool Within(Vector3 a, Vector3 b, platform::Vector2 zone) {
-    return std::fabs(a.x - b.x) < zone.x && std::fabs(a.y - b.y) < zone.y;
-}
-
 void SetTouch(bool enabled) {
     if (SceneController* controller = SceneController::Instance()) {
         controller->SetTouchEnabled(enabled);
@@ -362,7 +358,7 @@ void ArmyHall::LoadArmies() {
     _enemyViews = std::make_unique<ArmyViews>(false, _enemyHeroView, _enemyHand, _enemyParty);
     board.Side(PlayerSide).SetView(_playerViews.get());
     board.Side(EnemySide).SetView(_enemyViews.get());
-    BindBattleInput();
+    _input.BindAll();
     platform::WeakHandle<ArmyHall> self(this);
     _model->OnEnded = [self](bool won) {
         if (ArmyHall* hall = self.Get()) {
@@ -404,47 +400,6 @@ void ArmyHall::LoadExitControl() {
         }
     });
     _exitControl->AnimateIn(0);
-}
-
-void ArmyHall::BindHandCard(CardView& view, bool player) {
-    view.Units = this;
-    if (!player) {
-        view.OnDrag = view.OnDrop = view.OnTap = {};
-        return;
-    }
-    view.OnDrag = [this](CardView& c, Vector3 d, platform::Vector2 s) { OnCardDrag(c, d, s); };
-    view.OnDrop = [this](CardView& c, Vector3 d, platform::Vector2 s) { OnCardPlayDrop(c, d, s); };
-    view.OnTap = [this](CardView& c, Vector3 d, platform::Vector2 s) { OnCardViewTap(c, d, s); };
-}
-
-void ArmyHall::BindPartyCard(CardView& view, bool player) {
-    view.Units = this;
-    view.OnTap = [this](CardView& c, Vector3 d, platform::Vector2 s) { OnCardViewTap(c, d, s); };
-    if (player) {
-        view.OnDrag = [this](CardView& c, Vector3 d, platform::Vector2 s) { OnCardHitDrag(c, d, s); };
-        view.OnDrop = [this](CardView& c, Vector3 d, platform::Vector2 s) { OnCardHitDrop(c, d, s); };
-    } else {
-        view.OnDrag = view.OnDrop = {};
-    }
-}
-
-void ArmyHall::BindBattleInput() {
-    for (CardView* view : _playerHand->Cards) {
-        BindHandCard(*view, true);
-    }
-    for (CardView* view : _enemyHand->Cards) {
-        BindHandCard(*view, false);
-    }
-    for (CardView* view : _playerParty->Cards) {
-        if (view != nullptr) {
-            BindPartyCard(*view, true);
-        }
-    }
-    for (CardView* view : _enemyParty->Cards) {
-        if (view != nullptr) {
-            BindPartyCard(*view, false);
-        }
-    }
 }
 
 // From army building into the battle: the picker has left.
@@ -531,7 +486,7 @@ void ArmyHall::Update() {
         CardView* view = _enemyParty->Cards[static_cast<std::size_t>(slot)];
         if (view != nullptr && view->IsFlipped()) {
             view->Reveal();
-            BindPartyCard(*view, false);
+            _input.BindPartyCard(*view, false);
             view->transform().SetLocalRotation(platform::Quaternion::Identity());
             view->transform().SetLocalScale({1, 1, 1});
             const Vector3 at = _enemyParty->transform().Position() + ArmyPartyView::SlotOffset(slot);
@@ -542,7 +497,7 @@ void ArmyHall::Update() {
     if (_shownState != State()) {
         _shownState = State();
         ShowTurn();
-    } else if (_powerBar != nullptr && !_model->Busy() && _activeCard == nullptr) {
+    } else if (_powerBar != nullptr && !_model->Busy() && !_input.Dragging()) {
         const int side = State() == BattleState::PlayerTurn ? PlayerSide : EnemySide;
         const int power = _model->Position().Side(side).Power();
         if (_powerBar->Value() != power) {
@@ -551,205 +506,8 @@ void ArmyHall::Update() {
     }
 }
 
-// The player's input.
-
-int ArmyHall::HandIndexOf(const CardView& card) const {
-    if (card.Card == nullptr || !_model) {
-        return -1;
-    }
-    const auto place = _model->Position().Locate(card.Card->Id);
-    return place && place->Side == PlayerSide && place->Zone == CardsCollection::Type::Hand ? place->Index : -1;
-}
-
-void ArmyHall::OnCardDrag(CardView& card, Vector3 delta, platform::Vector2 screen) {
-    (void)screen;
-    // In the enemy's turn the AI may be copying the armies: the hand stays as it is.
-    if (!_model || _autoBattle.On() || State() != BattleState::PlayerTurn || _model->Busy() || _battleEnded) {
-        return;
-    }
-    if (_activeCard != &card) {
-        _activeCard = &card;
-        if (card.Available) {
-            card.SetCostVisible(false);
-            _powerBar->Reserve(card.Card->Data().Cost);
-        } else {
-            _powerBar->NotEnough();
-        }
-        Vector3 at = card.transform().LocalPosition();
-        at.z = -DRAG_Z_OFFSET;
-        card.transform().SetLocalPosition(at);
-        card.transform().SetLocalRotation(platform::Quaternion::Identity());
-        card.transform().SetLocalScale({CARD_DRAG_SCALE, CARD_DRAG_SCALE, 1});
-    }
-    MoveLocal(card, delta);
-}
-
-void ArmyHall::OnCardPlayDrop(CardView& card, Vector3 delta, platform::Vector2 screen) {
-    (void)delta;
-    (void)screen;
-    if (_activeCard != &card || _autoBattle.On()) {
-        return;
-    }
-    _activeCard = nullptr;
-    const int position = HandIndexOf(card);
-    if (card.Available && position >= 0 && State() == BattleState::PlayerTurn) {
-        const Vector3 at = card.transform().Position();
-        for (int slot = 0; slot < ArmyPartyView::LENGTH; ++slot) {
-            const Vector3 slotAt = _playerParty->transform().Position() + ArmyPartyView::SlotOffset(slot);
-            if (_playerParty->Cards[static_cast<std::size_t>(slot)] != nullptr || !Within(at, slotAt, CardView::CATCH_ZONE)) {
-                continue;
-            }
-            if (Profile().HomeInvasionTutorialStep() == 0) {
-                Profile().SetHomeInvasionTutorialStep(1);
-            }
-            card.transform().SetLocalScale({1, 1, 1});
-            if (_model->PlayerPlay(position, slot)) {
-                BindPartyCard(card, true);
-                card.PlaySFX(CardView::SFX::Play);
-                _powerBar->SetValue(_model->Position().Side(PlayerSide).Power());
-                _shownState.reset();
-                return;
-            }
-            break;
-        }
-    }
-    ReturnCardToTheHand(card);
-}
-
-void ArmyHall::ReturnCardToTheHand(CardView& card) {
-    _playerHand->RemoveCard(card);
-    _playerHand->AddCard(card, -1);
-    card.transform().SetLocalScale({ArmyHandView::CARDS_SCALE, ArmyHandView::CARDS_SCALE, 1});
-    card.SetCostVisible(true);
-    _powerBar->Free();
-}
-
-void ArmyHall::OnCardHitDrag(CardView& card, Vector3 delta, platform::Vector2 screen) {
-    (void)screen;
-    if (!_model || _autoBattle.On() || State() != BattleState::PlayerTurn || card.Card == nullptr ||
-        !card.Card->AbleToAttack() || _model->Busy()) {
-        return;
-    }
-    if (_aim == nullptr) {
-        platform::SceneObject* pointer = SpawnAsset("Prefabs/CardPointer", card.transform().Position() + Vector3{0, 0, 0.5f});
-        if (pointer == nullptr) {
-            return;
-        }
-        pointer->SetParent(&card.Object(), true);
-        _aim = pointer->GetComponent<CardPointer>();
-        if (_aim == nullptr || _aim->Arrow == nullptr) {
-            platform::Destroy(pointer);
-            _aim = nullptr;
-            return;
-        }
-        _aimDrag = {};
-    }
-    _aimDrag = _aimDrag + delta;
-    const Vector3 head = card.transform().Position() + _aimDrag;
-    _aim->Arrow->transform().SetPosition({head.x, head.y, _aim->Arrow->transform().Position().z});
-    const Vector3 from = card.transform().Position();
-    const float angle = std::atan2(from.y - head.y, from.x - head.x) * 57.29578f + 90.0f;
-    _aim->Arrow->transform().SetLocalRotation(platform::Quaternion::Euler({0, 0, angle}));
-    _aim->UpdateCurve();
-}
-
-void ArmyHall::OnCardHitDrop(CardView& card, Vector3 delta, platform::Vector2 screen) {
-    (void)screen;
-    if (_aim != nullptr) {
-        platform::Destroy(&_aim->Object());
-        _aim = nullptr;
-    }
-    if (!_model || _autoBattle.On() || State() != BattleState::PlayerTurn || card.Card == nullptr ||
-        !card.Card->AbleToAttack()) {
-        return;
-    }
-    const Vector3 p = card.transform().Position() + delta;
-    const auto slot = _model->Position().Locate(card.Card->Id);
-    if (!slot || slot->Zone != CardsCollection::Type::Party) {
-        return;
-    }
-    std::optional<UnitRef> target;
-    const Vector3 hero = _enemyHeroView->transform().Position();
-    const platform::Vector2 half = _enemyHeroView->Size() * 0.5f;
-    if (std::fabs(p.x - hero.x) < half.x && std::fabs(p.y - hero.y) < half.y) {
-        // The home-invasion tutorial protects both heroes: such a drop starts nothing.
-        if (_model->Position().GetTargetsMask(EnemySide)[CardsCollection::PartySlots] || !HeroProtected()) {
-            target = UnitRef::Hero(EnemySide);
-        }
-    } else {
-        for (int i = 0; i < ArmyPartyView::LENGTH; ++i) {
-            CardView* view = _enemyParty->Cards[static_cast<std::size_t>(i)];
-            if (view != nullptr && view->Card != nullptr && Within(view->transform().Position(), p, CardView::CATCH_ZONE)) {
-                target = UnitRef{EnemySide, view->Card->Id};
-                break;
-            }
-        }
-    }
-    if (!target || (target->IsHero() && HeroProtected())) {
-        return;
-    }
-    switch (_model->PlayerHit(slot->Index, *target)) {
-    case BattleModel::AttackCheck::TauntHint:
-        ShowHint(LangLibrary::GetText("Battle.TauntHint"));
-        for (CardView* view : _enemyParty->Cards) {
-            if (view != nullptr && view->IsActiveTaunt) {
-                view->StopAllActions();
-                view->transform().SetLocalRotation(platform::Quaternion::Identity());
-                Animations::Shake(*view);
-            }
-        }
-        break;
-    case BattleModel::AttackCheck::StealthHint:
-        ShowHint(LangLibrary::GetText("Battle.StealthHint"));
-        break;
-    case BattleModel::AttackCheck::Allowed:
-        if (Profile().HomeInvasionTutorialStep() == 1) {
-            Profile().SetHomeInvasionTutorialStep(2);
-        }
-        break;
-    case BattleModel::AttackCheck::NotAllowed:
-        break;
-    }
-}
-
-void ArmyHall::OnCardViewTap(CardView& card, Vector3 delta, platform::Vector2 screen) {
-    (void)delta;
-    (void)screen;
-    if (_autoBattle.On() || (_model && _model->Busy()) || card.Card == nullptr) {
-        return;
-    }
-    if (ICardDialogs* dialogs = ICardDialogs::Installed()) {
-        dialogs->Show(card.Card->GetType(), &card.Object(), 1);
-    }
-}
-
-void ArmyHall::ShowHint(const std::string& text) {
-    if (_popupHint != nullptr && _popupHint->Refresh(text)) {
-        return;
-    }
-    platform::SceneObject& object = platform::SceneObject::Create("Hint");
-    object.SetParent(&Object(), false);
-    _popupHint = &object.AddComponent<BattleHint>();
-    _popupHint->Load(text, Object().transform().Position() + HINT_OFFSET);
-}
-
 void ArmyHall::OnCardZoneChanged(const CardZoneChangedEvent& e) {
-    if (e.Card == nullptr || !_isBattle) {
-        return;
-    }
-    auto* view = dynamic_cast<CardView*>(e.Card->View.Get());
-    if (view == nullptr) {
-        return;
-    }
-    if (e.TargetZone == CardZoneChangedEvent::Zone::Party) {
-        view->SetCostVisible(false);
-        view->SetAbilitiesVisible(true);
-        BindPartyCard(*view, e.IsPlayer);
-    } else {
-        view->SetCostVisible(e.IsPlayer);
-        view->SetAbilitiesVisible(e.IsPlayer);
-        BindHandCard(*view, e.IsPlayer);
-    }
+    _input.OnCardZoneChanged(e);
 }
 
 KGUI* ArmyHall::Find(UnitRef unit) {

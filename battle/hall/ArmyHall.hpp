@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/hall/AutoBattleClock.hpp"
+#include "battle/hall/BattleInput.hpp"
 #include "battle/hall/BattleResultPanel.hpp"
 #include "battle/rules/BattleModel.hpp"
 #include "battle/views/ArmyViews.hpp"
@@ -24,14 +25,11 @@ class ArmyHeroView;
 class ArmyPartyView;
 class ArmyRest;
 class CardPicker;
-class CardPointer;
-class CardView;
 class ExitBattleControl;
 class KSpriteButton;
 class MapAsBackground;
 class PowerBar;
 class Region;
-class BattleHint;
 class TurnButton;
 struct SavedHall;
 
@@ -46,11 +44,8 @@ public:
     enum class BattleState { PlayerTurn = 0, EnemyTurn = 1 };
 
     static constexpr const char* ObjectName = "Army";
-    static constexpr float DRAG_Z_OFFSET = 15.0f;
-    static constexpr float CARD_DRAG_SCALE = 1.2f;
     static constexpr float CENTRAL_BUTTON_OFFSET = 100.0f;
     static constexpr float BATTLE_HAND_OFFSET = -170.0f;
-    static constexpr platform::Vector3 HINT_OFFSET{0, -505, -30};
     // Seconds the result stays before the way back.
     static constexpr float RESULT_TIME = 3.0f;
     // Seconds the gameplay backdrop takes to come back.
@@ -85,13 +80,12 @@ public:
     // The turn button: the end of the player's manual turn.
     void OnTurnPressed();
 
-    // The battle input of the player's cards.
-    void OnCardDrag(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
-    void OnCardPlayDrop(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
-    void OnCardHitDrag(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
-    void OnCardHitDrop(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
-    void OnCardViewTap(CardView& card, platform::Vector3 delta, platform::Vector2 screen);
-    void ShowHint(const std::string& text);
+    // The player's cards on the battle.
+    BattleInput& Input() { return _input; }
+    // The turn's presentation is drawn again on the next frame (a card was just played).
+    void RefreshTurn() { _shownState.reset(); }
+    // The home-invasion tutorial's battle: neither hero can be hit.
+    bool HeroProtected() const;
 
     bool IsManage() const { return _isManage; }
     bool IsBattle() const { return _isBattle; }
@@ -106,6 +100,7 @@ public:
     ArmyRest* Rest() const { return _rest; }
     ArmyBuilding* Building() const { return _building; }
     ArmyHandView* PlayerHand() const { return _playerHand; }
+    ArmyHandView* EnemyHand() const { return _enemyHand; }
     ArmyPartyView* PlayerParty() const { return _playerParty; }
     ArmyPartyView* EnemyParty() const { return _enemyParty; }
     ArmyHeroView* EnemyHero() const { return _enemyHeroView; }
@@ -113,8 +108,6 @@ public:
     ExitBattleControl* ExitControl() const { return _exitControl; }
     TurnButton* TurnButtonControl() const { return _turnButton; }
     PowerBar* Power() const { return _powerBar; }
-    BattleHint* Hint() const { return _popupHint; }
-    CardPointer* Aim() const { return _aim; }
     const BattleResultPanel& ResultPanel() const { return _result; }
 
 protected:
@@ -130,14 +123,10 @@ private:
     void LoadHeroes(int playerHP, int enemyHP);
     void LoadArmies();
     void LoadExitControl();
-    void BindBattleInput();
-    void BindPartyCard(CardView& view, bool player);
-    void BindHandCard(CardView& view, bool player);
     void StartBattleFromBuilding();
     void EnterBattleLayout(bool tutorial);
     void OnCardZoneChanged(const CardZoneChangedEvent& e);
     void ShowTurn();
-    void ReturnCardToTheHand(CardView& card);
     void AnimateIn();
     void AnimateOut(std::function<void()> callback);
     void OnTranslatorFinished();
@@ -148,8 +137,6 @@ private:
     void Restore(const SavedHall& saved, GameSession& session);
     void DropSavedBattle();
     void BecomeOpenScreen();
-    int HandIndexOf(const CardView& card) const;
-    bool HeroProtected() const;
 
     Region* _region = nullptr;
     Region* _enemyRegion = nullptr;
@@ -172,11 +159,7 @@ private:
     ArmyPartyView* _enemyParty = nullptr;
     ArmyHeroView* _playerHeroView = nullptr;
     ArmyHeroView* _enemyHeroView = nullptr;
-    CardView* _activeCard = nullptr;
-    BattleHint* _popupHint = nullptr;
-    CardPointer* _aim = nullptr;
-    // The attack drag so far, from the card to the finger.
-    platform::Vector3 _aimDrag;
+    BattleInput _input{*this};
     BattleResultPanel _result;
     AutoBattleClock _autoBattle;
     bool _isManage = false;

@@ -69,10 +69,10 @@ TEST_P(ArmyHallGoldenTest, ABattleMidTurnWithTheAttackArrow) {
     }
     ASSERT_NE(attacker, nullptr);
     const platform::Vector3 towards = hall.EnemyHero()->transform().Position() - attacker->transform().Position();
-    hall.OnCardHitDrag(*attacker, towards * 0.5f, {});
-    hall.OnCardHitDrag(*attacker, towards * 0.3f, {});
+    hall.Input().OnCardHitDrag(*attacker, towards * 0.5f, {});
+    hall.Input().OnCardHitDrag(*attacker, towards * 0.3f, {});
     Frames(2);
-    ASSERT_NE(hall.Aim(), nullptr);
+    ASSERT_NE(hall.Input().Aim(), nullptr);
     HideTexts();
     ExpectGolden(REGIME_GOLDEN_DIR, "battle_mid_turn_arrow");
 }

@@ -117,9 +117,9 @@ TEST_F(ArmyHallTest, TheTutorialBattleIsPlayedByDropsAndWonByClearingTheEnemysCa
     ASSERT_EQ(hall.State(), ArmyHall::BattleState::EnemyTurn);
     CardView& held = *hall.PlayerHand()->Cards.front();
     const platform::Vector3 before = held.transform().Position();
-    hall.OnCardDrag(held, {0, 300, 0}, {});
+    hall.Input().OnCardDrag(held, {0, 300, 0}, {});
     EXPECT_EQ(held.transform().Position(), before) << "no hand drag in the enemy's turn";
-    hall.OnCardPlayDrop(held, {0, 300, 0}, {});
+    hall.Input().OnCardPlayDrop(held, {0, 300, 0}, {});
     EXPECT_EQ(PlayerArmy(hall).Hand.Count(), 2);
 
     // Neither hero can be attacked while the home-invasion tutorial runs.

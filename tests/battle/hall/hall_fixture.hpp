@@ -82,16 +82,16 @@ protected:
     void PlayToSlot(Alpha::ArmyHall& hall, Alpha::CardView& card, int slot) {
         const platform::Vector3 to =
             hall.PlayerParty()->transform().Position() + Alpha::ArmyPartyView::SlotOffset(slot);
-        hall.OnCardDrag(card, {}, {});
+        hall.Input().OnCardDrag(card, {}, {});
         // The fan turns its cards, so the finger is followed in world units here.
         card.transform().SetPosition({to.x, to.y, card.transform().Position().z});
-        hall.OnCardPlayDrop(card, {}, {});
+        hall.Input().OnCardPlayDrop(card, {}, {});
     }
     // A party card's attack dragged to `world` and dropped there.
     void AttackAt(Alpha::ArmyHall& hall, Alpha::CardView& card, platform::Vector3 world) {
         const platform::Vector3 delta = world - card.transform().Position();
-        hall.OnCardHitDrag(card, delta, {});
-        hall.OnCardHitDrop(card, delta, {});
+        hall.Input().OnCardHitDrag(card, delta, {});
+        hall.Input().OnCardHitDrop(card, delta, {});
     }
     // Army building filled automatically and the attack pressed; true once the battle is
     // laid out.
