@@ -62,6 +62,17 @@ Region& NeighbourTaken(World& world) {
     return world.Home();
 }
 
+// A first campaign left in the menu on the home audience with a small treasury and the Mafia
+// plotting, so that bribing them empties the treasury.
+bool SaveHomeWithMafiaPlotting() {
+    return SaveCampaignOn(
+        GameSession::States::Audience, [](World& world) -> Region& { return world.Home(); },
+        [](GameSession& session) {
+            session.SetMoney(50'000);
+            session.World().Home().Factions[5]->ActiveTrouble = FactionTrouble(FactionTrouble::Types::Plot);
+        });
+}
+
 struct Recipe {
     const char* name;
     std::function<bool(Player&)> write;
@@ -212,9 +223,8 @@ const std::vector<Recipe>& Recipes() {
              return SaveCampaignOn(GameSession::States::Audience, &NeighbourTaken);
          }},
         // A player who has spent the uncle's money and every star, has seen the home invasion
-        // and the map's lessons but has not given the consent yet, and left a first campaign
-        // in the menu on the home audience, with a small treasury and the Mafia plotting, so
-        // that bribing them empties the treasury.
+        // and the map's lessons but has not given the consent yet, and left the plotting
+        // campaign in the menu.
         {"campaign-plotting-mafia",
          [](Player& player) {
              player.SetUnclesMoneyUsed(true);
@@ -222,12 +232,16 @@ const std::vector<Recipe>& Recipes() {
              player.SetHomeInvasionTutorialEnabled(false);
              player.SetMapTutorialEnabled(false);
              player.SetRegionWarningTutorialEnabled(false);
-             return SaveCampaignOn(
-                 GameSession::States::Audience, [](World& world) -> Region& { return world.Home(); },
-                 [](GameSession& session) {
-                     session.SetMoney(50'000);
-                     session.World().Home().Factions[5]->ActiveTrouble = FactionTrouble(FactionTrouble::Types::Plot);
-                 });
+             return SaveHomeWithMafiaPlotting();
+         }},
+        // A new player, before the consent and the home-invasion tutorial, who has spent the
+        // uncle's money but kept stars for a card bundle, and left the plotting campaign in
+        // the menu.
+        {"whole-game",
+         [](Player& player) {
+             player.SetUnclesMoneyUsed(true);
+             player.SetStarCoins(500);
+             return SaveHomeWithMafiaPlotting();
          }},
     };
     return recipes;

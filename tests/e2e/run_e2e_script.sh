@@ -2,11 +2,13 @@
 # Runs a whole-game script headless in a working folder of its own with a fresh data folder,
 # written first by the preparer when the script names a recipe:
 #   run_e2e_script.sh PROGRAM PREPARER WORK_DIR SCRIPT [RECIPE]
+# A line "# reopen" ends one run of the program and starts the next on the same data folder,
+# as a player opens the game again after the phone killed it.
 set -euo pipefail
-program=$1
-preparer=$2
+program=$(realpath "$1")
+preparer=$(realpath "$2")
 work=$3
-script=$4
+script=$(realpath "$4")
 recipe=${5:-}
 rm -rf "$work"
 mkdir -p "$work"
@@ -14,4 +16,12 @@ if [[ -n "$recipe" ]]; then
     "$preparer" "$work/data" "$recipe"
 fi
 cd "$work"
-exec "$program" --headless --data-dir "$work/data" --script "$script"
+runs=$(( $(grep -cx '# reopen' "$script" || true) + 1 ))
+for (( run = 1; run <= runs; run++ )); do
+    # The other runs' lines are left blank, so the program's messages keep the script's line
+    # numbers.
+    part="$work/run$run.txt"
+    awk -v run="$run" 'BEGIN { n = 1 } { if ($0 == "# reopen") n++; print (n == run ? $0 : "") }' \
+        "$script" > "$part"
+    "$program" --headless --data-dir "$work/data" --script "$part"
+done
