@@ -90,6 +90,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         extraInstall(engine);
     }
     platform::RenderSystem renderer(engine, device);
+    renderer.SetDrawOnDemand(!window);
     if (engine.Scenes().LoadScene(options.scene.empty() ? app::LoadingSceneName : options.scene) == nullptr) {
         return 1;
     }

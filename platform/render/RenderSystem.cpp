@@ -24,7 +24,7 @@ RenderSystem::RenderSystem(Engine& engine, RenderDevice& device)
         throw InvalidOperationError("Another render system is already running.");
     }
     s_current = this;
-    _engine.SetRenderHook([this] { RenderFrame(); });
+    _engine.SetRenderHook([this] { OnFrame(); });
 }
 
 RenderSystem::~RenderSystem() {
@@ -32,8 +32,18 @@ RenderSystem::~RenderSystem() {
     s_current = nullptr;
 }
 
+void RenderSystem::OnFrame() {
+    if (!_onDemand) {
+        RenderFrame();
+        return;
+    }
+    _engine.Screen().SetSize(_device.Width(), _device.Height());
+    _frameDrawn = false;
+}
+
 void RenderSystem::RenderFrame() {
     _engine.Screen().SetSize(_device.Width(), _device.Height());
+    _frameDrawn = true;
     _stats = {};
     const std::vector<Camera*> cameras = Camera::AllCameras();
     _device.SetClip(std::nullopt);
@@ -154,6 +164,9 @@ void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer
 }
 
 Image RenderSystem::ReadScreenPixels(RectInt area) {
+    if (_onDemand && !_frameDrawn) {
+        RenderFrame();
+    }
     // From the lower left to the device's upper left.
     return _device.ReadPixels({area.x, _device.Height() - area.y - area.height, area.width, area.height});
 }

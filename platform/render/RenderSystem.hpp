@@ -43,6 +43,10 @@ public:
     static RenderSystem* Current() { return s_current; }
 
     void RenderFrame();
+    // A run nobody watches (headless) draws a frame only when its pixels are read - a
+    // screenshot, a texture filled from the screen - and then draws the scene as it stands.
+    // Drawing is nearly all the time such a run takes.
+    void SetDrawOnDemand(bool onDemand) { _onDemand = onDemand; }
     // Draws the camera once into its target texture (Camera::TargetTexture), whether it is
     // enabled or not, on an off-screen device of the texture's size, and reads the pixels
     // back into the texture. False, with nothing drawn, when the camera has no target or the
@@ -61,6 +65,7 @@ private:
     std::vector<Renderer*> ActiveRenderers() const;
     // The camera's pixel rectangle on a device of that height, from its upper left.
     static RectInt DeviceArea(const Camera& camera, int height);
+    void OnFrame();
     void RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers, RenderDevice& device);
 
     static inline RenderSystem* s_current = nullptr;
@@ -74,6 +79,9 @@ private:
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;
     FrameStats _stats;
+    bool _onDemand = false;
+    // The device holds the scene as the last step left it.
+    bool _frameDrawn = false;
 };
 
 }  // namespace platform

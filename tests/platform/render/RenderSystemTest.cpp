@@ -148,6 +148,24 @@ TEST_F(RenderSystemTest, ScreenReadsCountFromTheLowerLeft) {
     EXPECT_EQ(texture.GetPixel(0, 0).a, 1.0f);
 }
 
+TEST_F(RenderSystemTest, OnDemandAFrameIsDrawnOnlyWhenItsPixelsAreRead) {
+    renderer.SetDrawOnDemand(true);
+    Square("A", {10.0f, 20.0f, 0.0f}, Color::White());
+    engine.Step();
+    engine.Step();
+    EXPECT_TRUE(device.lists.empty());
+
+    renderer.ReadScreenPixels({0, 0, 200, 100});
+    Texture texture(30, 40, TextureFormat::RGB24);
+    texture.ReadPixels({0, 0, 30, 40}, 0, 0);
+    ASSERT_EQ(device.lists.size(), 1u) << "both reads see the one drawing of the scene as it stands";
+    EXPECT_FLOAT_EQ(device.lists[0].Vertices()[0].x, 10.0f);
+
+    engine.Step();
+    renderer.ReadScreenPixels({0, 0, 200, 100});
+    EXPECT_EQ(device.lists.size(), 2u) << "a new step is drawn again when read";
+}
+
 TEST_F(RenderSystemTest, BatchesConsecutiveDrawsOfOneTexture) {
     auto texture = std::make_shared<Texture>(2, 2);
     material->SetMainTex(texture);
