@@ -110,6 +110,8 @@ void AudienceFactions::Load() {
     KGUI::Load();
     if (Gameplay* root = Gameplay::Instance()) {
         root->SetRootControl(*this);
+        // The audience comes from the map, which put the white back away; its dark texts need it.
+        root->ShowBack({});
     }
     if (BackButtonHelper* helper = BackButtonHelper::Instance()) {
         helper->Add(this);

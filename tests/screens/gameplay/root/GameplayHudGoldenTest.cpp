@@ -12,9 +12,11 @@
 #include "platform/engine/Random.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "screens/gameplay/Gameplay.hpp"
+#include "screens/gameplay/audience/AudienceFactions.hpp"
 #include "screens/gameplay/exit_to_map.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
 #include "tests/screens/gameplay/root/GameplayRootFixture.hpp"
+#include "ui/controls/child_control.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,31 @@ TEST_P(GameplayOverMapTest, TheMapEndsTheTurnThroughTheRulesAndItsHomeRegionOpen
     Seconds(1.5f);
     EXPECT_EQ(log, std::vector<std::string>{"FractionsPanel:Load"});
     EXPECT_EQ(Session().ActiveRegion, &Session().World().Regions[static_cast<std::size_t>(home)]);
+}
+
+TEST_P(GameplayOverMapTest, TheAudienceEnteredFromTheMapBringsBackTheWhiteBackTheMapPutAway) {
+    if (GetParam().name != std::string("phone")) {
+        GTEST_SKIP() << "the hand-over does not depend on the shape";
+    }
+    Alpha::GameplayNeighbours slots = Gameplay::Neighbours();
+    slots.Audience = [](platform::SceneObject& parent) {
+        auto& audience = Alpha::AddChildControl<Alpha::AudienceFactions>(parent, Alpha::AudienceFactions::ObjectName, {});
+        return Alpha::RoutedScreen{&audience, &audience};
+    };
+    Gameplay::SetNeighbours(slots);
+    Alpha::Player::RealPlayer().SkipTutorial();
+    StartRoot();
+    Seconds(2.0f);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_FALSE(Get("SceneRoot/Back").ActiveInHierarchy()) << "the map draws without the back";
+
+    const int home = Session().World().HomeIndex();
+    Alpha::MapRegion* region = Map()->Controller()->RegionAt(home);
+    ASSERT_NE(region, nullptr);
+    Map()->OnRegionSelected(*region, Session().World().Regions[static_cast<std::size_t>(home)]);
+    Seconds(3.0f);
+    ASSERT_NE(Find("SceneRoot/FractionsPanel"), nullptr);
+    EXPECT_TRUE(Get("SceneRoot/Back").ActiveInHierarchy());
 }
 
 TEST_P(GameplayOverMapTest, AFreshProfileStartsInTheTutorialBattleInsteadOfTheMap) {
