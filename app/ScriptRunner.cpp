@@ -34,6 +34,9 @@ ScriptServices WithDefaults(platform::Engine& engine, ScriptServices services) {
     if (!services.screenshot) {
         services.screenshot = [](const std::string&) { return std::string("this run draws no frames"); };
     }
+    if (!services.textlessScreenshot) {
+        services.textlessScreenshot = services.screenshot;
+    }
     if (!services.textOf) {
         services.textOf = [](platform::SceneObject& object) -> std::optional<std::string> {
             const auto* text = object.GetComponent<platform::TextMesh>();
@@ -143,6 +146,11 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Screenshot:
             if (std::string error = _services.screenshot(command.path); !error.empty()) {
                 return "screenshot " + command.path + ": " + error;
+            }
+            return "";
+        case Kind::Golden:
+            if (std::string error = _services.textlessScreenshot(command.path); !error.empty()) {
+                return "golden " + command.path + ": " + error;
             }
             return "";
         case Kind::ExpectText:

@@ -26,6 +26,8 @@ struct ScriptServices {
     // Writes the last drawn frame as a PNG file; answers what went wrong, "" on success.
     // Default: there is no renderer, every screenshot fails.
     std::function<std::string(const std::string& path)> screenshot;
+    // The same without the frame's texts. Default: as the screenshot's.
+    std::function<std::string(const std::string& path)> textlessScreenshot;
     // The text an object shows, none when it shows no text. Default: its TextMesh's text.
     std::function<std::optional<std::string>(platform::SceneObject& object)> textOf;
     // Default: the rules' shared random generator is replaced by one seeded with it.

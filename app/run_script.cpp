@@ -3,6 +3,8 @@
 #include "app/ScriptRunner.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/sprites/TextMesh.hpp"
@@ -10,6 +12,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 namespace app {
 namespace {
@@ -26,6 +29,37 @@ std::optional<std::string> TextOf(platform::SceneObject& object) {
     return std::nullopt;
 }
 
+std::string WriteFrame(platform::RenderSystem& renderer, const std::string& file) {
+    platform::RenderDevice& device = renderer.Device();
+    const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});
+    return platform::WritePng(image, file) ? std::string() : std::string("cannot write the file");
+}
+
+// The scene drawn again with the renderers of every text switched off, then once more as
+// the player sees it, for what the script reads next.
+std::string WriteTextlessFrame(platform::Engine& engine, platform::RenderSystem& renderer, const std::string& file) {
+    std::vector<platform::Renderer*> hidden;
+    const auto hide = [&hidden](platform::Renderer* renderer) {
+        if (renderer != nullptr && renderer->Enabled()) {
+            renderer->SetEnabled(false);
+            hidden.push_back(renderer);
+        }
+    };
+    for (Alpha::TextLabelBase* label : engine.Scenes().FindObjectsOfType<Alpha::TextLabelBase>()) {
+        hide(label->Object().GetComponent<platform::MeshRenderer>());
+    }
+    for (platform::TextMesh* text : engine.Scenes().FindObjectsOfType<platform::TextMesh>()) {
+        hide(text->Renderer());
+    }
+    renderer.RenderFrame();
+    const std::string error = WriteFrame(renderer, file);
+    for (platform::Renderer* shown : hidden) {
+        shown->SetEnabled(true);
+    }
+    renderer.RenderFrame();
+    return error;
+}
+
 }  // namespace
 
 int RunScript(const std::string& path, platform::Engine& engine, platform::RenderSystem& renderer) {
@@ -35,10 +69,9 @@ int RunScript(const std::string& path, platform::Engine& engine, platform::Rende
         engine.Step();
         renderer.Device().Present();
     };
-    services.screenshot = [&renderer](const std::string& file) {
-        platform::RenderDevice& device = renderer.Device();
-        const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});
-        return platform::WritePng(image, file) ? std::string() : std::string("cannot write the file");
+    services.screenshot = [&renderer](const std::string& file) { return WriteFrame(renderer, file); };
+    services.textlessScreenshot = [&engine, &renderer](const std::string& file) {
+        return WriteTextlessFrame(engine, renderer, file);
     };
     const int result = RunScriptFile(path, engine, std::move(services), std::cerr);
     if (result == ScriptRunner::Killed) {

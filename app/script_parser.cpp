@@ -128,8 +128,9 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             command.text = args[1];
             return "";
         case Kind::Screenshot:
+        case Kind::Golden:
             if (count != 1 || args[0].size() <= 4 || !args[0].ends_with(".png")) {
-                return "'screenshot' takes a file name ending in .png";
+                return "'" + name + "' takes a file name ending in .png";
             }
             command.path = args[0];
             return "";
@@ -166,6 +167,7 @@ ParsedScript ParseScript(std::string_view text) {
         {"release", ScriptCommandKind::Release},
         {"back", ScriptCommandKind::Back},
         {"screenshot", ScriptCommandKind::Screenshot},
+        {"golden", ScriptCommandKind::Golden},
         {"expect-text", ScriptCommandKind::ExpectText},
         {"expect-active", ScriptCommandKind::ExpectActive},
         {"expect-clean-log", ScriptCommandKind::ExpectCleanLog},

@@ -13,6 +13,9 @@
 //   release [X Y]            lift it, where it is or at X Y (a frame)
 //   back                     the back key (a frame)
 //   screenshot NAME.png      write the last drawn frame
+//   golden NAME.png          write the frame with every text hidden, for the run's wrapper
+//                            to compare with the golden picture of that name (a wording
+//                            or a font change then leaves the goldens as they are)
 //   expect-text PATH "text"  the object shows exactly that text
 //   expect-active PATH       the object exists and is active in the hierarchy
 //   expect-clean-log         nothing went wrong so far: no error or exception logged, no
@@ -49,6 +52,7 @@ enum class ScriptCommandKind {
     Release,
     Back,
     Screenshot,
+    Golden,
     ExpectText,
     ExpectActive,
     ExpectCleanLog,

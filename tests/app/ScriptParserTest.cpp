@@ -62,6 +62,7 @@ TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
         {"release 1", "'release' takes nothing, or X and Y in world units"},
         {"back now", "'back' takes no arguments"},
         {"screenshot shot.jpg", "'screenshot' takes a file name ending in .png"},
+        {"golden map", "'golden' takes a file name ending in .png"},
         {"expect-text Title", "'expect-text' takes an object path and a quoted text"},
         {"expect-text Title \"open", "a quoted text is not closed"},
         {"expect-active", "'expect-active' takes one object path"},

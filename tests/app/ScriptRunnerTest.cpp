@@ -55,6 +55,10 @@ protected:
             shots.push_back(path);
             return std::string();
         };
+        services.textlessScreenshot = [this](const std::string& path) {
+            shots.push_back("textless " + path);
+            return std::string();
+        };
         services.seed = [this](std::uint64_t seed) { seeds.push_back(seed); };
         return ScriptRunner(engine, services, out).Run(script.commands);
     }
@@ -75,13 +79,14 @@ TEST_F(ScriptRunnerTest, TapsCheckTextsAndStopsAtQuit) {
                   "expect-text Panel/Label \"3\"\n"
                   "seed 42\n"
                   "screenshot done.png\n"
+                  "golden done.png\n"
                   "expect-active Panel/Button\n"
                   "quit\n"
                   "expect-text Panel/Label \"never read\"\n"),
               0)
         << out.str();
     EXPECT_EQ(taps, 3);
-    EXPECT_THAT(shots, ::testing::ElementsAre("done.png"));
+    EXPECT_THAT(shots, ::testing::ElementsAre("done.png", "textless done.png"));
     EXPECT_THAT(seeds, ::testing::ElementsAre(42u));
     EXPECT_EQ(engine.Time().FrameCount(), 2 + 2 + 2 + 3);
 }

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Runs a whole-game script headless in a working folder of its own with a fresh data folder,
-# written first by the preparer when the script names a recipe:
-#   run_e2e_script.sh PROGRAM PREPARER WORK_DIR SCRIPT [RECIPE]
+# written first by the preparer when the script names a recipe; the pictures its `golden`
+# lines wrote are then compared with the goldens of GOLDEN_DIR:
+#   run_e2e_script.sh PROGRAM PREPARER COMPARER GOLDEN_DIR WORK_DIR SCRIPT [RECIPE]
 # A line "# reopen" ends one run of the program and starts the next on the same data folder,
 # as a player opens the game again after the phone killed it.
 set -euo pipefail
 program=$(realpath "$1")
 preparer=$(realpath "$2")
-work=$3
-script=$(realpath "$4")
-recipe=${5:-}
+comparer=$(realpath "$3")
+goldens=$4
+work=$5
+script=$(realpath "$6")
+recipe=${7:-}
 rm -rf "$work"
 mkdir -p "$work"
 if [[ -n "$recipe" ]]; then
@@ -25,3 +28,7 @@ for (( run = 1; run <= runs; run++ )); do
         "$script" > "$part"
     "$program" --headless --data-dir "$work/data" --script "$part"
 done
+mapfile -t pictures < <(awk '$1 == "golden" { print $2 }' "$script")
+if (( ${#pictures[@]} > 0 )); then
+    "$comparer" "$goldens" "${pictures[@]}"
+fi
