@@ -3,6 +3,7 @@
 #include "battle/controls/ArmyRest.hpp"
 #include "battle/controls/ExitBattleControl.hpp"
 #include "battle/controls/TurnButton.hpp"
+#include "battle/hall/HomeInvasionLessons.hpp"
 #include "battle/hall/SavedHall.hpp"
 #include "battle/rules/BattleResult.hpp"
 #include "battle/views/ArmyBuilding.hpp"
@@ -365,6 +366,11 @@ void ArmyHall::LoadArmies() {
             hall->OnBattleEnded(won);
         }
     };
+    _model->OnPlayerActionDone = [self](bool attack, bool turnGoesOn) {
+        if (ArmyHall* hall = self.Get(); hall != nullptr && hall->_turnButton != nullptr) {
+            HomeInvasionLessons::OnPlayerActionDone(attack, turnGoesOn, hall->_turnButton->transform().Position());
+        }
+    };
     _model->OnPlayerHeroHit = [](int damage) {
         Profile().SetDamageDealtToHeroes(
             SaturateToInt32(static_cast<std::int64_t>(Profile().DamageDealtToHeroes()) + damage));
@@ -455,16 +461,12 @@ void ArmyHall::ShowTurn() {
             view->SetAbleToPlay(player, view->Card->Data().Cost <= power);
         }
     }
-    if (player && Profile().HomeInvasionTutorialStep() == 1) {
-        for (int i = 0; i < ArmyPartyView::LENGTH; ++i) {
-            if (_playerParty->Cards[static_cast<std::size_t>(i)] != nullptr) {
-                const Vector3 at = _playerParty->transform().Position() + ArmyPartyView::SlotOffset(i) + Vector3{0, -70, 0};
-                TutorialControl::Instance().AddStep(30, i >= ArmyPartyView::LENGTH / 2, at, false, {},
-                                                    [] { TutorialHand::DestroyHand(); });
-                break;
-            }
-        }
+    // A refresh after a played card draws the same turn again: only a turn handed over by
+    // the enemy brings the attack lesson.
+    if (player && _drawnTurn == BattleState::EnemyTurn) {
+        HomeInvasionLessons::OnPlayerTurnCame(*_playerParty);
     }
+    _drawnTurn = state;
     if (player && Profile().AutobattleTutorialEnabled() && !HeroProtected() && _exitControl != nullptr &&
         _model->Position().Side(PlayerSide).MaxPower >= 6) {
         Profile().SetAutobattleTutorialEnabled(false);

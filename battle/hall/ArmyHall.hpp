@@ -171,6 +171,8 @@ private:
     bool _effectsApplied = false;
     bool _registered = false;
     std::optional<BattleState> _shownState;
+    // The turn ShowTurn last drew; unlike _shownState it outlives a refresh.
+    std::optional<BattleState> _drawnTurn;
     std::size_t _zoneSubscription = 0;
 };
 

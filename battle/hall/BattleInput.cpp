@@ -1,6 +1,7 @@
 #include "battle/hall/BattleInput.hpp"
 
 #include "battle/hall/ArmyHall.hpp"
+#include "battle/hall/HomeInvasionLessons.hpp"
 #include "battle/views/ArmyHandView.hpp"
 #include "battle/views/ArmyHeroView.hpp"
 #include "battle/views/ArmyPartyView.hpp"
@@ -10,7 +11,6 @@
 #include "battle/views/battle_effects.hpp"
 #include "core/LangLibrary.hpp"
 #include "core/events/CardZoneChangedEvent.hpp"
-#include "core/profile/Player.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "screens/shell/ICardDialogs.hpp"
@@ -28,10 +28,6 @@ using platform::Vector3;
 
 bool Within(Vector3 a, Vector3 b, platform::Vector2 zone) {
     return std::fabs(a.x - b.x) < zone.x && std::fabs(a.y - b.y) < zone.y;
-}
-
-Player& Profile() {
-    return Player::RealPlayer();
 }
 
 }  // namespace
@@ -129,9 +125,7 @@ void BattleInput::OnCardPlayDrop(CardView& card, Vector3 delta, platform::Vector
             if (_hall.PlayerParty()->Cards[static_cast<std::size_t>(slot)] != nullptr || !Within(at, slotAt, CardView::CATCH_ZONE)) {
                 continue;
             }
-            if (Profile().HomeInvasionTutorialStep() == 0) {
-                Profile().SetHomeInvasionTutorialStep(1);
-            }
+            HomeInvasionLessons::OnCardPlayed();
             card.transform().SetLocalScale({1, 1, 1});
             if (model->PlayerPlay(position, slot)) {
                 BindPartyCard(card, true);
@@ -232,10 +226,6 @@ void BattleInput::OnCardHitDrop(CardView& card, Vector3 delta, platform::Vector2
         ShowHint(LangLibrary::GetText("Battle.StealthHint"));
         break;
     case BattleModel::AttackCheck::Allowed:
-        if (Profile().HomeInvasionTutorialStep() == 1) {
-            Profile().SetHomeInvasionTutorialStep(2);
-        }
-        break;
     case BattleModel::AttackCheck::NotAllowed:
         break;
     }

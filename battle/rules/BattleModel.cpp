@@ -165,7 +165,7 @@ BattleModel::AttackCheck BattleModel::PlayerHit(int sourceSlot, UnitRef target) 
         return check;
     }
     _busy = true;
-    Hit(PlayerSide, sourceSlot, target, Settle(true));
+    Hit(PlayerSide, sourceSlot, target, Settle(Mover::PlayerHit));
     return AttackCheck::Allowed;
 }
 
@@ -181,18 +181,25 @@ bool BattleModel::PlayerPlay(int handPosition, int slot) {
     const CardId id = player.InsertIntoParty(slot, std::move(*played)).Id;
     player.SetPower(player.Power() - cost);
     _busy = true;
-    Abilities::OnCardPlay(Context(), id, EnemySide, nullptr, Settle(true));
+    Abilities::OnCardPlay(Context(), id, EnemySide, nullptr, Settle(Mover::PlayerPlay));
     return true;
 }
 
-std::function<void()> BattleModel::Settle(bool playerInput) {
-    return [this, alive = std::weak_ptr<int>(_alive), playerInput] {
+std::function<void()> BattleModel::Settle(Mover mover) {
+    return [this, alive = std::weak_ptr<int>(_alive), mover] {
         if (alive.expired() || !_busy) {
             return;
         }
         _busy = false;
-        if (playerInput && !IsBattleEnded() && IsPlayerTurnEnded()) {
-            EndTurn(PlayerSide);
+        if (mover != Mover::AI) {
+            const bool ended = IsBattleEnded();
+            const bool turnEnds = !ended && IsPlayerTurnEnded();
+            if (turnEnds) {
+                EndTurn(PlayerSide);
+            }
+            if (OnPlayerActionDone) {
+                OnPlayerActionDone(mover == Mover::PlayerHit, !ended && !turnEnds);
+            }
         }
         AfterAction();
     };
@@ -238,7 +245,7 @@ void BattleModel::DoAIPlayCard(int side, int handPosition, int slot, const Abili
     std::optional<Card> played = army.TakeFromHand(handPosition);
     const CardId id = army.InsertIntoParty(slot, std::move(*played)).Id;
     _busy = true;
-    Abilities::OnCardPlay(Context(), id, OtherSide(side), &abilitiesData, Settle(false));
+    Abilities::OnCardPlay(Context(), id, OtherSide(side), &abilitiesData, Settle(Mover::AI));
 }
 
 void BattleModel::DoAIHit(int side, int sourceSlot, UnitRef target) {
@@ -250,7 +257,7 @@ void BattleModel::DoAIHit(int side, int sourceSlot, UnitRef target) {
         return;
     }
     _busy = true;
-    Hit(side, sourceSlot, target, Settle(false));
+    Hit(side, sourceSlot, target, Settle(Mover::AI));
 }
 
 void BattleModel::Apply(int moverSide, const CCG::Node::Action& action) {

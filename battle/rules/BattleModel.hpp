@@ -81,6 +81,10 @@ public:
     // Called once when the battle ends, with whether the player won (the world's effects,
     // BattleResult, are the owner's to apply).
     std::function<void(bool won)> OnEnded;
+    // The player's played card or attack has been carried out: whether it was an attack,
+    // and whether the battle and the player's turn go on after it (the tutorial's lessons
+    // follow the player's actions).
+    std::function<void(bool attack, bool turnGoesOn)> OnPlayerActionDone;
 
     // The player's input, refused while busy. An attack on a target that a visible taunter
     // covers is refused with the taunt hint, one on a stealthed card with the stealth hint.
@@ -120,8 +124,9 @@ private:
 
     BattleContext Context() { return {_board, _shared, true}; }
     void Hit(int side, int sourceSlot, UnitRef target, std::function<void()> done);
+    enum class Mover { AI, PlayerPlay, PlayerHit };
     // The end of an animated action: no longer busy, and the quiet copy taken.
-    std::function<void()> Settle(bool playerInput);
+    std::function<void()> Settle(Mover mover);
     void AfterAction();
     void Finish(bool won);
     void StepRoutine(float seconds);

@@ -114,7 +114,8 @@ void Combat::Destroy(BattleContext context, UnitRef unit) {
     if (!place || place->Zone != CardsCollection::Type::Party) {
         return;
     }
-    std::optional<Card> removed = context.Board.Side(place->Side).Party.Take(place->Index);
+    // Through the army, so its party view lets go of the card's view before it is destroyed.
+    std::optional<Card> removed = context.Board.Side(place->Side).TakeFromParty(place->Index);
     if (removed && removed->View) {
         removed->View->PlayDestruction();
     }

@@ -1,6 +1,7 @@
 #include "battle/controls/ArmyRest.hpp"
 #include "battle/controls/ExitBattleControl.hpp"
 #include "battle/hall/ArmyHall.hpp"
+#include "battle/rules/Combat.hpp"
 #include "battle/views/ArmyBuilding.hpp"
 #include "battle/views/ArmyHeroView.hpp"
 #include "battle/views/CardPicker.hpp"
@@ -156,6 +157,33 @@ TEST_F(ArmyHallTest, TheTutorialBattleIsPlayedByDropsAndWonByClearingTheEnemysCa
 
     ASSERT_TRUE(gone);
     EXPECT_NE(std::find(log.begin(), log.end(), "Question:Tutorial"), log.end());
+}
+
+TEST_F(ArmyHallTest, ACardDestroyedOnTheBattleLeavesItsSlotEmpty) {
+    // The party view let go of a destroyed card's view only when the card left through its
+    // army; the view it kept was read every frame after the view was gone.
+    Player::RealPlayer().SetHomeInvasionTutorialStep(3);
+    ArmyHall& hall = NewHall();
+    hall.LoadTutorialBattle();
+    Frames(2);
+    CardView* cheapest = hall.PlayerHand()->Cards.front();
+    for (CardView* view : hall.PlayerHand()->Cards) {
+        if (view->Card->Data().Cost < cheapest->Card->Data().Cost) {
+            cheapest = view;
+        }
+    }
+    PlayToSlot(hall, *cheapest, 0);
+    ASSERT_TRUE(Settled(hall));
+    const Alpha::Card* played = PlayerArmy(hall).Party.At(0);
+    ASSERT_NE(played, nullptr);
+    ASSERT_NE(hall.PlayerParty()->Cards[0], nullptr);
+
+    Alpha::Combat::Destroy({hall.Model()->Position(), Alpha::Help::Random(), true},
+                           Alpha::UnitRef{Alpha::PlayerSide, played->Id});
+    EXPECT_EQ(PlayerArmy(hall).Party.At(0), nullptr);
+    EXPECT_EQ(hall.PlayerParty()->Cards[0], nullptr);
+    Frames(30);
+    EXPECT_EQ(hall.PlayerParty()->Cards[0], nullptr);
 }
 
 TEST_F(ArmyHallTest, LeavingLosesAtOnceInTheManualTurnAndAtTheNextCheckOtherwise) {

@@ -17,11 +17,15 @@
 #include "map/map_asset.hpp"
 #include "platform/engine/Engine.hpp"
 #include "tests/screens/gameplay/root/GameplayRootFixture.hpp"
+#include "screens/shell/TalkCloud.hpp"
+#include "screens/shell/TutorialControl.hpp"
 #include "ui/controls/KSpriteButton.hpp"
+#include "ui/controls/KText.hpp"
 #include "ui/effects/effect_assets.hpp"
 #include "battle/views/ArmyBuilding.hpp"
 
 #include <memory>
+#include <string>
 
 namespace Testing {
 
@@ -102,6 +106,14 @@ protected:
         }
         hall.AttackButton()->InvokePress();
         return FramesUntil([&] { return hall.IsBattle(); }, 1200);
+    }
+    // The text of the tutorial step on screen, empty when none shows.
+    static std::string TutorShown() {
+        Alpha::TutorialControl* tutor = Alpha::TutorialControl::Current();
+        if (tutor == nullptr || tutor->Cloud == nullptr) {
+            return {};
+        }
+        return static_cast<Alpha::KText*>(tutor->Cloud->Content)->Text();
     }
     bool Settled(Alpha::ArmyHall& hall, int frames = 600) {
         return FramesUntil([&] { return !hall.Model()->Busy(); }, frames);
