@@ -95,6 +95,8 @@ void BrokersBoard::Load() {
     Gameplay* root = Gameplay::Instance();
     if (root != nullptr) {
         root->SetRootControl(*this);
+        // The board comes from the map, which put the white back away; its dark texts need it.
+        root->ShowBack({});
     }
     if (BackButtonHelper* back = BackButtonHelper::Instance()) {
         back->Add(this);

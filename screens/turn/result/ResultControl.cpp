@@ -101,6 +101,11 @@ void ResultControl::Load() {
     const platform::Vector3 centre = Help::ScreenCenter();
     const float rootZ = Object().Parent() != nullptr ? Object().Parent()->transform().Position().z : 0.0f;
     transform().SetPosition({centre.x, centre.y, rootZ - 0.2f});
+    // A revolution at the end of a turn comes from the map, which put the white back away; the
+    // screen's dark texts need it.
+    if (Gameplay* root = Gameplay::Instance()) {
+        root->ShowBack({});
+    }
     _panel = &AddChildControl<StackPanel>(Object(), "Panel", {});
     _panel->Object().SetLayer(Object().Layer());
     _panel->Offset = 20;
