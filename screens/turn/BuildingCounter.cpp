@@ -3,6 +3,7 @@
 #include "core/buildings/Building.hpp"
 #include "platform/io/errors.hpp"
 #include "ui/Atlases.hpp"
+#include "ui/Palette.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/child_control.hpp"
 
@@ -20,6 +21,8 @@ void BuildingCounter::Load(Building& building, int regionId) {
     _text->SetSortingOrder(SortingOrder());
     _text->FontPath = "Fonts/Stavrel";
     _text->SetFontSize(42);
+    // Dark: the counters stand on the report's and the region panel's light backs.
+    _text->SetColor(Palette::AlmostBlack);
     _text->SetText(std::to_string(building.Level()));
     _text->Load();
 }
@@ -38,7 +41,9 @@ std::string BuildingCounter::GetSpriteName(const Building& building) {
 void BuildingCounter::SetColor(platform::Color color) {
     KSprite::SetColor(color);
     if (_text != nullptr) {
-        _text->SetColor(color);
+        platform::Color ink = _text->Color();
+        ink.a = color.a;
+        _text->SetColor(ink);
     }
 }
 

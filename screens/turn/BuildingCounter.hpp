@@ -21,7 +21,8 @@ public:
     // "{Key}Small", with "Inactive" while the building is not built.
     static std::string GetSpriteName(const Building& building);
 
-    // The picture and the number alike.
+    // Tints the picture; the number keeps its dark ink and takes only the alpha, so a fade
+    // never turns it white on the light back.
     void SetColor(platform::Color color) override;
 
     KText* Text() const { return _text; }

@@ -9,6 +9,7 @@
 #include "screens/turn/BuildingUpgradeDialog.hpp"
 #include "screens/turn/BuildingsStatus.hpp"
 #include "tests/screens/turn/TurnTestSupport.hpp"
+#include "ui/Palette.hpp"
 #include "ui/controls/KSprite.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/effects/particle_presets.hpp"
@@ -59,6 +60,17 @@ TEST_F(BuildingCountersTest, TheRowShowsEachBuildingsPictureAndLevel) {
     row.UpdateValues(Home());
     EXPECT_EQ(SpriteAt("Row/Bank"), "BankSmall");
     EXPECT_EQ(TextAt("Row/Bank"), "2");
+}
+
+TEST_F(BuildingCountersTest, TheLevelStaysDarkOnTheLightBackThroughAFade) {
+    Row(Home(), false);
+    BuildingCounter& bank = *Get("Row/Bank").GetComponent<BuildingCounter>();
+    bank.SetColor({1, 1, 1, 0.5f});
+    const platform::Color ink = bank.Text()->Color();
+    EXPECT_EQ(ink.r, Palette::AlmostBlack.r);
+    EXPECT_EQ(ink.g, Palette::AlmostBlack.g);
+    EXPECT_EQ(ink.b, Palette::AlmostBlack.b);
+    EXPECT_FLOAT_EQ(ink.a, 0.5f);
 }
 
 TEST_F(BuildingCountersTest, TheEditRowIgnoresUpdates) {
