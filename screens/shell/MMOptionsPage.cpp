@@ -35,6 +35,8 @@ namespace Alpha {
 namespace {
 
 constexpr platform::Vector2 LinkSize{380.0f, 37.5f};
+// The links are half as tall as the buttons; their captions are set smaller to stay inside.
+constexpr int LinkFontSize = 24;
 constexpr platform::Vector2 ButtonSize{380.0f, 75.0f};
 
 std::string Upper(std::string text) {
@@ -86,6 +88,11 @@ void MMOptionsPage::BuildButtons() {
                                        ButtonSize, platform::Color::White(), Palette::AlmostBlack);
     _btnQuality = &CreateRectButton(Object(), "QualityButton", "", ButtonSize, platform::Color::White(),
                                     Palette::AlmostBlack);
+    for (KSlicedButton* link : {_btnPoliticy, _btnTerms}) {
+        if (KText* label = link->Label()) {
+            label->SetFontSize(LinkFontSize);
+        }
+    }
     for (KSlicedButton* link : {_btnPoliticy, _btnTerms, _btnFb}) {
         ShiftLabel(*link, 15.0f);
     }

@@ -12,12 +12,15 @@
 #include "ui/controls/KText.hpp"
 #include "ui/controls/StackPanel.hpp"
 
+#include <algorithm>
+
 namespace Alpha {
 namespace {
 
 constexpr float WhiteWidthOfScreen = 0.9f;
 constexpr float ColouredPanelRise = 21.0f;
 constexpr float RowButtonsGap = 10.0f;
+constexpr float TitleToCloseGap = 10.0f;
 
 void MoveBy(KGUI& control, platform::Vector3 by) {
     control.transform().SetLocalPosition(control.transform().LocalPosition() + by);
@@ -145,7 +148,14 @@ void PopupDialog::Sort(const std::vector<KGUI*>& content) {
         Panel->AddChild(*Title);
         width = (Art != nullptr ? Art->Size().x : 0.0f) + 2 * LEFT_RIGHT_MARGIN;
     }
-    Title->SetMaxWidth(0.8f * width);
+    float titleWidth = 0.8f * width;
+    if (CloseButton != nullptr) {
+        // A long title wraps before it reaches the close button in the upper right corner; the
+        // room is kept on both sides so the title stays centred.
+        const float closeLeft = 0.5f * width - 25 - 1.5f * CloseButton->Size().x;
+        titleWidth = std::min(titleWidth, 2 * (closeLeft - TitleToCloseGap));
+    }
+    Title->SetMaxWidth(titleWidth);
     Panel->AddChild(*Text);
     for (KGUI* row : content) {
         Panel->AddChild(*row);

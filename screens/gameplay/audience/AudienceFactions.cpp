@@ -54,6 +54,9 @@ constexpr platform::Color TransparentBlack{0, 0, 0, 0};
 constexpr float Spacing = FactionButton::SIZE + 2 * AudienceFactions::MARGIN;
 constexpr float RowY = FactionButton::SIZE / 2 + AudienceFactions::MARGIN;
 constexpr int TyrantBelow = 4;
+// The context button's gap between its icon and its caption, and the room kept round the pair.
+constexpr float ManageContentGap = 12;
+constexpr float ManagePadding = 22;
 
 void SetCentral(const KButton::States& state) {
     if (CentralButton* central = CentralButton::Live()) {
@@ -161,9 +164,12 @@ void AudienceFactions::BuildManageButton() {
     _manageButton->SetNormalColor(Palette::SoftBrown);
     _manageButton->DisabledColor = Palette::SoftBrown;
     _manageButton->SetColor(Palette::SoftBrown);
-    _manageButton->SetSize(_manageButton->Size() - platform::Vector2{100, 0});
-    MoveLocal(*_manageButton->Label(), {-45, 0, 0});
-    MoveLocal(*_manageButton->Icon, {-10, 0, 0});
+    // Slimmer than a plain context button, but never narrower than its icon and caption: the
+    // pair keeps the centred places the context button gave it, a gap apart (shifted apart
+    // unevenly, the icon covered the caption's first letter and stuck out of the button).
+    const float content = _manageButton->Label()->Size().x + _manageButton->Icon->Size().x + ManageContentGap;
+    const platform::Vector2 size = _manageButton->Size();
+    _manageButton->SetSize({std::max(size.x - 100, content + 2 * ManagePadding), size.y});
     _manageButton->OnPressed.Add([this](KButton&) { OnManagePressed(); });
 }
 

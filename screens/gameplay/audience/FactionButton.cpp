@@ -34,6 +34,8 @@ constexpr int AttemptTutorialStep = 50;
 constexpr float FaceSeconds = 0.4f;
 constexpr int MarksInRow = 10;
 constexpr int WarMarks = 10;
+// Room kept between a faction's name and the tile's sides.
+constexpr float LabelPadding = 10;
 
 platform::Color WithAlpha(platform::Color color, float alpha) {
     return {color.r, color.g, color.b, alpha};
@@ -84,6 +86,11 @@ void FactionButton::Load(Alpha::Faction& shown) {
     label.SetText(shown.Name);
     label.SetColor(platform::Color::Black());
     label.Load();
+    // A long name ("Rights Defenders") is set a little smaller rather than run past the sides.
+    const float room = SIZE - 2 * LabelPadding;
+    if (const float width = label.Size().x; width > room) {
+        label.SetFontSize(static_cast<int>(static_cast<float>(label.FontSize()) * room / width));
+    }
     SetLabel(&label);
 
     LoadStatus();

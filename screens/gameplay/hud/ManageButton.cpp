@@ -37,6 +37,11 @@ void ManageButton::ToLabel(Callback callback) {
     RunAction(std::make_shared<ActionEaseExponentialOut>(std::make_unique<ActionPositionTo>(LABEL_POS, MoveSeconds)));
     ColorTo(Icon, Palette::WhiteTransparent);
     ColorTo(Label(), platform::Color::Black());
+    if (KText* label = Label()) {
+        // As the caption the name stands alone, so it moves to the middle the faded icon shared.
+        _labelButtonPos = label->transform().LocalPosition();
+        MoveLabelTo({0.0f, _labelButtonPos->y, _labelButtonPos->z});
+    }
     if (_backTarget != nullptr) {
         const platform::Color faded{_originalColor.r, _originalColor.g, _originalColor.b, 0.0f};
         Animations::ApplyColor(*_backTarget, faded, 0.0f, std::move(callback));
@@ -49,6 +54,9 @@ void ManageButton::ToButton(Callback callback) {
     RunAction(std::make_shared<ActionEaseExponentialOut>(std::make_unique<ActionPositionTo>(BUTTON_POS, MoveSeconds)));
     ColorTo(Icon, platform::Color::White());
     ColorTo(Label(), platform::Color::White());
+    if (_labelButtonPos) {
+        MoveLabelTo(*_labelButtonPos);
+    }
     auto done = [this, callback = std::move(callback)] {
         SetState(States::Normal());
         if (callback) {
@@ -59,6 +67,14 @@ void ManageButton::ToButton(Callback callback) {
         Animations::ApplyColor(*_backTarget, _originalColor, 0.0f, std::move(done));
     } else {
         done();
+    }
+}
+
+void ManageButton::MoveLabelTo(platform::Vector3 position) {
+    if (KText* label = Label()) {
+        label->SetActionsLocalMode(true);
+        label->RunAction(
+            std::make_shared<ActionEaseExponentialOut>(std::make_unique<ActionPositionTo>(position, MoveSeconds)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Alpha {
 
@@ -31,7 +32,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void MoveLabelTo(platform::Vector3 position);
+
     platform::Color _originalColor;
+    // The caption's place beside the icon, kept while it stands alone as the screen's caption.
+    std::optional<platform::Vector3> _labelButtonPos;
     std::shared_ptr<IActionTarget> _backTarget;
 };
 

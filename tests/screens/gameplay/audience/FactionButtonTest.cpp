@@ -69,6 +69,16 @@ TEST_F(FactionButtonTest, TheColourFollowsTheReputationOrTheWar) {
     EXPECT_NE(war.Object().transform().Find("Camouflage"), nullptr);
 }
 
+TEST_F(FactionButtonTest, EveryNameFitsInsideItsTile) {
+    for (int i = 0; i < 6; ++i) {
+        Faction& faction = FactionOf(i);
+        const KText& label = *Button(faction).Label();
+        SCOPED_TRACE(faction.Name);
+        EXPECT_LE(label.Size().x, FactionButton::SIZE - 20);
+        EXPECT_GE(label.FontSize(), 20);
+    }
+}
+
 TEST_F(FactionButtonTest, APlotCountsTheTurnsLeftBeforeItsWar) {
     Faction& mafia = FactionOf(5);
     StartTrouble(mafia, FactionTrouble::Types::Plot, 12);

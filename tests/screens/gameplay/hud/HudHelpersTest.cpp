@@ -92,6 +92,7 @@ TEST_F(ManageButtonTest, ItTurnsIntoTheCaptionAndBackIntoAButton) {
     Frames(1);
     EXPECT_EQ(button.Text(), "Manage");
     const platform::Color back = ColorAt("FractionsPanel/Manage");
+    const platform::Vector3 beside = button.Label()->transform().LocalPosition();
 
     int done = 0;
     button.ToLabel([&] { ++done; });
@@ -102,6 +103,8 @@ TEST_F(ManageButtonTest, ItTurnsIntoTheCaptionAndBackIntoAButton) {
     EXPECT_FLOAT_EQ(ColorAt("FractionsPanel/Manage").a, 0.0f);
     EXPECT_EQ(button.Label()->Color(), platform::Color::Black());
     EXPECT_FLOAT_EQ(button.Icon->Color().a, 0.0f);
+    // The caption alone stands in the middle, not where it sat beside the icon.
+    EXPECT_FLOAT_EQ(button.Label()->transform().LocalPosition().x, 0.0f);
 
     button.ToButton([&] { ++done; });
     Seconds(0.7f);
@@ -110,6 +113,7 @@ TEST_F(ManageButtonTest, ItTurnsIntoTheCaptionAndBackIntoAButton) {
     EXPECT_EQ(object.transform().LocalPosition(), ManageButton::BUTTON_POS);
     EXPECT_EQ(ColorAt("FractionsPanel/Manage"), back);
     EXPECT_EQ(button.Label()->Color(), platform::Color::White());
+    EXPECT_EQ(button.Label()->transform().LocalPosition(), beside);
 }
 
 }  // namespace
