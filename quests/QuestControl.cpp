@@ -477,6 +477,9 @@ void QuestControl::ReplaceQuestItem(int index, QuestControlItem& item, Callback 
         next->UpdateView();
         next->Object().SetActive(true);
         if (QuestControlItem* previous = outgoing.Get()) {
+            // The rows stay in slot order below the background, as they were built, so a
+            // look-up by name finds slot 0's row first.
+            next->Object().SetSiblingIndex(previous->Object().SiblingIndex());
             platform::Destroy(&previous->Object());
         }
         Animations::HorizontalFlipIn(*next, 0.0f, done, 1.0f);

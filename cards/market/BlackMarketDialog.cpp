@@ -39,6 +39,13 @@ constexpr float VideoTileHeight = 130;
 constexpr float TabHeight = 80;
 // The selected tab hangs this much lower than the other.
 constexpr float TabDrop = 14;
+// The panel reaches this far beyond the pages above and below.
+constexpr float PanelRim = 20;
+// The tabs hang further below the pages than the rim reaches above the dealer: everything is
+// drawn this much higher, so that the panel and its tabs stand centred on the screen
+// together. The Cards page with the video tile then keeps its selected tab on a phone's
+// screen instead of cutting it off at the lower edge.
+constexpr float Lift = (TabHeight - PanelRim) * 0.5f;
 
 template <class T>
 T& Part(platform::SceneObject& parent, const char* name) {
@@ -252,7 +259,7 @@ IBlackMarketPage* BlackMarketDialog::PageOf(BlackMarketPages page) const {
 void BlackMarketDialog::UpdateView() {
     const float width = _vendo->Size().x;
     const float dealer = _vendo->Size().y;
-    const Vector3 pagePosition{0, -dealer * 0.5f, -0.1f};
+    const Vector3 pagePosition{0, -dealer * 0.5f + Lift, -0.1f};
     _goods->transform().SetLocalPosition(pagePosition);
     _cards->transform().SetLocalPosition(pagePosition);
     const float page = _currentPageId == BlackMarketPages::Goods ? _goods->Size().y : _cards->Size().y;
@@ -261,18 +268,18 @@ void BlackMarketDialog::UpdateView() {
     _alert->SetSize({width, page});
     _waiting->transform().SetLocalPosition(pagePosition);
     _alert->transform().SetLocalPosition(pagePosition);
-    _back->transform().SetLocalPosition({0, 0, 0.1f});
+    _back->transform().SetLocalPosition({0, Lift, 0.1f});
 }
 
 void BlackMarketDialog::UpdateDisplayedHeight() {
     const float width = _vendo->Size().x;
     const float dealer = _vendo->Size().y;
     const float shown = _displayedHeight;
-    _back->SetSize({width + 32, shown + 40});
-    _vendo->transform().SetLocalPosition({0, (shown - dealer) * 0.5f, -0.2f});
+    _back->SetSize({width + 32, shown + 2 * PanelRim});
+    _vendo->transform().SetLocalPosition({0, (shown - dealer) * 0.5f + Lift, -0.2f});
     const platform::Vector2 close = _closeButton->Size();
     _closeButton->transform().SetLocalPosition(
-        {(width - close.x) * 0.5f - 12, (shown - close.y) * 0.5f - 16, -1.7f});
+        {(width - close.x) * 0.5f - 12, (shown - close.y) * 0.5f - 16 + Lift, -1.7f});
 }
 
 void BlackMarketDialog::Update() {
@@ -291,8 +298,8 @@ void BlackMarketDialog::Update() {
 
 void BlackMarketDialog::MoveTabs(bool showTabs) {
     const platform::Vector2 size = Size();
-    const float hiddenY = -(size.y - TabHeight) * 0.5f + 1;
-    const float shownY = -(size.y + TabHeight) * 0.5f + 1;
+    const float hiddenY = -(size.y - TabHeight) * 0.5f + 1 + Lift;
+    const float shownY = -(size.y + TabHeight) * 0.5f + 1 + Lift;
     for (KSlicedButton* tab : {_tyrantsTab, _cardsTab}) {
         const float side = tab == _tyrantsTab ? -0.25f : 0.25f;
         const bool selected = (tab == _tyrantsTab) == (_selectedTab == BlackMarketTab::Tyrants);

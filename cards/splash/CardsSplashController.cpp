@@ -149,7 +149,8 @@ CardView& CardsSplashController::CreateOpenedView(Card& card, CardStatus status)
     CardView& view = CardViews::Create(card, false, true, DefaultLayer, false, false);
     view.Object().SetParent(&Object(), true);
     if (status == CardStatus::NewCard || status == CardStatus::LevelUp) {
-        KText& label = AddChildControl<KText>(view.Object(), "Status", {0, -100, -4});
+        // Under the card on the backdrop: white on the card's pale lower edge did not read.
+        KText& label = AddChildControl<KText>(view.Object(), "Status", {0, -124, -4});
         label.FontPath = "Fonts/Stavrel";
         label.SetFontSize(26);
         label.SetColor(Palette::WhiteTransparent);

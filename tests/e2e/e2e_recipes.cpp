@@ -8,7 +8,12 @@
 #include "core/world/Region.hpp"
 #include "core/world/RegionEvent.hpp"
 #include "core/world/World.hpp"
+#include "platform/io/DateTime.hpp"
+#include "platform/io/SystemClock.hpp"
+#include "quests/QuestManager.hpp"
+#include "quests/QuestsLibrary.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +76,37 @@ bool SaveHomeWithMafiaPlotting() {
             session.SetMoney(50'000);
             session.World().Home().Factions[5]->ActiveTrouble = FactionTrouble(FactionTrouble::Types::Plot);
         });
+}
+
+// A campaign saved on the Police's petition about patrol cars at home, the petition's star
+// on yes (1) or no (2).
+bool SaveOnPolicePetition(std::uint8_t star) {
+    return SaveCampaignOn(
+        GameSession::States::Question, [](World& world) -> Region& { return world.Home(); },
+        [star](GameSession& session) {
+            session.AddValue("TutorialQuestion", SerializableValue(false));
+            session.AddValue("Faction", SerializableValue(std::int32_t{0}));
+            session.AddValue("Question", SerializableValue(std::int32_t{1090}));
+            session.AddValue("Consul", SerializableValue(false));
+            session.AddValue("Star", SerializableValue(star));
+        });
+}
+
+// Today's quests, written by the quest manager itself: the day's date is now, so the run
+// keeps them instead of drawing new ones (a new day needs a new date and 04:00 both).
+bool SaveTodaysQuests(const std::array<std::int32_t, 3>& ids, const std::function<void(QuestManager&)>& progress) {
+    static const platform::SystemClock clock;
+    QuestManager manager(clock);
+    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
+        manager.Quests[slot] = std::make_unique<Quest>(*QuestsLibrary::FindData(ids[slot]));
+        manager.Quests[slot]->Preset();
+    }
+    progress(manager);
+    manager.Date = platform::DateTime::Now(clock).Date();
+    // Takes the hour of this draw; with quests held and today's date it draws nothing.
+    manager.Update();
+    manager.SaveProgress();
+    return true;
 }
 
 struct Recipe {
@@ -150,6 +186,38 @@ const std::vector<Recipe>& Recipes() {
              GameSession::SetCurrent(nullptr);
              return saved;
          }},
+        // A campaign saved on the Police's petition at home, its lessons and the report's seen,
+        // the petition's star on no; 50 stars, and today's quests with 29 of 30 petitions
+        // answered yes, so that yes completes the first quest when the map opens.
+        {"campaign-quest-one-short",
+         [](Player& player) {
+             MapPlayer(player);
+             player.SetRedCrossesTutorialEnabled(false);
+             player.SetGreenCrossesTutorialEnabled(false);
+             player.SetQuestsTutorialEnabled(false);
+             player.SetStarCoins(50);
+             SaveTodaysQuests({24, 43, 39}, [&player](QuestManager& manager) {
+                 player.SetYesAnswers(29);
+                 manager.CheckQuests();
+             });
+             return SaveOnPolicePetition(2);
+         }},
+        // A returning player past the first audience, to whom the menu offers the scenarios.
+        {"scenarios-unlocked",
+         [](Player& player) {
+             ReturningPlayer(player);
+             player.SetAudienceTutorialStep(2);
+             player.SetWarTutorialEnabled(false);
+             player.SetScenariosUnlockAnimation(false);
+             return true;
+         }},
+        // A campaign saved on the map with 250 stars, enough for the smallest card bundle.
+        {"market-stars",
+         [](Player& player) {
+             MapPlayer(player);
+             player.SetStarCoins(250);
+             return SaveCampaignOn(GameSession::States::Map, [](World& world) -> Region& { return world.Home(); });
+         }},
         // A campaign of ten turns saved on its result screen after one revolution.
         {"campaign-on-result",
          [](Player& player) {
@@ -200,15 +268,7 @@ const std::vector<Recipe>& Recipes() {
          [](Player& player) {
              ReturningPlayer(player);
              player.SetCurrentState(Player::SessionState::Campaign);
-             return SaveCampaignOn(
-                 GameSession::States::Question, [](World& world) -> Region& { return world.Home(); },
-                 [](GameSession& session) {
-                     session.AddValue("TutorialQuestion", SerializableValue(false));
-                     session.AddValue("Faction", SerializableValue(std::int32_t{0}));
-                     session.AddValue("Question", SerializableValue(std::int32_t{1090}));
-                     session.AddValue("Consul", SerializableValue(false));
-                     session.AddValue("Star", SerializableValue(std::uint8_t{1}));
-                 });
+             return SaveOnPolicePetition(1);
          }},
         // A campaign saved on the audience in a region taken beside the capital, the audience
         // and building lessons seen, the management hints not yet, stars for a mayor.

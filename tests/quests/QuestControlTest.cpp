@@ -93,6 +93,21 @@ TEST_F(QuestControlTest, AQuestCompletedWhileClosedOpensThePanelAndStampsItsRowA
     EXPECT_FALSE(StampShown(0));
 }
 
+TEST_F(QuestControlTest, AReplacedRowTakesItsSlotsPlaceAmongTheRows) {
+    GiveThree();
+    Panel();
+    Complete(0);
+    Frames(8);
+    ASSERT_TRUE(StampShown(0));
+    std::vector<const QuestControlItem*> rows;
+    for (const platform::SceneObject* child : Panel().Object().FindChild("Back")->Children()) {
+        if (child->Name() == "Item") {
+            rows.push_back(child->GetComponent<QuestControlItem>());
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<const QuestControlItem*>{&Panel().Item(0), &Panel().Item(1), &Panel().Item(2)}));
+}
+
 TEST_F(QuestControlTest, TheThirdCompletionOpensTheChestAndClosesThePanelFourSecondsLater) {
     GiveThree();
     Open();

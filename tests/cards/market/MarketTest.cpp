@@ -4,11 +4,13 @@
 #include "cards/market/BlackMarketBundlesPage.hpp"
 #include "cards/market/CardsBundleOffer.hpp"
 #include "game/root/SceneController.hpp"
+#include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/io/errors.hpp"
 #include "screens/shell/DialogButton.hpp"
 #include "tests/cards/CardsTestSupport.hpp"
 #include "ui/controls/KSlicedButton.hpp"
+#include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/KText.hpp"
 
@@ -185,6 +187,17 @@ TEST_F(MarketTest, TheVideoTileIsOfferedOnBothPagesOnlyWhenTheRootAllowsIt) {
     BlackMarketDialog& menu = Open(BlackMarketTab::Cards);
     EXPECT_EQ(menu.Goods()->ItemsCount(), 0) << "no video outside a game";
     EXPECT_EQ(menu.Cards()->ItemsCount(), 4);
+}
+
+TEST_F(MarketTest, TheTallestPageStandsCentredWithItsTabsAndKeepsThemOnThePhoneScreen) {
+    host.videoOffered = true;
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    const KSlicedSprite& panel = *market.Panel();
+    const float panelTop = panel.transform().Position().y + panel.Size().y * 0.5f;
+    const KSlicedButton& selected = *market.CardsTab();
+    const float tabsBottom = selected.transform().Position().y - selected.Size().y * 0.5f;
+    EXPECT_NEAR((panelTop + tabsBottom) * 0.5f, Help::ScreenCenter().y, 1.0f);
+    EXPECT_GE(tabsBottom, Help::TargetScreenZero().y);
 }
 
 TEST_F(MarketTest, LoadingWithoutATabIsRefused) {
