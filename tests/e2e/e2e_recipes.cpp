@@ -296,11 +296,16 @@ const std::vector<Recipe>& Recipes() {
          }},
         // A new player, before the consent and the home-invasion tutorial, who has spent the
         // uncle's money but kept stars for a card bundle, and left the plotting campaign in
-        // the menu.
+        // the menu; today's first quest is one card battle short, so that the tutorial's
+        // battle completes it when the map opens.
         {"whole-game",
          [](Player& player) {
              player.SetUnclesMoneyUsed(true);
              player.SetStarCoins(500);
+             SaveTodaysQuests({43, 24, 39}, [&player](QuestManager& manager) {
+                 player.SetCardBattles(9);
+                 manager.CheckQuests();
+             });
              return SaveHomeWithMafiaPlotting();
          }},
     };
