@@ -157,10 +157,6 @@ void Adjust(PopupDialog& dialog, const After& after) {
     if (after.panelUp > 0) {
         MoveBy(*dialog.Panel, {0, after.panelUp, 0});
     }
-    if (after.closeHidden && dialog.CloseButton != nullptr) {
-        dialog.CloseButton->SetState(KButton::States::Disabled());
-        dialog.CloseButton->Object().SetActive(false);
-    }
 }
 
 // The recipe every factory follows: show, load the buttons, sort with the extra rows,
@@ -175,6 +171,11 @@ PopupDialog& Make(const Row& row, DialogHandler callBack, const std::vector<std:
         LoadButton(*dialog.NoButton, *row.no);
     }
     LoadButton(*dialog.YesButton, row.yes);
+    // Before the layout, so that a title has the whole width when there is no close button.
+    if (row.after.closeHidden && dialog.CloseButton != nullptr) {
+        dialog.CloseButton->SetState(KButton::States::Disabled());
+        dialog.CloseButton->Object().SetActive(false);
+    }
     dialog.Sort(rows ? rows(dialog) : std::vector<KGUI*>{});
     Adjust(dialog, row.after);
     if (row.defaultClose) {

@@ -149,7 +149,7 @@ void PopupDialog::Sort(const std::vector<KGUI*>& content) {
         width = (Art != nullptr ? Art->Size().x : 0.0f) + 2 * LEFT_RIGHT_MARGIN;
     }
     float titleWidth = 0.8f * width;
-    if (CloseButton != nullptr) {
+    if (CloseButton != nullptr && CloseButton->Object().ActiveSelf()) {
         // A long title wraps before it reaches the close button in the upper right corner; the
         // room is kept on both sides so the title stays centred.
         const float closeLeft = 0.5f * width - 25 - 1.5f * CloseButton->Size().x;

@@ -219,6 +219,7 @@ TEST_F(DialogsTest, TheFirstShortageIsBridgedForFreeAndLaterOnesCostStars) {
     EXPECT_EQ(first.YesButton->Text(), "ok");
     EXPECT_EQ(first.Art->Sprite()->CurrentSprite()->name, "Bank");
     EXPECT_FALSE(first.CloseButton->Object().ActiveSelf()) << "the free loan cannot be refused";
+    EXPECT_FLOAT_EQ(first.Title->MaxWidth(), 0.8f * first.Size().x) << "no close button to keep clear of";
     EXPECT_TRUE(Player::RealPlayer().UnclesMoneyUsed());
     PopupDialog& second = Dialogs::NoMoney(3, {});
     EXPECT_EQ(second.YesButton->Cost(), 300);

@@ -56,6 +56,14 @@ TEST_F(PopupDialogTest, WhiteAndColouredLayouts) {
     EXPECT_EQ(plain.Panel->Item(0), plain.Title);
 }
 
+TEST_F(PopupDialogTest, ALongTitleWrapsClearOfTheCloseButton) {
+    PopupDialog& dialog = Popup("The treasury is empty and the guards are unpaid");
+    const float titleRight = dialog.Title->transform().Position().x + dialog.Title->Size().x / 2;
+    const float closeLeft = dialog.CloseButton->transform().Position().x - dialog.CloseButton->Size().x / 2;
+    EXPECT_LT(titleRight, closeLeft);
+    EXPECT_GT(dialog.Title->Size().y, 1.5f * static_cast<float>(dialog.Title->FontSize())) << "it wraps";
+}
+
 TEST_F(PopupDialogTest, ACoveringDialogComesFromTheLeftAndLeavesToTheLeftWithoutItsCloseSound) {
     PopupDialog& a = Popup("A");
     PopupDialog& b = Popup("B");
