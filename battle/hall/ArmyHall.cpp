@@ -4,6 +4,7 @@
 #include "battle/controls/ExitBattleControl.hpp"
 #include "battle/controls/TurnButton.hpp"
 #include "battle/hall/HomeInvasionLessons.hpp"
+#include "battle/hall/IdleHint.hpp"
 #include "battle/hall/SavedHall.hpp"
 #include "battle/rules/BattleResult.hpp"
 #include "battle/views/ArmyBuilding.hpp"
@@ -467,6 +468,7 @@ void ArmyHall::ShowTurn() {
         HomeInvasionLessons::OnPlayerTurnCame(*_playerParty);
     }
     _drawnTurn = state;
+    _idleHint.SetIdle(player);
     if (player && Profile().AutobattleTutorialEnabled() && !HeroProtected() && _exitControl != nullptr &&
         _model->Position().Side(PlayerSide).MaxPower >= 6) {
         Profile().SetAutobattleTutorialEnabled(false);
@@ -479,7 +481,8 @@ void ArmyHall::Update() {
     if (!_isBattle || !_model || _battleEnded) {
         return;
     }
-    _model->Update(platform::Engine::Get().Time().DeltaTime());
+    const float seconds = platform::Engine::Get().Time().DeltaTime();
+    _model->Update(seconds);
     if (_battleEnded) {
         return;
     }
@@ -506,6 +509,11 @@ void ArmyHall::Update() {
             _powerBar->SetValue(power);
         }
     }
+    // Only a beginner's manual turns get the hint; the tutorial battle has its own lessons.
+    const bool beginner = !HeroProtected() && Profile().CardBattles() <= 1;
+    _idleHint.Update(seconds, beginner && !_autoBattle.On() && State() == BattleState::PlayerTurn,
+                     {&_playerHand->Cards, _playerHand->transform().Position(), _playerParty,
+                      _turnButton->transform().Position(), Help::TargetScreenZero().x, Help::TargetScreenMax().x});
 }
 
 void ArmyHall::OnCardZoneChanged(const CardZoneChangedEvent& e) {

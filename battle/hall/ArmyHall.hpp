@@ -3,6 +3,7 @@
 #include "battle/hall/AutoBattleClock.hpp"
 #include "battle/hall/BattleInput.hpp"
 #include "battle/hall/BattleResultPanel.hpp"
+#include "battle/hall/IdleHint.hpp"
 #include "battle/rules/BattleModel.hpp"
 #include "battle/views/ArmyViews.hpp"
 #include "battle/views/IUnitViews.hpp"
@@ -82,6 +83,8 @@ public:
 
     // The player's cards on the battle.
     BattleInput& Input() { return _input; }
+    // The beginner's move hint, which the player's drags hold off.
+    IdleHint& Idle() { return _idleHint; }
     // The turn's presentation is drawn again on the next frame (a card was just played).
     void RefreshTurn() { _shownState.reset(); }
     // The home-invasion tutorial's battle: neither hero can be hit.
@@ -161,6 +164,7 @@ private:
     ArmyHeroView* _enemyHeroView = nullptr;
     BattleInput _input{*this};
     BattleResultPanel _result;
+    IdleHint _idleHint;
     AutoBattleClock _autoBattle;
     bool _isManage = false;
     bool _forcedInvasion = false;

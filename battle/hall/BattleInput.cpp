@@ -94,6 +94,7 @@ void BattleInput::OnCardDrag(CardView& card, Vector3 delta, platform::Vector2 sc
     }
     if (_activeCard != &card) {
         _activeCard = &card;
+        _hall.Idle().SetIdle(false);
         if (card.Available) {
             card.SetCostVisible(false);
             _hall.Power()->Reserve(card.Card->Data().Cost);
@@ -116,6 +117,7 @@ void BattleInput::OnCardPlayDrop(CardView& card, Vector3 delta, platform::Vector
         return;
     }
     _activeCard = nullptr;
+    _hall.Idle().SetIdle(true);
     const int position = HandIndexOf(card);
     BattleModel* model = _hall.Model();
     if (card.Available && position >= 0 && _hall.State() == ArmyHall::BattleState::PlayerTurn) {
@@ -153,6 +155,7 @@ void BattleInput::OnCardHitDrag(CardView& card, Vector3 delta, platform::Vector2
     if (!PlayerMayAct() || card.Card == nullptr || !card.Card->AbleToAttack() || _hall.Model()->Busy()) {
         return;
     }
+    _hall.Idle().SetIdle(false);
     if (_aim == nullptr) {
         platform::SceneObject* pointer = SpawnAsset("Prefabs/CardPointer", card.transform().Position() + Vector3{0, 0, 0.5f});
         if (pointer == nullptr) {
@@ -185,6 +188,7 @@ void BattleInput::OnCardHitDrop(CardView& card, Vector3 delta, platform::Vector2
     if (!PlayerMayAct() || card.Card == nullptr || !card.Card->AbleToAttack()) {
         return;
     }
+    _hall.Idle().SetIdle(true);
     BattleModel* model = _hall.Model();
     const Vector3 p = card.transform().Position() + delta;
     const auto slot = model->Position().Locate(card.Card->Id);
