@@ -17,7 +17,9 @@
 #include "map/map_icon_assets.hpp"
 #include "map/map_missile_asset.hpp"
 #include "map/map_source.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Resources.hpp"
+#include "platform/sprites/DynamicFont.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/gestures/PolygonCollider2D.hpp"
 #include "platform/io/Log.hpp"
@@ -42,6 +44,11 @@ constexpr std::array<const char*, 13> kRegionNames{
 std::string RegionObjectName(std::size_t index) {
     return index < kRegionNames.size() ? kRegionNames[index] : "Region" + std::to_string(index);
 }
+
+// The region names read dark on every state's colour, in the map's rim colour.
+constexpr const char* RegionNameFont = "Fonts/Stavrel";
+constexpr int RegionNameFontSize = 24;
+constexpr platform::Color RegionNameInk{0x17 / 255.0f, 0x3a / 255.0f, 0x5c / 255.0f, 1.0f};
 
 platform::SceneObject& Place(const char* name, platform::SceneObject& parent, platform::Vector2 at) {
     platform::SceneObject& object = platform::SceneObject::Create(name, &parent);
@@ -86,6 +93,9 @@ MapRegion& BuildRegion(MapObject& parent, const MapRegionSource& source, std::si
 
     platform::SceneObject& name = Place("Name", object, source.Name);
     auto& label = name.AddComponent<TextLabel>();
+    label.SetFont(platform::Engine::Get().Resources().Load<platform::DynamicFont>(RegionNameFont));
+    label.SetFontSize(RegionNameFontSize);
+    label.SetColor(RegionNameInk);
     label.SetHorizontal(HorizontalAlignment::Center);
     label.SetVertical(VerticalAlignment::Center);
     region.Name = &label;

@@ -18,6 +18,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "tests/map/MapSceneTest.hpp"
+#include "tests/map/mid_game_world.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/meshes/CurveMesh.hpp"
 
@@ -86,14 +87,6 @@ protected:
 
     static std::vector<Region>& World() { return GameSession::Current()->World().Regions; }
     MapRegion& RegionAt(int i) { return *map->RegionAt(i); }
-    static Missile Flight(int origin, int target, int launched, int hit) {
-        Missile missile;
-        missile.Origin = origin;
-        missile.Target = target;
-        missile.LaunchedTurn = launched;
-        missile.HitTurn = hit;
-        return missile;
-    }
 
     MapController* map = nullptr;
 };

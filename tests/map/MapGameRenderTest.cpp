@@ -13,7 +13,8 @@
 #include "tests/map/MapRenderScene.hpp"
 #include "tests/map/mid_game_world.hpp"
 #include "tests/support/expect_golden.hpp"
-#include "ui/controls/KText.hpp"
+#include "platform/render/Renderer.hpp"
+#include "ui/text/TextLabelBase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ protected:
     }
 };
 
-// Text stays out of the pictures: the names and incomes have no font here and the badges'
-// numbers are hidden.
+// Text stays out of the pictures (glyphs change between font library versions): the names,
+// incomes and badges' numbers are drawn by no renderer.
 TEST_P(MapGameRenderTest, AMidGameMapShowsPinsIconsAndTwoMissiles) {
     MapRenderScene scene(GetParam());
     GameSession::SetCurrent(std::make_unique<GameSession>());
@@ -56,10 +57,13 @@ TEST_P(MapGameRenderTest, AMidGameMapShowsPinsIconsAndTwoMissiles) {
     map.SetEnableEnvironment(true);
     map.SnapToRegion(*map.RegionAt(1), 1.0f, false);
     EXPECT_EQ(map.Missiles().size(), 2u);
-    for (const auto& missile : map.Missiles()) {
-        missile->TextLabel()->SetVisible(false);
-    }
     scene.Frames(100);
+    for (TextLabelBase* label : scene.Engine().Scenes().FindObjectsOfType<TextLabelBase>()) {
+        for (platform::Renderer* renderer : label->Object().GetComponents<platform::Renderer>()) {
+            renderer->SetEnabled(false);
+        }
+    }
+    scene.Frames(1);
     platform::ExpectMatchesGolden(scene.Picture(), Golden("map_midgame_pins_icons_missiles"));
 }
 

@@ -2,6 +2,8 @@
 #include "core/world/Missile.hpp"
 #include "core/world/RegionEvent.hpp"
 #include "map/MapPin.hpp"
+#include "map/dialogs/MapRegionInfo.hpp"
+#include "ui/text/TextLabel.hpp"
 #include "platform/gestures/TapGesture.hpp"
 #include "platform/io/errors.hpp"
 #include "tests/map/screen/WorldMapFixture.hpp"
@@ -122,6 +124,37 @@ TEST_F(WorldMapTest, OnlyTheExcludedRegionDiffersFromTheRest) {
         }
     }
 }
+
+// A finger lands where the player sees a pin or a region name, as the script runner's taps
+// do: the capital the map opens on lies clear of the head-up display at both shapes.
+class WorldMapFingerTest : public WorldMapFixture, public ::testing::WithParamInterface<ScreenShape> {
+protected:
+    WorldMapFingerTest() : WorldMapFixture(GetParam()) {}
+};
+
+TEST_P(WorldMapFingerTest, ThePinOpensTheRegionInformationAndAForeignNameTheInvasion) {
+    Alpha::WorldMap& map = OpenMap();
+    Seconds(1.5f);  // the pins flip in after the fade
+    Alpha::MapRegion& capital = *map.Controller()->RegionAt(Session().World().HomeIndex());
+    Tap(WorldOf(capital.PinObject->Object()));
+    Frames(2);
+    Alpha::Dialog* info = OpenDialog();
+    ASSERT_NE(info, nullptr) << "the capital's pin opened nothing";
+    EXPECT_EQ(info->Object().Name(), Alpha::MapRegionInfo::ObjectName);
+    Answer(DialogResult::Cancel);
+
+    const int foreign = FirstWithState(States::Available);
+    Alpha::MapRegion& neighbour = *map.Controller()->RegionAt(foreign);
+    map.Controller()->SnapToRegion(neighbour, 1.0f, false);
+    Frames(2);
+    Tap(WorldOf(neighbour.Name->Object()));
+    Frames(2);
+    ASSERT_NE(OpenDialog(), nullptr) << "the neighbour's name opened nothing";
+    EXPECT_EQ(Session().ActiveRegion, &WorldRegion(foreign));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WorldMapFingerTest, ::testing::Values(DesignShape, PhoneShape, TabletShape),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Testing
