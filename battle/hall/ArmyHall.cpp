@@ -407,6 +407,7 @@ void ArmyHall::LoadExitControl() {
         }
     });
     _exitControl->AnimateIn(0);
+    _autoBattleLesson.Bind(*_exitControl);
 }
 
 // From army building into the battle: the picker has left.
@@ -469,10 +470,8 @@ void ArmyHall::ShowTurn() {
     }
     _drawnTurn = state;
     _idleHint.SetIdle(player);
-    if (player && Profile().AutobattleTutorialEnabled() && !HeroProtected() && _exitControl != nullptr &&
-        _model->Position().Side(PlayerSide).MaxPower >= 6) {
-        Profile().SetAutobattleTutorialEnabled(false);
-        TutorialControl::Instance().AddStep(44, false, _exitControl->OpenButton->transform().Position(), true, {}, {});
+    if (player && !HeroProtected()) {
+        _autoBattleLesson.OnPlayerTurn(_model->Position().Side(PlayerSide).MaxPower);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/hall/AutoBattleClock.hpp"
+#include "battle/hall/AutoBattleLesson.hpp"
 #include "battle/hall/BattleInput.hpp"
 #include "battle/hall/BattleResultPanel.hpp"
 #include "battle/hall/IdleHint.hpp"
@@ -166,6 +167,7 @@ private:
     BattleResultPanel _result;
     IdleHint _idleHint;
     AutoBattleClock _autoBattle;
+    AutoBattleLesson _autoBattleLesson;
     bool _isManage = false;
     bool _forcedInvasion = false;
     bool _isRaining = false;
