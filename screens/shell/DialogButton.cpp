@@ -114,7 +114,8 @@ void DialogButton::UpdateCost(int cost) {
         float countWidth = 0.0f;
         if (_count != nullptr) {
             _count->SetText(Help::FormatMoney(_cost));
-            _count->transform().SetLocalPosition({(iconWidth - labelWidth) / 2.0f, -4, -4});
+            // On the caption's line: with our fonts a lower price read as dropped below it.
+            _count->transform().SetLocalPosition({(iconWidth - labelWidth) / 2.0f, TextOffsetY, -4});
             countWidth = Width(_count);
             width += countWidth + 10.0f;
         }
