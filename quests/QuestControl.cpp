@@ -1,7 +1,9 @@
 #include "quests/QuestControl.hpp"
 
 #include "core/LangLibrary.hpp"
+#include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
+#include "framework/core/notifications/LocalNotifications.hpp"
 #include "game/root/SoundManager.hpp"
 #include "game/root/actions/ActionCallFunc.hpp"
 #include "game/root/actions/ActionEaseOf.hpp"
@@ -22,6 +24,7 @@
 #include "quests/panel_parts.hpp"
 #include "quests/upper_text.hpp"
 #include "screens/shell/BackButtonHelper.hpp"
+#include "screens/shell/TutorialControl.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Audio.hpp"
 #include "ui/Palette.hpp"
@@ -216,8 +219,16 @@ void QuestControl::ApplyVisible(bool visible, bool animate, Callback callback) {
 
 void QuestControl::AfterOpening() {
     _inProgress = false;
-    // The quest lesson (tutorial steps 56 and 57, then the notification permission) waits
-    // for the tutorial presenter to be part of the build; the profile's flag stays set.
+    Player& player = Player::RealPlayer();
+    if (!player.QuestsTutorialEnabled()) {
+        return;
+    }
+    player.SetQuestsTutorialEnabled(false);
+    TutorialControl& tutor = TutorialControl::Instance();
+    tutor.AddStep(56);
+    // The second lesson promises a reminder of the next day's quests, so the permission for
+    // notifications is asked when the player has read it.
+    tutor.AddStep(57, [] { Ostra::LocalNotifications::RequestPermissions(); });
 }
 
 void QuestControl::AfterClosing() {

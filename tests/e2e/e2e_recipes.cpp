@@ -186,15 +186,15 @@ const std::vector<Recipe>& Recipes() {
              GameSession::SetCurrent(nullptr);
              return saved;
          }},
-        // A campaign saved on the Police's petition at home, its lessons and the report's seen,
-        // the petition's star on no; 50 stars, and today's quests with 29 of 30 petitions
-        // answered yes, so that yes completes the first quest when the map opens.
+        // A campaign saved on the Police's petition at home, its lessons and the report's seen
+        // but not the quests', the petition's star on no; 50 stars, and today's quests with 29
+        // of 30 petitions answered yes, so that yes completes the first quest when the map
+        // opens.
         {"campaign-quest-one-short",
          [](Player& player) {
              MapPlayer(player);
              player.SetRedCrossesTutorialEnabled(false);
              player.SetGreenCrossesTutorialEnabled(false);
-             player.SetQuestsTutorialEnabled(false);
              player.SetStarCoins(50);
              SaveTodaysQuests({24, 43, 39}, [&player](QuestManager& manager) {
                  player.SetYesAnswers(29);

@@ -7,6 +7,7 @@
 #include "quests/QuestControlBar.hpp"
 #include "quests/QuestControlItem.hpp"
 #include "quests/QuestPanelNeighbour.hpp"
+#include "screens/shell/TutorialControl.hpp"
 #include "tests/quests/QuestScreenTest.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/KText.hpp"
@@ -50,6 +51,21 @@ TEST_F(QuestControlTest, ItIsBuiltClosedBeyondTheRightEdgeWithItsButtonHidden) {
         EXPECT_FLOAT_EQ(panel.Item(slot).transform().LocalPosition().y, rows[slot]);
     }
     EXPECT_EQ(panel.Object().FindChild("Back/caption")->GetComponent<KText>()->Text(), "DAILY QUESTS");
+}
+
+TEST_F(QuestControlTest, TheFirstOpeningTeachesTheQuestsOnce) {
+    Player::RealPlayer().SetQuestsTutorialEnabled(true);
+    Open();
+    EXPECT_FALSE(Player::RealPlayer().QuestsTutorialEnabled());
+    TutorialControl* tutor = TutorialControl::Current();
+    ASSERT_NE(tutor, nullptr);
+    ASSERT_EQ(tutor->Steps.size(), 1u) << "the first lesson is on screen, the second waits";
+    EXPECT_EQ(tutor->Steps.front().Text, "New quests arrive every day. Allow notifications and I will remind you.");
+    EXPECT_TRUE(tutor->Steps.front().CallBack) << "the permission is asked when the second lesson is read";
+
+    Panel().Hide(false);
+    Open();
+    EXPECT_EQ(tutor->Steps.size(), 1u) << "no lesson again";
 }
 
 TEST_F(QuestControlTest, ARowWithoutAQuestShowsOnlyTheWaitingLabel) {
