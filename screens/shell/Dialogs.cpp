@@ -233,7 +233,8 @@ KGUI& Dialogs::CreateHint(const std::string& icon, const std::string& text) {
     KText& label = platform::SceneObject::Create("Text", &hint.Object()).AddComponent<KText>();
     label.Object().SetLayer(Dialog::LAYER);
     label.SetSortingOrder(Dialog::ORDER);
-    label.transform().SetLocalPosition({0, -5, -4});
+    // Level with the icon's middle: lower, our bold digits read as sunk in the row.
+    label.transform().SetLocalPosition({0, 2, -4});
     label.FontPath = "Fonts/Stavrel";
     label.SetFontSize(45);
     label.SetColor(Color::Black());
