@@ -153,6 +153,16 @@ TEST_P(WorldMapFingerTest, ThePinOpensTheRegionInformationAndAForeignNameTheInva
     EXPECT_EQ(Session().ActiveRegion, &WorldRegion(foreign));
 }
 
+TEST_P(WorldMapFingerTest, TheCapitalsNameZoomsIntoItsAudience) {
+    Alpha::WorldMap& map = OpenMap();
+    Seconds(1.5f);
+    Tap(WorldOf(map.Controller()->RegionAt(Session().World().HomeIndex())->Name->Object()));
+    Seconds(1.5f);
+    EXPECT_EQ(OpenDialog(), nullptr) << "the name is no part of the pin";
+    EXPECT_NE(Screen("FractionsPanel"), nullptr);
+    EXPECT_EQ(Map(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldMapFingerTest, ::testing::Values(DesignShape, PhoneShape, TabletShape),
                          [](const auto& info) { return std::string(info.param.name); });
 
