@@ -138,6 +138,15 @@ const std::vector<Recipe>& Recipes() {
              GameSession::SetCurrent(nullptr);
              return saved;
          }},
+        // A first campaign on the map right after the home invasion: the map's lessons and
+        // the first audience still ahead.
+        {"map-lessons",
+         [](Player& player) {
+             player.SetGDPRAccepted(true);
+             player.SetHomeInvasionTutorialEnabled(false);
+             player.SetCurrentState(Player::SessionState::Campaign);
+             return SaveCampaignOn(GameSession::States::Map, [](World& world) -> Region& { return world.Home(); });
+         }},
         // Campaigns saved on the map of a player past the first audience and the war lesson,
         // for the map's own script: with a region taken beside the capital; with a popular
         // passion pending at home; with a missile from the first foreign neighbour that hit
