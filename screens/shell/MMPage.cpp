@@ -13,12 +13,16 @@
 #include "services/social/FBHelper.hpp"
 #include "ui/controls/ContextButton.hpp"
 #include "ui/controls/KText.hpp"
+#include "ui/controls/fit_text.hpp"
 
 #include <algorithm>
 #include <cctype>
 
 namespace Alpha {
 namespace {
+
+// The share of the screen's width a page's header may take.
+constexpr float HeaderWidthOfScreen = 0.9f;
 
 bool LoggedIn() {
     return platform::sdk::FacebookSdk::Instance().IsLoggedIn();
@@ -65,6 +69,8 @@ KText& MMPage::CreateHeader(const std::string& text) {
     header.SetColor(platform::Color::White());
     header.SetText(Upper(text));
     header.Load();
+    // A long title in capitals ("ACHIEVEMENTS") would reach the phone's edges.
+    FitFontToWidth(header, HeaderWidthOfScreen * Help::ScreenSize().x);
     Header = &header;
     return header;
 }

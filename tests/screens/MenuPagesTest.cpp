@@ -7,6 +7,7 @@
 #include "framework/core/profile/GooglePlayAppProfile.hpp"
 #include "game/root/AppDelegate.hpp"
 #include "game/root/SceneController.hpp"
+#include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
@@ -273,6 +274,16 @@ TEST_F(MenuPagesTest, TheAchievementsPageListsEveryAchievementWithThePlatformBut
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), GameCenter::Achievements().Count());
     EXPECT_NEAR(Get("Menu/MenuPage/BackButton").transform().LocalPosition().x, 420.0f, 0.01f);
+    // "ACHIEVEMENTS" in the header's own size would reach the phone's edges.
+    EXPECT_LE(Get("Menu/MenuPage/Header").GetComponent<KText>()->Size().x, 0.9f * Help::ScreenSize().x);
+}
+
+TEST_F(MenuPagesTest, TheLinksCaptionsFitTheirLowButtons) {
+    OpenPage(MainMenuPages::Options);
+    for (const char* link : {"Menu/MenuPage/PrivacyPolicyButton", "Menu/MenuPage/TermsOfUseButton"}) {
+        const auto* button = Get(link).GetComponent<KSlicedButton>();
+        EXPECT_LE(button->Label()->Size().y, 0.8f * button->Size().y) << link << ": room above and below";
+    }
 }
 
 // The graphics button flips to its other look and cannot be pressed during the flip; twice

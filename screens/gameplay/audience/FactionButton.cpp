@@ -18,6 +18,7 @@
 #include "ui/controls/KSprite.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/child_control.hpp"
+#include "ui/controls/fit_text.hpp"
 #include "ui/meshes/RectMesh.hpp"
 #include "ui/meshes/Triangle.hpp"
 #include "ui/meshes/flat_mesh.hpp"
@@ -87,10 +88,7 @@ void FactionButton::Load(Alpha::Faction& shown) {
     label.SetColor(platform::Color::Black());
     label.Load();
     // A long name ("Rights Defenders") is set a little smaller rather than run past the sides.
-    const float room = SIZE - 2 * LabelPadding;
-    if (const float width = label.Size().x; width > room) {
-        label.SetFontSize(static_cast<int>(static_cast<float>(label.FontSize()) * room / width));
-    }
+    FitFontToWidth(label, SIZE - 2 * LabelPadding);
     SetLabel(&label);
 
     LoadStatus();
