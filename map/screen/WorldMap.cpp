@@ -29,32 +29,29 @@
 #include "map/map_actions.hpp"
 #include "map/screen/map_popups.hpp"
 #include "map/screen/map_tutorials.hpp"
+#include "map/screen/map_strike.hpp"
 #include "map/screen/region_event_answers.hpp"
+#include "map/screen/scenario_button.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/gestures/TapGesture.hpp"
 #include "platform/gestures/TouchManager.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
-#include "quests/ScenarioDialog.hpp"
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/gameplay/IArmyHall.hpp"
 #include "screens/gameplay/avatar/AvatarMessage.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
 #include "screens/gameplay/hud/VungleButton.hpp"
-#include "screens/shell/Dialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/TutorialControl.hpp"
 #include "screens/shell/TutorialHand.hpp"
 #include "screens/turn/queue_dialog.hpp"
-#include "ui/Atlases.hpp"
-#include "ui/Palette.hpp"
 #include "ui/animations/Animations.hpp"
 #include "ui/controls/CounterButton.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KSpriteButton.hpp"
-#include "ui/controls/child_control.hpp"
 
 #include <algorithm>
 
@@ -143,7 +140,7 @@ void WorldMap::Load(World& world, bool endTurn, int lastAudienceRegion, bool ani
         BindRegions(world);
     }
     if (GameSession* session = GameSession::Current(); session != nullptr && session->Scenario() != nullptr) {
-        CreateScenarioButton(animateIn);
+        _scenarioButton = platform::WeakHandle<KSpriteButton>(ScenarioButton::Create(animateIn));
     }
     if (_controller != nullptr) {
         PaintChangedRegions(world);
@@ -254,37 +251,6 @@ void WorldMap::OpenRegionInfo(Region& region) {
         map->OnRegionSelected(*dialog->MapRegion, *dialog->Region);
     });
     QueueDialog(info);
-}
-
-void WorldMap::CreateScenarioButton(bool animateIn) {
-    Gameplay* root = Gameplay::Instance();
-    KSlicedSprite* panel = root != nullptr ? root->TopPanel() : nullptr;
-    const GameSession* session = GameSession::Current();
-    if (panel == nullptr) {
-        platform::Log::Error("The world map's scenario button has no top panel to stand on");
-        return;
-    }
-    auto& button = AddChildControl<KSpriteButton>(panel->Object(), ScenarioButtonName, {0, 0, 0});
-    button.CollectionPath = Atlases::Gameplay;
-    button.NormalSpritePath = "ScenarioTask";
-    button.SetNormalColor(Opaque);
-    button.DisabledColor = Opaque;
-    button.SetText("");
-    button.Load();
-    if (animateIn) {
-        button.SetColor(Palette::WhiteTransparent);
-    }
-    const platform::Vector2 size = button.Size();
-    const float x = Help::TargetScreenSize().x - size.x / 2 - 10;
-    const float y = panel->Object().transform().Position().y - size.y / 2 + 10;
-    button.Object().transform().SetPosition({x, y, -10});
-    const Scenario* scenario = session->Scenario();
-    button.OnPressed.Add([scenario](KButton&) {
-        if (DialogsPool* pool = DialogsPool::Current()) {
-            pool->ShowDialog(ScenarioDialog::Show(*scenario));
-        }
-    });
-    _scenarioButton = platform::WeakHandle<KSpriteButton>(&button);
 }
 
 void WorldMap::PaintChangedRegions(World& world) {
@@ -446,21 +412,11 @@ bool WorldMap::ProcessMissiles() {
     Region* target = &regions[static_cast<std::size_t>(data.Target)];
     Region* origin = &regions[static_cast<std::size_t>(data.Origin)];
     const platform::WeakHandle<WorldMap> self(this);
-    const platform::WeakHandle<MapMissile> rocket(missile);
-    Play(*missile,
-         InTurn(Wait(0.8f),
-                AtOnce(Eased<ActionEaseSinIn>(std::make_unique<MapMissile::ActionFactorTo>(1.0f, 0.6f)),
-                       InTurn(Wait(0.3f), Eased<ActionEaseSinOut>(std::make_unique<MapMissile::ActionOpacityTo>(0.0f, 0.3f)))),
-                Then([self, target, origin, data] {
-                    if (WorldMap* map = self.Get()) {
-                        map->StartCardBattle(*target, data, origin);
-                    }
-                }),
-                Then([rocket] {
-                    if (MapMissile* hit = rocket.Get()) {
-                        platform::Destroy(&hit->Object());
-                    }
-                })));
+    PlayStrike(*missile, [self, target, origin, data] {
+        if (WorldMap* map = self.Get()) {
+            map->StartCardBattle(*target, data, origin);
+        }
+    });
     return true;
 }
 
@@ -570,31 +526,19 @@ void WorldMap::OnRegionSelected(MapRegion& mapRegion, Region& dataRegion) {
         }));
         return;
     }
-    bool queued = false;
     Region* region = &dataRegion;
-    for (const RegionEvent& event : std::vector<RegionEvent>(dataRegion.Events)) {
-        const int faction = event.Faction;
-        const auto found = std::find_if(dataRegion.Factions.begin(), dataRegion.Factions.end(),
-                                        [faction](const auto& f) { return f != nullptr && f->Id == faction; });
-        if (found == dataRegion.Factions.end()) {
-            continue;
-        }
-        if (event.Type == RegionEvent::Types::WarStarted) {
-            QueueDialog(Dialogs::StartWar(**found, [self, region, faction](DialogResult result) {
-                if (WorldMap* map = self.Get()) {
-                    map->OnWarAnswered(*region, faction, result);
-                }
-            }));
-            queued = true;
-        } else if (event.Type == RegionEvent::Types::PopularPassion) {
-            QueueDialog(Dialogs::PopularPassion(**found, [self, region, faction](DialogResult result) {
-                if (WorldMap* map = self.Get()) {
-                    map->OnPassionAnswered(*region, faction, result);
-                }
-            }, -1));
-            queued = true;
-        }
-    }
+    const bool queued = RegionEventAnswers::Ask(
+        dataRegion,
+        [self, region](int faction, DialogResult result) {
+            if (WorldMap* map = self.Get()) {
+                map->OnWarAnswered(*region, faction, result);
+            }
+        },
+        [self, region](int faction, DialogResult result) {
+            if (WorldMap* map = self.Get()) {
+                map->OnPassionAnswered(*region, faction, result);
+            }
+        });
     if (queued) {
         // The region is entered by a later tap; meanwhile the open dialogs hold the back key.
         IsLocked = false;
@@ -763,8 +707,7 @@ void WorldMap::DestroyScenarioButton() {
         return;
     }
     _scenarioButton = {};
-    platform::SceneObject* object = &button->Object();
-    Animations::ApplyColor(*button, Palette::WhiteTransparent, 0, [object] { platform::Destroy(object); });
+    ScenarioButton::FadeOutAndDestroy(*button);
 }
 
 void WorldMap::Unsubscribe() {

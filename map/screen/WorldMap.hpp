@@ -37,7 +37,6 @@ public:
     static constexpr const char* ObjectName = "TheMap";
     static constexpr float FadeSeconds = 0.5f;
     static constexpr float ZoomSeconds = 0.8f;
-    static constexpr const char* ScenarioButtonName = "ScenarioButton";
     static constexpr const char* WindowOpenSfx = "Audio/SFX/window_open";
 
     // The gameplay root's map factory: a new "TheMap" under `parent`, loaded.
@@ -94,7 +93,6 @@ private:
     void BindRegions(World& world);
     void BindRegion(int index, MapRegion& mapRegion, Region& dataRegion);
     void OpenRegionInfo(Region& region);
-    void CreateScenarioButton(bool animateIn);
     void PaintChangedRegions(World& world);
     void FadeInCompleted();
     void EnterRegion(MapRegion& mapRegion);

@@ -7,6 +7,9 @@
 #include "core/world/Region.hpp"
 #include "core/world/reputation_pattern.hpp"
 #include "screens/gameplay/Gameplay.hpp"
+#include "screens/shell/Dialogs.hpp"
+#include "screens/shell/PopupDialog.hpp"
+#include "screens/turn/queue_dialog.hpp"
 
 #include <algorithm>
 #include <array>
@@ -72,6 +75,26 @@ bool Passion(Region& region, int faction, DialogResult result) {
         root->Rules().UpdateFactionsEvents(region);
     }
     return true;
+}
+
+bool Ask(Region& region, const Answer& onWar, const Answer& onPassion) {
+    bool queued = false;
+    for (const RegionEvent& event : std::vector<RegionEvent>(region.Events)) {
+        const int faction = event.Faction;
+        Faction* asked = FactionOf(region, faction);
+        if (asked == nullptr) {
+            continue;
+        }
+        if (event.Type == RegionEvent::Types::WarStarted) {
+            QueueDialog(Dialogs::StartWar(*asked, [onWar, faction](DialogResult result) { onWar(faction, result); }));
+            queued = true;
+        } else if (event.Type == RegionEvent::Types::PopularPassion) {
+            QueueDialog(Dialogs::PopularPassion(
+                *asked, [onPassion, faction](DialogResult result) { onPassion(faction, result); }, -1));
+            queued = true;
+        }
+    }
+    return queued;
 }
 
 }  // namespace Alpha::RegionEventAnswers
