@@ -362,6 +362,13 @@ void ArmyHall::LoadArmies() {
     board.Side(EnemySide).SetView(_enemyViews.get());
     _input.BindAll();
     platform::WeakHandle<ArmyHall> self(this);
+    for (const bool player : {true, false}) {
+        (player ? _playerViews : _enemyViews)->OnPlayedByAI = [self, player](CardView& view) {
+            if (ArmyHall* hall = self.Get()) {
+                hall->_input.BindPartyCard(view, player);
+            }
+        };
+    }
     _model->OnEnded = [self](bool won) {
         if (ArmyHall* hall = self.Get()) {
             hall->OnBattleEnded(won);
@@ -484,19 +491,6 @@ void ArmyHall::Update() {
     _model->Update(seconds);
     if (_battleEnded) {
         return;
-    }
-    // The AI's played cards leave its hand face down: they turn over and fly to their slot.
-    for (int slot = 0; slot < ArmyPartyView::LENGTH; ++slot) {
-        CardView* view = _enemyParty->Cards[static_cast<std::size_t>(slot)];
-        if (view != nullptr && view->IsFlipped()) {
-            view->Reveal();
-            _input.BindPartyCard(*view, false);
-            view->transform().SetLocalRotation(platform::Quaternion::Identity());
-            view->transform().SetLocalScale({1, 1, 1});
-            const Vector3 at = _enemyParty->transform().Position() + ArmyPartyView::SlotOffset(slot);
-            view->RunAction(std::make_shared<ActionEaseExponentialOut>(
-                std::make_unique<ActionPositionTo>(Vector3{at.x, at.y, at.z - 0.1f}, AI_PLAY_TIME)));
-        }
     }
     if (_shownState != State()) {
         _shownState = State();
@@ -862,13 +856,16 @@ void ArmyHall::CloseResult() {
 
 // The gameplay backdrop comes back over the battle's map, which then goes. The map is the
 // root's child, not the hall's, so it outlives the hall for the fade; it goes on the
-// root's clock, since a later fade of the backdrop drops the earlier one's completion.
+// root's clock, since a later fade of the backdrop drops the earlier one's completion. The
+// world map keeps the backdrop away: brought in after the map has opened, it would cover it.
 void ArmyHall::FadeBackIn() {
     Gameplay* root = Gameplay::Instance();
     if (root == nullptr) {
         return;
     }
-    root->ShowBack({});
+    if (GameSession* session = GameSession::Current(); session == nullptr || session->State != GameSession::States::Map) {
+        root->ShowBack({});
+    }
     platform::WeakHandle<MapAsBackground> back(_battleBack);
     _battleBack = nullptr;
     root->DelayedInvoke(

@@ -52,8 +52,6 @@ public:
     static constexpr float RESULT_TIME = 3.0f;
     // Seconds the gameplay backdrop takes to come back.
     static constexpr float BACK_FADE_TIME = 1.5f;
-    // Seconds an AI's card flies from its hand to its slot.
-    static constexpr float AI_PLAY_TIME = 0.6f;
 
     ~ArmyHall() override;
 

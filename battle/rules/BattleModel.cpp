@@ -243,9 +243,19 @@ void BattleModel::DoAIPlayCard(int side, int handPosition, int slot, const Abili
     }
     army.SetPower(army.Power() - card->Data().Cost);
     std::optional<Card> played = army.TakeFromHand(handPosition);
-    const CardId id = army.InsertIntoParty(slot, std::move(*played)).Id;
+    Card& placed = army.InsertIntoParty(slot, std::move(*played));
+    const CardId id = placed.Id;
     _busy = true;
-    Abilities::OnCardPlay(Context(), id, OtherSide(side), &abilitiesData, Settle(Mover::AI));
+    if (!army.View) {
+        Abilities::OnCardPlay(Context(), id, OtherSide(side), &abilitiesData, Settle(Mover::AI));
+        return;
+    }
+    // Shown, the card's abilities strike the targets the search planned once it has landed.
+    army.View->FlyFromHand(placed, slot, [this, alive = std::weak_ptr<int>(_alive), id, side, data = abilitiesData] {
+        if (!alive.expired() && !_ended) {
+            Abilities::OnCardPlay(Context(), id, OtherSide(side), &data, Settle(Mover::AI));
+        }
+    });
 }
 
 void BattleModel::DoAIHit(int side, int sourceSlot, UnitRef target) {

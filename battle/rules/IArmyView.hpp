@@ -2,6 +2,8 @@
 
 #include "battle/rules/UnitRef.hpp"
 
+#include <functional>
+
 namespace Alpha {
 
 class Card;
@@ -26,6 +28,9 @@ public:
     virtual void RemoveFromParty(int slot, Card& card) = 0;
     // Places the card's view on its slot, at once or over `seconds` with an ease-out.
     virtual void MoveToSlot(Card& card, int slot, float seconds) = 0;
+    // A card the AI has just played into the party flies there from the hand (an enemy's
+    // turning face up on the way); `landed` runs once it has settled on its slot.
+    virtual void FlyFromHand(Card& card, int slot, std::function<void()> landed) = 0;
 };
 
 }  // namespace Alpha

@@ -8,7 +8,14 @@
 #include "battle/views/CardViews.hpp"
 #include "battle/views/battle_effects.hpp"
 #include "game/root/actions/ActionEaseOf.hpp"
+#include "game/root/actions/ActionScaleTo.hpp"
+#include "game/root/actions/ActionSequence.hpp"
 #include "game/root/actions/ActionTo.hpp"
+#include "game/root/actions/ActionUnion.hpp"
+#include "battle/views/action_steps.hpp"
+#include "platform/engine/WeakHandle.hpp"
+#include "ui/animations/Animations.hpp"
+#include "ui/controls/child_control.hpp"
 
 namespace Alpha {
 
@@ -88,6 +95,56 @@ void ArmyViews::MoveToSlot(Card& card, int slot, float seconds) {
         return;
     }
     view->RunAction(std::make_shared<ActionEaseExponentialOut>(std::make_unique<ActionPositionTo>(at, seconds)));
+}
+
+void ArmyViews::FlyFromHand(Card& card, int slot, std::function<void()> landed) {
+    auto* view = dynamic_cast<CardView*>(card.View.Get());
+    if (view == nullptr || _party == nullptr) {
+        if (landed) {
+            landed();
+        }
+        return;
+    }
+    if (OnPlayedByAI) {
+        OnPlayedByAI(*view);
+    }
+    view->SetCostVisible(false);
+    view->transform().SetLocalScale({1, 1, 1});
+    if (_isPlayer) {
+        view->RunAction(std::make_shared<ActionEaseExponentialOut>(std::make_unique<ActionScaleTo>(CARRIED_SCALE, 0.5f)));
+    } else {
+        // Half a turn over, its face shows.
+        platform::WeakHandle<CardView> turned(view);
+        Animations::VerticalFlip(
+            *view, 0,
+            [turned] {
+                if (CardView* live = turned.Get()) {
+                    live->Reveal();
+                }
+            },
+            {}, CARRIED_SCALE);
+    }
+    // In front of the other cards while it flies; back in its row once it has landed.
+    const platform::Vector3 at = _party->transform().Position() + ArmyPartyView::SlotOffset(slot) + platform::Vector3{0, 0, -15.1f};
+    platform::WeakHandle<CardView> flown(view);
+    view->RunAction(std::make_shared<ActionSequence>(
+        std::make_unique<ActionUnion>(
+            std::make_unique<ActionEaseExponentialOut>(std::make_unique<ActionPositionTo>(at, FLIGHT_TIME)),
+            std::make_unique<ActionEaseExponentialOut>(std::make_unique<ActionRotateTo>(platform::Vector3{}, FLIGHT_TIME))),
+        CallStep([flown] {
+            if (CardView* live = flown.Get()) {
+                live->PlaySFX(CardView::SFX::Play);
+            }
+        }),
+        std::make_unique<ActionEaseBounceOut>(std::make_unique<ActionScaleTo>(1.0f, SETTLE_TIME)),
+        CallStep([flown, landed = std::move(landed)] {
+            if (CardView* live = flown.Get()) {
+                MoveLocal(*live, {0, 0, 15});
+            }
+            if (landed) {
+                landed();
+            }
+        })));
 }
 
 }  // namespace Alpha

@@ -2,6 +2,8 @@
 
 #include "battle/rules/IArmyView.hpp"
 
+#include <functional>
+
 namespace Alpha {
 
 class ArmyHandView;
@@ -31,6 +33,16 @@ public:
     void AddToParty(int slot, Card& card) override;
     void RemoveFromParty(int slot, Card& card) override;
     void MoveToSlot(Card& card, int slot, float seconds) override;
+    void FlyFromHand(Card& card, int slot, std::function<void()> landed) override;
+
+    // Seconds of the flight to the slot, and of the settling bounce after it.
+    static constexpr float FLIGHT_TIME = 0.6f;
+    static constexpr float SETTLE_TIME = 0.4f;
+    // The card is carried this much larger than on the slot.
+    static constexpr float CARRIED_SCALE = 1.2f;
+
+    // A card the AI played enters the party: the screen gives its view the party's input.
+    std::function<void(CardView&)> OnPlayedByAI;
 
 private:
     bool _isPlayer;

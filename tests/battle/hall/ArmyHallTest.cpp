@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -275,6 +276,66 @@ TEST_F(ArmyHallTest, ABlowThatLandsOnTheEnemyHeroCountsItsDamageOnce) {
     ASSERT_TRUE(Settled(hall));
     EXPECT_EQ(EnemyArmy(hall).Hero.HP(), hp - atk);
     EXPECT_EQ(Player::RealPlayer().DamageDealtToHeroes(), dealt + atk);
+}
+
+// The card's place on its slot, as the party lays its cards out.
+bool OnItsSlot(const Alpha::ArmyPartyView& party, int slot, const Alpha::CardView& view) {
+    const platform::Vector3 at = party.transform().Position() + Alpha::ArmyPartyView::SlotOffset(slot);
+    const platform::Vector3 is = view.transform().Position();
+    return std::fabs(is.x - at.x) < 0.5f && std::fabs(is.y - at.y) < 0.5f && std::fabs(is.z - (at.z - 0.1f)) < 0.5f &&
+           std::fabs(view.transform().LocalScale().x - 1.0f) < 0.01f;
+}
+
+TEST_F(ArmyHallTest, ACardTheAIPlaysFliesOntoItsSlotBeforeItsAbilitiesStrike) {
+    Session().ArmyRest = 0;
+    ArmyHall& hall = NewHall();
+    hall.LoadBattle(Foreign(), false, nullptr);
+    ASSERT_TRUE(StartAttack(hall));
+    for (const int side : {Alpha::PlayerSide, Alpha::EnemySide}) {
+        SCOPED_TRACE(side == Alpha::PlayerSide ? "auto-battle" : "the enemy");
+        Alpha::Army& army = hall.Model()->Position().Side(side);
+        Alpha::ArmyPartyView& party = side == Alpha::PlayerSide ? *hall.PlayerParty() : *hall.EnemyParty();
+        if (side == Alpha::PlayerSide) {
+            hall.OnAutoPressed();
+        }
+        int slot = -1;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                for (slot = 0; slot < Alpha::ArmyPartyView::LENGTH && army.Party.At(slot) == nullptr; ++slot) {
+                }
+                return slot < Alpha::ArmyPartyView::LENGTH;
+            },
+            1200));
+        CardView& view = *party.Cards[static_cast<std::size_t>(slot)];
+        EXPECT_TRUE(hall.Model()->Busy()) << "the played card's abilities wait for its landing";
+        EXPECT_FALSE(OnItsSlot(party, slot, view));
+        ASSERT_TRUE(Settled(hall));
+        EXPECT_TRUE(OnItsSlot(party, slot, view));
+        EXPECT_FALSE(view.IsFlipped()) << "an enemy's card shows its face once it has landed";
+        if (side == Alpha::PlayerSide) {
+            hall.OnAutoPressed();
+            ASSERT_TRUE(Settled(hall));
+            if (hall.State() == ArmyHall::BattleState::PlayerTurn) {
+                hall.OnTurnPressed();
+            }
+        }
+    }
+}
+
+TEST_F(ArmyHallTest, TheMapOpenedAfterABattleIsNotCoveredByTheGameplayBackdrop) {
+    Session().ArmyRest = 0;
+    ArmyHall& hall = NewHall();
+    hall.LoadBattle(Foreign(), false, nullptr);
+    ASSERT_TRUE(StartAttack(hall));
+    Seconds(1.0f);
+    hall.OnExitPressed();
+    ASSERT_TRUE(FramesUntil([&] { return Hall() == nullptr; }, 1200));
+    ASSERT_EQ(log.back(), "TheMap:EndTurn");
+    // The battle's own map, also "Back", has gone by then: this is the gameplay backdrop.
+    Seconds(Alpha::ArmyHall::BACK_FADE_TIME + 0.1f);
+    const platform::SceneObject* backdrop = Find("SceneRoot/Back");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_FALSE(backdrop->ActiveInHierarchy());
 }
 
 }  // namespace
