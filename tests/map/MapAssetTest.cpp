@@ -107,6 +107,9 @@ TEST(MapAssetTest, TheDefaultMapHoldsTheWorldsRegionsWithTheirBordersAndNoWarnin
         EXPECT_TRUE(region.ZoomInCenter.x - half >= low.x && region.ZoomInCenter.x + half <= high.x &&
                     region.ZoomInCenter.y - half >= low.y && region.ZoomInCenter.y + half <= high.y)
             << "zoom square of region " << i;
+        // A finger on the name reaches the region, not its pin: the pins stand on their
+        // point, 64 tall, and half a name's line is 14.
+        EXPECT_GE(region.Name.y - region.Pin.y, 64.0f + 14.0f) << "the name of region " << i << " lies on its pin";
         const auto& neighbours = world.Regions[i].Neighbours;
         for (std::size_t j = i + 1; j < map->Regions.size(); ++j) {
             const float distance = Distance(region, map->Regions[j]);
