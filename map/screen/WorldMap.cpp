@@ -1,8 +1,6 @@
 #include "map/screen/WorldMap.hpp"
 
 #include "core/ButtonStates.hpp"
-#include "core/GameConst.hpp"
-#include "core/LangLibrary.hpp"
 #include "core/events/ConsulStateEvent.hpp"
 #include "core/events/Events.hpp"
 #include "core/profile/Player.hpp"
@@ -31,6 +29,7 @@
 #include "map/screen/map_tutorials.hpp"
 #include "map/screen/map_strike.hpp"
 #include "map/screen/region_event_answers.hpp"
+#include "map/screen/ruler_popup.hpp"
 #include "map/screen/scenario_button.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
@@ -42,7 +41,6 @@
 #include "screens/gameplay/IArmyHall.hpp"
 #include "screens/gameplay/avatar/AvatarMessage.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
-#include "screens/gameplay/hud/VungleButton.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/TutorialControl.hpp"
@@ -50,7 +48,6 @@
 #include "screens/turn/queue_dialog.hpp"
 #include "ui/animations/Animations.hpp"
 #include "ui/controls/CounterButton.hpp"
-#include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 
 #include <algorithm>
@@ -448,23 +445,8 @@ void WorldMap::ShowPopup() {
     if (line.Speaker == nullptr) {
         return;
     }
-    AvatarMessage& message = AvatarMessage::CreatePopup(LangLibrary::GetText(line.TextKey), line.TextColor,
-                                                        line.BackColor, line.Speaker->RulerAvatar);
+    AvatarMessage& message = CreateRulerPopup(line);
     _popupMessage = platform::WeakHandle<AvatarMessage>(&message);
-    Gameplay* root = Gameplay::Instance();
-    KSlicedSprite* panel = root != nullptr ? root->TopPanel() : nullptr;
-    if (panel != nullptr) {
-        message.Object().SetParent(panel->Object().transform().Parent() != nullptr
-                                       ? &panel->Object().transform().Parent()->Object()
-                                       : nullptr,
-                                   false);
-        float y = panel->Object().transform().LocalPosition().y;
-        if (const VungleButton* video = root->VungleButton()) {
-            y -= video->Size().y - 40;
-        }
-        message.Object().transform().SetLocalPosition(
-            {11 - GameConst::GUI_TOP_PANEL_SIZE().x / 2, y - message.Size().y / 2, -10});
-    }
     const platform::WeakHandle<WorldMap> self(this);
     message.ShowPopup([self] {
         WorldMap* map = self.Get();
