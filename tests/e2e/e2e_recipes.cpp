@@ -1,5 +1,6 @@
 #include "tests/e2e/e2e_recipes.hpp"
 
+#include "core/cards/CardsLibrary.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/storage/SerializableValue.hpp"
@@ -179,6 +180,28 @@ const std::vector<Recipe>& Recipes() {
                                                session.HitMissiles.push_back(hit);
                                                break;
                                            }
+                                       }
+                                   });
+         }},
+        // A campaign saved on the map, ready for a first conquest: the army rested, every
+        // home faction at 10 (a budget of 10 cards' cost each and a hero of 60), the starting
+        // cards at the top level, so that Tarzania's army of 40 at level 1 falls; today's
+        // quests count audiences and answers, which a battle leaves alone.
+        {"campaign-army-ready",
+         [](Player& player) {
+             MapPlayer(player);
+             SaveTodaysQuests({11, 12, 24}, [](QuestManager&) {});
+             for (const CardData& card : CardsLibrary::Cards()) {
+                 if (card.AvailableOnStart && !card.IsToken) {
+                     player.SaveCardLevel(card, 5);
+                 }
+             }
+             return SaveCampaignOn(GameSession::States::Map, [](World& world) -> Region& { return world.Home(); },
+                                   [](GameSession& session) {
+                                       session.SetMoney(1'000'000);
+                                       session.ArmyRest = 0;
+                                       for (const auto& faction : session.World().Home().Factions) {
+                                           faction->SetReputation(10);
                                        }
                                    });
          }},
