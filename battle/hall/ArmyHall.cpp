@@ -299,11 +299,14 @@ void ArmyHall::LoadBattleGUI(bool onlyBack) {
         root->HideBottomPanel();
         root->HideBack();
     }
+    // The backdrop lays its gradients out over the screen while it stands at the world's
+    // origin, as behind the menu; under the root (at the screen centre) its map then moves
+    // back by that centre, and the gradients with it.
     platform::SceneObject& back = platform::SceneObject::Create("Back");
-    back.SetParent(root != nullptr ? &root->Object() : &Object(), false);
     _battleBack = &back.AddComponent<MapAsBackground>();
     _battleBack->MoveAround = false;
     _battleBack->StartBackground();
+    back.SetParent(root != nullptr ? &root->Object() : &Object(), false);
     if (MapController* map = _battleBack->Map) {
         map->transform().SetPosition(map->transform().Position() - Help::ScreenCenter());
         if (MapRegion* region = map->RegionAt(_region->ViewId())) {
@@ -350,12 +353,15 @@ void ArmyHall::LoadArmies() {
     _enemyHand->Sort();
     _enemyParty = &AddChildControl<ArmyPartyView>(Object(), "EnemyParty", {0, 330, -3});
     _enemyParty->Load(board.Side(EnemySide).Party, false);
+    // The hand takes its battle place below the party row before its cards arrive: the fan
+    // glides each card to a point fixed when it is laid out, so a hand moved afterwards
+    // would leave its cards standing over the party.
     _playerHand = &AddChildControl<ArmyHandView>(Object(), "PlayerHand", {0, -200, -5});
+    _playerHand->SetMode(true);
+    MoveLocal(*_playerHand, {0, BATTLE_HAND_OFFSET, 0});
     _playerHand->Load(board.Side(PlayerSide).Hand, true);
     _playerParty = &AddChildControl<ArmyPartyView>(Object(), "PlayerParty", {0, -130, -4});
     _playerParty->Load(board.Side(PlayerSide).Party, true);
-    _playerHand->SetMode(true);
-    MoveLocal(*_playerHand, {0, BATTLE_HAND_OFFSET, 0});
     _playerViews = std::make_unique<ArmyViews>(true, _playerHeroView, _playerHand, _playerParty);
     _enemyViews = std::make_unique<ArmyViews>(false, _enemyHeroView, _enemyHand, _enemyParty);
     board.Side(PlayerSide).SetView(_playerViews.get());

@@ -101,6 +101,9 @@ void BattleInput::OnCardDrag(CardView& card, Vector3 delta, platform::Vector2 sc
         } else {
             _hall.Power()->NotEnough();
         }
+        // A card still gliding to its place in the fan is lifted where it stands: the glide
+        // would pull it away from the finger, and out of the slot it is dropped in.
+        card.StopAllActions();
         Vector3 at = card.transform().LocalPosition();
         at.z = -DRAG_Z_OFFSET;
         card.transform().SetLocalPosition(at);
