@@ -24,6 +24,8 @@ RenderSystem::RenderSystem(Engine& engine, RenderDevice& device)
         throw InvalidOperationError("Another render system is already running.");
     }
     s_current = this;
+    // The scene loaded before the first frame lays itself out on the screen's size.
+    _engine.Screen().SetSize(_device.Width(), _device.Height());
     _engine.SetRenderHook([this] { OnFrame(); });
 }
 

@@ -149,6 +149,8 @@ TEST_F(RenderSystemTest, ScreenReadsCountFromTheLowerLeft) {
 }
 
 TEST_F(RenderSystemTest, OnDemandAFrameIsDrawnOnlyWhenItsPixelsAreRead) {
+    EXPECT_EQ(engine.Screen().Width(), 200) << "a scene loaded before the first frame sees the device's size";
+    EXPECT_EQ(engine.Screen().Height(), 100);
     renderer.SetDrawOnDemand(true);
     Square("A", {10.0f, 20.0f, 0.0f}, Color::White());
     engine.Step();
