@@ -134,8 +134,11 @@ void MapContent::Update() {
 
 void MapContent::SetContentSize(Vector2 size) {
     _contentSize = size;
-    if (platform::BoxCollider2D* collider = _collider.Get()) {
+    // A content of its own catches touches over itself; under an owner the touch area is the
+    // view's, whatever the content's size.
+    if (platform::BoxCollider2D* collider = _collider.Get(); collider != nullptr && &collider->Object() == &Object()) {
         collider->SetSize(size);
+        collider->SetOffset(size / 2.0f);
     }
     _dirty = true;
 }

@@ -1,6 +1,7 @@
 #include "map/MapContent.hpp"
 
 #include "platform/engine/SceneObject.hpp"
+#include "platform/gestures/BoxCollider2D.hpp"
 #include "tests/game/root/RootTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,22 @@ protected:
     SceneObject& map;
     MapContent& content;
 };
+
+TEST_F(MapContentTest, UnderItsOwnerTheTouchAreaStaysTheViewsAndAloneItFollowsTheContent) {
+    const auto* owned = map.GetComponent<platform::BoxCollider2D>();
+    ASSERT_NE(owned, nullptr);
+    const Vector2 view = owned->Size();
+    content.SetContentSize({600.0f, 4000.0f});
+    EXPECT_EQ(owned->Size(), view);
+    EXPECT_EQ(owned->Offset(), view / 2.0f);
+
+    auto& alone = SceneObject::Create("Alone").AddComponent<MapContent>();
+    alone.SetContentSize({800.0f, 600.0f});
+    const auto* own = alone.Object().GetComponent<platform::BoxCollider2D>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->Size(), Vector2(800.0f, 600.0f));
+    EXPECT_EQ(own->Offset(), Vector2(400.0f, 300.0f));
+}
 
 TEST_F(MapContentTest, AFlickCoastsOnlyWhenReleasedAtOnceAndFastEnough) {
     struct Case {
