@@ -70,12 +70,15 @@ Region& NeighbourTaken(World& world) {
 
 // A first campaign left in the menu on the home audience with a small treasury and the Mafia
 // plotting, so that bribing them empties the treasury.
-bool SaveHomeWithMafiaPlotting() {
+bool SaveHomeWithMafiaPlotting(int money, const std::function<void(GameSession&)>& also = {}) {
     return SaveCampaignOn(
         GameSession::States::Audience, [](World& world) -> Region& { return world.Home(); },
-        [](GameSession& session) {
-            session.SetMoney(50'000);
+        [money, &also](GameSession& session) {
+            session.SetMoney(money);
             session.World().Home().Factions[5]->ActiveTrouble = FactionTrouble(FactionTrouble::Types::Plot);
+            if (also) {
+                also(session);
+            }
         });
 }
 
@@ -324,21 +327,44 @@ const std::vector<Recipe>& Recipes() {
              player.SetHomeInvasionTutorialEnabled(false);
              player.SetMapTutorialEnabled(false);
              player.SetRegionWarningTutorialEnabled(false);
-             return SaveHomeWithMafiaPlotting();
+             return SaveHomeWithMafiaPlotting(50'000);
          }},
-        // A new player, before the consent and the home-invasion tutorial, who has spent the
-        // uncle's money but kept stars for a card bundle, and left the plotting campaign in
-        // the menu; today's first quest is one card battle short, so that the tutorial's
-        // battle completes it when the map opens.
+        // A player before the consent and the home-invasion tutorial, who has spent the uncle's
+        // money but kept stars for a card bundle, has held the first audiences (until then the
+        // map lets only the capital be entered) and seen the army-building and construction
+        // lessons, and whose starting cards are at the top level but the three the tutorial's
+        // battle deals (their level would change its course); the plotting campaign left
+        // in the menu with a treasury that outlasts the invasion's turn but not the bribe,
+        // every faction but the plotting Mafia content (10) so that an invasion is won; today's
+        // first quest is one card battle short, so that the tutorial's battle completes it
+        // when the map opens.
         {"whole-game",
          [](Player& player) {
              player.SetUnclesMoneyUsed(true);
              player.SetStarCoins(500);
+             player.SetAudienceTutorialStep(2);
+             player.SetWarTutorialEnabled(false);
+             player.SetConstructionTutorialEnabled(false);
+             for (const CardData& card : CardsLibrary::Cards()) {
+                 const bool tutorialCard = card.Type == CardType::Airplane || card.Type == CardType::Machinegunman ||
+                                           card.Type == CardType::Dog;
+                 if (card.AvailableOnStart && !card.IsToken && !tutorialCard) {
+                     player.SaveCardLevel(card, 5);
+                 }
+             }
              SaveTodaysQuests({43, 24, 39}, [&player](QuestManager& manager) {
                  player.SetCardBattles(9);
                  manager.CheckQuests();
              });
-             return SaveHomeWithMafiaPlotting();
+             return SaveHomeWithMafiaPlotting(200'000, [](GameSession& session) {
+                 session.ArmyRest = 0;
+                 Region& home = session.World().Home();
+                 for (const auto& faction : home.Factions) {
+                     faction->SetReputation(10);
+                 }
+                 // At 3 or below the plot goes on through the invasion's end of the turn.
+                 home.Factions[5]->SetReputation(2);
+             });
          }},
     };
     return recipes;
