@@ -29,6 +29,13 @@ namespace {
 
 constexpr std::int64_t StarsPerTurn = 10;
 constexpr float PartStep = 0.1f;
+// The hall puts the panel right under the picker's card row, and a hint page grows upwards
+// from its dots: three lines of it would reach the cards. So the pager stands lower and the
+// parts under it follow, still clear of the HUD's central button on a 1136-high screen.
+constexpr platform::Vector3 HintsPlace{0, -23, 0};
+constexpr platform::Vector3 CounterPlace{0, -86, 0};
+constexpr platform::Vector3 ButtonsPlace{0, -161, 0};
+constexpr platform::Vector3 ReadyPlace{0, -90, -2};
 
 // A damaged save may hold any rest; the price must neither wrap nor go negative.
 int RestPrice(int rest) {
@@ -41,7 +48,7 @@ int RestPrice(int rest) {
 void ArmyRest::Load() {
     const platform::WeakHandle<ArmyRest> self(this);
     if (Player::RealPlayer().ArmyHints()) {
-        _hints = &AddChildControl<HintControl>(Object(), "Hints", {});
+        _hints = &AddChildControl<HintControl>(Object(), "Hints", HintsPlace);
         _hints->SetLayer(Layer());
         _hints->Load(true, {LangLibrary::GetText("Army.Hint1"), LangLibrary::GetText("Army.Hint2"),
                             LangLibrary::GetText("Army.Hint3")});
@@ -61,11 +68,11 @@ void ArmyRest::Load() {
         return;
     }
 
-    _counter = &AddChildControl<SimpleCounter>(Object(), "Counter", {0, -65, 0});
+    _counter = &AddChildControl<SimpleCounter>(Object(), "Counter", CounterPlace);
     _counter->SetLayer(Layer());
     _counter->Load(rest, LangLibrary::GetNumeral(rest, "Building.Turn") + " " + LangLibrary::GetText("Army.ToRestore"));
 
-    _starsButton = &AddChildControl<DialogButton>(Object(), "StarsRestore", {0, -155, 0});
+    _starsButton = &AddChildControl<DialogButton>(Object(), "StarsRestore", ButtonsPlace);
     _starsButton->SetLayer(Layer());
     _starsButton->Load(LangLibrary::GetText("Army.Restore"), DialogButton::Resource::Stars, RestPrice(rest));
     _starsButton->SetSize(RESTORE_SIZE);
@@ -76,7 +83,7 @@ void ArmyRest::Load() {
     });
 
     if (AdHelper::HasRewardedVideo()) {
-        _adButton = &AddChildControl<ContextButton>(Object(), "AdsRestore", {0, -155, 0});
+        _adButton = &AddChildControl<ContextButton>(Object(), "AdsRestore", ButtonsPlace);
         _adButton->SetLayer(Layer());
         _adButton->SetNormalColor(Palette::MoneyGreen);
         _adButton->DisabledColor = Palette::MoneyGreen;
@@ -100,7 +107,7 @@ void ArmyRest::Load() {
 }
 
 void ArmyRest::LoadLabel() {
-    _label = &AddChildControl<KText>(Object(), "Ready", {0, -60, -2});
+    _label = &AddChildControl<KText>(Object(), "Ready", ReadyPlace);
     _label->FontPath = "Fonts/MyriadPro";
     _label->SetFontSize(36);
     _label->SetColor(Palette::AlmostBlack);

@@ -12,6 +12,11 @@
 namespace Alpha {
 namespace {
 
+// Between the art and the title, and between the title and the description.
+constexpr float Gap = 24.0f;
+// Where the middle of the whole result stands in the hall.
+constexpr float MiddleY = 10.0f;
+
 KText& AddText(platform::SceneObject& parent, const char* name, platform::Vector3 at, const char* font, int size,
                const std::string& text) {
     KText& label = AddChildControl<KText>(parent, name, at);
@@ -35,9 +40,24 @@ void BattleResultPanel::Show(platform::SceneObject& hall, const std::string& art
     _description->SetVerticalAlignment(VerticalAlignment::Bottom);
     _description->SetMaxWidth(Help::TargetScreenSize().x * 0.8f);
     _description->Load();
+    Stack();
     Animations::ApplyColor(*_art, platform::Color{1, 1, 1, 1}, 0.2f);
     Animations::ApplyColor(*_title, platform::Color{1, 1, 1, 1}, 0.4f);
     Animations::ApplyColor(*_description, platform::Color{1, 1, 1, 1}, 0.6f);
+}
+
+void BattleResultPanel::Stack() {
+    // The texts stand under the art, never over it: the arts keep their lower part for
+    // their own scenery, and a text over it would not read.
+    const float art = _art->Size().y;
+    const float title = _title->Size().y;
+    const float description = _description->Size().y;
+    const float top = MiddleY + (art + Gap + title + Gap + description) / 2.0f;
+    _art->transform().SetLocalPosition({0, top - art / 2.0f, -0.1f});
+    const float titleTop = top - art - Gap;
+    _title->transform().SetLocalPosition({0, titleTop - title / 2.0f, -1});
+    // The description hangs from its anchor.
+    _description->transform().SetLocalPosition({0, titleTop - title - Gap, -1});
 }
 
 void BattleResultPanel::Hide(std::function<void()> faded) {

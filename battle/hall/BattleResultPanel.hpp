@@ -27,6 +27,9 @@ public:
     KText* Description() const { return _description; }
 
 private:
+    // The art, the title and the description one under the other, centred as a whole.
+    void Stack();
+
     KSprite* _art = nullptr;
     KText* _title = nullptr;
     KText* _description = nullptr;

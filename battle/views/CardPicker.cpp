@@ -21,6 +21,7 @@
 #include "ui/controls/KSprite.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/child_control.hpp"
+#include "ui/text/TextLabel.hpp"
 
 #include <algorithm>
 
@@ -30,8 +31,23 @@ namespace {
 
 constexpr platform::Color Black{0, 0, 0, 1};
 
+// One letter per point, set apart like marks: at the card badges' size a run of touching
+// letters read as a word, not as a count.
+constexpr int MarkSize = 30;
+constexpr int MarkSpacing = 8;
+
 std::string Crosses(int count) {
     return std::string(static_cast<std::size_t>(std::max(count, 0)), 'X');
+}
+
+KText& AddBudgetMarks(platform::SceneObject& picker, const char* name, platform::Color color) {
+    KText& marks = AddChildControl<KText>(picker, name, {});
+    marks.FontPath = "Fonts/Stavrel";
+    marks.SetFontSize(MarkSize);
+    marks.SetColor(color);
+    marks.Load();
+    marks.Label->SetSpacingX(MarkSpacing);
+    return marks;
 }
 
 }  // namespace
@@ -104,16 +120,8 @@ void CardPicker::Load() {
     _right = &AddChildControl<KSprite>(Object(), "Right", {265, 150, -0.1f});
     _right->SetColor(Palette::WhiteTransparent);
     _right->Load(Atlases::Gameplay, "ArrowRight");
-    _repLeft = &AddChildControl<KText>(Object(), "RepLeft", {});
-    _repLeft->FontPath = "Fonts/Stavrel";
-    _repLeft->SetFontSize(40);
-    _repLeft->SetColor(Black);
-    _repLeft->Load();
-    _repSpent = &AddChildControl<KText>(Object(), "RepSpent", {});
-    _repSpent->FontPath = "Fonts/Stavrel";
-    _repSpent->SetFontSize(40);
-    _repSpent->SetColor(Palette::MiddleGray);
-    _repSpent->Load();
+    _repLeft = &AddBudgetMarks(Object(), "RepLeft", Black);
+    _repSpent = &AddBudgetMarks(Object(), "RepSpent", Palette::MiddleGray);
     UpdateReputation(0);
     _isLoaded = true;
 }

@@ -88,7 +88,7 @@ TEST_F(ArmyRestTest, TheRestingLayoutPricesTenStarsATurnAndTheReadyLayoutHasNoBu
             EXPECT_EQ(panel.Counter()->Counter()->Text(), std::to_string(c.rest));
             // Without a video the stars button stands alone in the middle.
             EXPECT_EQ(panel.AdButton(), nullptr);
-            EXPECT_EQ(panel.StarsButton()->transform().LocalPosition(), (platform::Vector3{0, -155, 0}));
+            EXPECT_EQ(panel.StarsButton()->transform().LocalPosition(), (platform::Vector3{0, -161, 0}));
         }
         platform::DestroyImmediate(&panel.Object());
     }
@@ -138,8 +138,8 @@ TEST_F(ArmyRestTest, AWatchedVideoRestoresForNoStarsAndAnUnfinishedOneChangesNot
     VideoReady();
     ArmyRest& panel = Panel(4);
     ASSERT_NE(panel.AdButton(), nullptr);
-    EXPECT_EQ(panel.StarsButton()->transform().LocalPosition(), (platform::Vector3{-155, -155, 0}));
-    EXPECT_EQ(panel.AdButton()->transform().LocalPosition(), (platform::Vector3{155, -155, 0}));
+    EXPECT_EQ(panel.StarsButton()->transform().LocalPosition(), (platform::Vector3{-155, -161, 0}));
+    EXPECT_EQ(panel.AdButton()->transform().LocalPosition(), (platform::Vector3{155, -161, 0}));
     Watch(panel, false);
     EXPECT_EQ(Rest(), 4);
     ASSERT_NE(panel.AdButton(), nullptr);
