@@ -59,7 +59,7 @@ void TalkCloud::Load(const std::string& atlas, const std::string& sprite, platfo
     const float u = body.GetBounds().size.x;
     const float side = u * BORDER;
     const float top = u * BORDER;
-    const float bottom = u * ((_thin ? THIN_BORDER : BORDER) + 0.1f);
+    const float bottom = u * ((_thin ? THIN_BORDER : BORDER) + 0.1f) + NEXT_LABEL_ROOM;
     const platform::Vector2 content = Content->Size();
     const platform::Vector2 size{side + side + content.x, bottom + top + content.y};
     body.SetDimensions(size);

@@ -35,6 +35,9 @@ public:
     // The bottom slice border, and the bottom margin factor of a thin cloud.
     static constexpr float THIN_BORDER = 0.22f;
     static constexpr int ORDER = 3;
+    // Room under the text for the "tap to continue" line, so that a last line of text
+    // that runs under it stays readable.
+    static constexpr float NEXT_LABEL_ROOM = 16.0f;
     static constexpr const char* NextLabelKey = "Tutorial.NextLabel";
 
     // A child "Cloud" of `parent` at `localPosition`, built around `content` (which moves

@@ -116,8 +116,10 @@ TEST_F(TalkCloudTest, TheMarginsFollowTheSpriteWidthAndTheThinBottomIsSmaller) {
         const float u = (cloud.Size().x - size.x) / (2 * TalkCloud::BORDER);
         const platform::Vector3 at = text.transform().LocalPosition();
         EXPECT_NEAR(at.x - size.x / 2, TalkCloud::BORDER * u, 0.01f);
-        EXPECT_NEAR(at.y - size.y / 2, c.bottom * u, 0.01f) << c.thin;
-        EXPECT_NEAR(cloud.Size().y, (TalkCloud::BORDER + c.bottom) * u + size.y, 0.01f);
+        EXPECT_NEAR(at.y - size.y / 2, c.bottom * u + TalkCloud::NEXT_LABEL_ROOM, 0.01f) << c.thin;
+        EXPECT_NEAR(cloud.Size().y, (TalkCloud::BORDER + c.bottom) * u + size.y + TalkCloud::NEXT_LABEL_ROOM, 0.01f);
+        EXPECT_GE(at.y - size.y / 2, cloud.NextLabel->transform().LocalPosition().y)
+            << "the text's last line stands above the \"tap to continue\" line";
         EXPECT_EQ(&text.Object().Parent()->transform(), &cloud.transform());
         EXPECT_EQ(cloud.NextLabel->Text(), LangLibrary::GetText(TalkCloud::NextLabelKey));
         EXPECT_NEAR(cloud.NextLabel->transform().LocalPosition().x, cloud.Size().x - 15.0f, 0.01f);
