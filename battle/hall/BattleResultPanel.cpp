@@ -14,8 +14,10 @@ namespace {
 
 // Between the art and the title, and between the title and the description.
 constexpr float Gap = 24.0f;
-// Where the middle of the whole result stands in the hall.
-constexpr float MiddleY = 10.0f;
+// Where the middle of the whole result stands in the hall: high enough that the adviser's
+// lesson after a first win or loss, speaking from the screen's lower part, leaves the
+// description readable.
+constexpr float MiddleY = 130.0f;
 
 KText& AddText(platform::SceneObject& parent, const char* name, platform::Vector3 at, const char* font, int size,
                const std::string& text) {
