@@ -11,6 +11,7 @@
 #include "platform/gestures/CameraLayer2D.hpp"
 #include "platform/gestures/TouchManager.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Camera.hpp"
 #include "screens/shell/BackButtonHelper.hpp"
 #include "screens/shell/Dialog.hpp"
 #include "screens/shell/DialogsPoolEffects.hpp"
@@ -20,6 +21,29 @@ namespace {
 
 bool Usable(const platform::WeakHandle<Dialog>& dialog) {
     return dialog && !dialog->IsDestroying();
+}
+
+// The dialogs take touches before every layer but those whose cameras draw over them (the
+// tutor's): a tap lands on what the player sees on top.
+int FrontSlot(const platform::TouchManager& touches, const platform::TouchLayer& own) {
+    const auto* ownLayer = dynamic_cast<const platform::CameraLayer2D*>(&own);
+    const platform::Camera* ownCamera = ownLayer != nullptr ? ownLayer->Camera() : nullptr;
+    if (ownCamera == nullptr) {
+        return 0;
+    }
+    int slot = 0;
+    for (const platform::TouchLayer* layer : touches.Layers()) {
+        if (layer == &own) {
+            continue;
+        }
+        const auto* cameraLayer = dynamic_cast<const platform::CameraLayer2D*>(layer);
+        const platform::Camera* camera = cameraLayer != nullptr ? cameraLayer->Camera() : nullptr;
+        if (camera == nullptr || camera->Depth() <= ownCamera->Depth()) {
+            break;
+        }
+        ++slot;
+    }
+    return slot;
 }
 
 void SetTouch(bool enabled) {
@@ -48,7 +72,7 @@ DialogsPool::DialogsPool() {
     if (_cameraLayer != nullptr) {
         if (SceneController* controller = SceneController::Instance()) {
             if (platform::TouchManager* touches = controller->TouchManager()) {
-                touches->AddLayer(*_cameraLayer, 0);
+                touches->AddLayer(*_cameraLayer, FrontSlot(*touches, *_cameraLayer));
             }
         }
     }
@@ -150,9 +174,9 @@ void DialogsPool::ShowNext(bool fast) {
     SceneController* controller = SceneController::Instance();
     if (_cameraLayer != nullptr && _camera && controller != nullptr) {
         if (platform::TouchManager* touches = controller->TouchManager()) {
-            if (touches->GetLayerIndex(*_cameraLayer) > 0) {
-                touches->RemoveLayer(*_cameraLayer);
-                touches->AddLayer(*_cameraLayer, 0);
+            const int front = FrontSlot(*touches, *_cameraLayer);
+            if (touches->GetLayerIndex(*_cameraLayer) != front) {
+                touches->AddLayer(*_cameraLayer, front);
             }
         }
     }

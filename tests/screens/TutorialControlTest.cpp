@@ -1,3 +1,4 @@
+#include "core/DialogResult.hpp"
 #include "core/LangLibrary.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneManager.hpp"
@@ -5,6 +6,10 @@
 #include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
 #include "screens/shell/BackButtonHelper.hpp"
+#include "screens/shell/DialogButton.hpp"
+#include "screens/shell/Dialogs.hpp"
+#include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/TalkCloud.hpp"
 #include "screens/shell/TutorialControl.hpp"
 #include "screens/shell/TutorialHand.hpp"
@@ -211,6 +216,25 @@ TEST_F(TutorialControlTest, ACloudDestroyedMidAnimationGivesTouchBack) {
     ASSERT_FALSE(Touch());
     platform::DestroyImmediate(&Tutor().Object());
     EXPECT_TRUE(Touch());
+}
+
+// The tutor explains a dialog that opens under him (the reward after a won war): his tap
+// comes first, and the dialog's button under his cloud stays unpressed.
+TEST_F(TutorialControlTest, ATapOverADialogOpenedUnderTheTutorDismissesHisCloud) {
+    std::vector<DialogResult> answers;
+    Tutor().AddStep(1);
+    Tutor().AddStep(2);
+    WaitShown();
+    PopupDialog& dialog = Dialogs::ExitGame([&answers](DialogResult answer) { answers.push_back(answer); });
+    DialogsPool::Current()->ShowDialog(dialog);
+    Wait(1.0f);
+    ASSERT_NE(Tutor().Cloud, nullptr);
+    ScreenFixture::Tap(WorldOf(dialog.YesButton->Object()));
+    EXPECT_EQ(Tutor().Cloud, nullptr) << "the cloud is dismissed";
+    EXPECT_TRUE(answers.empty()) << "the dialog heard nothing";
+    Wait(2.0f);
+    ASSERT_NE(Tutor().Cloud, nullptr);
+    EXPECT_EQ(CloudText(Tutor()), LangLibrary::GetText("Tutorial.Text02"));
 }
 
 }  // namespace
