@@ -1,9 +1,9 @@
 #include "map/MapBirds.hpp"
 
-#include "core/random.hpp"
 #include "map/MapBird.hpp"
 #include "map/map_actions.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/sprites/Sprite.hpp"
@@ -15,13 +15,13 @@ namespace Alpha {
 using namespace MapActions;
 
 float MapBirds::RandomDelay() {
-    return static_cast<float>(Help::Random().Next(5, 15));
+    return static_cast<float>(platform::Random::Range(5, 15));
 }
 
 platform::Vector3 MapBirds::RandomStart() const {
     const int low = static_cast<int>(0.1f * ContentSize.y);
     const int high = static_cast<int>(0.9f * ContentSize.y);
-    return {ContentSize.x, static_cast<float>(Help::Random().Next(low, std::max(low, high))), 0.0f};
+    return {ContentSize.x, static_cast<float>(platform::Random::Range(low, std::max(low, high))), 0.0f};
 }
 
 MapBird& MapBirds::CreateBird() {
@@ -39,12 +39,12 @@ MapBird& MapBirds::GetBird() {
         MapBird* pooled = _pool.front().Get();
         _pool.pop_front();
         if (pooled != nullptr) {
-            pooled->ShowFrame(Help::Random().Next(6));
+            pooled->ShowFrame(platform::Random::Range(0, 6));
             return *pooled;
         }
     }
     MapBird& bird = CreateBird();
-    bird.ShowFrame(Help::Random().Next(6));
+    bird.ShowFrame(platform::Random::Range(0, 6));
     return bird;
 }
 

@@ -12,7 +12,8 @@ class MapBird;
 
 // Flocks of four birds crossing the map from its right edge to its left in 40 s, a new
 // flock every 5 to 14 s. Run fills the sky as if flocks had been flying already; birds are
-// pooled and reused, never destroyed.
+// pooled and reused, never destroyed. Their draws come from the engine's generator, as the
+// clouds' do.
 class MapBirds : public MapObject {
 public:
     static constexpr float DefaultDuration = 40.0f;

@@ -1,8 +1,8 @@
 #include "map/MapClouds.hpp"
 
-#include "core/random.hpp"
 #include "map/MapCloud.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/sprites/Sprite.hpp"
@@ -13,7 +13,7 @@
 namespace Alpha {
 
 float MapClouds::RandomDistance(int minimum) {
-    return static_cast<float>(Help::Random().Next(minimum, 1300));
+    return static_cast<float>(platform::Random::Range(minimum, 1300));
 }
 
 MapCloud& MapClouds::CreateCloud() {
@@ -35,19 +35,19 @@ MapCloud& MapClouds::GetCloud() {
     if (cloud == nullptr) {
         cloud = &CreateCloud();
     }
-    cloud->SetSprite(MapSprite::MapAtlas, "cloud" + std::to_string(Help::Random().Next(5) + 1));
+    cloud->SetSprite(MapSprite::MapAtlas, "cloud" + std::to_string(platform::Random::Range(0, 5) + 1));
     return *cloud;
 }
 
 void MapClouds::SpawnCloud(CloudsLine& line, float x) {
     MapCloud& cloud = GetCloud();
-    cloud.Speed = static_cast<float>(Help::Random().Next(std::max(1, ParallaxFactor)) + 1);
+    cloud.Speed = static_cast<float>(platform::Random::Range(0, std::max(1, ParallaxFactor)) + 1);
     if (x < 0.0f) {
         x = ContentSize.x;
     }
     const int low = static_cast<int>(line.y);
     const int high = static_cast<int>(line.y + line.dy);
-    cloud.SetPosition({x, static_cast<float>(Help::Random().Next(low, std::max(low, high))), 0.0f});
+    cloud.SetPosition({x, static_cast<float>(platform::Random::Range(low, std::max(low, high))), 0.0f});
     cloud.SetOpacity(OpacityAt(x));
     line.Clouds.emplace_back(&cloud);
     line.dist = RandomDistance(800);

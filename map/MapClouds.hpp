@@ -13,7 +13,8 @@ class MapCloud;
 // Clouds drifting right to left over the map in four bands, fading in over the first 150
 // units after the right edge and out over the last 150 before the left. A band keeps a
 // random gap before its next cloud; a band that has emptied takes a new cloud at the right
-// edge. Clouds are pooled and reused, never destroyed.
+// edge. Clouds are pooled and reused, never destroyed. Their draws come from the engine's
+// generator: they fall at moments of the frame clock, which the rules' generator must not hear.
 class MapClouds : public MapObject {
 public:
     static constexpr float Speed = 30.0f;

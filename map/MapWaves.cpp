@@ -1,9 +1,9 @@
 #include "map/MapWaves.hpp"
 
-#include "core/random.hpp"
 #include "map/map_actions.hpp"
 #include "map/map_parts.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/Time.hpp"
 
 namespace Alpha {
@@ -15,7 +15,7 @@ void MapWaves::Awake() {
     if (!waves.empty()) {
         _wavePos = waves.front()->Position();
     }
-    _time = static_cast<float>(Help::Random().Next(0, 30)) / 10.0f;
+    _time = static_cast<float>(platform::Random::Range(0, 30)) / 10.0f;
 }
 
 void MapWaves::Start() {

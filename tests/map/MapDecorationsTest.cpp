@@ -7,6 +7,7 @@
 #include "map/MapContent.hpp"
 #include "map/MapDots.hpp"
 #include "map/MapWaves.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
@@ -25,7 +26,10 @@ using platform::Vector3;
 
 class MapDecorationsTest : public MapSceneTest {
 protected:
-    MapDecorationsTest() { Help::SetRandom(std::make_unique<RandomGenerator>(3)); }
+    MapDecorationsTest() {
+        Help::SetRandom(std::make_unique<RandomGenerator>(3));
+        platform::Random::InitState(3);
+    }
     ~MapDecorationsTest() override { Help::SetRandom(nullptr); }
 };
 
@@ -183,6 +187,22 @@ TEST_F(MapDecorationsTest, WavesRollInFromHalfTheOffsetAndOutToAllOfIt) {
         Frames(1);
     }
     EXPECT_TRUE(rolled);
+}
+
+// The sky falls at moments of the frame clock: a seeded game's rules draw the same numbers
+// however long its clouds, birds and waves have been moving.
+TEST_F(MapDecorationsTest, CloudsBirdsAndWavesLeaveTheRulesGeneratorUntouched) {
+    auto& clouds = platform::SceneObject::Create("Clouds").AddComponent<MapClouds>();
+    clouds.ContentSize = {2400, 1600};
+    clouds.Run();
+    auto& birds = platform::SceneObject::Create("Birds").AddComponent<MapBirds>();
+    birds.ContentSize = {2400, 1600};
+    birds.Run();
+    platform::SceneObject::Create("Waves").AddComponent<MapWaves>();
+    Frames(200);
+    ASSERT_FALSE(birds.GetChildren().empty());
+    RandomGenerator untouched(3);
+    EXPECT_EQ(Help::Random().Next(1'000'000), untouched.Next(1'000'000));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "screens/gameplay/hud/GameplayMusic.hpp"
 
-#include "core/random.hpp"
 #include "core/world/World.hpp"
 #include "game/root/SoundManager.hpp"
+#include "platform/engine/Random.hpp"
 #include "ui/Audio.hpp"
 
 #include <string>
@@ -19,7 +19,8 @@ std::string Track(GameplayMusic::BGM value) {
     case GameplayMusic::BGM::Event:
         return "Audio/BGM/plague_theme";
     default:
-        return Help::Random().NextDouble() > 0.5 ? "Audio/BGM/ambient_music" : "Audio/BGM/map_theme";
+        // The engine's generator: the rules' one must not hear when the music changes.
+        return platform::Random::Range(0.0f, 1.0f) > 0.5f ? "Audio/BGM/ambient_music" : "Audio/BGM/map_theme";
     }
 }
 

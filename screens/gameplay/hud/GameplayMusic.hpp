@@ -15,7 +15,7 @@ public:
     BGM Bgm() const { return _bgm; }
 
     void UpdateMusic(const World& world);
-    // The ordinary music is one of two tracks drawn from the shared generator.
+    // The ordinary music is one of two tracks drawn from the engine's generator.
     void SetMusic(BGM value);
 
 private:

@@ -1,12 +1,13 @@
+#include "core/random.hpp"
 #include "core/world/RegionEvent.hpp"
 #include "core/world/World.hpp"
 #include "game/root/screen_metrics.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/render/material_assets.hpp"
 #include "screens/gameplay/hud/GameplayMusic.hpp"
 #include "screens/gameplay/hud/GameplayWeather.hpp"
-#include "tests/core/turn/ScriptedDraws.hpp"
 #include "tests/support/ScreenFixture.hpp"
 #include "ui/Palette.hpp"
 #include "ui/effects/Clouds.hpp"
@@ -17,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,22 +69,42 @@ TEST_F(GameplayMusicTest, WarWinsOverTheEventThemeWhichWinsOverTheStandardMusicI
 }
 
 TEST_F(GameplayMusicTest, EachKindPlaysItsTrackOnceAndTheStandardOneIsDrawnAtRandom) {
-    Testing::ScriptedDraws& draws = Testing::ScriptedDraws::Install({Testing::ScriptedDraws::Real(0.7)});
+    platform::Random::InitState(1);
     GameplayMusic music;
     EXPECT_EQ(music.Bgm(), BGM::None);
     music.SetMusic(BGM::Std);
+    const int first = Tracks("Audio/BGM/ambient_music") + Tracks("Audio/BGM/map_theme");
     music.SetMusic(BGM::Std);
-    EXPECT_TRUE(draws.Done()) << "the second Std neither draws nor changes the track";
-    EXPECT_EQ(Tracks("Audio/BGM/ambient_music"), 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(Tracks("Audio/BGM/ambient_music") + Tracks("Audio/BGM/map_theme"), 1) << "the second Std changes nothing";
 
     music.SetMusic(BGM::War);
     EXPECT_EQ(Tracks("Audio/BGM/war_theme"), 1);
     music.SetMusic(BGM::Event);
     EXPECT_EQ(Tracks("Audio/BGM/plague_theme"), 1);
-    Testing::ScriptedDraws::Install({Testing::ScriptedDraws::Real(0.5)});
     music.SetMusic(BGM::Std);
-    EXPECT_EQ(Tracks("Audio/BGM/map_theme"), 1);
     EXPECT_EQ(music.Bgm(), BGM::Std);
+}
+
+// The music changes at moments of the clock, not of the rules: its draw comes from the
+// engine's generator (above 0.5 the ambient track), and a seeded game's draws stay the same.
+TEST_F(GameplayMusicTest, TheStandardTrackIsDrawnFromTheEnginesGeneratorAndTheRulesOneIsUntouched) {
+    std::vector<std::string> tracks;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        platform::Random::InitState(seed);
+        const bool ambient = platform::Random::Range(0.0f, 1.0f) > 0.5f;
+        platform::Random::InitState(seed);
+        Help::SetRandom(std::make_unique<RandomGenerator>(seed));
+        const int ambientBefore = Tracks("Audio/BGM/ambient_music");
+        GameplayMusic music;
+        music.SetMusic(BGM::Std);
+        EXPECT_EQ(Tracks("Audio/BGM/ambient_music") - ambientBefore, ambient ? 1 : 0) << seed;
+        tracks.push_back(ambient ? "ambient" : "map");
+        RandomGenerator untouched(seed);
+        EXPECT_EQ(Help::Random().Next(1'000'000), untouched.Next(1'000'000)) << seed;
+    }
+    EXPECT_NE(std::find(tracks.begin(), tracks.end(), "ambient"), tracks.end());
+    EXPECT_NE(std::find(tracks.begin(), tracks.end(), "map"), tracks.end());
     Help::SetRandom(nullptr);
 }
 
