@@ -34,6 +34,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "screens/shell/DialogsPool.hpp"
+#include "screens/shell/TutorialHand.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
 #include "ui/animations/Animations.hpp"
@@ -277,6 +278,7 @@ void CardsSplashController::Show(bool animate, DialogHandler beforeClose) {
         _questControlVisible = s_questButton.Visible();
         s_questButton.SetVisible(false, animate);
     }
+    TutorialHand::SetCovered(true);
     if (_cards.size() == 1) {
         ShowOne(animate);
     } else {
@@ -501,6 +503,7 @@ void CardsSplashController::Close(DialogResult result, bool animate) {
     if (_questControlVisible && s_questButton.SetVisible) {
         s_questButton.SetVisible(true, animate);
     }
+    TutorialHand::SetCovered(false);
     if (DialogHandler handler = std::move(_beforeClose)) {
         _beforeClose = nullptr;
         handler(result);

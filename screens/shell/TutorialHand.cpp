@@ -70,6 +70,12 @@ void TutorialHand::DestroyHand() {
     }
 }
 
+void TutorialHand::SetCovered(bool covered) {
+    if (TutorialHand* hand = s_instance.Get()) {
+        hand->Object().SetActive(!covered);
+    }
+}
+
 void TutorialHand::Awake() {
     KSprite::Awake();
     if (s_instance.Get() == nullptr) {
@@ -88,7 +94,8 @@ void TutorialHand::Destroy(bool animate) {
     if (s_instance.Get() == this) {
         s_instance.Reset();
     }
-    if (!animate) {
+    // A covered hand runs no actions: it would never shrink away.
+    if (!animate || !Object().ActiveSelf()) {
         platform::Destroy(&Object());
         return;
     }

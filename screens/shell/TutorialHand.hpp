@@ -28,6 +28,9 @@ public:
     static void DestroyHand();
     // The registered hand, or null.
     static TutorialHand* Instance() { return s_instance.Get(); }
+    // Hides the hand on screen while a full-screen view lies over what it points at (it is
+    // drawn over every scene sprite), and brings it back, still bobbing, when the view goes.
+    static void SetCovered(bool covered);
 
     // Unregisters the hand; destroys it at once, or after shrinking to nothing in 0.5 s.
     void Destroy(bool animate);

@@ -167,5 +167,20 @@ TEST_F(TalkCloudTest, TouchIsOffFromTheStartOfAPopInToItsEnd) {
     EXPECT_EQ(cloud.transform().LocalScale(), (platform::Vector3{1, 1, 1}));
 }
 
+// Covered by a full-screen view the hand is hidden; a new hand asked for meanwhile replaces
+// it at once, as a hidden hand cannot shrink away.
+TEST_F(TutorialHandTest, ACoveredHandHidesAndANewOneReplacesItAtOnce) {
+    TutorialHand::ShowHand({200, 400, 0}, 0, false);
+    TutorialHand* first = TutorialHand::Instance();
+    Wait(0.6f);
+    TutorialHand::SetCovered(true);
+    EXPECT_FALSE(first->Object().ActiveSelf());
+    TutorialHand::ShowHand({300, 300, 0}, 0, false);
+    Wait(0.1f);
+    EXPECT_EQ(Hands(), 1);
+    TutorialHand::SetCovered(false);
+    EXPECT_TRUE(TutorialHand::Instance()->Object().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Alpha::test

@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/io/errors.hpp"
+#include "screens/shell/TutorialHand.hpp"
 #include "tests/cards/CardsTestSupport.hpp"
 #include "ui/controls/KSlicedButton.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
@@ -204,6 +205,21 @@ TEST_F(CardsSplashTest, NothingToShowClosesAtOnceAndTheStateContractsCloseIsRefu
     splash.Show(true, [this](DialogResult result) { answer = result; });
     EXPECT_EQ(answer, DialogResult::Cancel);
     GameSession::SetCurrent(std::make_unique<GameSession>());
+}
+
+// A map lesson's pointing hand is drawn over every scene sprite: it hides while the splash
+// covers the screen and points again, still bobbing, once the splash has gone.
+TEST_F(CardsSplashTest, TheLessonsPointingHandHidesWhileTheSplashCoversTheScreen) {
+    TutorialHand::ShowHand({100, 100, 0}, 0, false);
+    TutorialHand* hand = TutorialHand::Instance();
+    ASSERT_NE(hand, nullptr);
+    CardsSplashController& splash = Deal(3);
+    EXPECT_FALSE(hand->Object().ActiveInHierarchy());
+    splash.Close(DialogResult::Cancel, true);
+    EXPECT_TRUE(hand->Object().ActiveInHierarchy());
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(hand->transform().LocalScale().x, 1.0f);
+    EXPECT_EQ(TutorialHand::Instance(), hand);
 }
 
 }  // namespace
