@@ -62,6 +62,25 @@ TEST_F(BuildingCountersTest, TheRowShowsEachBuildingsPictureAndLevel) {
     EXPECT_EQ(TextAt("Row/Bank"), "2");
 }
 
+// The widest level, 10, in its corner badge: the digits stay inside the badge and clear of
+// the next picture in the row.
+TEST_F(BuildingCountersTest, TheLevelsBadgeKeepsTheDigitsClearOfTheNextPicture) {
+    Home().Bank->SetLevel(10);
+    Row(Home(), false);
+    const BuildingCounter& bank = *Get("Row/Bank").GetComponent<BuildingCounter>();
+    const float half = bank.Size().x / 2;
+    const platform::Vector3 at = bank.Text()->transform().LocalPosition();
+    const float textRight = at.x + bank.Text()->Size().x / 2;
+    const float nextLeft = Get("Row/AgitpropTower").transform().LocalPosition().x -
+                           Get("Row/Bank").transform().LocalPosition().x - half;
+    EXPECT_LT(textRight, nextLeft - 5);
+    platform::SceneObject* badge = Get("Row/Bank").FindChild("Badge");
+    ASSERT_NE(badge, nullptr);
+    const float badgeHalf = 25 * badge->transform().LocalScale().x;
+    EXPECT_LE(bank.Text()->Size().x, 2 * badgeHalf);
+    EXPECT_LT(badge->transform().LocalPosition().x + badgeHalf, nextLeft);
+}
+
 TEST_F(BuildingCountersTest, TheLevelStaysDarkOnTheLightBackThroughAFade) {
     Row(Home(), false);
     BuildingCounter& bank = *Get("Row/Bank").GetComponent<BuildingCounter>();
