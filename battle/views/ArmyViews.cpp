@@ -108,6 +108,9 @@ void ArmyViews::FlyFromHand(Card& card, int slot, std::function<void()> landed) 
     if (OnPlayedByAI) {
         OnPlayedByAI(*view);
     }
+    // It leaves the fan: a slide into the fan still under way would pull it back to the
+    // hand's size once it has landed.
+    view->StopAllActions();
     view->SetCostVisible(false);
     view->transform().SetLocalScale({1, 1, 1});
     if (_isPlayer) {
