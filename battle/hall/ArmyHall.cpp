@@ -3,10 +3,10 @@
 #include "battle/controls/ArmyRest.hpp"
 #include "battle/controls/ExitBattleControl.hpp"
 #include "battle/controls/TurnButton.hpp"
+#include "battle/hall/HallSaver.hpp"
 #include "battle/hall/HomeInvasionLessons.hpp"
 #include "battle/hall/IdleHint.hpp"
-#include "battle/hall/SavedHall.hpp"
-#include "battle/rules/BattleResult.hpp"
+#include "battle/hall/hall_routines.hpp"
 #include "battle/views/ArmyBuilding.hpp"
 #include "battle/views/ArmyHandView.hpp"
 #include "battle/views/ArmyHeroView.hpp"
@@ -15,7 +15,6 @@
 #include "battle/views/CardPicker.hpp"
 #include "battle/views/CardView.hpp"
 #include "battle/views/PowerBar.hpp"
-#include "battle/views/battle_effects.hpp"
 #include "core/LangLibrary.hpp"
 #include "core/cards/CardType.hpp"
 #include "core/cards/CardsLibrary.hpp"
@@ -26,7 +25,6 @@
 #include "core/session/GameSession.hpp"
 #include "core/world/Region.hpp"
 #include "core/world/World.hpp"
-#include "game/root/SceneController.hpp"
 #include "game/root/actions/ActionEaseOf.hpp"
 #include "game/root/actions/ActionTo.hpp"
 #include "game/root/SoundManager.hpp"
@@ -65,19 +63,6 @@ namespace Alpha {
 namespace {
 
 using platform::Vector3;
-
-platform::Routine CallbackCoroutine(float delay, std::function<void()> callback) {
-    co_await platform::WaitSeconds(delay);
-    if (callback) {
-        callback();
-    }
-}
-
-void SetTouch(bool enabled) {
-    if (SceneController* controller = SceneController::Instance()) {
-        controller->SetTouchEnabled(enabled);
-    }
-}
 
 Player& Profile() {
     return Player::RealPlayer();
@@ -377,7 +362,7 @@ void ArmyHall::LoadArmies() {
     }
     _model->OnEnded = [self](bool won) {
         if (ArmyHall* hall = self.Get()) {
-            hall->OnBattleEnded(won);
+            hall->_outcome.OnEnded(won);
         }
     };
     _model->OnPlayerActionDone = [self](bool attack, bool turnGoesOn) {
@@ -490,12 +475,12 @@ void ArmyHall::ShowTurn() {
 
 void ArmyHall::Update() {
     KGUI::Update();
-    if (!_isBattle || !_model || _battleEnded) {
+    if (!_isBattle || !_model || _outcome.Ended()) {
         return;
     }
     const float seconds = platform::Engine::Get().Time().DeltaTime();
     _model->Update(seconds);
-    if (_battleEnded) {
+    if (_outcome.Ended()) {
         return;
     }
     if (_shownState != State()) {
@@ -533,13 +518,13 @@ KGUI* ArmyHall::Find(UnitRef unit) {
 // The battle menu and the turn button.
 
 void ArmyHall::OnTurnPressed() {
-    if (_model && !_battleEnded && State() == BattleState::PlayerTurn && !_model->Busy() && !_autoBattle.On()) {
+    if (_model && !_outcome.Ended() && State() == BattleState::PlayerTurn && !_model->Busy() && !_autoBattle.On()) {
         _model->EndTurn(PlayerSide);
     }
 }
 
 void ArmyHall::OnExitPressed() {
-    if (!_model || _battleEnded) {
+    if (!_model || _outcome.Ended()) {
         return;
     }
     if (_autoBattle.On() || State() == BattleState::EnemyTurn || _model->Busy()) {
@@ -554,7 +539,7 @@ void ArmyHall::OnExitPressed() {
 }
 
 void ArmyHall::OnAutoPressed() {
-    if (!_model || _battleEnded) {
+    if (!_model || _outcome.Ended()) {
         return;
     }
     _autoBattle.Set(!_autoBattle.On());
@@ -666,7 +651,7 @@ void ArmyHall::OnTranslatorFinished() {
             }));
         }
     }
-    SetTouch(true);
+    SetSceneTouch(true);
     if (_isBattle && Profile().HomeInvasionTutorialStep() == 0 && _powerBar != nullptr) {
         TutorialControl& tutorial = TutorialControl::Instance();
         tutorial.AddStep(63, true, std::nullopt, false, {}, {});
@@ -731,7 +716,7 @@ void ArmyHall::Close(std::function<void()> callBack) {
             return;
         }
         if (hall->_isBattle) {
-            hall->FadeBackIn();
+            hall->_outcome.FadeBackIn();
         }
         platform::Destroy(&hall->Object());
     });
@@ -762,267 +747,14 @@ void ArmyHall::OnCardsUpdated(DialogResult result) {
     }
 }
 
-// The end of the battle and the result.
-
-void ArmyHall::OnBattleEnded(bool won) {
-    if (_battleEnded) {
-        return;
-    }
-    ShowResult(won, true);
-}
-
-void ArmyHall::ShowResult(bool won, bool applyEffects) {
-    SetTouch(false);
-    IsLocked = true;
-    _battleEnded = true;
-    _battleResult = won;
-    _autoBattle.Set(false);
-    if (Gameplay* root = Gameplay::Instance()) {
-        root->StopCataclysmEffect();
-    }
-    if (_exitControl != nullptr && won) {
-        _exitControl->Object().SetActive(false);
-    }
-    GameSession& session = *GameSession::Current();
-    Region& region = *_region;
-    const bool tutorial = HeroProtected();
-    bool tutorialDue = false;
-    if (applyEffects && !_effectsApplied) {
-        const BattleResult::Battle battle{region, _forcedInvasion, tutorial};
-        tutorialDue = won ? BattleResult::Win(session, Profile(), battle) : BattleResult::Loose(session, Profile(), battle);
-        _effectsApplied = true;
-    }
-    const bool defence = _forcedInvasion && region.State == Region::States::Owned;
-    platform::WeakHandle<ArmyHall> self(this);
-    AnimateOut([self, won, defence, tutorialDue, tutorial] {
-        ArmyHall* hall = self.Get();
-        if (hall == nullptr) {
-            return;
-        }
-        SetTouch(true);
-        if (hall->_exitControl != nullptr) {
-            hall->_exitControl->Object().SetActive(false);
-        }
-        PlayBattleSound(won ? "Audio/SFX/level_success" : "Audio/SFX/level_failed");
-        std::string description;
-        if (won) {
-            description = LangLibrary::GetText(defence ? "War.DefendedText" : "Battle.WinText");
-            const std::string::size_type at = description.find("{0}");
-            if (at != std::string::npos) {
-                description.replace(at, 3, hall->_region->Name());
-            }
-        } else {
-            description = LangLibrary::GetText("Battle.LooseText");
-        }
-        hall->_result.Show(hall->Object(), won ? "BattleWin" : "BattleLost",
-                           LangLibrary::GetText(won ? "Battle.WinTitle" : "Battle.LooseTitle"), description);
-        (void)hall->StartRoutine(CallbackCoroutine(RESULT_TIME, [self] {
-            if (ArmyHall* live = self.Get()) {
-                live->CloseResult();
-            }
-        }));
-        if (tutorialDue && !tutorial) {
-            if (won) {
-                TutorialControl::Instance().AddStep(35);
-                TutorialControl::Instance().AddStep(37);
-            } else {
-                TutorialControl::Instance().AddStep(36);
-            }
-        }
-    });
-}
-
-void ArmyHall::CloseResult() {
-    platform::WeakHandle<ArmyHall> self(this);
-    _result.Hide([self] {
-        ArmyHall* hall = self.Get();
-        if (hall == nullptr) {
-            return;
-        }
-        Gameplay* root = Gameplay::Instance();
-        if (root == nullptr) {
-            platform::Destroy(&hall->Object());
-            return;
-        }
-        if (hall->HeroProtected()) {
-            root->CreateScreen(Gameplay::Neighbours().TutorialPetition, "tutorial petition");
-            root->ShowTopPanel();
-            root->ShowBottomPanel();
-            if (root->CentralButton() != nullptr) {
-                root->CentralButton()->SetState(ButtonStates::Disabled());
-            }
-        } else {
-            const int region = hall->_forcedInvasion ? hall->_region->ViewId() : -1;
-            root->OpenWorldMap(true, region, true, false);
-        }
-        hall->FadeBackIn();
-        platform::Destroy(&hall->Object());
-    });
-}
-
-// The gameplay backdrop comes back over the battle's map, which then goes. The map is the
-// root's child, not the hall's, so it outlives the hall for the fade; it goes on the
-// root's clock, since a later fade of the backdrop drops the earlier one's completion. The
-// world map keeps the backdrop away: brought in after the map has opened, it would cover it.
-void ArmyHall::FadeBackIn() {
-    Gameplay* root = Gameplay::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (GameSession* session = GameSession::Current(); session == nullptr || session->State != GameSession::States::Map) {
-        root->ShowBack({});
-    }
-    platform::WeakHandle<MapAsBackground> back(_battleBack);
-    _battleBack = nullptr;
-    root->DelayedInvoke(
-        [back] {
-            if (MapAsBackground* live = back.Get()) {
-                platform::Destroy(&live->Object());
-            }
-        },
-        BACK_FADE_TIME);
-}
-
 // Save and restore.
 
 void ArmyHall::SaveState(GameSession& session) {
-    session.AddValue("BattleEnded", _battleEnded);
-    if (_battleEnded) {
-        session.AddValue("Region", _region->ViewId());
-        session.AddValue("BattleResult", _battleResult);
-        session.AddValue("ForcedInvasion", _forcedInvasion);
-        session.AddValue("EffectsApplied", _effectsApplied);
-        return;
-    }
-    session.AddValue("IsManage", _isManage);
-    if (!_isBattle && _cards != nullptr) {
-        session.AddValue("Faction", _cards->Factions != nullptr ? _cards->Factions->SelectedId() : 0);
-        session.AddValue("Card", _cards->CardsMenu != nullptr ? _cards->CardsMenu->SelectedId() : 0);
-    }
-    if (_isManage) {
-        return;
-    }
-    session.AddValue("Region", _region->ViewId());
-    session.AddValue("EnemyRegion", _enemyRegion->ViewId());
-    session.AddValue("IsBattle", _isBattle);
-    session.AddValue("ForcedInvasion", _forcedInvasion);
-    if (_isBattle && _model) {
-        _model->SaveState(session);
-        session.AddValue("IsRaining", _isRaining);
-        return;
-    }
-    session.AddValue("IsRest", _rest != nullptr);
-    if (_rest == nullptr) {
-        session.AddValue("CardsTook", _building != nullptr ? _building->CardsTook() : 0);
-        _buildingArmy.Hand.SaveState(session, std::string(Army::PLAYER));
-    }
+    HallSaver(*this).Save(session);
 }
 
 void ArmyHall::LoadState(GameSession& session) {
-    const std::optional<SavedHall> saved = SavedHall::Read(session, session.World());
-    if (!saved) {
-        DropSavedBattle();
-        return;
-    }
-    Restore(*saved, session);
-}
-
-void ArmyHall::DropSavedBattle() {
-    platform::Log::Error("The saved battle could not be read; the map opens instead.");
-    if (GameSession* session = GameSession::Current()) {
-        session->State = GameSession::States::Map;
-    }
-    BecomeOpenScreen();
-    // Loaded as it stands, so that its first frame does not open it as a battle.
-    KGUI::Load();
-    Help::ExitToMap(false, -1);
-}
-
-void ArmyHall::Restore(const SavedHall& saved, GameSession& session) {
-    World& world = session.World();
-    auto select = [this, &saved] {
-        if (_cards != nullptr && _cards->Factions != nullptr) {
-            _cards->Factions->SetSelection(saved.Faction);
-        }
-        if (_cards != nullptr && _cards->CardsMenu != nullptr) {
-            _cards->CardsMenu->SetSelection(saved.Card);
-        }
-    };
-    switch (saved.Form) {
-    case SavedHall::Mode::Finished:
-        _region = _enemyRegion = &world.Regions[static_cast<std::size_t>(saved.Region)];
-        _forcedInvasion = saved.ForcedInvasion;
-        _effectsApplied = saved.EffectsApplied;
-        _isBattle = true;
-        LoadBattleGUI(true);
-        GameSession::Current()->State = GameSession::States::Army;
-        BecomeOpenScreen();
-        KGUI::Load();
-        ShowResult(saved.BattleResult, !saved.EffectsApplied);
-        return;
-    case SavedHall::Mode::Management:
-        LoadManage();
-        select();
-        return;
-    case SavedHall::Mode::Building: {
-        Region& region = world.Regions[static_cast<std::size_t>(saved.Region)];
-        LoadBattle(region, saved.ForcedInvasion, &world.Regions[static_cast<std::size_t>(saved.EnemyRegion)]);
-        select();
-        if (saved.IsRest || _building == nullptr || _rest != nullptr) {
-            return;
-        }
-        CardsCollection hand{CardsCollection::Type::Hand};
-        if (!hand.LoadState(session, std::string(Army::PLAYER))) {
-            platform::Log::Error("Saved battle: the army's hand could not be read; it starts empty.");
-            return;
-        }
-        for (int i = 0; i < hand.Count(); ++i) {
-            Card card = *hand.At(i);
-            const int faction = card.Data().Faction;
-            if (faction >= 0 && faction < CardPicker::FactionCount) {
-                _cards->Reputation[static_cast<std::size_t>(faction)] -= card.Data().Cost;
-            }
-            _buildingArmy.AddToHand(std::move(card));
-        }
-        _building->Bind(*_cards, *_playerHand, _buildingArmy, _startBattle, false);
-        _building->SetCardsTook(saved.CardsTook);
-        _cards->RecalculateCardsAvailability();
-        _cards->UpdateReputation(_cards->Factions != nullptr ? _cards->Factions->SelectedId() : 0);
-        return;
-    }
-    case SavedHall::Mode::Battle: {
-        _region = &world.Regions[static_cast<std::size_t>(saved.Region)];
-        _enemyRegion = &world.Regions[static_cast<std::size_t>(saved.EnemyRegion)];
-        _forcedInvasion = saved.ForcedInvasion;
-        _model = std::make_unique<BattleModel>(Help::Random());
-        _model->Open(1, {}, *_enemyRegion, HeroProtected());
-        if (!_model->LoadState(session)) {
-            _model.reset();
-            DropSavedBattle();
-            return;
-        }
-        _isBattle = true;
-        LoadBattleGUI(false);
-        LoadArmies();
-        if (HeroProtected()) {
-            if (Gameplay* root = Gameplay::Instance()) {
-                root->ShowMenuButton();
-            }
-        } else {
-            LoadExitControl();
-        }
-        _isRaining = saved.IsRaining;
-        if (_isRaining) {
-            if (Gameplay* root = Gameplay::Instance()) {
-                root->StartCataclysmEffect();
-            }
-        }
-        if (State() == BattleState::EnemyTurn && _powerBar != nullptr) {
-            _powerBar->IsPlayer(false, _model->Position().Side(EnemySide).Power(), true);
-        }
-        return;
-    }
-    }
+    HallSaver(*this).Load(session);
 }
 
 }  // namespace Alpha

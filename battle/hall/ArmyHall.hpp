@@ -3,7 +3,7 @@
 #include "battle/hall/AutoBattleClock.hpp"
 #include "battle/hall/AutoBattleLesson.hpp"
 #include "battle/hall/BattleInput.hpp"
-#include "battle/hall/BattleResultPanel.hpp"
+#include "battle/hall/BattleOutcome.hpp"
 #include "battle/hall/IdleHint.hpp"
 #include "battle/rules/BattleModel.hpp"
 #include "battle/views/ArmyViews.hpp"
@@ -33,7 +33,6 @@ class MapAsBackground;
 class PowerBar;
 class Region;
 class TurnButton;
-struct SavedHall;
 
 // The card battle's screen, "Army" under the gameplay root: army management (the picker
 // and the rest panel), army building before a battle, and the battle itself over the
@@ -92,8 +91,8 @@ public:
     bool IsManage() const { return _isManage; }
     bool IsBattle() const { return _isBattle; }
     bool ForcedInvasion() const { return _forcedInvasion; }
-    bool BattleEnded() const { return _battleEnded; }
-    bool BattleResult() const { return _battleResult; }
+    bool BattleEnded() const { return _outcome.Ended(); }
+    bool BattleResult() const { return _outcome.Won(); }
     bool AutoBattle() const { return _autoBattle.On(); }
     BattleState State() const;
     Region* FoughtRegion() const { return _region; }
@@ -110,13 +109,17 @@ public:
     ExitBattleControl* ExitControl() const { return _exitControl; }
     TurnButton* TurnButtonControl() const { return _turnButton; }
     PowerBar* Power() const { return _powerBar; }
-    const BattleResultPanel& ResultPanel() const { return _result; }
+    const BattleResultPanel& ResultPanel() const { return _outcome.Panel(); }
 
 protected:
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The battle's end and the save work on the hall's parts and modes.
+    friend class BattleOutcome;
+    friend class HallSaver;
+
     void LoadCardsPicker();
     void LoadArmyRest();
     void LoadDeckModeStuff();
@@ -132,12 +135,6 @@ private:
     void AnimateIn();
     void AnimateOut(std::function<void()> callback);
     void OnTranslatorFinished();
-    void OnBattleEnded(bool won);
-    void ShowResult(bool won, bool applyEffects);
-    void CloseResult();
-    void FadeBackIn();
-    void Restore(const SavedHall& saved, GameSession& session);
-    void DropSavedBattle();
     void BecomeOpenScreen();
 
     Region* _region = nullptr;
@@ -162,7 +159,7 @@ private:
     ArmyHeroView* _playerHeroView = nullptr;
     ArmyHeroView* _enemyHeroView = nullptr;
     BattleInput _input{*this};
-    BattleResultPanel _result;
+    BattleOutcome _outcome{*this};
     IdleHint _idleHint;
     AutoBattleClock _autoBattle;
     AutoBattleLesson _autoBattleLesson;
@@ -170,9 +167,6 @@ private:
     bool _forcedInvasion = false;
     bool _isRaining = false;
     bool _isBattle = false;
-    bool _battleEnded = false;
-    bool _battleResult = false;
-    bool _effectsApplied = false;
     bool _registered = false;
     std::optional<BattleState> _shownState;
     // The turn ShowTurn last drew; unlike _shownState it outlives a refresh.
