@@ -3,10 +3,10 @@
 #include "battle/controls/ArmyRest.hpp"
 #include "battle/controls/ExitBattleControl.hpp"
 #include "battle/controls/TurnButton.hpp"
+#include "battle/hall/HallChoreography.hpp"
 #include "battle/hall/HallSaver.hpp"
 #include "battle/hall/HomeInvasionLessons.hpp"
 #include "battle/hall/IdleHint.hpp"
-#include "battle/hall/hall_routines.hpp"
 #include "battle/views/ArmyBuilding.hpp"
 #include "battle/views/ArmyHandView.hpp"
 #include "battle/views/ArmyHeroView.hpp"
@@ -28,7 +28,6 @@
 #include "game/root/actions/ActionEaseOf.hpp"
 #include "game/root/actions/ActionTo.hpp"
 #include "game/root/SoundManager.hpp"
-#include "game/root/quest_button.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "map/MapAsBackground.hpp"
 #include "map/MapController.hpp"
@@ -41,11 +40,7 @@
 #include "screens/gameplay/exit_to_map.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
 #include "screens/shell/BackButtonHelper.hpp"
-#include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/ICardDialogs.hpp"
-#include "screens/shell/LikeItDialog.hpp"
-#include "screens/shell/TutorialControl.hpp"
-#include "screens/shell/TutorialHand.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/animations/Animations.hpp"
 #include "ui/controls/CarrouselListBox.hpp"
@@ -195,7 +190,7 @@ void ArmyHall::Load() {
         }
     }
     Events::Instance().AddListener<CardZoneChangedEvent>(this, &ArmyHall::OnCardZoneChanged);
-    AnimateIn();
+    _choreography.In();
 }
 
 void ArmyHall::BecomeOpenScreen() {
@@ -440,7 +435,7 @@ void ArmyHall::StartBattleFromBuilding() {
     _model->SetBattleState(_forcedInvasion ? BattleModel::BattleState::EnemyTurn : BattleModel::BattleState::PlayerTurn);
     IsLocked = false;
     _shownState.reset();
-    AnimateIn();
+    _choreography.In();
 }
 
 // The turn's presentation follows the model: the button, the bar, whose hand may play.
@@ -590,124 +585,10 @@ IBackCatcher::BackAction ArmyHall::OnBackButtonPressed() {
     };
 }
 
-// Opening and closing animations.
-
-void ArmyHall::AnimateIn() {
-    float d = 0;
-    if (_startBattle != nullptr) {
-        Animations::VerticalFlipIn(*_startBattle, 0.5f);
-    }
-    if (_cards != nullptr) {
-        d = _cards->AnimateIn();
-    }
-    if (_rest != nullptr) {
-        d += 0.1f;
-        _rest->AnimateIn(d);
-    }
-    if (_playerParty != nullptr) {
-        d += 0.1f;
-        _playerParty->AnimateIn(d, {});
-        d += 0.1f;
-        _enemyParty->AnimateIn(d, {});
-    }
-    if (_playerHeroView != nullptr) {
-        Animations::HorizontalFlipIn(*_playerHeroView, d + 0.1f);
-        d += 0.2f;
-        Animations::HorizontalFlipIn(*_enemyHeroView, d);
-        d += 0.1f;
-        Animations::HorizontalFlipIn(*_turnButton, d);
-    }
-    if (_powerBar != nullptr) {
-        d += 0.1f;
-        Animations::VerticalFlipIn(*_powerBar, d);
-    }
-    if (_playerHand != nullptr) {
-        d += 0.1f;
-        _playerHand->AnimateIn(d, {});
-    }
-    if (_enemyHand != nullptr) {
-        d += 0.1f;
-        _enemyHand->AnimateIn(d, {});
-    }
-    if (_exitControl != nullptr) {
-        _exitControl->AnimateIn(d + 0.1f);
-    }
-    TutorialHand::DestroyHand();
-    OnTranslatorFinished();
-}
-
-void ArmyHall::OnTranslatorFinished() {
-    if (!_isBattle) {
-        Help::QuestControlButtonVisible(true);
-    }
-    GameSession& session = *GameSession::Current();
-    if (!_isManage && !_isBattle && !session.LikeItOfferDismissed && session.BattlesCount == 1 &&
-        !Profile().IsApplicationLiked()) {
-        if (DialogsPool* pool = DialogsPool::Current()) {
-            pool->ShowDialog(LikeItDialog::Create([](DialogResult) {
-                if (GameSession* live = GameSession::Current()) {
-                    live->LikeItOfferDismissed = true;
-                }
-            }));
-        }
-    }
-    SetSceneTouch(true);
-    if (_isBattle && Profile().HomeInvasionTutorialStep() == 0 && _powerBar != nullptr) {
-        TutorialControl& tutorial = TutorialControl::Instance();
-        tutorial.AddStep(63, true, std::nullopt, false, {}, {});
-        tutorial.AddStep(58, true, _powerBar->transform().Position(), false, {}, {});
-        tutorial.AddStep(59, true, _enemyHeroView->transform().Position() + Vector3{0, 90, 0}, true, {}, {});
-        const Vector3 third = _playerHand->Cards.size() > 2 ? _playerHand->Cards[2]->transform().Position()
-                                                            : _playerHand->transform().Position();
-        tutorial.AddStep(60, true, third + Vector3{0, 70, 0}, true, {}, [] { TutorialHand::DestroyHand(); });
-    }
-}
-
-void ArmyHall::AnimateOut(std::function<void()> callback) {
-    float d = 0;
-    if (_exitControl != nullptr) {
-        _exitControl->AnimateOut(0);
-        d = 0.1f;
-    }
-    if (_cards != nullptr) {
-        d += _cards->AnimateOut({});
-    }
-    if (_enemyParty != nullptr) {
-        d += _enemyParty->AnimateOut(d, {});
-        d += _playerParty->AnimateOut(d, {});
-    }
-    if (_playerHeroView != nullptr) {
-        Animations::VerticalFlipOut(*_playerHeroView, d + 0.1f);
-        d += 0.2f;
-        Animations::VerticalFlipOut(*_enemyHeroView, d);
-        d += 0.1f;
-        Animations::VerticalFlipOut(*_turnButton, d);
-    }
-    if (_rest != nullptr) {
-        d += 0.1f;
-        _rest->AnimateOut(d);
-        _rest = nullptr;
-    }
-    if (_startBattle != nullptr) {
-        Animations::VerticalFlipOut(*_startBattle, d);
-    }
-    if (_powerBar != nullptr) {
-        d += 0.1f;
-        Animations::HorizontalFlipOut(*_powerBar, d);
-    }
-    if (_playerHand != nullptr) {
-        d = _playerHand->AnimateOut(d, {});
-    }
-    if (_enemyHand != nullptr) {
-        d = _enemyHand->AnimateOut(d, {});
-    }
-    (void)StartRoutine(CallbackCoroutine(d + 0.3f, std::move(callback)));
-}
-
 void ArmyHall::Close(std::function<void()> callBack) {
     IsLocked = true;
     platform::WeakHandle<ArmyHall> self(this);
-    AnimateOut([self, callBack = std::move(callBack)] {
+    _choreography.Out([self, callBack = std::move(callBack)] {
         ArmyHall* hall = self.Get();
         if (callBack) {
             callBack();

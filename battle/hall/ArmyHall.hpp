@@ -4,6 +4,7 @@
 #include "battle/hall/AutoBattleLesson.hpp"
 #include "battle/hall/BattleInput.hpp"
 #include "battle/hall/BattleOutcome.hpp"
+#include "battle/hall/HallChoreography.hpp"
 #include "battle/hall/IdleHint.hpp"
 #include "battle/rules/BattleModel.hpp"
 #include "battle/views/ArmyViews.hpp"
@@ -116,8 +117,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The battle's end and the save work on the hall's parts and modes.
+    // The battle's end, the parts' flights and the save work on the hall's parts and modes.
     friend class BattleOutcome;
+    friend class HallChoreography;
     friend class HallSaver;
 
     void LoadCardsPicker();
@@ -132,9 +134,6 @@ private:
     void EnterBattleLayout(bool tutorial);
     void OnCardZoneChanged(const CardZoneChangedEvent& e);
     void ShowTurn();
-    void AnimateIn();
-    void AnimateOut(std::function<void()> callback);
-    void OnTranslatorFinished();
     void BecomeOpenScreen();
 
     Region* _region = nullptr;
@@ -160,6 +159,7 @@ private:
     ArmyHeroView* _enemyHeroView = nullptr;
     BattleInput _input{*this};
     BattleOutcome _outcome{*this};
+    HallChoreography _choreography{*this};
     IdleHint _idleHint;
     AutoBattleClock _autoBattle;
     AutoBattleLesson _autoBattleLesson;

@@ -56,7 +56,7 @@ void BattleOutcome::Show(bool won, bool applyEffects) {
     }
     const bool defence = _hall._forcedInvasion && region.State == Region::States::Owned;
     platform::WeakHandle<ArmyHall> self(&_hall);
-    _hall.AnimateOut([self, won, defence, tutorialDue, tutorial] {
+    _hall._choreography.Out([self, won, defence, tutorialDue, tutorial] {
         ArmyHall* hall = self.Get();
         if (hall == nullptr) {
             return;
