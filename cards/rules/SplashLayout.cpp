@@ -1,6 +1,7 @@
 #include "cards/rules/SplashLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Alpha {
@@ -14,6 +15,19 @@ constexpr float Top = 410;
 constexpr float Bottom = -340;
 constexpr float Column = 200;
 constexpr int RowLength = 3;
+
+// A card's half size at scale 1 and the box of the longest status label (font size 26).
+constexpr float CardHalfWidth = 75;
+constexpr float CardHalfHeight = 106;
+constexpr float LabelHalfWidth = 64;
+constexpr float LabelHalfHeight = 16;
+// The open-all button (later the OK button) below the cards, as placed by the splash.
+constexpr SplashLayout::Slot ButtonCentre{0, -505};
+constexpr float ButtonHalfWidth = 110;
+constexpr float ButtonHalfHeight = 42;
+constexpr float ScaleStep = 0.01f;
+constexpr float SmallestScale = 0.1f;
+constexpr float DegreesToRadians = 3.14159265f / 180.0f;
 
 // Rows as even as the count allows; the extra cards go to the rows nearest the middle.
 std::vector<int> RowSizes(int count) {
@@ -50,6 +64,43 @@ std::vector<SplashLayout::Slot> Rows(int count) {
 }
 
 }  // namespace
+
+bool SplashLayout::LabelsOverlapCards(const std::vector<Slot>& slots, float scale) {
+    // A tilted card reaches higher and wider than its upright box; both cards may stray.
+    const float tilt = std::sin(Tilt * DegreesToRadians);
+    const float cardHalfWidth = (CardHalfWidth + CardHalfHeight * tilt) * scale;
+    const float cardHalfHeight = (CardHalfHeight + CardHalfWidth * tilt) * scale;
+    const float labelHalfWidth = LabelHalfWidth * scale;
+    const float labelHalfHeight = LabelHalfHeight * scale;
+    const float stray = 2 * Jitter;
+    for (std::size_t label = 0; label < slots.size(); ++label) {
+        const float labelY = slots[label].y + StatusLabelY * scale;
+        if (std::abs(slots[label].x - ButtonCentre.x) < labelHalfWidth + ButtonHalfWidth + Jitter &&
+            std::abs(labelY - ButtonCentre.y) < labelHalfHeight + ButtonHalfHeight + Jitter) {
+            return true;
+        }
+        for (std::size_t card = 0; card < slots.size(); ++card) {
+            if (card == label) {
+                continue;
+            }
+            const float dx = std::abs(slots[label].x - slots[card].x);
+            const float dy = std::abs(labelY - slots[card].y);
+            if (dx < labelHalfWidth + cardHalfWidth + stray && dy < labelHalfHeight + cardHalfHeight + stray) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+float SplashLayout::CardScale(int count) {
+    const std::vector<Slot> slots = Slots(count);
+    float scale = 1;
+    while (scale > SmallestScale && LabelsOverlapCards(slots, scale)) {
+        scale -= ScaleStep;
+    }
+    return scale;
+}
 
 std::vector<SplashLayout::Slot> SplashLayout::Slots(int count) {
     if (count <= 0) {

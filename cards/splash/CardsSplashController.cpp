@@ -151,7 +151,7 @@ CardView& CardsSplashController::CreateOpenedView(Card& card, CardStatus status)
     view.Object().SetParent(&Object(), true);
     if (status == CardStatus::NewCard || status == CardStatus::LevelUp) {
         // Under the card on the backdrop: white on the card's pale lower edge did not read.
-        KText& label = AddChildControl<KText>(view.Object(), "Status", {0, -124, -4});
+        KText& label = AddChildControl<KText>(view.Object(), "Status", {0, SplashLayout::StatusLabelY, -4});
         label.FontPath = "Fonts/Stavrel";
         label.SetFontSize(26);
         label.SetColor(Palette::WhiteTransparent);
@@ -337,6 +337,7 @@ void CardsSplashController::ShowOne(bool animate) {
 
 void CardsSplashController::ShowSeveral(bool animate) {
     const std::vector<SplashLayout::Slot> slots = SplashLayout::Slots(static_cast<int>(_cards.size()));
+    const float scale = SplashLayout::CardScale(static_cast<int>(_cards.size()));
     const float startY = -0.6f * Help::TargetScreenSize().y;
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         CardView* card = _cards[i].Get();
@@ -344,10 +345,12 @@ void CardsSplashController::ShowSeveral(bool animate) {
             continue;
         }
         card->Object().SetParent(&Object(), false);
-        const Vector3 target{slots[i].x + platform::Random::Range(-10.0f, 10.0f),
-                             slots[i].y + platform::Random::Range(-10.0f, 10.0f), CardZ};
-        const float tilt = platform::Random::Range(-5.0f, 5.0f);
+        const Vector3 target{
+            slots[i].x + platform::Random::Range(-SplashLayout::Jitter, SplashLayout::Jitter),
+            slots[i].y + platform::Random::Range(-SplashLayout::Jitter, SplashLayout::Jitter), CardZ};
+        const float tilt = platform::Random::Range(-SplashLayout::Tilt, SplashLayout::Tilt);
         card->transform().SetLocalEulerAngles({0, 0, tilt});
+        card->transform().SetLocalScale({scale, scale, 1});
         if (!animate) {
             card->transform().SetLocalPosition(target);
             continue;
@@ -488,8 +491,9 @@ void CardsSplashController::OpenOneOfAll(int slot) {
     }
     _cards[at] = &face;
     _isOpened[at] = status;
-    face.transform().SetLocalScale({0, 1, 1});
-    Animations::VerticalFlipIn(face, platform::Random::Range(0.0f, 0.3f));
+    const float scale = SplashLayout::CardScale(static_cast<int>(_cards.size()));
+    face.transform().SetLocalScale({0, scale, 1});
+    Animations::VerticalFlipIn(face, platform::Random::Range(0.0f, 0.3f), {}, scale);
     if (!AllOpened()) {
         return;
     }

@@ -50,5 +50,19 @@ TEST(SplashLayoutTest, AnyCountGetsOneSlotPerCardInBalancedRows) {
     EXPECT_EQ(SplashLayout::Slots(1).size(), 1u);
 }
 
+TEST(SplashLayoutTest, EveryStatusLabelClearsTheOtherCards) {
+    // At full size a label under a card of a full pack's second row reaches into the third row.
+    EXPECT_TRUE(SplashLayout::LabelsOverlapCards(SplashLayout::Slots(10), 1.0f));
+    for (int count = 2; count <= 30; ++count) {
+        SCOPED_TRACE(count);
+        const float scale = SplashLayout::CardScale(count);
+        EXPECT_GT(scale, 0.1f);
+        EXPECT_LE(scale, 1.0f);
+        EXPECT_FALSE(SplashLayout::LabelsOverlapCards(SplashLayout::Slots(count), scale));
+    }
+    EXPECT_FLOAT_EQ(SplashLayout::CardScale(3), 1.0f);
+    EXPECT_FLOAT_EQ(SplashLayout::CardScale(1), 1.0f);
+}
+
 }  // namespace
 }  // namespace Alpha
