@@ -13,6 +13,7 @@
 #include "battle/views/PowerBar.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
+#include "game/root/actions/IActionTarget.hpp"
 #include "game/root/quest_button.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/LikeItDialog.hpp"
@@ -46,11 +47,7 @@ void HallChoreography::In() {
         _hall._enemyParty->AnimateIn(d, {});
     }
     if (_hall._playerHeroView != nullptr) {
-        Animations::HorizontalFlipIn(*_hall._playerHeroView, d + 0.1f);
-        d += 0.2f;
-        Animations::HorizontalFlipIn(*_hall._enemyHeroView, d);
-        d += 0.1f;
-        Animations::HorizontalFlipIn(*_hall._turnButton, d);
+        d = FlipHeroes(d, [](IActionTarget& part, float at) { Animations::HorizontalFlipIn(part, at); });
     }
     if (_hall._powerBar != nullptr) {
         d += 0.1f;
@@ -69,6 +66,16 @@ void HallChoreography::In() {
     }
     TutorialHand::DestroyHand();
     OnTranslatorFinished();
+}
+
+// The player's hero, the enemy's and the turn button between them, one after another.
+float HallChoreography::FlipHeroes(float d, const std::function<void(IActionTarget&, float)>& flip) const {
+    flip(*_hall._playerHeroView, d + 0.1f);
+    d += 0.2f;
+    flip(*_hall._enemyHeroView, d);
+    d += 0.1f;
+    flip(*_hall._turnButton, d);
+    return d;
 }
 
 void HallChoreography::OnTranslatorFinished() {
@@ -112,11 +119,7 @@ void HallChoreography::Out(std::function<void()> callback) {
         d += _hall._playerParty->AnimateOut(d, {});
     }
     if (_hall._playerHeroView != nullptr) {
-        Animations::VerticalFlipOut(*_hall._playerHeroView, d + 0.1f);
-        d += 0.2f;
-        Animations::VerticalFlipOut(*_hall._enemyHeroView, d);
-        d += 0.1f;
-        Animations::VerticalFlipOut(*_hall._turnButton, d);
+        d = FlipHeroes(d, [](IActionTarget& part, float at) { Animations::VerticalFlipOut(part, at); });
     }
     if (_hall._rest != nullptr) {
         d += 0.1f;

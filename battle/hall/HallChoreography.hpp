@@ -5,6 +5,7 @@
 namespace Alpha {
 
 class ArmyHall;
+class IActionTarget;
 
 // The order in which the hall's parts fly in and out: picker, rest panel, parties, heroes,
 // bar and hands one after another, whichever of them the mode has. Once in, the mode's
@@ -19,6 +20,8 @@ public:
 
 private:
     void OnTranslatorFinished();
+    // The delay after the last of them.
+    float FlipHeroes(float d, const std::function<void(IActionTarget&, float)>& flip) const;
 
     ArmyHall& _hall;
 };
