@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.hpp"
 
+#include "app/screen_rect.hpp"
+
 #include "core/RandomGenerator.hpp"
 #include "core/random.hpp"
 #include "platform/engine/Engine.hpp"
@@ -9,6 +11,7 @@
 #include "platform/gestures/MouseInput.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/sprites/TextMesh.hpp"
+#include "screens/shell/TutorialHand.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -53,28 +56,6 @@ ScriptServices WithDefaults(platform::Engine& engine, ScriptServices services) {
 }
 
 }  // namespace
-
-platform::SceneObject* FindObjectByPath(platform::Engine& engine, const std::string& path) {
-    const std::size_t slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
-    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-    // Several roots may share a name (every scene's is "SceneRoot"): the first that has
-    // the rest of the path wins.
-    for (platform::Scene* scene : engine.Scenes().WalkOrder()) {
-        for (platform::SceneObject* root : scene->GetRootObjects()) {
-            if (root->Name() != rootName) {
-                continue;
-            }
-            if (rest.empty()) {
-                return root;
-            }
-            if (platform::SceneObject* found = root->FindChild(rest)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
 
 ScriptRunner::ScriptRunner(platform::Engine& engine, ScriptServices services, std::ostream& out)
     : _engine(engine), _services(WithDefaults(engine, std::move(services))), _out(out) {}
@@ -157,10 +138,18 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return ExpectText(command);
         case Kind::ExpectActive:
             return ExpectActive(command.path);
+        case Kind::ExpectInactive:
+            return ExpectInactive(command.path);
+        case Kind::ExpectAbsent:
+            return FindObjectByPath(_engine, command.path) == nullptr ? ""
+                                                                      : "expect-absent " + command.path +
+                                                                            ": expected no such object, found one";
+        case Kind::ExpectHandOver:
+            return ExpectHandOver(command.path);
         case Kind::ExpectCleanLog:
             return ExpectCleanLog();
         case Kind::PrintTree:
-            return PrintTree(command.path);
+            return PrintTree(command.path, command.frames);
         case Kind::Seed:
             _services.seed(command.seed);
             return "";
@@ -275,26 +264,84 @@ std::string ScriptRunner::ExpectActive(const std::string& path) {
     return "";
 }
 
+std::string ScriptRunner::ExpectInactive(const std::string& path) {
+    const platform::SceneObject* object = FindObjectByPath(_engine, path);
+    if (object == nullptr) {
+        return "expect-inactive " + path + ": expected an inactive object, found no such object";
+    }
+    if (object->ActiveInHierarchy()) {
+        return "expect-inactive " + path + ": expected an inactive object, found it active";
+    }
+    return "";
+}
+
+std::string ScriptRunner::ExpectHandOver(const std::string& path) {
+    const std::string expected = "expect-hand-over " + path + ": expected the tutorial's hand over it, found ";
+    const Alpha::TutorialHand* hand = Alpha::TutorialHand::Instance();
+    if (hand == nullptr || !hand->Object().ActiveInHierarchy() || hand->transform().LocalScale().x == 0.0f) {
+        return expected + "no hand shown";
+    }
+    const platform::SceneObject* object = FindObjectByPath(_engine, path);
+    if (object == nullptr) {
+        return expected + "no such object";
+    }
+    const std::optional<platform::Rect> rect = ScreenRect(*object);
+    if (!rect) {
+        return expected + "an object that draws nothing on the screen";
+    }
+    const platform::SceneObject* parent = hand->Object().Parent();
+    std::ostringstream points;
+    for (const platform::Vector3& local : hand->Points()) {
+        const platform::Vector3 world = parent != nullptr ? parent->transform().TransformPoint(local) : local;
+        const std::optional<Vector2> point = ScreenPoint(world, hand->Object().Layer());
+        if (point && Contains(*rect, *point)) {
+            return "";
+        }
+        if (point) {
+            points << (points.tellp() > 0 ? " and " : "") << "(" << point->x << ", " << point->y << ")";
+        }
+    }
+    std::ostringstream found;
+    found << "it pointing at " << points.str() << ", outside (" << rect->x << ", " << rect->y << ") to ("
+          << rect->x + rect->width << ", " << rect->y + rect->height << ") in screen pixels";
+    return expected + found.str();
+}
+
 namespace {
 
-void PrintBelow(std::ostream& out, const platform::SceneObject& object, int depth) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.Name()
+// The name as a path names it: indexed when a sibling shares it.
+std::string PathName(const platform::SceneObject& object) {
+    const std::vector<platform::SceneObject*> siblings =
+        object.Parent() != nullptr ? object.Parent()->Children() : object.GetScene().GetRootObjects();
+    int index = 0;
+    int count = 0;
+    for (const platform::SceneObject* sibling : siblings) {
+        if (sibling->Name() == object.Name() && !sibling->IsDestroying()) {
+            index = sibling == &object ? count : index;
+            ++count;
+        }
+    }
+    return count > 1 ? object.Name() + "[" + std::to_string(index) + "]" : object.Name();
+}
+
+void PrintBelow(std::ostream& out, const platform::SceneObject& object, int depth, int maxDepth) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << PathName(object)
         << (object.ActiveInHierarchy() ? "" : " (inactive)") << "\n";
-    if (depth == 3) {
+    if (depth == maxDepth) {
         return;
     }
     for (const platform::SceneObject* child : object.Children()) {
-        PrintBelow(out, *child, depth + 1);
+        PrintBelow(out, *child, depth + 1, maxDepth);
     }
 }
 
 }  // namespace
 
-std::string ScriptRunner::PrintTree(const std::string& path) {
+std::string ScriptRunner::PrintTree(const std::string& path, int depth) {
     if (path == "*") {
         for (platform::Scene* scene : _engine.Scenes().WalkOrder()) {
             for (const platform::SceneObject* root : scene->GetRootObjects()) {
-                PrintBelow(_out, *root, 0);
+                PrintBelow(_out, *root, 0, depth);
             }
         }
         return "";
@@ -303,7 +350,7 @@ std::string ScriptRunner::PrintTree(const std::string& path) {
     if (object == nullptr) {
         return "print-tree " + path + ": no such object";
     }
-    PrintBelow(_out, *object, 0);
+    PrintBelow(_out, *object, 0, depth);
     return "";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LogWatch.hpp"
+#include "app/object_path.hpp"
 #include "app/script_parser.hpp"
 
 #include <cstdint>
@@ -61,8 +62,10 @@ private:
     std::string TapObject(const std::string& path);
     std::string ExpectText(const ScriptCommand& command);
     std::string ExpectActive(const std::string& path);
+    std::string ExpectInactive(const std::string& path);
+    std::string ExpectHandOver(const std::string& path);
     std::string ExpectCleanLog() const;
-    std::string PrintTree(const std::string& path);
+    std::string PrintTree(const std::string& path, int depth);
     std::string WorldToScreen(platform::Vector2 world, platform::Vector2& screen) const;
     platform::MouseInput* Mouse() const;
     // Game seconds of one frame: the fixed step, else a 60th.
@@ -81,9 +84,5 @@ private:
 // parsed (each printed as "FILE:N: message"), is not run: 2; otherwise Run's answer.
 int RunScriptFile(const std::string& path, platform::Engine& engine, ScriptServices services,
                   std::ostream& out);
-
-// The scene object at a name path: a root object's name (in any scene the engine walks,
-// in walk order), then the names of children below it; null when there is none.
-platform::SceneObject* FindObjectByPath(platform::Engine& engine, const std::string& path);
 
 }  // namespace app

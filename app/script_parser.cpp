@@ -1,5 +1,7 @@
 #include "app/script_parser.hpp"
 
+#include "app/object_path.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -14,6 +16,21 @@ struct Tokens {
     std::string error;
 };
 
+// What a backslash before `c` in a quoted text stands for; '\0' when it stands for itself.
+char Escaped(char c) {
+    switch (c) {
+        case '"':
+        case '\\':
+            return c;
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        default:
+            return '\0';
+    }
+}
+
 Tokens Split(std::string_view line) {
     Tokens tokens;
     std::size_t i = 0;
@@ -26,8 +43,8 @@ Tokens Split(std::string_view line) {
         if (line[i] == '"') {
             bool closed = false;
             for (++i; i < line.size(); ++i) {
-                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
-                    word += line[++i];
+                if (line[i] == '\\' && i + 1 < line.size() && Escaped(line[i + 1]) != '\0') {
+                    word += Escaped(line[++i]);
                 } else if (line[i] == '"') {
                     closed = true;
                     ++i;
@@ -75,6 +92,14 @@ std::optional<platform::Vector2> Point(const std::string& x, const std::string& 
     return platform::Vector2(*px, *py);
 }
 
+std::string ReadPath(ScriptCommand& command, const std::string& path) {
+    if (!SplitObjectPath(path)) {
+        return "'" + path + "' is no object path: names between slashes, each with an index [N] or none";
+    }
+    command.path = path;
+    return "";
+}
+
 // Reads the arguments of one command into `command`; answers what is wrong, or "".
 std::string ReadArguments(ScriptCommand& command, const std::string& name,
                           const std::vector<std::string>& args) {
@@ -114,19 +139,31 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             return command.point ? "" : "'release' takes nothing, or X and Y in world units";
         case Kind::TapObject:
         case Kind::ExpectActive:
-        case Kind::PrintTree:
+        case Kind::ExpectInactive:
+        case Kind::ExpectAbsent:
+        case Kind::ExpectHandOver:
             if (count != 1 || args[0].empty()) {
                 return "'" + name + "' takes one object path";
             }
-            command.path = args[0];
-            return "";
+            return ReadPath(command, args[0]);
+        case Kind::PrintTree: {
+            const std::optional<int> depth = count == 2 ? Number<int>(args[1]) : std::optional<int>(kPrintTreeDepth);
+            if ((count != 1 && count != 2) || args[0].empty() || !depth || *depth < 0) {
+                return "'print-tree' takes an object path (or *) and a depth of 0 or more";
+            }
+            command.frames = *depth;
+            if (args[0] == "*") {
+                command.path = args[0];
+                return "";
+            }
+            return ReadPath(command, args[0]);
+        }
         case Kind::ExpectText:
             if (count != 2 || args[0].empty()) {
                 return "'expect-text' takes an object path and a quoted text";
             }
-            command.path = args[0];
             command.text = args[1];
-            return "";
+            return ReadPath(command, args[0]);
         case Kind::Screenshot:
         case Kind::Golden:
             if (count != 1 || args[0].size() <= 4 || !args[0].ends_with(".png")) {
@@ -170,6 +207,9 @@ ParsedScript ParseScript(std::string_view text) {
         {"golden", ScriptCommandKind::Golden},
         {"expect-text", ScriptCommandKind::ExpectText},
         {"expect-active", ScriptCommandKind::ExpectActive},
+        {"expect-inactive", ScriptCommandKind::ExpectInactive},
+        {"expect-absent", ScriptCommandKind::ExpectAbsent},
+        {"expect-hand-over", ScriptCommandKind::ExpectHandOver},
         {"expect-clean-log", ScriptCommandKind::ExpectCleanLog},
         {"print-tree", ScriptCommandKind::PrintTree},
         {"seed", ScriptCommandKind::Seed},

@@ -2,8 +2,9 @@
 
 // The scripted-input language of `regime --script FILE`: one command a line, blank lines
 // and lines starting with '#' ignored. Coordinates are world units, paths are scene-object
-// name paths ("SceneRoot/Menu/Play": a root object's name, then child names), texts are
-// double-quoted (\" and \\ inside them stand for " and \).
+// name paths ("SceneRoot/Menu/Play": a root object's name, then child names; "Tile[2]" is
+// the third object of the name "Tile" there, object_path.hpp), texts are double-quoted
+// (\" \\ \n \t inside them stand for " \, a line break and a tab).
 //
 //   frames N                 run N frames (at most a day of game time)
 //   wait SECONDS             run frames until that much game time has passed (at most a day)
@@ -18,10 +19,15 @@
 //                            or a font change then leaves the goldens as they are)
 //   expect-text PATH "text"  the object shows exactly that text
 //   expect-active PATH       the object exists and is active in the hierarchy
+//   expect-inactive PATH     the object exists and is not active in the hierarchy
+//   expect-absent PATH       there is no such object
+//   expect-hand-over PATH    the tutorial's pointing hand is shown and points inside the
+//                            rectangle of what the object draws (a glide at either end)
 //   expect-clean-log         nothing went wrong so far: no error or exception logged, no
 //                            sprite or text found missing since the run began
-//   print-tree PATH          print the names below the object, three levels deep, inactive
-//                            ones marked (for writing scripts); every root object for "*"
+//   print-tree PATH [DEPTH]  print the names below the object, DEPTH levels deep (3 when
+//                            left out), inactive ones marked and shared names indexed
+//                            (for writing scripts); every root object for "*"
 //   seed N                   reseed the game's shared random generator
 //   pause / resume           the application goes to the background / comes back (a frame)
 //   kill                     end the program at once, without its quit hooks, as a phone
@@ -42,6 +48,9 @@ namespace app {
 // typo in a script cannot hang a test run.
 inline constexpr double kScriptMaxGameSeconds = 24.0 * 60.0 * 60.0;
 
+// How many levels below an object `print-tree` shows when not told.
+inline constexpr int kPrintTreeDepth = 3;
+
 enum class ScriptCommandKind {
     Frames,
     Wait,
@@ -55,6 +64,9 @@ enum class ScriptCommandKind {
     Golden,
     ExpectText,
     ExpectActive,
+    ExpectInactive,
+    ExpectAbsent,
+    ExpectHandOver,
     ExpectCleanLog,
     PrintTree,
     Seed,
@@ -68,6 +80,7 @@ struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Quit;
     // 1-based line in the script.
     int line = 0;
+    // Frames, or the depth of print-tree.
     int frames = 0;
     float seconds = 0.0f;
     // Tap, press, move, and release when given a place.

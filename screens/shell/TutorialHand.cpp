@@ -119,6 +119,7 @@ void TutorialHand::LoadSprite(bool flip) {
 
 void TutorialHand::Load(platform::Vector3 position, int count, bool flip) {
     LoadSprite(flip);
+    _points = {{position.x, position.y, HandZ}};
     transform().SetLocalPosition({position.x, position.y, HandZ});
     transform().SetLocalScale({0.0f, 0.0f, 0.0f});
     if (count < 1) {
@@ -138,6 +139,7 @@ void TutorialHand::Load(platform::Vector3 position, int count, bool flip) {
 void TutorialHand::Load(platform::Vector3 from, platform::Vector3 to, int count, bool flip) {
     SetColor(Palette::WhiteTransparent);
     LoadSprite(flip);
+    _points = {{from.x, from.y, 0.0f}, {to.x, to.y, 0.0f}};
     transform().SetLocalScale({GlideScale, GlideScale, GlideScale});
     transform().SetLocalPosition({from.x, from.y, 0.0f});
     if (count < 1) {

@@ -5,6 +5,8 @@
 #include "platform/engine/WeakHandle.hpp"
 #include "ui/controls/KSprite.hpp"
 
+#include <vector>
+
 namespace Alpha {
 
 // The pointing hand of the tutorial: one at a time on a root object "Hand" (not under the
@@ -32,6 +34,10 @@ public:
     // drawn over every scene sprite), and brings it back, still bobbing, when the view goes.
     static void SetCovered(bool covered);
 
+    // Where the hand points, in its parent's space: the bob's rest position, or the
+    // glide's start and end.
+    const std::vector<platform::Vector3>& Points() const { return _points; }
+
     // Unregisters the hand; destroys it at once, or after shrinking to nothing in 0.5 s.
     void Destroy(bool animate);
 
@@ -49,6 +55,8 @@ private:
     void LoadSprite(bool flip);
 
     static inline platform::WeakHandle<TutorialHand> s_instance;
+
+    std::vector<platform::Vector3> _points;
 };
 
 }  // namespace Alpha

@@ -1,5 +1,7 @@
 #include "app/script_parser.hpp"
 
+#include "app/object_path.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,12 @@ TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
         {"expect-text Title \"open", "a quoted text is not closed"},
         {"expect-active", "'expect-active' takes one object path"},
         {"seed -4", "'seed' takes a whole number"},
+        {"tap-object Menu/Play[one]", "'Menu/Play[one]' is no object path: names between slashes, each with an index [N] or none"},
+        {"expect-absent", "'expect-absent' takes one object path"},
+        {"expect-inactive A B", "'expect-inactive' takes one object path"},
+        {"expect-hand-over", "'expect-hand-over' takes one object path"},
+        {"print-tree A deep", "'print-tree' takes an object path (or *) and a depth of 0 or more"},
+        {"print-tree A -1", "'print-tree' takes an object path (or *) and a depth of 0 or more"},
     };
     std::string text = "frames 1\n";
     for (const Case& c : cases) {
@@ -79,6 +87,28 @@ TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
         EXPECT_EQ(script.errors[i].message, cases[i].message) << cases[i].line;
     }
     EXPECT_EQ(script.commands.size(), 1u);
+}
+
+TEST(ScriptParserTest, QuotedTextsTakeLineBreaksAndTabsAndPathsTakeIndices) {
+    const ParsedScript script = ParseScript(
+        "expect-text \"Dialog/Cost Line[1]\" \"Cost:\\n250\\tstars \\q\"\n"
+        "print-tree *\n"
+        "print-tree Root/Row[2] 6\n"
+        "expect-absent A[0]/B[12]\n");
+    ASSERT_THAT(script.errors, ::testing::IsEmpty());
+    ASSERT_EQ(script.commands.size(), 4u);
+    EXPECT_EQ(script.commands[0].path, "Dialog/Cost Line[1]");
+    EXPECT_EQ(script.commands[0].text, "Cost:\n250\tstars \\q") << "an unknown escape stays as it is";
+    EXPECT_EQ(script.commands[1].frames, kPrintTreeDepth);
+    EXPECT_EQ(script.commands[2].frames, 6);
+    const auto segments = SplitObjectPath("A[0]/B[12]/C");
+    ASSERT_TRUE(segments.has_value());
+    EXPECT_EQ((*segments)[1].name, "B");
+    EXPECT_EQ((*segments)[1].index, 12);
+    EXPECT_FALSE((*segments)[2].index.has_value());
+    for (const char* bad : {"A[x]", "A[-1]", "A//B", "[2]", "A/", "A[]"}) {
+        EXPECT_FALSE(SplitObjectPath(bad).has_value()) << bad;
+    }
 }
 
 }  // namespace

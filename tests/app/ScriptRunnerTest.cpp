@@ -7,6 +7,10 @@
 #include "platform/gestures/Keyboard.hpp"
 #include "platform/gestures/TapGesture.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshFilter.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "screens/shell/TutorialHand.hpp"
 #include "tests/platform/gestures/GestureTestSupport.hpp"
 
 #include <gmock/gmock.h>
@@ -46,6 +50,9 @@ protected:
         EXPECT_THAT(script.errors, ::testing::IsEmpty());
         ScriptServices services;
         services.textOf = [this](SceneObject& object) -> std::optional<std::string> {
+            if (const auto own = objectTexts.find(&object); own != objectTexts.end()) {
+                return own->second;
+            }
             const std::string path =
                 object.Parent() ? object.Parent()->Name() + "/" + object.Name() : object.Name();
             const auto found = texts.find(path);
@@ -65,6 +72,7 @@ protected:
 
     int taps = 0;
     std::map<std::string, std::string> texts;
+    std::map<const SceneObject*, std::string> objectTexts;
     std::vector<std::string> shots;
     std::vector<std::uint64_t> seeds;
     std::ostringstream out;
@@ -148,6 +156,84 @@ TEST_F(ScriptRunnerTest, PrintTreeListsTheNamesBelowAnObject) {
     out.str("");
     EXPECT_EQ(Run("print-tree Panel/Nowhere\n"), 1);
     EXPECT_THAT(out.str(), HasSubstr("print-tree Panel/Nowhere: no such object"));
+}
+
+// Siblings that share a name are told apart by an index; a path's root may be indexed too
+// (every scene's root shares one name).
+TEST_F(ScriptRunnerTest, IndexedPathsReachEverySiblingOfAName) {
+    SceneObject& row = SceneObject::Create("Row");
+    for (const char* text : {"first", "second", "third"}) {
+        objectTexts[&SceneObject::Create("Tile", &row)] = text;
+    }
+    SceneObject::Create("Row").SetActive(false);
+    EXPECT_EQ(Run("expect-text Row/Tile \"first\"\n"
+                  "expect-text Row/Tile[0] \"first\"\n"
+                  "expect-text Row/Tile[2] \"third\"\n"
+                  "expect-text Row[0]/Tile[1] \"second\"\n"
+                  "expect-inactive Row[1]\n"
+                  "expect-absent Row/Tile[3]\n"
+                  "expect-absent Row[1]/Tile\n"
+                  "expect-absent Panel/Hidden/Anything\n"),
+              0)
+        << out.str();
+    out.str("");
+    EXPECT_EQ(Run("print-tree Row 1\n"), 0);
+    EXPECT_THAT(out.str(), HasSubstr("Row[0]\n  Tile[0]\n  Tile[1]\n  Tile[2]\n"));
+    out.str("");
+    EXPECT_EQ(Run("print-tree Panel 0\n"), 0);
+    EXPECT_EQ(out.str(), "Panel\n") << "depth 0 is the object alone";
+}
+
+TEST_F(ScriptRunnerTest, NegativeChecksSayWhatTheyFound) {
+    struct Case {
+        const char* script;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"expect-inactive Panel/Button",
+         "line 1: expect-inactive Panel/Button: expected an inactive object, found it active"},
+        {"expect-inactive Panel/Nowhere",
+         "line 1: expect-inactive Panel/Nowhere: expected an inactive object, found no such object"},
+        {"expect-absent Panel/Hidden", "line 1: expect-absent Panel/Hidden: expected no such object, found one"},
+        {"expect-absent Panel/Label[0]", "expected no such object, found one"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_THAT(out.str(), HasSubstr(c.printed));
+    }
+}
+
+// The hand points inside the rectangle of what the object draws, a 60 x 60 square.
+TEST_F(ScriptRunnerTest, TheHandCheckComparesWhereItPointsWithTheObjectsRectangle) {
+    SceneObject& target = SceneObject::Create("Target", &root);
+    target.transform().SetPosition({200, 200, 0});
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {0, 60, 0}, {60, 60, 0}, {60, 0, 0}});
+    mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+    target.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+    target.AddComponent<MeshRenderer>();
+    EXPECT_EQ(Run("expect-hand-over Root/Target\n"), 1);
+    EXPECT_THAT(out.str(), HasSubstr("line 1: expect-hand-over Root/Target: expected the tutorial's hand over it, "
+                                     "found no hand shown"));
+    const auto show = [](Vector3 at) {
+        Alpha::TutorialHand::ShowHand(at, 0, false);
+        Alpha::TutorialHand::Instance()->transform().SetLocalScale({1, 1, 1});
+    };
+    show({230, 250, 0});
+    out.str("");
+    EXPECT_EQ(Run("expect-hand-over Root/Target\n"), 0) << out.str();
+    show({230, 300, 0});
+    EXPECT_EQ(Run("expect-hand-over Root/Target\n"), 1);
+    EXPECT_THAT(out.str(), HasSubstr("found it pointing at (230, 300), outside (200, 200) to (260, 260)"));
+    out.str("");
+    EXPECT_EQ(Run("expect-hand-over Panel/Label\n"), 1);
+    EXPECT_THAT(out.str(), HasSubstr("found an object that draws nothing on the screen"));
+    Alpha::TutorialHand::ShowHand({0, 0, 0}, {240, 210, 0}, 0, false);
+    out.str("");
+    EXPECT_EQ(Run("expect-hand-over Root/Target\n"), 0) << "a glide's end counts: " << out.str();
+    Alpha::TutorialHand::SetCovered(true);
+    EXPECT_EQ(Run("expect-hand-over Root/Target\n"), 1) << "a covered hand is not shown";
 }
 
 // A day of 0.25 s frames is 345,600 of them; a longer run is refused before any frame.

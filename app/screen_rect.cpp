@@ -1,0 +1,80 @@
+#include "app/screen_rect.hpp"
+
+#include "platform/engine/SceneObject.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/Renderer.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+const platform::Camera* CameraOf(int layer) {
+    const std::vector<platform::Camera*> cameras = platform::Camera::AllCameras();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if (!(*camera)->TargetTexture() && (*camera)->SeesLayer(layer)) {
+            return *camera;
+        }
+    }
+    return nullptr;
+}
+
+struct Extent {
+    platform::Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    platform::Vector2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    bool empty = true;
+
+    void Add(platform::Vector2 point) {
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+        empty = false;
+    }
+};
+
+void AddDrawn(const platform::SceneObject& object, Extent& extent) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    const platform::Camera* camera = CameraOf(object.Layer());
+    for (const platform::Renderer* renderer : object.GetComponents<platform::Renderer>()) {
+        const platform::Mesh* mesh = renderer->Enabled() ? renderer->DrawnMesh() : nullptr;
+        if (camera == nullptr || mesh == nullptr || mesh->Triangles().empty()) {
+            continue;
+        }
+        const platform::Matrix4x4 toWorld = object.transform().LocalToWorldMatrix();
+        for (const platform::Vector3& vertex : mesh->Vertices()) {
+            extent.Add(camera->WorldToScreenPoint(toWorld.MultiplyPoint3x4(vertex)).XY());
+        }
+    }
+    for (const platform::SceneObject* child : object.Children()) {
+        AddDrawn(*child, extent);
+    }
+}
+
+}  // namespace
+
+std::optional<platform::Vector2> ScreenPoint(platform::Vector3 world, int layer) {
+    const platform::Camera* camera = CameraOf(layer);
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    return camera->WorldToScreenPoint(world).XY();
+}
+
+std::optional<platform::Rect> ScreenRect(const platform::SceneObject& object) {
+    Extent extent;
+    AddDrawn(object, extent);
+    if (extent.empty) {
+        return std::nullopt;
+    }
+    return platform::Rect{extent.min.x, extent.min.y, extent.max.x - extent.min.x, extent.max.y - extent.min.y};
+}
+
+bool Contains(const platform::Rect& rect, platform::Vector2 point) {
+    return point.x >= rect.x && point.x <= rect.x + rect.width && point.y >= rect.y && point.y <= rect.y + rect.height;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+
+// Where things stand on the screen, in pixels from its lower left, for the checks of a
+// script: a world point is placed through the camera drawn last that sees its layer (the
+// one whose picture lies on top), as a tap aims.
+
+#include "platform/engine/Rect.hpp"
+#include "platform/engine/Vector2.hpp"
+#include "platform/engine/Vector3.hpp"
+
+#include <optional>
+
+namespace platform {
+class SceneObject;
+}  // namespace platform
+
+namespace app {
+
+// The screen point of a world point on `layer`; none when no camera draws that layer.
+std::optional<platform::Vector2> ScreenPoint(platform::Vector3 world, int layer);
+
+// The rectangle around everything the object and its active children draw (the meshes of
+// their enabled renderers); none when they draw nothing a camera sees.
+std::optional<platform::Rect> ScreenRect(const platform::SceneObject& object);
+
+bool Contains(const platform::Rect& rect, platform::Vector2 point);
+
+}  // namespace app
