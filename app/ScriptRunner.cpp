@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.hpp"
 
+#include "app/control_state.hpp"
 #include "app/screen_rect.hpp"
 
 #include "core/RandomGenerator.hpp"
@@ -146,6 +147,18 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
                                                                             ": expected no such object, found one";
         case Kind::ExpectHandOver:
             return ExpectHandOver(command.path);
+        case Kind::ExpectVisible:
+        case Kind::ExpectHidden:
+            return ExpectSight(command);
+        case Kind::ExpectEnabled:
+        case Kind::ExpectDisabled:
+            return ExpectEnabled(command);
+        case Kind::ExpectSprite:
+            return ExpectSprite(command);
+        case Kind::ExpectValue:
+            return ExpectValue(command);
+        case Kind::ExpectSound:
+            return ExpectSound(command.text);
         case Kind::ExpectCleanLog:
             return ExpectCleanLog();
         case Kind::PrintTree:
@@ -305,6 +318,102 @@ std::string ScriptRunner::ExpectHandOver(const std::string& path) {
     found << "it pointing at " << points.str() << ", outside (" << rect->x << ", " << rect->y << ") to ("
           << rect->x + rect->width << ", " << rect->y + rect->height << ") in screen pixels";
     return expected + found.str();
+}
+
+std::string ScriptRunner::ExpectSight(const ScriptCommand& command) {
+    const bool wantShown = command.kind == ScriptCommandKind::ExpectVisible;
+    const std::string expected = (wantShown ? "expect-visible " : "expect-hidden ") + command.path +
+                                 (wantShown ? ": expected it drawn on the screen, found "
+                                            : ": expected it not drawn on the screen, found ");
+    platform::SceneObject* object = FindObjectByPath(_engine, command.path);
+    if (object == nullptr) {
+        return wantShown ? expected + "no such object" : "";
+    }
+    if (!_services.sight) {
+        return expected + "no picture to look at: this run draws no frames";
+    }
+    switch (_services.sight(*object)) {
+        case Sight::Shown:
+            return wantShown ? "" : expected + "it drawn";
+        case Sight::Inactive:
+            return wantShown ? expected + "it inactive" : "";
+        case Sight::NotDrawn:
+            return wantShown ? expected + "no pixel of it on the screen (outside it, transparent or covered)" : "";
+        case Sight::UnderDialog:
+            return wantShown ? expected + "it under an open dialog's layer" : "";
+    }
+    return "";
+}
+
+std::string ScriptRunner::ExpectEnabled(const ScriptCommand& command) {
+    const bool wantEnabled = command.kind == ScriptCommandKind::ExpectEnabled;
+    const std::string expected = (wantEnabled ? "expect-enabled " : "expect-disabled ") + command.path +
+                                 (wantEnabled ? ": expected an enabled button, found " : ": expected a disabled button, found ");
+    const platform::SceneObject* object = FindObjectByPath(_engine, command.path);
+    if (object == nullptr) {
+        return expected + "no such object";
+    }
+    const std::optional<bool> enabled = ButtonEnabled(*object);
+    if (!enabled) {
+        return expected + "an object that holds no button";
+    }
+    if (*enabled != wantEnabled) {
+        return expected + (*enabled ? "it enabled" : "it disabled");
+    }
+    return "";
+}
+
+std::string ScriptRunner::ExpectSprite(const ScriptCommand& command) {
+    const std::string expected = "expect-sprite " + command.path + ": expected the sprite " + Quoted(command.text) + ", found ";
+    const platform::SceneObject* object = FindObjectByPath(_engine, command.path);
+    if (object == nullptr) {
+        return expected + "no such object";
+    }
+    const std::optional<std::string> sprite = ShownSprite(*object);
+    if (!sprite) {
+        return expected + "an object that draws no atlas sprite";
+    }
+    return *sprite == command.text ? "" : expected + Quoted(*sprite);
+}
+
+std::string ScriptRunner::ExpectValue(const ScriptCommand& command) {
+    std::ostringstream expected;
+    expected << "expect-value " << command.path << ": expected " << command.number << ", found ";
+    const platform::SceneObject* object = FindObjectByPath(_engine, command.path);
+    if (object == nullptr) {
+        return expected.str() + "no such object";
+    }
+    const std::optional<ShownNumber> shown = ShownValue(*object);
+    if (!shown) {
+        return expected.str() + "an object that shows no number (a progress bar, counter or counting text)";
+    }
+    if (shown->countingTo) {
+        expected << shown->value << " counting to " << *shown->countingTo;
+        return expected.str();
+    }
+    // Scripts write three decimals at most.
+    if (std::abs(shown->value - command.number) > 0.0005) {
+        expected << shown->value;
+        return expected.str();
+    }
+    return "";
+}
+
+std::string ScriptRunner::ExpectSound(const std::string& clip) {
+    const std::vector<std::string> started = _clips.Take();
+    for (const std::string& name : started) {
+        if (name == clip || name.ends_with("/" + clip)) {
+            return "";
+        }
+    }
+    std::string error = "expect-sound " + clip + ": expected it started since the last check, found ";
+    if (started.empty()) {
+        return error + "no clip started";
+    }
+    for (std::size_t i = 0; i < started.size(); ++i) {
+        error += (i == 0 ? "" : ", ") + started[i];
+    }
+    return error + " started";
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "app/LogWatch.hpp"
 #include "app/object_path.hpp"
+#include "app/sight.hpp"
+#include "app/StartedClips.hpp"
 #include "app/script_parser.hpp"
 
 #include <cstdint>
@@ -33,6 +35,9 @@ struct ScriptServices {
     std::function<std::optional<std::string>(platform::SceneObject& object)> textOf;
     // Default: the rules' shared random generator is replaced by one seeded with it.
     std::function<void(std::uint64_t seed)> seed;
+    // Whether the player sees the object now. Default: there is no renderer, every
+    // expect-visible and expect-hidden fails.
+    std::function<Sight(platform::SceneObject& object)> sight;
 };
 
 // Runs scripted input for whole-game tests (the language is in script_parser.hpp). Taps,
@@ -64,6 +69,11 @@ private:
     std::string ExpectActive(const std::string& path);
     std::string ExpectInactive(const std::string& path);
     std::string ExpectHandOver(const std::string& path);
+    std::string ExpectSight(const ScriptCommand& command);
+    std::string ExpectEnabled(const ScriptCommand& command);
+    std::string ExpectSprite(const ScriptCommand& command);
+    std::string ExpectValue(const ScriptCommand& command);
+    std::string ExpectSound(const std::string& clip);
     std::string ExpectCleanLog() const;
     std::string PrintTree(const std::string& path, int depth);
     std::string WorldToScreen(platform::Vector2 world, platform::Vector2& screen) const;
@@ -78,6 +88,7 @@ private:
     // Where the pointer is, in screen pixels.
     platform::Vector2 _pointer;
     LogWatch _log;
+    StartedClips _clips;
 };
 
 // Reads and runs a script file. A file that cannot be read, or has lines that cannot be

@@ -1,6 +1,7 @@
 #include "app/run_script.hpp"
 
 #include "app/ScriptRunner.hpp"
+#include "app/SightCheck.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -8,6 +9,7 @@
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/sprites/TextMesh.hpp"
+#include "screens/shell/Dialog.hpp"
 #include "ui/text/TextLabelBase.hpp"
 
 #include <cstdlib>
@@ -73,6 +75,8 @@ int RunScript(const std::string& path, platform::Engine& engine, platform::Rende
     services.textlessScreenshot = [&engine, &renderer](const std::string& file) {
         return WriteTextlessFrame(engine, renderer, file);
     };
+    SightCheck sight(engine, renderer, Alpha::Dialog::LAYER);
+    services.sight = [&sight](platform::SceneObject& object) { return sight.Of(object); };
     const int result = RunScriptFile(path, engine, std::move(services), std::cerr);
     if (result == ScriptRunner::Killed) {
         // No quit hooks and no destructors: what the game saved before is all that stays.

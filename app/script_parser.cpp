@@ -142,6 +142,10 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
         case Kind::ExpectInactive:
         case Kind::ExpectAbsent:
         case Kind::ExpectHandOver:
+        case Kind::ExpectVisible:
+        case Kind::ExpectHidden:
+        case Kind::ExpectEnabled:
+        case Kind::ExpectDisabled:
             if (count != 1 || args[0].empty()) {
                 return "'" + name + "' takes one object path";
             }
@@ -164,6 +168,26 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             }
             command.text = args[1];
             return ReadPath(command, args[0]);
+        case Kind::ExpectSprite:
+            if (count != 2 || args[0].empty() || args[1].empty()) {
+                return "'expect-sprite' takes an object path and a sprite name";
+            }
+            command.text = args[1];
+            return ReadPath(command, args[0]);
+        case Kind::ExpectValue: {
+            const std::optional<double> number = count == 2 ? Number<double>(args[1]) : std::nullopt;
+            if (!number || args[0].empty()) {
+                return "'expect-value' takes an object path and a number";
+            }
+            command.number = *number;
+            return ReadPath(command, args[0]);
+        }
+        case Kind::ExpectSound:
+            if (count != 1 || args[0].empty()) {
+                return "'expect-sound' takes a clip's name";
+            }
+            command.text = args[0];
+            return "";
         case Kind::Screenshot:
         case Kind::Golden:
             if (count != 1 || args[0].size() <= 4 || !args[0].ends_with(".png")) {
@@ -210,6 +234,13 @@ ParsedScript ParseScript(std::string_view text) {
         {"expect-inactive", ScriptCommandKind::ExpectInactive},
         {"expect-absent", ScriptCommandKind::ExpectAbsent},
         {"expect-hand-over", ScriptCommandKind::ExpectHandOver},
+        {"expect-visible", ScriptCommandKind::ExpectVisible},
+        {"expect-hidden", ScriptCommandKind::ExpectHidden},
+        {"expect-enabled", ScriptCommandKind::ExpectEnabled},
+        {"expect-disabled", ScriptCommandKind::ExpectDisabled},
+        {"expect-sprite", ScriptCommandKind::ExpectSprite},
+        {"expect-value", ScriptCommandKind::ExpectValue},
+        {"expect-sound", ScriptCommandKind::ExpectSound},
         {"expect-clean-log", ScriptCommandKind::ExpectCleanLog},
         {"print-tree", ScriptCommandKind::PrintTree},
         {"seed", ScriptCommandKind::Seed},

@@ -23,6 +23,17 @@
 //   expect-absent PATH       there is no such object
 //   expect-hand-over PATH    the tutorial's pointing hand is shown and points inside the
 //                            rectangle of what the object draws (a glide at either end)
+//   expect-visible PATH      the object is drawn on the screen now: active, some pixel of
+//                            it shows, no open dialog's layer lies over it (SightCheck.hpp)
+//   expect-hidden PATH       the opposite: missing, inactive, nothing of it on the screen,
+//                            or under a dialog
+//   expect-enabled PATH / expect-disabled PATH
+//                            the object's button is not Disabled / is Disabled
+//   expect-sprite PATH NAME  the object draws the atlas sprite of that name
+//   expect-value PATH NUMBER a progress bar, counter or counting text shows the number (to
+//                            within 0.0005), a count under way being a failure
+//   expect-sound CLIP        a clip of that resource path ("Audio/SFX/ui_click") or last
+//                            name ("ui_click") was started since the last expect-sound
 //   expect-clean-log         nothing went wrong so far: no error or exception logged, no
 //                            sprite or text found missing since the run began
 //   print-tree PATH [DEPTH]  print the names below the object, DEPTH levels deep (3 when
@@ -67,6 +78,13 @@ enum class ScriptCommandKind {
     ExpectInactive,
     ExpectAbsent,
     ExpectHandOver,
+    ExpectVisible,
+    ExpectHidden,
+    ExpectEnabled,
+    ExpectDisabled,
+    ExpectSprite,
+    ExpectValue,
+    ExpectSound,
     ExpectCleanLog,
     PrintTree,
     Seed,
@@ -87,7 +105,9 @@ struct ScriptCommand {
     std::optional<platform::Vector2> point;
     // Object path, or the screenshot's file name.
     std::string path;
+    // The expected text, sprite name or clip.
     std::string text;
+    double number = 0.0;
     std::uint64_t seed = 0;
 };
 

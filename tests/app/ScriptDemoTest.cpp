@@ -1,5 +1,6 @@
 #include "app/DemoScene.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/SightCheck.hpp"
 
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
@@ -10,6 +11,7 @@
 #include "platform/gestures/MobileInput.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/sprites/SlicedSprite.hpp"
 #include "platform/sprites/TextMesh.hpp"
 
 #include <gmock/gmock.h>
@@ -54,6 +56,8 @@ protected:
             const Image image = renderer.ReadScreenPixels({0, 0, 640, 1136});
             return WritePng(image, file) ? std::string() : std::string("cannot write the file");
         };
+        SightCheck sight(engine, renderer, DialogLayer);
+        services.sight = [&sight](SceneObject& object) { return sight.Of(object); };
         return RunScriptFile(path, engine, services, out);
     }
 
@@ -107,6 +111,38 @@ TEST_F(ScriptDemoTest, AFingerTapsOk) {
     engine.Step();
     EXPECT_EQ(FindObjectByPath(engine, "SceneRoot/Panel/Title")->GetComponent<TextMesh>()->Text(),
               "Ok pressed");
+}
+
+// The scene's button lies under the dialog's veil until Ok lifts it; what lies outside the
+// screen, behind an opaque panel or is fully transparent is not drawn.
+TEST_F(ScriptDemoTest, TheSightCheckSeesWhatThePlayerSees) {
+    EXPECT_EQ(RunScript("frames 1\n"
+                        "expect-hidden SceneRoot/Button\n"
+                        "expect-visible SceneRoot/Veil\n"
+                        "expect-visible SceneRoot/Panel/Ok\n"
+                        "tap-object SceneRoot/Panel/Ok\n"
+                        "expect-visible SceneRoot/Button\n"
+                        "expect-hidden SceneRoot/Veil\n"),
+              0)
+        << out.str();
+    SceneObject& panel = *FindObjectByPath(engine, "SceneRoot/Panel");
+    SceneObject& ok = *FindObjectByPath(engine, "SceneRoot/Panel/Ok");
+    SightCheck sight(engine, renderer, DialogLayer);
+    SceneObject& caption = *ok.Children().front();
+    SlicedSprite& okSprite = *ok.GetComponent<SlicedSprite>();
+    okSprite.SetSortingOrder(0);
+    EXPECT_EQ(sight.Of(ok), Sight::Shown) << "its caption still draws over the panel";
+    caption.SetActive(false);
+    EXPECT_EQ(sight.Of(ok), Sight::NotDrawn) << "behind the panel, which now draws after it";
+    okSprite.SetSortingOrder(2);
+    ok.transform().SetLocalPosition({2000.0f, 0.0f, -0.1f});
+    EXPECT_EQ(sight.Of(ok), Sight::NotDrawn) << "off the screen";
+    ok.transform().SetLocalPosition({0.0f, -60.0f, -0.1f});
+    EXPECT_EQ(sight.Of(ok), Sight::Shown);
+    okSprite.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    EXPECT_EQ(sight.Of(ok), Sight::NotDrawn) << "transparent";
+    panel.SetActive(false);
+    EXPECT_EQ(sight.Of(ok), Sight::Inactive);
 }
 
 TEST_F(ScriptDemoTest, AWrongTextFailsTheRun) {

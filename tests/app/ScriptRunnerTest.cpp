@@ -10,7 +10,12 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshFilter.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "screens/shell/TutorialHand.hpp"
+#include "tests/platform/audio/AudioTestSupport.hpp"
+#include "ui/controls/KButton.hpp"
+#include "ui/controls/KCounterText.hpp"
+#include "ui/controls/KProgressBar.hpp"
 #include "tests/platform/gestures/GestureTestSupport.hpp"
 
 #include <gmock/gmock.h>
@@ -67,12 +72,16 @@ protected:
             return std::string();
         };
         services.seed = [this](std::uint64_t seed) { seeds.push_back(seed); };
+        if (sight) {
+            services.sight = [this](SceneObject& object) { return sight(object); };
+        }
         return ScriptRunner(engine, services, out).Run(script.commands);
     }
 
     int taps = 0;
     std::map<std::string, std::string> texts;
     std::map<const SceneObject*, std::string> objectTexts;
+    std::function<Sight(SceneObject&)> sight;
     std::vector<std::string> shots;
     std::vector<std::uint64_t> seeds;
     std::ostringstream out;
@@ -234,6 +243,99 @@ TEST_F(ScriptRunnerTest, TheHandCheckComparesWhereItPointsWithTheObjectsRectangl
     EXPECT_EQ(Run("expect-hand-over Root/Target\n"), 0) << "a glide's end counts: " << out.str();
     Alpha::TutorialHand::SetCovered(true);
     EXPECT_EQ(Run("expect-hand-over Root/Target\n"), 1) << "a covered hand is not shown";
+}
+
+// The answers of the program's sight check, read back as passes and failures.
+TEST_F(ScriptRunnerTest, VisibleAndHiddenFollowTheSightCheck) {
+    EXPECT_EQ(Run("expect-visible Panel/Button\n"), 1);
+    EXPECT_THAT(out.str(), HasSubstr("line 1: expect-visible Panel/Button: expected it drawn on the screen, found no "
+                                     "picture to look at: this run draws no frames"));
+    std::map<std::string, Sight> sights = {{"Button", Sight::Shown},
+                                           {"Label", Sight::NotDrawn},
+                                           {"Hidden", Sight::Inactive},
+                                           {"Panel", Sight::UnderDialog}};
+    sight = [&sights](SceneObject& object) { return sights.at(object.Name()); };
+    out.str("");
+    EXPECT_EQ(Run("expect-visible Panel/Button\n"
+                  "expect-hidden Panel/Label\n"
+                  "expect-hidden Panel/Hidden\n"
+                  "expect-hidden Panel\n"
+                  "expect-hidden Panel/Nowhere\n"),
+              0)
+        << out.str();
+    struct Case {
+        const char* script;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"expect-hidden Panel/Button",
+         "line 1: expect-hidden Panel/Button: expected it not drawn on the screen, found it drawn"},
+        {"expect-visible Panel/Label", "found no pixel of it on the screen (outside it, transparent or covered)"},
+        {"expect-visible Panel/Hidden", "found it inactive"},
+        {"expect-visible Panel", "found it under an open dialog's layer"},
+        {"expect-visible Panel/Nowhere", "found no such object"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_THAT(out.str(), HasSubstr(c.printed));
+    }
+}
+
+TEST_F(ScriptRunnerTest, ControlStatesAreReadAsTheToolkitKeepsThem) {
+    SceneObject& controls = SceneObject::Create("Controls");
+    auto& button = SceneObject::Create("Ok", &controls).AddComponent<Alpha::KButton>();
+    SceneObject::Create("Star", &controls).AddComponent<Alpha::KSprite>().Load("Atlases/NoSuchAtlas", "Star");
+    SceneObject& barObject = SceneObject::Create("Bar", &controls);
+    barObject.AddComponent<Alpha::KProgressBar>().SetValue(0.25f);
+    auto& counter = SceneObject::Create("Coins", &controls).AddComponent<Alpha::KCounterText>();
+    counter.SetValue(250);
+    EXPECT_EQ(Run("expect-enabled Controls/Ok\n"
+                  "expect-sprite Controls/Star Star\n"
+                  "expect-value Controls/Bar 0.25\n"
+                  "expect-value Controls/Coins 250\n"),
+              0)
+        << out.str();
+    button.SetState(Alpha::KButton::States::Disabled());
+    counter.ChangeValue(50);
+    EXPECT_EQ(Run("expect-disabled Controls/Ok\nframes 1\n"), 0) << out.str();
+    struct Case {
+        const char* script;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"expect-enabled Controls/Ok", "line 1: expect-enabled Controls/Ok: expected an enabled button, found it disabled"},
+        {"expect-disabled Controls/Star", "expected a disabled button, found an object that holds no button"},
+        {"expect-sprite Controls/Star Moon", "line 1: expect-sprite Controls/Star: expected the sprite \"Moon\", found \"Star\""},
+        {"expect-sprite Controls/Ok Star", "found an object that draws no atlas sprite"},
+        {"expect-value Controls/Bar 0.3", "line 1: expect-value Controls/Bar: expected 0.3, found 0.25"},
+        {"expect-value Controls/Coins 50", "expected 50, found 150 counting to 50"},
+        {"expect-value Controls/Ok 1", "found an object that shows no number (a progress bar, counter or counting text)"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_THAT(out.str(), HasSubstr(c.printed));
+    }
+    out.str("");
+    EXPECT_EQ(Run("wait 1\nexpect-value Controls/Coins 50\n"), 0) << "at rest: " << out.str();
+}
+
+// Each check looks at what started since the one before, by the clip's path or last name.
+TEST_F(ScriptRunnerTest, ASoundCheckSeesTheClipsStartedSinceTheLastOne) {
+    auto& source = root.AddComponent<AudioSource>();
+    const ParsedScript script = ParseScript("expect-sound ui_click\nexpect-sound Audio/SFX/ui_click\n");
+    ScriptRunner runner(engine, {}, out);
+    source.PlayOneShot(test::Clip("Audio/SFX/ui_bell", 0.1f));
+    source.PlayOneShot(test::Clip("Audio/SFX/ui_click", 0.1f));
+    EXPECT_EQ(runner.Run({script.commands[0]}), 0) << out.str();
+    EXPECT_EQ(runner.Run({script.commands[1]}), 1);
+    EXPECT_THAT(out.str(), HasSubstr("line 2: expect-sound Audio/SFX/ui_click: expected it started since the last "
+                                     "check, found no clip started"));
+    source.PlayOneShot(test::Clip("Audio/SFX/ui_bell", 0.1f));
+    out.str("");
+    EXPECT_EQ(runner.Run({script.commands[1]}), 1);
+    EXPECT_THAT(out.str(), HasSubstr("found Audio/SFX/ui_bell started"));
 }
 
 // A day of 0.25 s frames is 345,600 of them; a longer run is refused before any frame.

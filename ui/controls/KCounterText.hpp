@@ -15,6 +15,8 @@ public:
 
     // The target value.
     std::int32_t Value() const { return _actualValue; }
+    // The value on the screen now: the target once a count is over.
+    std::int32_t ShownValue() const { return _currentValue; }
     // Shows the value at once; a count under way goes on from its starting value.
     void SetValue(std::int32_t value);
     // Counts from the value shown now to `value`.
