@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -27,8 +28,26 @@ namespace {
 
 using platform::Vector2;
 
+// As a script writes it, so that a found text can be copied into one.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+            case '\\':
+                quoted += {'\\', c};
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                quoted += c;
+        }
+    }
+    return quoted + "\"";
 }
 
 ScriptServices WithDefaults(platform::Engine& engine, ScriptServices services) {
@@ -378,7 +397,7 @@ std::string ScriptRunner::ExpectSprite(const ScriptCommand& command) {
 
 std::string ScriptRunner::ExpectValue(const ScriptCommand& command) {
     std::ostringstream expected;
-    expected << "expect-value " << command.path << ": expected " << command.number << ", found ";
+    expected << std::setprecision(12) << "expect-value " << command.path << ": expected " << command.number << ", found ";
     const platform::SceneObject* object = FindObjectByPath(_engine, command.path);
     if (object == nullptr) {
         return expected.str() + "no such object";

@@ -18,7 +18,7 @@ Sight SightCheck::Of(platform::SceneObject& object) {
     if (!object.ActiveInHierarchy()) {
         return Sight::Inactive;
     }
-    if (!ScreenRect(object)) {
+    if (!Intersection(ScreenRect(object), ScreenArea())) {
         return Sight::NotDrawn;
     }
     if (UnderDialog(object)) {
@@ -39,8 +39,13 @@ bool SightCheck::UnderDialog(const platform::SceneObject& object) const {
             dialog = Union(dialog, ScreenRectOnLayer(*root, _dialogLayer));
         }
     }
-    const std::optional<platform::Rect> own = ScreenRect(object);
+    // Only the part on the screen counts: the map reaches far beyond it.
+    const std::optional<platform::Rect> own = Intersection(ScreenRect(object), ScreenArea());
     return dialog && own && Contains(*dialog, *own);
+}
+
+platform::Rect SightCheck::ScreenArea() const {
+    return {0.0f, 0.0f, static_cast<float>(_renderer.Device().Width()), static_cast<float>(_renderer.Device().Height())};
 }
 
 bool SightCheck::ChangesPixels(platform::SceneObject& object) {

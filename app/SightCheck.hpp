@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sight.hpp"
+#include "platform/engine/Rect.hpp"
 
 namespace platform {
 class Engine;
@@ -25,6 +26,7 @@ public:
 private:
     bool UnderDialog(const platform::SceneObject& object) const;
     bool ChangesPixels(platform::SceneObject& object);
+    platform::Rect ScreenArea() const;
 
     platform::Engine& _engine;
     platform::RenderSystem& _renderer;

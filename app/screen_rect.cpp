@@ -88,6 +88,20 @@ std::optional<platform::Rect> ScreenRectOnLayer(const platform::SceneObject& obj
     return RectOf(extent);
 }
 
+std::optional<platform::Rect> Intersection(const std::optional<platform::Rect>& a, const platform::Rect& b) {
+    if (!a) {
+        return std::nullopt;
+    }
+    const float left = std::max(a->x, b.x);
+    const float bottom = std::max(a->y, b.y);
+    const float right = std::min(a->x + a->width, b.x + b.width);
+    const float top = std::min(a->y + a->height, b.y + b.height);
+    if (right < left || top < bottom) {
+        return std::nullopt;
+    }
+    return platform::Rect{left, bottom, right - left, top - bottom};
+}
+
 std::optional<platform::Rect> Union(const std::optional<platform::Rect>& a, const std::optional<platform::Rect>& b) {
     if (!a || !b) {
         return a ? a : b;

@@ -25,6 +25,8 @@ std::optional<platform::Vector2> ScreenPoint(platform::Vector3 world, int layer)
 std::optional<platform::Rect> ScreenRect(const platform::SceneObject& object);
 // The same for what is drawn on `layer` only, anywhere below the object.
 std::optional<platform::Rect> ScreenRectOnLayer(const platform::SceneObject& object, int layer);
+// The common part of two rectangles; none when they do not meet or one is missing.
+std::optional<platform::Rect> Intersection(const std::optional<platform::Rect>& a, const platform::Rect& b);
 // The union of two rectangles, either of which may be missing.
 std::optional<platform::Rect> Union(const std::optional<platform::Rect>& a, const std::optional<platform::Rect>& b);
 

@@ -48,6 +48,8 @@ protected:
         SceneObject::Create("Label", &panel);
         SceneObject::Create("Hidden", &panel).SetActive(false);
         texts["Panel/Label"] = "0";
+        texts["Panel/Tall"] = "Yes\nCost: \"250\"";
+        SceneObject::Create("Tall", &panel);
     }
 
     int Run(const std::string& text) {
@@ -98,6 +100,7 @@ TEST_F(ScriptRunnerTest, TapsCheckTextsAndStopsAtQuit) {
                   "screenshot done.png\n"
                   "golden done.png\n"
                   "expect-active Panel/Button\n"
+                  "expect-text Panel/Tall \"Yes\\nCost: \\\"250\\\"\"\n"
                   "quit\n"
                   "expect-text Panel/Label \"never read\"\n"),
               0)
@@ -126,6 +129,7 @@ TEST_F(ScriptRunnerTest, AFailedExpectationSaysWhatWasFoundAndStops) {
         {"expect-text Panel/Missing \"5\"",
          "line 1: expect-text Panel/Missing: expected \"5\", found no such object"},
         {"expect-text Panel/Hidden \"5\"", "found an object that shows no text"},
+        {"expect-text Panel/Tall \"1\"", "expected \"1\", found \"Yes\\nCost: \\\"250\\\"\""},
         {"expect-active Panel/Hidden",
          "line 1: expect-active Panel/Hidden: expected an active object, found it inactive"},
         {"expect-active Nowhere", "found no such object"},
