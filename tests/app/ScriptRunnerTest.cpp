@@ -80,6 +80,19 @@ protected:
         return ScriptRunner(engine, services, out).Run(script.commands);
     }
 
+    struct Failure {
+        const char* script;
+        const char* printed;
+    };
+    // Each script fails, printing its message.
+    void ExpectEachFails(std::initializer_list<Failure> failures) {
+        for (const Failure& failure : failures) {
+            out.str("");
+            EXPECT_EQ(Run(failure.script), 1) << failure.script;
+            EXPECT_THAT(out.str(), HasSubstr(failure.printed));
+        }
+    }
+
     int taps = 0;
     std::map<std::string, std::string> texts;
     std::map<const SceneObject*, std::string> objectTexts;
@@ -119,11 +132,7 @@ TEST_F(ScriptRunnerTest, TapsGoThroughTheSameSwitchAsAPlayersTouches) {
 }
 
 TEST_F(ScriptRunnerTest, AFailedExpectationSaysWhatWasFoundAndStops) {
-    struct Case {
-        const char* script;
-        const char* printed;
-    };
-    const Case cases[] = {
+    ExpectEachFails({
         {"frames 1\nexpect-text Panel/Label \"5\"\ntap 100 100",
          "line 2: expect-text Panel/Label: expected \"5\", found \"0\""},
         {"expect-text Panel/Missing \"5\"",
@@ -134,12 +143,7 @@ TEST_F(ScriptRunnerTest, AFailedExpectationSaysWhatWasFoundAndStops) {
          "line 1: expect-active Panel/Hidden: expected an active object, found it inactive"},
         {"expect-active Nowhere", "found no such object"},
         {"tap-object Panel/Hidden", "tap-object Panel/Hidden: the object is inactive"},
-    };
-    for (const Case& c : cases) {
-        out.str("");
-        EXPECT_EQ(Run(c.script), 1) << c.script;
-        EXPECT_THAT(out.str(), HasSubstr(c.printed));
-    }
+    });
     EXPECT_EQ(taps, 0) << "nothing runs after a failure";
 }
 
@@ -198,23 +202,14 @@ TEST_F(ScriptRunnerTest, IndexedPathsReachEverySiblingOfAName) {
 }
 
 TEST_F(ScriptRunnerTest, NegativeChecksSayWhatTheyFound) {
-    struct Case {
-        const char* script;
-        const char* printed;
-    };
-    const Case cases[] = {
+    ExpectEachFails({
         {"expect-inactive Panel/Button",
          "line 1: expect-inactive Panel/Button: expected an inactive object, found it active"},
         {"expect-inactive Panel/Nowhere",
          "line 1: expect-inactive Panel/Nowhere: expected an inactive object, found no such object"},
         {"expect-absent Panel/Hidden", "line 1: expect-absent Panel/Hidden: expected no such object, found one"},
         {"expect-absent Panel/Label[0]", "expected no such object, found one"},
-    };
-    for (const Case& c : cases) {
-        out.str("");
-        EXPECT_EQ(Run(c.script), 1) << c.script;
-        EXPECT_THAT(out.str(), HasSubstr(c.printed));
-    }
+    });
 }
 
 // The hand points inside the rectangle of what the object draws, a 60 x 60 square.
@@ -267,23 +262,14 @@ TEST_F(ScriptRunnerTest, VisibleAndHiddenFollowTheSightCheck) {
                   "expect-hidden Panel/Nowhere\n"),
               0)
         << out.str();
-    struct Case {
-        const char* script;
-        const char* printed;
-    };
-    const Case cases[] = {
+    ExpectEachFails({
         {"expect-hidden Panel/Button",
          "line 1: expect-hidden Panel/Button: expected it not drawn on the screen, found it drawn"},
         {"expect-visible Panel/Label", "found no pixel of it on the screen (outside it, transparent or covered)"},
         {"expect-visible Panel/Hidden", "found it inactive"},
         {"expect-visible Panel", "found it under an open dialog's layer"},
         {"expect-visible Panel/Nowhere", "found no such object"},
-    };
-    for (const Case& c : cases) {
-        out.str("");
-        EXPECT_EQ(Run(c.script), 1) << c.script;
-        EXPECT_THAT(out.str(), HasSubstr(c.printed));
-    }
+    });
 }
 
 TEST_F(ScriptRunnerTest, ControlStatesAreReadAsTheToolkitKeepsThem) {
@@ -303,11 +289,7 @@ TEST_F(ScriptRunnerTest, ControlStatesAreReadAsTheToolkitKeepsThem) {
     button.SetState(Alpha::KButton::States::Disabled());
     counter.ChangeValue(50);
     EXPECT_EQ(Run("expect-disabled Controls/Ok\nframes 1\n"), 0) << out.str();
-    struct Case {
-        const char* script;
-        const char* printed;
-    };
-    const Case cases[] = {
+    ExpectEachFails({
         {"expect-enabled Controls/Ok", "line 1: expect-enabled Controls/Ok: expected an enabled button, found it disabled"},
         {"expect-disabled Controls/Star", "expected a disabled button, found an object that holds no button"},
         {"expect-sprite Controls/Star Moon", "line 1: expect-sprite Controls/Star: expected the sprite \"Moon\", found \"Star\""},
@@ -315,12 +297,7 @@ TEST_F(ScriptRunnerTest, ControlStatesAreReadAsTheToolkitKeepsThem) {
         {"expect-value Controls/Bar 0.3", "line 1: expect-value Controls/Bar: expected 0.3, found 0.25"},
         {"expect-value Controls/Coins 50", "expected 50, found 150 counting to 50"},
         {"expect-value Controls/Ok 1", "found an object that shows no number (a progress bar, counter or counting text)"},
-    };
-    for (const Case& c : cases) {
-        out.str("");
-        EXPECT_EQ(Run(c.script), 1) << c.script;
-        EXPECT_THAT(out.str(), HasSubstr(c.printed));
-    }
+    });
     out.str("");
     EXPECT_EQ(Run("wait 1\nexpect-value Controls/Coins 50\n"), 0) << "at rest: " << out.str();
 }

@@ -1,4 +1,4 @@
-#include "tests/e2e/e2e_recipes.hpp"
+#include "tests/e2e/compiled_recipes.hpp"
 
 #include "core/cards/CardsLibrary.hpp"
 #include "core/profile/Player.hpp"
