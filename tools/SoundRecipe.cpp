@@ -1,177 +1,227 @@
 #include "tools/SoundRecipe.hpp"
 
 #include "platform/io/errors.hpp"
+#include "tools/MusicScore.hpp"
+#include "tools/pitch_names.hpp"
+#include "tools/recipe_words.hpp"
+#include "tools/voice_settings.hpp"
 
-#include <charconv>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <set>
-#include <sstream>
-#include <utility>
 
 namespace tools {
 namespace {
 
-class LineError {
-public:
-    explicit LineError(std::string message) : message(std::move(message)) {}
-    std::string message;
+// A block being read: its header's settings and, for music, the score.
+struct Block {
+    int line = 0;
+    std::vector<std::string> paths;
+    SoundRecipe recipe;
+    std::unique_ptr<MusicScore> score;
+    float delay = 0.25f;  // as written: seconds, or beats for music
+    float tempo = 100.0f;
 };
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = text.find(separator, begin)) != std::string_view::npos; begin = end + 1) {
-        parts.emplace_back(text.substr(begin, end - begin));
-    }
-    parts.emplace_back(text.substr(begin));
-    return parts;
-}
-
-// "a{1,2}b{x,y}" gives a1bx, a1by, a2bx, a2by.
-std::vector<std::string> ExpandBraces(const std::string& path) {
-    const std::size_t open = path.find('{');
-    if (open == std::string::npos) {
-        if (path.find('}') != std::string::npos) {
-            throw LineError("'}' without '{' in the path " + path);
-        }
-        return {path};
-    }
-    const std::size_t close = path.find('}', open);
-    if (close == std::string::npos || path.find('{', open + 1) < close) {
-        throw LineError("unclosed '{' in the path " + path);
-    }
-    std::vector<std::string> paths;
-    const std::vector<std::string> rest = ExpandBraces(path.substr(close + 1));
-    for (const std::string& choice : Split(std::string_view(path).substr(open + 1, close - open - 1), ',')) {
-        if (choice.empty()) {
-            throw LineError("an empty choice in the path " + path);
-        }
-        for (const std::string& tail : rest) {
-            paths.push_back(path.substr(0, open) + choice + tail);
-        }
-    }
-    return paths;
-}
-
-float Number(const std::string& key, std::string_view text, float low, float high) {
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw LineError(key + ": '" + std::string(text) + "' is not a number");
-    }
-    if (!(value >= low && value <= high)) {
-        std::ostringstream range;
-        range << key << ": " << value << " is outside " << low << " to " << high;
-        throw LineError(range.str());
-    }
-    return value;
-}
-
-SoundRecipe::Wave ParseWave(const std::string& text) {
-    static const std::pair<const char*, SoundRecipe::Wave> waves[] = {
-        {"sine", SoundRecipe::Wave::Sine},         {"square", SoundRecipe::Wave::Square},
-        {"triangle", SoundRecipe::Wave::Triangle}, {"saw", SoundRecipe::Wave::Saw},
-        {"noise", SoundRecipe::Wave::Noise},
-    };
-    for (const auto& [name, wave] : waves) {
-        if (text == name) {
-            return wave;
-        }
-    }
-    throw LineError("wave: unknown wave '" + text + "'");
-}
-
-constexpr float MaxPitch = 11000.0f;  // under half the synthesiser's sample rate
-
-void Apply(SoundRecipe& recipe, const std::string& key, const std::string& value, bool& pitched,
-           bool& noted) {
-    if (key == "wave") {
-        recipe.wave = ParseWave(value);
-    } else if (key == "freq") {
-        recipe.notes = {Number(key, value, 20.0f, MaxPitch)};
-        pitched = true;
-    } else if (key == "to") {
-        recipe.to = Number(key, value, 20.0f, MaxPitch);
-        pitched = true;
-    } else if (key == "notes") {
-        recipe.notes.clear();
-        for (const std::string& note : Split(value, ',')) {
-            recipe.notes.push_back(Number(key, note, 20.0f, MaxPitch));
-        }
-        noted = true;
+void ApplyBlockSetting(Block& block, const std::string& key, const std::string& value, float& steps,
+                       float& beats, float& swing) {
+    SoundRecipe& recipe = block.recipe;
+    if (key == "gain") {
+        recipe.gain = Number(key, value, 0.01f, 0.85f);
     } else if (key == "seconds") {
-        recipe.seconds = Number(key, value, 0.001f, 30.0f);
-    } else if (key == "attack") {
-        recipe.attack = Number(key, value, 0.0f, 30.0f);
-    } else if (key == "release") {
-        recipe.release = Number(key, value, 0.0f, 30.0f);
-    } else if (key == "gain") {
-        recipe.gain = Number(key, value, 0.0f, 1.0f);
-    } else if (key == "noise") {
-        recipe.noise = Number(key, value, 0.0f, 1.0f);
-    } else if (key == "lowpass") {
-        recipe.lowpass = Number(key, value, 20.0f, MaxPitch);
+        recipe.seconds = Number(key, value, 0.001f, 600.0f);
+    } else if (key == "room") {
+        recipe.room = Number(key, value, 0.0f, 1.0f);
+    } else if (key == "delay") {
+        block.delay = Number(key, value, 0.001f, 4.0f);
+    } else if (key == "feedback") {
+        recipe.feedback = Number(key, value, 0.0f, 0.9f);
+    } else if (key == "drive") {
+        recipe.drive = Number(key, value, 0.0f, 10.0f);
+    } else if (key == "loop") {
+        recipe.loop = Number(key, value, 0.0f, 1.0f) > 0.5f;
+    } else if (recipe.music && key == "tempo") {
+        block.tempo = Number(key, value, 20.0f, 300.0f);
+    } else if (recipe.music && key == "steps") {
+        steps = Number(key, value, 1.0f, 16.0f);
+    } else if (recipe.music && key == "beats") {
+        beats = Number(key, value, 1.0f, 16.0f);
+    } else if (recipe.music && key == "swing") {
+        swing = Number(key, value, 0.0f, 0.5f);
+    } else if (recipe.music && key == "humanize") {
+        recipe.humanize = Number(key, value, 0.0f, 0.05f);
     } else {
-        throw LineError("unknown setting '" + key + "'");
+        throw RecipeError("unknown setting '" + key + "'");
     }
 }
 
-std::vector<SoundRecipe> ParseLine(const std::string& line) {
-    std::istringstream words(line);
-    std::string path;
-    words >> path;
-    SoundRecipe recipe;
-    bool pitched = false;
-    bool noted = false;
-    std::set<std::string> seen;
-    for (std::string word; words >> word;) {
-        const std::size_t equals = word.find('=');
-        if (equals == std::string::npos || equals == 0) {
-            throw LineError("'" + word + "' is not key=value");
-        }
-        const std::string key = word.substr(0, equals);
-        if (!seen.insert(key).second) {
-            throw LineError("setting '" + key + "' given twice");
-        }
-        Apply(recipe, key, word.substr(equals + 1), pitched, noted);
+Block OpenBlock(const std::vector<std::string>& words, int line) {
+    Block block;
+    block.line = line;
+    block.recipe.music = words[0] == "music";
+    if (words.size() < 2 || words[1].find('=') != std::string::npos) {
+        throw RecipeError("a " + words[0] + " needs a resource path");
     }
-    if (pitched && noted) {
-        throw LineError("notes cannot be combined with freq or to");
+    block.paths = ExpandBraces(words[1]);
+    if (block.recipe.music) {
+        block.recipe.loop = true;
+        block.recipe.humanize = 0.006f;
+    }
+    float steps = 4.0f;
+    float beats = 4.0f;
+    float swing = 0.0f;
+    std::set<std::string> seen;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const auto [key, value] = KeyValue(words[i]);
+        if (!seen.insert(key).second) {
+            throw RecipeError("setting '" + key + "' given twice");
+        }
+        ApplyBlockSetting(block, key, value, steps, beats, swing);
+    }
+    if (block.recipe.music) {
+        block.score = std::make_unique<MusicScore>(block.tempo, static_cast<int>(steps), static_cast<int>(beats), swing);
+    }
+    return block;
+}
+
+SoundRecipe::Track ReadLayer(const std::vector<std::string>& words) {
+    if (words[0] != "layer") {
+        throw RecipeError("a sound's lines are layers, not '" + words[0] + "'");
+    }
+    SoundRecipe::Track track;
+    SoundRecipe::Voice& voice = track.voice;
+    double at = 0.0;
+    double seconds = 0.2;
+    std::optional<double> step;
+    int repeat = 1;
+    std::vector<std::vector<float>> rows;
+    bool pitched = false;
+    std::set<std::string> seen;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const auto [key, value] = KeyValue(words[i]);
+        if (!seen.insert(key).second) {
+            throw RecipeError("setting '" + key + "' given twice");
+        }
+        if (key == "at") {
+            at = Number(key, value, 0.0f, 600.0f);
+        } else if (key == "seconds") {
+            seconds = Number(key, value, 0.001f, 600.0f);
+        } else if (key == "step") {
+            step = Number(key, value, 0.001f, 600.0f);
+        } else if (key == "repeat") {
+            repeat = static_cast<int>(Number(key, value, 1.0f, 64.0f));
+        } else if (key == "notes") {
+            for (const std::string& note : Split(value, ',')) {
+                rows.push_back(LooksLikeNote(note) ? ChordPitches(note) : std::vector<float>{PitchValue(key, note)});
+            }
+        } else if (ApplyVoiceSetting(voice, key, value)) {
+            pitched = pitched || key == "freq" || key == "to";
+        } else {
+            throw RecipeError("unknown setting '" + key + "'");
+        }
+    }
+    if (pitched && !rows.empty()) {
+        throw RecipeError("notes cannot be combined with freq or to");
+    }
+    const double interval = step.value_or(seconds);
+    if (rows.empty()) {
+        rows.assign(static_cast<std::size_t>(repeat), {voice.freq});
+    } else if (repeat > 1) {
+        throw RecipeError("repeat plays a tone again, not notes");
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (const float pitch : rows[i]) {
+            SoundRecipe::Note note;
+            note.start = at + interval * static_cast<double>(i);
+            note.length = seconds;
+            note.pitch = pitch;
+            note.pitchEnd = voice.to > 0.0f ? voice.to : pitch * static_cast<float>(std::pow(2.0, voice.bend / 12.0));
+            if (!voice.vowels.empty()) {
+                note.vowel = voice.vowels[i % voice.vowels.size()];
+            }
+            track.notes.push_back(note);
+        }
+    }
+    return track;
+}
+
+// The block's sounds, one per path.
+std::vector<SoundRecipe> CloseBlock(Block& block) {
+    SoundRecipe& recipe = block.recipe;
+    if (block.score) {
+        recipe.tracks = block.score->Tracks();
+        recipe.delay = block.delay * 60.0 / block.tempo;
+        if (recipe.seconds == 0.0) {
+            recipe.seconds = block.score->Seconds();
+        }
+    } else {
+        recipe.delay = block.delay;
+        if (recipe.tracks.empty()) {
+            throw RecipeError("the sound has no layer");
+        }
     }
     std::vector<SoundRecipe> recipes;
-    for (std::string& expanded : ExpandBraces(path)) {
-        recipe.path = std::move(expanded);
+    for (const std::string& path : block.paths) {
         recipes.push_back(recipe);
+        recipes.back().path = path;
     }
     return recipes;
 }
 
 }  // namespace
 
+float SoundRecipe::Sweep::At(double progress) const {
+    return static_cast<float>(from * std::pow(to / from, std::clamp(progress, 0.0, 1.0)));
+}
+
 std::vector<SoundRecipe> SoundRecipe::Parse(std::string_view text, std::string_view source) {
     std::vector<SoundRecipe> recipes;
     std::set<std::string> paths;
+    std::optional<Block> block;
     int lineNumber = 0;
-    for (std::string& line : Split(text, '\n')) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.find_first_not_of(" \t") == std::string::npos ||
-            line[line.find_first_not_of(" \t")] == '#') {
-            continue;
+    const auto fail = [&source](int line, const std::string& message) {
+        throw platform::FormatError(std::string(source) + ":" + std::to_string(line) + ": " + message);
+    };
+    const auto close = [&]() {
+        if (!block) {
+            return;
         }
         try {
-            for (SoundRecipe& recipe : ParseLine(line)) {
+            for (SoundRecipe& recipe : CloseBlock(*block)) {
                 if (!paths.insert(recipe.path).second) {
-                    throw LineError("the sound " + recipe.path + " is made twice");
+                    throw RecipeError("the sound " + recipe.path + " is made twice");
                 }
                 recipes.push_back(std::move(recipe));
             }
-        } catch (const LineError& error) {
-            throw platform::FormatError(std::string(source) + ":" + std::to_string(lineNumber) + ": " +
-                                        error.message);
+        } catch (const RecipeError& error) {
+            fail(block->line, error.message);
+        }
+        block.reset();
+    };
+    for (const std::string& line : Split(text, '\n')) {
+        ++lineNumber;
+        const std::vector<std::string> words = Words(line);
+        if (words.empty() || words[0].front() == '#') {
+            continue;
+        }
+        try {
+            if (words[0] == "sound" || words[0] == "music") {
+                close();
+                block = OpenBlock(words, lineNumber);
+            } else if (!block) {
+                throw RecipeError("'" + words[0] + "' outside a sound or music block");
+            } else if (block->score) {
+                block->score->Read(words);
+            } else {
+                block->recipe.tracks.push_back(ReadLayer(words));
+            }
+        } catch (const RecipeError& error) {
+            fail(lineNumber, error.message);
         }
     }
+    close();
     return recipes;
 }
 

@@ -1,4 +1,4 @@
-// Writes a placeholder WAV for every sound of the recipe sources:
+// Writes the WAV of every sound of the recipe sources:
 //   sound_synth <asset folder> <recipes.txt>...
 // Each sound goes to <asset folder>/<resource path>.wav, written beside its target and renamed
 // over it, so that a failed run never leaves a half-written clip. A path made by two sources

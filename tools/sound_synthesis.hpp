@@ -7,16 +7,24 @@
 
 namespace tools {
 
-// Sample frames per second of every synthesised sound (mono, 16-bit).
+// Sample frames per second of every synthesised sound, 16-bit; music is stereo, the rest mono.
 inline constexpr int SynthesisRate = 22050;
 
-// The sound a recipe describes, as mono samples at SynthesisRate: its notes one after
-// another, each shaped by the attack and release ramps, so each note starts and ends at
-// silence and a row of notes repeats without a click. The noise is seeded from the path:
-// the same recipe always gives the same samples.
-std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe);
+struct SynthesisedSound {
+    int channels = 1;
+    // Interleaved when stereo.
+    std::vector<std::int16_t> samples;
+};
 
-// A canonical 44-byte-header PCM WAV file of mono 16-bit samples.
-std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, int rate);
+// The sound a recipe describes: every track's notes mixed, through the reverb and the echo,
+// soft-clipped by `drive`, rid of any DC, and scaled so its peak is the recipe's gain. A loop
+// is exactly its length and wraps: notes, reverb and echo ringing past its end sound over
+// its start, so it repeats without a click. A sound that does not loop lasts its `seconds`
+// or until it has died away, fading out over its last few milliseconds. Every random draw
+// comes from a generator seeded from the path: the same recipe always gives the same samples.
+SynthesisedSound Synthesize(const SoundRecipe& recipe);
+
+// A canonical 44-byte-header PCM WAV file of 16-bit samples.
+std::vector<std::uint8_t> EncodeWav(const SynthesisedSound& sound, int rate);
 
 }  // namespace tools
