@@ -3,6 +3,7 @@
 #include "app/control_state.hpp"
 #include "app/screen_rect.hpp"
 
+#include "cards/splash/CardsSplashController.hpp"
 #include "core/RandomGenerator.hpp"
 #include "core/random.hpp"
 #include "platform/engine/Engine.hpp"
@@ -71,6 +72,9 @@ ScriptServices WithDefaults(platform::Engine& engine, ScriptServices services) {
             Alpha::Help::SetRandom(std::make_unique<Alpha::RandomGenerator>(seed));
             platform::Random::InitState(seed);
         };
+    }
+    if (!services.seedDeal) {
+        services.seedDeal = &Alpha::CardsSplashController::SeedNextDeal;
     }
     return services;
 }
@@ -184,6 +188,9 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return PrintTree(command.path, command.frames);
         case Kind::Seed:
             _services.seed(command.seed);
+            return "";
+        case Kind::SeedDeal:
+            _services.seedDeal(command.seed);
             return "";
         case Kind::Pause:
         case Kind::Resume:

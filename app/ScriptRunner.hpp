@@ -35,6 +35,8 @@ struct ScriptServices {
     std::function<std::optional<std::string>(platform::SceneObject& object)> textOf;
     // Default: the rules' shared random generator is replaced by one seeded with it.
     std::function<void(std::uint64_t seed)> seed;
+    // Default: the card splash reseeds the shared generator with it as its next deal starts.
+    std::function<void(std::uint64_t seed)> seedDeal;
     // Whether the player sees the object now. Default: there is no renderer, every
     // expect-visible and expect-hidden fails.
     std::function<Sight(platform::SceneObject& object)> sight;

@@ -195,11 +195,12 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             }
             command.path = args[0];
             return "";
-        case Kind::Seed: {
+        case Kind::Seed:
+        case Kind::SeedDeal: {
             const std::optional<std::uint64_t> seed =
                 count == 1 ? Number<std::uint64_t>(args[0]) : std::nullopt;
             if (!seed) {
-                return "'seed' takes a whole number";
+                return "'" + name + "' takes a whole number";
             }
             command.seed = *seed;
             return "";
@@ -244,6 +245,7 @@ ParsedScript ParseScript(std::string_view text) {
         {"expect-clean-log", ScriptCommandKind::ExpectCleanLog},
         {"print-tree", ScriptCommandKind::PrintTree},
         {"seed", ScriptCommandKind::Seed},
+        {"seed-deal", ScriptCommandKind::SeedDeal},
         {"pause", ScriptCommandKind::Pause},
         {"resume", ScriptCommandKind::Resume},
         {"kill", ScriptCommandKind::Kill},

@@ -40,6 +40,9 @@
 //                            left out), inactive ones marked and shared names indexed
 //                            (for writing scripts); every root object for "*"
 //   seed N                   reseed the game's shared random generator
+//   seed-deal N              the next card deal (a pack, a bought card) reseeds the shared
+//                            generator with N as it starts, so its cards stay the same
+//                            whatever steps come before it
 //   pause / resume           the application goes to the background / comes back (a frame)
 //   kill                     end the program at once, without its quit hooks, as a phone
 //                            kills an app in the background
@@ -88,6 +91,7 @@ enum class ScriptCommandKind {
     ExpectCleanLog,
     PrintTree,
     Seed,
+    SeedDeal,
     Pause,
     Resume,
     Kill,

@@ -110,6 +110,14 @@ const Faction* CardsSplashController::HomeFaction(int index) const {
     return static_cast<std::size_t>(index) < factions.size() ? factions[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
+RandomGenerator& CardsSplashController::DealGenerator() {
+    if (s_nextDealSeed) {
+        Help::SetRandom(std::make_unique<RandomGenerator>(*s_nextDealSeed));
+        s_nextDealSeed.reset();
+    }
+    return Help::Random();
+}
+
 void CardsSplashController::DealRandom(int count) {
     if (GameSession::Current() == nullptr) {
         platform::Log::Error("CardsSplashController: no game runs, so no home factions deal cards");
@@ -119,7 +127,7 @@ void CardsSplashController::DealRandom(int count) {
     for (const auto& faction : GameSession::Current()->World().Home().Factions) {
         ids.push_back(faction->Id);
     }
-    for (const CardPools::Dealt& dealt : _cardsDataCache.DealMany(count, ids, Help::Random())) {
+    for (const CardPools::Dealt& dealt : _cardsDataCache.DealMany(count, ids, DealGenerator())) {
         auto card = std::make_unique<Card>(Card::FromProfile(dealt.Type));
         CardView& view = CreateCardView(dealt.Type, *HomeFaction(dealt.FactionIndex));
         AddCard(std::move(card), view, CardStatus::Closed);
@@ -175,7 +183,7 @@ CardView& CardsSplashController::CreateOpenedView(Card& card, CardStatus status)
 }
 
 void CardsSplashController::Load(CardView& cardView, const Faction& faction) {
-    const std::optional<CardType> type = _cardsDataCache.Deal(faction.Id, Help::Random());
+    const std::optional<CardType> type = _cardsDataCache.Deal(faction.Id, DealGenerator());
     if (type) {
         CardView& view = CreateCardView(*type, faction);
         AddCard(std::make_unique<Card>(Card::FromProfile(*type)), view, CardStatus::Closed);

@@ -2,13 +2,16 @@
 
 #include "cards/rules/CardPools.hpp"
 #include "cards/rules/CardStatus.hpp"
+#include "core/RandomGenerator.hpp"
 #include "platform/engine/EngineObject.hpp"
 #include "platform/engine/WeakHandle.hpp"
 #include "screens/gameplay/ICardsSplashScreen.hpp"
 #include "ui/controls/KGUI.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Alpha {
@@ -34,6 +37,9 @@ public:
         std::function<void(bool visible, bool animate)> SetVisible;
     };
     static void SetQuestButton(QuestButton button) { s_questButton = std::move(button); }
+    // The next splash's deal starts by reseeding the shared generator with `seed`, so that
+    // a script deals the same cards however many draws came before (scripts' seed-deal).
+    static void SeedNextDeal(std::uint64_t seed) { s_nextDealSeed = seed; }
 
     // A new "CardsSplashController", under `parent` when one is given.
     static CardsSplashController& Create(platform::SceneObject* parent = nullptr);
@@ -82,7 +88,11 @@ private:
     void OpenOneOfAll(int slot);
     void FlyOff(bool destroyAfter);
 
+    // The shared generator, reseeded first when a deal's seed was asked for.
+    static RandomGenerator& DealGenerator();
+
     static inline QuestButton s_questButton;
+    static inline std::optional<std::uint64_t> s_nextDealSeed;
 
     KSlicedSprite* _back = nullptr;
     std::vector<platform::WeakHandle<CardView>> _cards;

@@ -69,6 +69,7 @@ TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
         {"expect-text Title \"open", "a quoted text is not closed"},
         {"expect-active", "'expect-active' takes one object path"},
         {"seed -4", "'seed' takes a whole number"},
+        {"seed-deal", "'seed-deal' takes a whole number"},
         {"tap-object Menu/Play[one]", "'Menu/Play[one]' is no object path: names between slashes, each with an index [N] or none"},
         {"expect-absent", "'expect-absent' takes one object path"},
         {"expect-inactive A B", "'expect-inactive' takes one object path"},

@@ -74,6 +74,7 @@ protected:
             return std::string();
         };
         services.seed = [this](std::uint64_t seed) { seeds.push_back(seed); };
+        services.seedDeal = [this](std::uint64_t seed) { dealSeeds.push_back(seed); };
         if (sight) {
             services.sight = [this](SceneObject& object) { return sight(object); };
         }
@@ -99,6 +100,7 @@ protected:
     std::function<Sight(SceneObject&)> sight;
     std::vector<std::string> shots;
     std::vector<std::uint64_t> seeds;
+    std::vector<std::uint64_t> dealSeeds;
     std::ostringstream out;
 };
 
@@ -110,6 +112,7 @@ TEST_F(ScriptRunnerTest, TapsCheckTextsAndStopsAtQuit) {
                   "press 90 90\nmove 95 95\nrelease\n"
                   "expect-text Panel/Label \"3\"\n"
                   "seed 42\n"
+                  "seed-deal 9\n"
                   "screenshot done.png\n"
                   "golden done.png\n"
                   "expect-active Panel/Button\n"
@@ -121,6 +124,7 @@ TEST_F(ScriptRunnerTest, TapsCheckTextsAndStopsAtQuit) {
     EXPECT_EQ(taps, 3);
     EXPECT_THAT(shots, ::testing::ElementsAre("done.png", "textless done.png"));
     EXPECT_THAT(seeds, ::testing::ElementsAre(42u));
+    EXPECT_THAT(dealSeeds, ::testing::ElementsAre(9u));
     EXPECT_EQ(engine.Time().FrameCount(), 2 + 2 + 2 + 3);
 }
 

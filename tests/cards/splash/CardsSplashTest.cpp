@@ -75,6 +75,33 @@ TEST_F(CardsSplashTest, ATenCardPackDealsTenTypesFaceDownOverABackground) {
     EXPECT_NE(splash.Button(), nullptr);
 }
 
+// Draws before the deal (steps a script adds earlier) leave a seeded deal's cards as they
+// are; the seed serves one deal only.
+TEST_F(CardsSplashTest, ASeededDealKeepsItsCardsWhateverWasDrawnBefore) {
+    const auto dealt = [this](int drawsBefore) {
+        for (int i = 0; i < drawsBefore; ++i) {
+            Help::Random().Next(100);
+        }
+        CardsSplashController::SeedNextDeal(42);
+        CardsSplashController& splash = Deal(5);
+        std::vector<CardType> types;
+        for (int i = 0; i < splash.CardsCount(); ++i) {
+            types.push_back(splash.TypeAt(i));
+        }
+        platform::DestroyImmediate(&splash.Object());
+        return types;
+    };
+    const std::vector<CardType> first = dealt(0);
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(dealt(7), first);
+    CardsSplashController& unseeded = Deal(5);
+    std::vector<CardType> again;
+    for (int i = 0; i < unseeded.CardsCount(); ++i) {
+        again.push_back(unseeded.TypeAt(i));
+    }
+    EXPECT_NE(again, first) << "the next deal draws on from where the seeded one left";
+}
+
 TEST_F(CardsSplashTest, TurningEveryCardByTapMakesTheButtonOkThatClosesWithPositive) {
     CardsSplashController& splash = Deal(3);
     for (int slot = 0; slot < 3; ++slot) {
