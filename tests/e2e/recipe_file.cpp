@@ -10,6 +10,7 @@
 #include "core/world/Missile.hpp"
 #include "core/world/Region.hpp"
 #include "core/world/RegionEvent.hpp"
+#include "core/world/RegionTrouble.hpp"
 #include "core/world/World.hpp"
 #include "platform/io/DateTime.hpp"
 #include "platform/io/SystemClock.hpp"
@@ -294,6 +295,10 @@ void SessionStep(const Words& args) {
             {"Plot", FactionTrouble::Types::Plot}, {"War", FactionTrouble::Types::War},
             {"Attempt", FactionTrouble::Types::Attempt}};
         FactionAt(args[1]).ActiveTrouble = FactionTrouble(Named(types, args[2], "trouble"));
+    } else if (what == "region-trouble" && count == 2) {
+        static const std::map<std::string, RegionTrouble::Types, std::less<>> types{
+            {"Cataclysm", RegionTrouble::Types::Cataclysm}, {"Plague", RegionTrouble::Types::Plague}};
+        ActiveRegion().SetActiveTrouble(RegionTrouble(Named(types, args[1], "region trouble")));
     } else if (what == "event" && (count == 2 || count == 3)) {
         static const std::map<std::string, RegionEvent::Types, std::less<>> types{
             {"PopularPassion", RegionEvent::Types::PopularPassion},

@@ -24,6 +24,7 @@ namespace Alpha::test {
 //   session money N / session army-rest N / session turns N
 //   session reputation all|FACTION N          the active region's factions (0 to 5)
 //   session trouble FACTION Plot|War|Attempt  a faction's trouble in the active region
+//   session region-trouble Cataclysm|Plague   the active region's own trouble
 //   session event TYPE [FACTION]              a region event in the active region (the whole
 //                                             region without a faction): PopularPassion, War,
 //                                             Cataclysm, Plague, Sabotage, WarVictory, ...
