@@ -7,17 +7,25 @@
 #include "tools/SoundRecipe.hpp"
 #include "tools/sound_synthesis.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The build runs other jobs beside this one.
+constexpr unsigned MaxThreads = 4;
 
 void WriteFile(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
     fs::create_directories(target.parent_path());
@@ -33,6 +41,35 @@ void WriteFile(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
     fs::rename(temporary, target);
 }
 
+// Renders and writes every recipe on a few threads; each sound is its own, so the bytes do
+// not depend on the order. The first failure is raised once all have stopped.
+void WriteAll(const std::vector<tools::SoundRecipe>& recipes, const fs::path& assets) {
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&]() {
+        for (std::size_t i; (i = next++) < recipes.size();) {
+            try {
+                WriteFile(assets / (recipes[i].path + ".wav"),
+                          tools::EncodeWav(tools::Synthesize(recipes[i]), tools::SynthesisRate));
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                failure = failure ? failure : std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1U, MaxThreads); ++t) {
+        threads.emplace_back(work);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +80,7 @@ int main(int argc, char** argv) {
     const fs::path assets = argv[1];
     try {
         std::map<std::string, std::string> madeBy;
-        std::size_t count = 0;
+        std::vector<tools::SoundRecipe> recipes;
         for (int i = 2; i < argc; ++i) {
             const std::string source = argv[i];
             std::ifstream in(source, std::ios::binary);
@@ -52,18 +89,17 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            for (const tools::SoundRecipe& recipe : tools::SoundRecipe::Parse(text, source)) {
+            for (tools::SoundRecipe& recipe : tools::SoundRecipe::Parse(text, source)) {
                 if (const auto [it, added] = madeBy.emplace(recipe.path, source); !added) {
                     std::fprintf(stderr, "%s: the sound %s is also made by %s\n", source.c_str(),
                                  recipe.path.c_str(), it->second.c_str());
                     return 1;
                 }
-                WriteFile(assets / (recipe.path + ".wav"),
-                          tools::EncodeWav(tools::Synthesize(recipe), tools::SynthesisRate));
-                ++count;
+                recipes.push_back(std::move(recipe));
             }
         }
-        std::printf("sound_synth: %zu sounds written under %s\n", count, assets.c_str());
+        WriteAll(recipes, assets);
+        std::printf("sound_synth: %zu sounds written under %s\n", recipes.size(), assets.c_str());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
