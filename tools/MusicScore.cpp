@@ -187,6 +187,8 @@ void MusicScore::Play(const Part& part, const Section& section, double start,
     const std::size_t first = notes.size();
     // The notes of the last word played, held on by "-".
     std::size_t held = notes.size();
+    // Words sung so far, for the next vowel.
+    std::size_t sung = 0;
     for (int at = 0; at < total; ++at) {
         const auto [word, transpose] = row[static_cast<std::size_t>(at) % row.size()];
         const std::string& token = *word;
@@ -211,6 +213,9 @@ void MusicScore::Play(const Part& part, const Section& section, double start,
             continue;
         }
         note.velocity = 0.8f * part.gain;
+        if (!voice.vowels.empty()) {
+            note.vowel = voice.vowels[sung++ % voice.vowels.size()];
+        }
         for (const float pitch : ChordPitches(token, transpose)) {
             note.pitch = pitch;
             note.pitchEnd = pitch * static_cast<float>(std::pow(2.0, voice.bend / 12.0));

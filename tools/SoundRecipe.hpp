@@ -55,7 +55,8 @@ namespace tools {
 //   lowpass, highpass   cutoff in Hz; "from>to" sweeps over the note            (none)
 //   resonance 0 to 0.95, the filters' peak at the cutoff                       (0)
 //   filterenv octaves the low-pass opens at a note's start, closing with `decay` (0)
-//   vowels    letters of a, e, i, o, u: a note sings the next vowel through formant filters
+//   vowels    letters of a, e, i, o, u: each note (or chord) sings the next vowel through
+//             formant filters, so a saw becomes a voice or a choir
 //   jitter    semitones of random pitch wander per note                        (0)
 //   reverb, echo   how much of the voice goes into the reverb and the echo     (0)
 // Layer settings: at (seconds), seconds (each note's length, 0.2), step (seconds between

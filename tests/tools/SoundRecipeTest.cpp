@@ -67,7 +67,7 @@ TEST(SoundRecipeTest, PlaysAScoresPatternsThroughItsArrangement) {
     const auto recipes = SoundRecipe::Parse(
         "music Audio/BGM/x tempo=120 steps=2 beats=2 humanize=0\n"
         "    instrument drum freq=100 to=50\n"
-        "    instrument keys wave=triangle\n"
+        "    instrument keys wave=triangle vowels=aei\n"
         "    pattern beat x . X o\n"
         "    pattern line A4 - | C5:m .\n"
         "    section one bars=1\n"
@@ -97,6 +97,11 @@ TEST(SoundRecipeTest, PlaysAScoresPatternsThroughItsArrangement) {
     EXPECT_NEAR(keys[1].start, 1.5, 1e-9);
     EXPECT_NEAR(keys[1].length, 0.25, 1e-9);
     EXPECT_NEAR(keys[4].pitch, Hz(2), 0.01);
+    // A vowel a word: the chord's notes sing one together.
+    EXPECT_EQ(keys[0].vowel, 'a');
+    EXPECT_EQ(keys[1].vowel, 'e');
+    EXPECT_EQ(keys[3].vowel, 'e');
+    EXPECT_EQ(keys[4].vowel, 'i');
     // The section's sweep, each note taking its stretch of it.
     EXPECT_NEAR(keys[0].lowpass.from, 100.0f, 0.01);
     EXPECT_NEAR(keys[0].lowpass.to, 100.0f * std::pow(4.0f, 0.25f), 0.01);
