@@ -116,8 +116,9 @@ void RenderNote(const SoundRecipe::Voice& voice, const SoundRecipe::Note& note, 
     // again later are not copies of each other; a glide (a drum's fall) starts its cycle.
     double phases[2] = {0.0, 0.37};
     if (!gliding) {
-        phases[0] = std::fmod(pitch * note.start, 1.0);
-        phases[1] = std::fmod(phases[0] + 0.37, 1.0);
+        // A loop's humanised first note may start before 0.
+        phases[0] = pitch * note.start - std::floor(pitch * note.start);
+        phases[1] = phases[0] + 0.37 - std::floor(phases[0] + 0.37);
     }
     const double spread = voice.detune > 0.0f ? std::pow(2.0, voice.detune / 2400.0) : 1.0;
     const int oscillators = voice.detune > 0.0f ? 2 : 1;
