@@ -280,6 +280,8 @@ void SessionStep(const Words& args) {
         Session().SetMoney(Int(args[1]));
     } else if (what == "army-rest" && count == 2) {
         Session().ArmyRest = Int(args[1]);
+    } else if (what == "battles" && count == 2) {
+        Session().BattlesCount = Int(args[1]);
     } else if (what == "turns" && count == 2) {
         Session().SetTurns(Int(args[1]));
     } else if (what == "reputation" && count == 3) {

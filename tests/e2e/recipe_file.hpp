@@ -21,7 +21,7 @@ namespace Alpha::test {
 // A saved game: "session new" starts one, the lines below change it, "session save" saves it.
 //   session region home | neighbour-taken     the active region (a neighbour invaded)
 //   session state STATE                       Map, Audience, Question, Report, Result, Army
-//   session money N / session army-rest N / session turns N
+//   session money N / army-rest N / turns N / battles N (card battles fought this game)
 //   session reputation all|FACTION N          the active region's factions (0 to 5)
 //   session trouble FACTION Plot|War|Attempt  a faction's trouble in the active region
 //   session region-trouble Cataclysm|Plague   the active region's own trouble
