@@ -263,6 +263,12 @@ void SessionStep(const Words& args) {
         if (!saved) {
             throw BadLine("the saved game could not be written");
         }
+    } else if (what == "invade-all" && count == 1) {
+        for (Region& region : Session().World().Regions) {
+            if (region.State != Region::States::Owned) {
+                region.Invade();
+            }
+        }
     } else if (what == "region" && count == 2) {
         World& world = Session().World();
         Session().ActiveRegion = args[1] == "home" ? &world.Home()

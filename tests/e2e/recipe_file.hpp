@@ -20,6 +20,7 @@ namespace Alpha::test {
 //                               the quests checked against them when any are given
 // A saved game: "session new" starts one, the lines below change it, "session save" saves it.
 //   session region home | neighbour-taken     the active region (a neighbour invaded)
+//   session invade-all                        every region the player's, as its conquest does
 //   session state STATE                       Map, Audience, Question, Report, Result, Army
 //   session money N / army-rest N / turns N / battles N (card battles fought this game)
 //   session reputation all|FACTION N          the active region's factions (0 to 5)
