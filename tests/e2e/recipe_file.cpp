@@ -4,6 +4,7 @@
 #include "core/cards/CardsLibrary.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
+#include "core/session/Scenarios.hpp"
 #include "core/storage/SerializableValue.hpp"
 #include "core/world/Faction.hpp"
 #include "core/world/FactionTrouble.hpp"
@@ -257,6 +258,16 @@ void SessionStep(const Words& args) {
     const std::size_t count = args.size();
     if (what == "new" && count == 1) {
         GameSession::SetCurrent(std::make_unique<GameSession>());
+    } else if (what == "new" && count == 3 && args[1] == "scenario") {
+        // As the menu starts one: the scenario's world, then its start.
+        const Scenario* scenario = Scenarios::FindScenario(Int(args[2]));
+        if (scenario == nullptr) {
+            throw BadLine("no scenario has the id " + args[2]);
+        }
+        GameSession::SetCurrent(std::make_unique<GameSession>(scenario));
+        if (scenario->OnStart) {
+            scenario->OnStart(*GameSession::Current());
+        }
     } else if (what == "save" && count == 1) {
         const bool saved = Session().Save();
         GameSession::SetCurrent(nullptr);

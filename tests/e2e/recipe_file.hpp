@@ -18,7 +18,8 @@ namespace Alpha::test {
 //   quests ID ID ID [NAME VALUE]...
 //                               the three quests, then profile values as their progress, and
 //                               the quests checked against them when any are given
-// A saved game: "session new" starts one, the lines below change it, "session save" saves it.
+// A saved game: "session new" starts a campaign ("session new scenario ID" a scenario, as the
+// menu starts it), the lines below change it, "session save" saves it.
 //   session region home | neighbour-taken     the active region (a neighbour invaded)
 //   session invade-all                        every region the player's, as its conquest does
 //   session state STATE                       Map, Audience, Question, Report, Result, Army
