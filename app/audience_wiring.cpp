@@ -36,9 +36,10 @@ void InstallAudience(Alpha::GameplayNeighbours& gameplay, platform::Resources& r
         petition.LoadTutorial();
         return Routed(petition);
     };
-    gameplay.RegionManagement = [](platform::SceneObject& parent, Alpha::Region& region,
+    gameplay.RegionManagement = [](platform::SceneObject& parent, platform::Vector3 at, Alpha::Region& region,
                                    std::function<void()> onClose) -> Alpha::KGUI* {
         auto& manage = Alpha::AddChildControl<Alpha::ManageRegion>(parent, Alpha::ManageRegion::ObjectName, {});
+        manage.transform().SetPosition(at);
         manage.Load(region, std::move(onClose));
         return &manage;
     };

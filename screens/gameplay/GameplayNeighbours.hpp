@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Vector3.hpp"
+
 #include <functional>
 
 namespace platform {
@@ -42,10 +44,11 @@ struct GameplayNeighbours {
                                                   int lastAudienceRegion, bool animateIn)>;
     // "ResultControl", not loaded; the result screen is no routed screen.
     using ResultFactory = std::function<KGUI*(platform::SceneObject& parent)>;
-    // The region management overlay, loaded for the region; `onClose` runs on its back
-    // button.
-    using RegionManagementFactory =
-        std::function<KGUI*(platform::SceneObject& parent, Region& region, std::function<void()> onClose)>;
+    // The region management overlay, placed at the world position `at` and then loaded for
+    // the region (its lessons' hands are placed by where it stands as it loads); `onClose`
+    // runs on its back button.
+    using RegionManagementFactory = std::function<KGUI*(platform::SceneObject& parent, platform::Vector3 at,
+                                                        Region& region, std::function<void()> onClose)>;
     // "CardsSplashController", not loaded.
     using CardsSplashFactory = std::function<ICardsSplashScreen*(platform::SceneObject& parent)>;
 

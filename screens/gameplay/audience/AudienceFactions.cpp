@@ -405,12 +405,11 @@ void AudienceFactions::OpenManageControl() {
             CloseManageControl();
             return;
         }
-        KGUI* overlay = factory(Object(), *_region, [this] { CloseManageControl(); });
+        KGUI* overlay = factory(Object(), _manageButton->transform().Position(), *_region,
+                                [this] { CloseManageControl(); });
         if (overlay != nullptr) {
-            overlay->transform().SetPosition(_manageButton->transform().Position());
             _manageControl = platform::WeakHandle<KGUI>(overlay);
         }
-        (void)root;
         IsLocked = false;
     });
 }

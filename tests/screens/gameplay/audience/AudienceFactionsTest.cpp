@@ -35,8 +35,10 @@ protected:
         player.SetSecurityTutorialEnabled(false);
         player.SetMayorTutorialEnabled(false);
         GameplayNeighbours neighbours;
-        neighbours.RegionManagement = [](platform::SceneObject& parent, Region& region, std::function<void()> onClose) {
+        neighbours.RegionManagement = [](platform::SceneObject& parent, platform::Vector3 at, Region& region,
+                                         std::function<void()> onClose) {
             ManageRegion& manage = AddChildControl<ManageRegion>(parent, ManageRegion::ObjectName, {});
+            manage.transform().SetPosition(at);
             manage.Load(region, std::move(onClose));
             return static_cast<KGUI*>(&manage);
         };
@@ -45,14 +47,6 @@ protected:
     }
     ~AudienceFactionsTest() override { Gameplay::SetNeighbours({}); }
 
-    AudienceFactions& Open() {
-        platform::SceneObject& object = platform::SceneObject::Create(AudienceFactions::ObjectName);
-        object.transform().SetPosition({320, 568, -0.5f});
-        AudienceFactions& screen = object.AddComponent<AudienceFactions>();
-        screen.Load();
-        Seconds(1.0f);
-        return screen;
-    }
     static FactionButton& ButtonOf(const AudienceFactions& screen, int factionId) {
         for (FactionButton* button : screen.Items()) {
             if (button->Faction->Id == factionId) {

@@ -4,6 +4,9 @@
 #include "core/world/Faction.hpp"
 #include "core/world/Region.hpp"
 #include "core/world/World.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "platform/engine/Transform.hpp"
+#include "screens/gameplay/audience/AudienceFactions.hpp"
 #include "tests/support/ScreenFixture.hpp"
 
 #include <memory>
@@ -18,6 +21,16 @@ protected:
         GameSession::Current()->ActiveRegion = &Home();
     }
     ~AudienceFixture() override { GameSession::SetCurrent(nullptr); }
+
+    // The audience screen of the active region, loaded and shown.
+    AudienceFactions& Open() {
+        platform::SceneObject& object = platform::SceneObject::Create(AudienceFactions::ObjectName);
+        object.transform().SetPosition({320, 568, -0.5f});
+        AudienceFactions& screen = object.AddComponent<AudienceFactions>();
+        screen.Load();
+        Seconds(1.0f);
+        return screen;
+    }
 
     static Region& Home() { return GameSession::Current()->World().Home(); }
     // Faction number: Police 0, Military 1, People 2, Riches 3, RightDefenders 4, Mafia 5.
