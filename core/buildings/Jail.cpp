@@ -40,6 +40,7 @@ bool Jail::JailFaction(Faction& faction) {
     }
     _jailedFactions.push_back(faction.Id);
     faction.SetJailed(JailTerm());
+    faction.JustJailed = true;
     Player& player = Player::RealPlayer();
     player.SetTotalJails(SaturateToInt32(std::int64_t{player.TotalJails()} + 1));
     AchievementProgress::IncreaseBy("Punisher", 1);

@@ -36,6 +36,8 @@ public:
     std::optional<FactionTrouble> ActiveTrouble;
     // -1 never jailed; above 0 turns still to serve; 0 term over but still listed by the jail.
     int Jailed = -1;
+    // Jailed this turn; the report's row clears it when it shows the jail mark dropping in.
+    bool JustJailed = false;
     // Times jailed since the last assassination attempt.
     int JailedCounter = 0;
 

@@ -131,12 +131,18 @@ void FactionReport::BuildBadgesAndMarks() {
         CreateStatusIcon("AttemptIcon");
     }
     if (_faction->Jailed >= 1) {
-        // The region keeps no "jailed this turn" mark, so every view shows the term as it
-        // stands, without the drop of a fresh jailing.
         KSprite& mark = AddChildControl<KSprite>(Icon->Object(), "Icon", {0, 0, -0.1f});
         mark.SetLayer(Layer());
         mark.Load(Atlases::Gameplay, "ReportJail");
-        ReputationWarning(std::to_string(_faction->Jailed), false);
+        // Jailed this turn: the mark drops in, once (the flag goes with it), and the badge
+        // leaves out the turn being reported.
+        int term = _faction->Jailed;
+        if (_faction->JustJailed) {
+            _faction->JustJailed = false;
+            Animations::DropDown(mark, 1.0f, [] { Play("Audio/SFX/ui_faction_in_jail"); });
+            term -= 1;
+        }
+        ReputationWarning(std::to_string(term), false);
     }
 }
 

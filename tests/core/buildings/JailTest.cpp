@@ -45,6 +45,8 @@ TEST(JailTest, JailingTakesAFreeCellAndCountsTwiceForPunisher) {
     EXPECT_EQ(region.Factions[4]->Jailed, 6);
     EXPECT_EQ(region.Factions[4]->Reputation(), 5);
     EXPECT_EQ(region.Factions[2]->Jailed, -1);
+    EXPECT_TRUE(region.Factions[4]->JustJailed);
+    EXPECT_FALSE(region.Factions[2]->JustJailed) << "a refused jailing marks nobody";
     EXPECT_EQ(Player::RealPlayer().TotalJails(), jailsBefore + 1);
     EXPECT_EQ(achievements.Total("Punisher"), 2);
 }

@@ -148,6 +148,33 @@ TEST_F(FactionReportTest, AJailedRowIsGreyWithItsMarkAndTerm) {
     EXPECT_EQ(TextAt("Row/Warning/Counter"), "3");
 }
 
+TEST_F(FactionReportTest, AFreshJailingDropsItsMarkOnceWithTheTermLessThisTurn) {
+    constexpr const char* JailSfx = "Audio/SFX/ui_faction_in_jail";
+    Faction& faction = *Home().Factions[4];
+    faction.Jailed = 3;
+    faction.JustJailed = true;
+    FactionReport& row = MakeRow(4, 6);
+    EXPECT_FALSE(faction.JustJailed) << "the row took the flag";
+    EXPECT_EQ(TextAt("Row/Warning/Counter"), "2");
+    EXPECT_EQ(ColorAt("Row/Icon/Icon").a, 0.0f) << "hidden until its drop";
+    Seconds(0.9f);
+    EXPECT_EQ(ColorAt("Row/Icon/Icon").a, 0.0f) << "the drop waits a second";
+    EXPECT_EQ(Played(JailSfx), 0);
+    Seconds(1.2f);
+    EXPECT_EQ(ColorAt("Row/Icon/Icon").a, 1.0f);
+    EXPECT_NEAR(Get("Row/Icon/Icon").transform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(Played(JailSfx), 1);
+    platform::Destroy(&row.Object());
+    Frames(1);
+
+    // The same faction's row again (the report reopened): the term as it stands, no drop.
+    MakeRow(4, 6);
+    EXPECT_EQ(TextAt("Row/Warning/Counter"), "3");
+    EXPECT_EQ(ColorAt("Row/Icon/Icon").a, 1.0f);
+    Seconds(2.0f);
+    EXPECT_EQ(Played(JailSfx), 1);
+}
+
 TEST_F(FactionReportTest, ARowCreatedWithAChangeAnimatesItFromWhereItWas) {
     FactionReport& row = MakeRow(5, 8, 3);
     EXPECT_EQ(row.Items.size(), 8u);
