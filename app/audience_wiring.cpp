@@ -31,6 +31,10 @@ void InstallAudience(Alpha::GameplayNeighbours& gameplay, platform::Resources& r
     gameplay.Petition = [](platform::SceneObject& parent) {
         return Routed(Alpha::AddChildControl<Alpha::QuestionControl>(parent, Alpha::QuestionControl::ObjectName, {}));
     };
+    gameplay.PetitionIsPlot = [](const Alpha::IGameState& petition) {
+        const auto* question = dynamic_cast<const Alpha::QuestionControl*>(&petition);
+        return question != nullptr && question->IsPlot();
+    };
     gameplay.TutorialPetition = [](platform::SceneObject& parent) {
         auto& petition = Alpha::AddChildControl<Alpha::QuestionControl>(parent, Alpha::QuestionControl::ObjectName, {});
         petition.LoadTutorial();
