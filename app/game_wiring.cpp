@@ -46,11 +46,13 @@
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/gameplay/makers_page.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
+#include "screens/shell/Dialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/LikeItDialog.hpp"
 #include "screens/shell/MMOptionsPage.hpp"
 #include "screens/shell/MMScenariosPage.hpp"
 #include "screens/shell/ScenarioView.hpp"
+#include "screens/shell/TutorialControl.hpp"
 #include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/main_menu_assets.hpp"
 #include "screens/shell/modal_camera.hpp"
@@ -190,6 +192,8 @@ void InstallGame(platform::Engine& engine) {
     Alpha::MainMenuController::SetBackgroundFactory([](platform::SceneObject& menu) -> Alpha::IMenuBackground* {
         return &platform::SceneObject::Create("MapAsBackground", &menu).AddComponent<Alpha::MapAsBackground>();
     });
+    // The first free loan's dialog explains the bank through the tutor.
+    Alpha::Dialogs::SetTutorialSteps([](int step) { Alpha::TutorialControl::Instance().AddStep(step); });
     // The root controller makes the one dialog pool, under the modal camera.
     Alpha::RegisterModalCamera(resources);
     Alpha::SceneController::SetDialogsPoolFactory([] { return std::make_unique<Alpha::DialogsPool>(); });
