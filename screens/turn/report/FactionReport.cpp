@@ -313,20 +313,19 @@ void FactionReport::Rise(int old, int result, float delay, Callback callback) {
         if (cross == nullptr) {
             continue;
         }
-        const bool gold = idx >= line;
+        // The lesson on gold crosses comes with the first one made, so the report's lessons
+        // follow its rows.
+        Player& player = Player::RealPlayer();
+        if (idx >= line && player.GreenCrossesTutorialEnabled()) {
+            player.SetGreenCrossesTutorialEnabled(false);
+            TutorialControl::Instance().AddStep(GreenCrossesTutorial);
+        }
         Callback landed = idx == result - 1 ? callback : Callback{};
         Animations::DropDown(
             *cross, delay + t,
-            [self, gold] {
-                FactionReport* row = self.Get();
-                if (row == nullptr) {
-                    return;
-                }
-                row->IncreseCounter();
-                Player& player = Player::RealPlayer();
-                if (gold && player.GreenCrossesTutorialEnabled()) {
-                    player.SetGreenCrossesTutorialEnabled(false);
-                    TutorialControl::Instance().AddStep(GreenCrossesTutorial);
+            [self] {
+                if (FactionReport* row = self.Get()) {
+                    row->IncreseCounter();
                 }
             },
             std::move(landed));

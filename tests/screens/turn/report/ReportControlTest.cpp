@@ -1,5 +1,6 @@
 #include "core/ButtonStates.hpp"
 #include "core/GameConst.hpp"
+#include "core/LangLibrary.hpp"
 #include "core/petitions/Answer.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
@@ -9,6 +10,7 @@
 #include "platform/engine/destroy.hpp"
 #include "platform/io/errors.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
+#include "screens/shell/TutorialControl.hpp"
 #include "screens/turn/report/FactionReport.hpp"
 #include "screens/turn/report/ReportControl.hpp"
 #include "screens/turn/report/ReportTable.hpp"
@@ -19,6 +21,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Alpha::test {
 namespace {
@@ -186,6 +189,48 @@ TEST_F(ReportControlTest, TheFirstReportShowsItsLesson) {
     NewReport().Load(false, std::nullopt);
     EXPECT_EQ(Player::RealPlayer().AudienceTutorialStep(), 1);
     EXPECT_TRUE(Exists("Tutor"));
+}
+
+// The lessons on gold and red crosses come as the rows show them: the first row's gold
+// cross, then the second row's fall into the danger zone, and the other way round.
+TEST_F(ReportControlTest, TheCrossLessonsFollowTheRowsOrder) {
+    const std::string gold = LangLibrary::GetText(TutorialControl::TextKey(17));
+    const std::string red = LangLibrary::GetText(TutorialControl::TextKey(18));
+    const std::string redMore = LangLibrary::GetText(TutorialControl::TextKey(19));
+    struct Row {
+        int goldRow;
+        int redRow;
+        std::vector<std::string> lessons;
+    };
+    for (const Row& row : {Row{0, 1, {gold, red, redMore}}, Row{1, 0, {red, redMore, gold}}}) {
+        SCOPED_TRACE(row.goldRow);
+        Player& player = Player::RealPlayer();
+        player.SetGreenCrossesTutorialEnabled(true);
+        player.SetRedCrossesTutorialEnabled(true);
+        const int goldFaction = GameConst::FACTIONS_ORDER()[static_cast<std::size_t>(row.goldRow)];
+        const int redFaction = GameConst::FACTIONS_ORDER()[static_cast<std::size_t>(row.redRow)];
+        Home().Factions[static_cast<std::size_t>(goldFaction)]->SetReputation(10);
+        Home().Factions[static_cast<std::size_t>(redFaction)]->SetReputation(4);
+        std::array<std::int32_t, 6> changes{};
+        changes[static_cast<std::size_t>(goldFaction)] = 1;
+        changes[static_cast<std::size_t>(redFaction)] = -1;
+        ReportControl& report = NewReport();
+        report.Load(Pattern(changes), false, 0);
+        Seconds(4.0f);
+        ASSERT_TRUE(Exists("Tutor/Cloud/Text"));
+        std::vector<std::string> shown{TextAt("Tutor/Cloud/Text")};
+        for (const TutorialControl::Data& step : TutorialControl::Instance().Steps) {
+            shown.push_back(step.Text);
+        }
+        EXPECT_EQ(shown, row.lessons);
+        TutorialControl::Instance().Steps.clear();
+        platform::Destroy(&report.Object());
+        platform::Destroy(&Get("Tutor"));
+        Frames(2);
+        for (auto& faction : Home().Factions) {
+            faction->SetReputation(7);
+        }
+    }
 }
 
 }  // namespace
