@@ -22,6 +22,7 @@
 #include "game/root/actions/ActionTo.hpp"
 #include "game/root/actions/ActionUnion.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/engine/WeakHandle.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
 #include "screens/shell/Dialog.hpp"
@@ -316,7 +317,18 @@ void ArmyBuilding::FillFaction(int faction, std::function<void()> next) {
 }
 
 void ArmyBuilding::StartBattle(std::function<void()> toBattle) {
-    _tutorial.OnAttack();
+    const platform::WeakHandle<ArmyBuilding> self(this);
+    const bool held = _tutorial.HoldAttack([self, toBattle]() mutable {
+        if (ArmyBuilding* building = self.Get()) {
+            building->Attack(std::move(toBattle));
+        }
+    });
+    if (!held) {
+        Attack(std::move(toBattle));
+    }
+}
+
+void ArmyBuilding::Attack(std::function<void()> toBattle) {
     AutoBuild([this, toBattle = std::move(toBattle)]() mutable {
         SetTouch(false);
         IsLocked = true;

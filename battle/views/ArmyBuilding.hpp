@@ -58,13 +58,16 @@ public:
     bool Filling() const { return _filling; }
     // The attack: the fill, then the first stage of the start (the session's battle count
     // and army size, the button disabled, the picker animating out); `toBattle` runs when
-    // the picker has left.
+    // the picker has left. At the lesson's last step all this waits until its closing words
+    // are read.
     void StartBattle(std::function<void()> toBattle);
     // The battle's own start (the hall's later stage): the army rests for 6 turns after
     // it; true when the battle gets rain (probability 0.1).
     static bool EnterBattle(GameSession& session, RandomGenerator& random);
 
 private:
+    // The attack's fill and first stage, once nothing holds it.
+    void Attack(std::function<void()> toBattle);
     // The home faction whose cards the picker shows, or null.
     const Faction* SelectedFaction() const;
     void Take(const Card& card, int sign);

@@ -161,12 +161,13 @@ void ArmyBuildingTutorial::OnFactionSelected() {
     ShowCurrentTutorial();
 }
 
-void ArmyBuildingTutorial::OnAttack() {
+bool ArmyBuildingTutorial::HoldAttack(std::function<void()> attack) {
     if (!Running() || Step() != 4) {
-        return;
+        return false;
     }
     Player::RealPlayer().SetWarTutorialEnabled(false);
-    TutorialControl::Instance().AddStep(29);
+    TutorialControl::Instance().AddStep(29, std::move(attack));
+    return true;
 }
 
 }  // namespace Alpha

@@ -33,8 +33,9 @@ public:
     // the lesson on when that dialog closes (set only at the step that waits for it).
     void OnDetailOpened(std::function<void(std::function<void()>)> onClose);
     void OnCardTaken();
-    // The attack: at the last step the lesson ends with its closing words.
-    void OnAttack();
+    // The attack: at the last step the lesson ends with its closing words, and `attack`
+    // runs once the player has read them. Answers whether it holds the attack so.
+    bool HoldAttack(std::function<void()> attack);
 
 private:
     static int Step();

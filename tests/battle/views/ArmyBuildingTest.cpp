@@ -247,12 +247,27 @@ TEST_F(ArmyBuildingLessonTest, EachStepWaitsForWhatItTeachesUntilTheAttack) {
     EXPECT_EQ(Step(), 4);
     EXPECT_EQ(attack.State(), KButton::States::Normal());
     EXPECT_TRUE(picker.CardsMenu->UserInteractive);
-    building.StartBattle({});
+    bool toBattle = false;
+    building.StartBattle([&] { toBattle = true; });
     EXPECT_FALSE(Player::RealPlayer().WarTutorialEnabled());
+    EXPECT_EQ(Step(), 5);
     ASSERT_NE(TutorialControl::Current(), nullptr);
     ASSERT_FALSE(TutorialControl::Current()->Steps.empty());
     EXPECT_EQ(TutorialControl::Current()->Steps.back().Text, LangLibrary::GetText(TutorialControl::TextKey(29)))
         << "the closing words follow the last lesson";
+    Seconds(3.0f);
+    EXPECT_FALSE(toBattle) << "the battle waits under the lesson's words";
+    EXPECT_EQ(attack.State(), KButton::States::Normal());
+    while (TutorialControl* tutor = TutorialControl::Current()) {
+        if (tutor->IsClosing()) {
+            break;
+        }
+        tutor->Skip();
+        Seconds(1.5f);
+    }
+    Seconds(3.0f);
+    EXPECT_TRUE(toBattle) << "closing the lesson starts the battle";
+    EXPECT_EQ(attack.State(), KButton::States::Disabled());
 }
 
 TEST_F(ArmyBuildingLessonTest, ManagementAndTheHomeInvasionTutorialShowNoLesson) {
