@@ -4,6 +4,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/sprites/DynamicFont.hpp"
 #include "platform/sprites/SpriteAnimationLibrary.hpp"
+#include "platform/sprites/SpriteAssetPlatform.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/atlas_index.hpp"
 
@@ -45,7 +46,11 @@ std::shared_ptr<SpriteCollection> LoadSingleSprite(Resources& resources, const I
 void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
     resources.RegisterLoader<SpriteCollection>(
         [&resources, decoder](const std::string& path) -> std::shared_ptr<SpriteCollection> {
-            const auto text = resources.ReadAssetFile(path + ".json");
+            const std::string variant = SpriteAssetPlatform::VariantIndex(path);
+            auto text = variant.empty() ? std::nullopt : resources.ReadAssetFile(variant);
+            if (!text) {
+                text = resources.ReadAssetFile(path + ".json");
+            }
             if (!text) {
                 return nullptr;
             }

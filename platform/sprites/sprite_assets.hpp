@@ -14,7 +14,7 @@ class Resources;
 // Registers the sprite kit's loaders with the resource registry.
 //
 // Atlases (SpriteCollection) by path "Atlases/X/X": the index "X.json" beside the page it
-// names, under the asset root. A missing index answers none; an index or page that cannot
+// names, under the asset root, or the asset platform's variant of it (SpriteAssetPlatform). A missing index answers none; an index or page that cannot
 // be read answers none with an error naming the path, and a sprite that does not fit its
 // page is left out with an error, so bad asset files never stop the game.
 //

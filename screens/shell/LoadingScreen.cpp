@@ -12,6 +12,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/sprites/DynamicFont.hpp"
+#include "platform/sprites/SpriteAssetPlatform.hpp"
 #include "screens/shell/AppStartupDelegate.hpp"
 #include "screens/shell/GDPRDialog.hpp"
 #include "services/ads/AdsTracking.hpp"
@@ -22,6 +23,12 @@
 #include <algorithm>
 
 namespace Alpha {
+namespace {
+
+// The sprite kit's asset platform of the free edition's atlas variants.
+constexpr const char* FreeEdition = "Free";
+
+}  // namespace
 
 void LoadingScreen::SetDelegate(IStartupDelegate* delegate) {
     s_delegate = delegate;
@@ -52,9 +59,7 @@ void LoadingScreen::Awake() {
     const platform::Vector3 centre = Help::ScreenCenter();
     Object().transform().SetPosition(centre);
     if (GameConst::IsFree()) {
-        // The sprite kit keeps one picture per sprite, so the free edition draws the paid
-        // edition's art until atlases can carry variants.
-        platform::Log::Warning("Loading screen: no \"Free\" sprite variants to select; the free edition uses the common art");
+        platform::SpriteAssetPlatform::Set(FreeEdition);
     }
     Delegate().CreateHost();
     Player& player = Player::RealPlayer();

@@ -1,6 +1,9 @@
+#include "core/GameConst.hpp"
 #include "core/profile/Player.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/engine/destroy.hpp"
 #include "platform/localization/Localization.hpp"
+#include "platform/sprites/SpriteAssetPlatform.hpp"
 #include "screens/shell/GDPRDialog.hpp"
 #include "screens/shell/IStartupDelegate.hpp"
 #include "screens/shell/LoadingScreen.hpp"
@@ -82,6 +85,20 @@ TEST_F(LoadingScreenTest, WithConsentOnRecordTheRedBackdropComesAtOnceAndTheStar
     // The desktop refuses the advertising-identifier query: no tracking, answered at once.
     EXPECT_EQ(delegate.calls,
               (std::vector<std::string>{"host, profile not loaded", "run false, language en, consent on record"}));
+}
+
+TEST_F(LoadingScreenTest, OnlyTheFreeEditionSelectsTheFreeSpriteVariants) {
+    for (const bool free : {false, true}) {
+        SCOPED_TRACE(free ? "free" : "paid");
+        GameConst::SetIsFree(free);
+        platform::SpriteAssetPlatform::Set({});
+        StartLoading();
+        EXPECT_EQ(platform::SpriteAssetPlatform::Current(), free ? "Free" : "");
+        platform::Destroy(&Get("Loading"));
+        Frames(1);
+    }
+    GameConst::SetIsFree(false);
+    platform::SpriteAssetPlatform::Set({});
 }
 
 TEST_F(LoadingScreenTest, AFirstRunWaitsOnTheConsentDialogWithNothingElseOnScreen) {
