@@ -1,6 +1,7 @@
 #include "app/program.hpp"
 
 #include "app/DemoScene.hpp"
+#include "app/LinkRecord.hpp"
 #include "app/LoadingScene.hpp"
 #include "app/Options.hpp"
 #include "app/asset_root.hpp"
@@ -78,6 +79,18 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
     if (!window) {
         // Off-screen frames follow each other at once; a fixed step keeps them exact.
         engine.Time().SetFixedStep(1.0f / FramesPerSecond);
+    }
+    // Links open in the system's browser; a headless run records them instead.
+    if (window) {
+        engine.Application().SetUrlOpener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) {
+                platform::Log::Error("Open URL " + url + ": " + SDL_GetError());
+            }
+        });
+    } else {
+        engine.Application().SetUrlOpener(
+            [links = app::LinkRecord(engine.Files(), engine.Application().PersistentDataPath())](
+                const std::string& url) { links.Open(url); });
     }
     platform::RegisterSdlAssets(engine.Resources());
     app::RegisterDemoScene(engine);

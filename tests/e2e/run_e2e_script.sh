@@ -28,6 +28,14 @@ for (( run = 1; run <= runs; run++ )); do
         "$script" > "$part"
     "$program" --headless --data-dir "$work/data" --script "$part"
 done
+# A line "# expect-link: URL" asks that the runs opened that link: headless, the game writes
+# every link it opens as a line of the data folder's Links.txt.
+while IFS= read -r link; do
+    if ! grep -qxF -- "$link" "$work/data/Links.txt" 2>/dev/null; then
+        echo "$script: the link $link was never opened" >&2
+        exit 1
+    fi
+done < <(sed -n 's/^# expect-link: //p' "$script")
 mapfile -t pictures < <(awk '$1 == "golden" { print $2 }' "$script")
 if (( ${#pictures[@]} > 0 )); then
     "$comparer" "$goldens" "${pictures[@]}"
