@@ -3,6 +3,7 @@
 #include "battle/controls/ArmyRest.hpp"
 #include "battle/controls/ExitBattleControl.hpp"
 #include "battle/controls/TurnButton.hpp"
+#include "battle/hall/BattleIntro.hpp"
 #include "battle/hall/HallChoreography.hpp"
 #include "battle/hall/HallSaver.hpp"
 #include "battle/hall/HomeInvasionLessons.hpp"
@@ -166,6 +167,7 @@ void ArmyHall::LoadTutorialBattle() {
         board.AddToHand(EnemySide, Card(type, 1));
     }
     enemy.Hero.SetHP(30);
+    LoadBattleGUI(true);
     EnterBattleLayout(true);
     _model->SetBattleState(BattleModel::BattleState::PlayerTurn);
     Load();
@@ -293,9 +295,12 @@ void ArmyHall::LoadBattleGUI(bool onlyBack) {
             map->SnapToRegion(*region, -1, false);
         }
     }
-    if (onlyBack) {
-        return;
+    if (!onlyBack) {
+        LoadPowerBar();
     }
+}
+
+void ArmyHall::LoadPowerBar() {
     platform::SceneObject& bar = platform::SceneObject::Create("PowerBar");
     bar.SetParent(&Object(), false);
     bar.transform().SetPosition({Help::ScreenCenter().x,
@@ -373,7 +378,7 @@ void ArmyHall::LoadArmies() {
 
 void ArmyHall::EnterBattleLayout(bool tutorial) {
     _isBattle = true;
-    LoadBattleGUI(false);
+    LoadPowerBar();
     LoadArmies();
     if (!tutorial) {
         LoadExitControl();
@@ -403,8 +408,33 @@ void ArmyHall::LoadExitControl() {
     _autoBattleLesson.Bind(*_exitControl);
 }
 
-// From army building into the battle: the picker has left.
+// From army building into the battle: the picker has left. The HUD gives way to the battle's
+// map, the attack button and the army's hand leave, and the battle's title and splash play
+// before the battle is laid out; until then the hall is still army building with its hand,
+// as a save made meanwhile records it.
 void ArmyHall::StartBattleFromBuilding() {
+    LoadBattleGUI(true);
+    if (_startBattle != nullptr) {
+        Animations::VerticalFlipOut(*_startBattle, 0.3f);
+    }
+    const platform::WeakHandle<ArmyHall> self(this);
+    auto intro = [self] {
+        if (ArmyHall* hall = self.Get()) {
+            BattleIntro::Play(hall->Object(), *hall->_enemyRegion, [self] {
+                if (ArmyHall* live = self.Get()) {
+                    live->EnterBattleFromBuilding();
+                }
+            });
+        }
+    };
+    if (_playerHand != nullptr) {
+        _playerHand->AnimateOut(0, std::move(intro));
+    } else {
+        intro();
+    }
+}
+
+void ArmyHall::EnterBattleFromBuilding() {
     GameSession& session = *GameSession::Current();
     _isRaining = ArmyBuilding::EnterBattle(session, Help::Random());
     std::vector<Card> hand;

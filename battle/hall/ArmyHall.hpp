@@ -126,11 +126,15 @@ private:
     void LoadArmyRest();
     void LoadDeckModeStuff();
     void LoadAttackButton();
+    // The HUD hidden and the battle's map behind; unless `onlyBack`, the power bar too.
     void LoadBattleGUI(bool onlyBack);
+    void LoadPowerBar();
     void LoadHeroes(int playerHP, int enemyHP);
     void LoadArmies();
     void LoadExitControl();
     void StartBattleFromBuilding();
+    // After the battle's title and splash: the battle laid out and begun.
+    void EnterBattleFromBuilding();
     void EnterBattleLayout(bool tutorial);
     void OnCardZoneChanged(const CardZoneChangedEvent& e);
     void ShowTurn();

@@ -10,6 +10,7 @@
 #include "screens/shell/LikeItDialog.hpp"
 #include "tests/battle/hall/hall_fixture.hpp"
 #include "ui/controls/KSpriteButton.hpp"
+#include "ui/controls/KText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,30 @@ TEST_F(ArmyHallTest, TheLikeItOfferComesOnlyAfterTheFirstBattleBegan) {
     EXPECT_TRUE(Session().LikeItOfferDismissed);
 }
 
+
+// The attack's staged start: the army's hand leaves, the battle's title fades in over the
+// splash's rays and swords, and only when both are gone do the heroes and parties come.
+TEST_F(ArmyHallTest, TheAttackShowsTheBattlesTitleOverItsSplashBeforeTheBattleComes) {
+    ArmyHall& hall = NewHall();
+    Alpha::Region& enemy = Foreign();
+    hall.LoadBattle(enemy, false, nullptr);
+    Frames(2);
+    hall.Building()->AutoBuild({});
+    ASSERT_TRUE(FramesUntil([&] { return !hall.Building()->Filling(); }, 3000));
+    hall.AttackButton()->InvokePress();
+    platform::SceneObject* title = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (title = hall.Object().FindChild("Title")) != nullptr; }, 600));
+    EXPECT_EQ(title->GetComponent<Alpha::KText>()->Text(), "Battle for " + enemy.NameForBattle());
+    EXPECT_NE(hall.Object().FindChild("BattleSplash"), nullptr);
+    EXPECT_EQ(hall.EnemyHero(), nullptr) << "the heroes wait for the splash";
+    EXPECT_FALSE(hall.IsBattle());
+    Seconds(1.0f);
+    EXPECT_GT(title->GetComponent<Alpha::KText>()->Color().a, 0.9f) << "the title has faded in";
+    ASSERT_TRUE(FramesUntil([&] { return hall.IsBattle(); }, 600));
+    EXPECT_EQ(hall.Object().FindChild("Title"), nullptr);
+    EXPECT_EQ(hall.Object().FindChild("BattleSplash"), nullptr);
+    EXPECT_NE(hall.EnemyHero(), nullptr);
+}
 
 TEST_F(ArmyHallTest, ABlowThatLandsOnTheEnemyHeroCountsItsDamageOnce) {
     Session().ArmyRest = 0;
