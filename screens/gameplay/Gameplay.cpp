@@ -578,7 +578,11 @@ void Gameplay::DelayedInvoke(std::function<void()> callback, float delay) {
 IBackCatcher::BackAction Gameplay::OnBackButtonPressed() {
     const DialogsPool* pool = DialogsPool::Current();
     const bool dialogs = pool != nullptr && (pool->Count() > 0 || pool->CurrentDialog() != nullptr);
-    if (dialogs || RootControlLocked()) {
+    // A root that comes with a scene switch (a new game from the result screen) hears the
+    // key only once the switch is over: the exit dialog would wait for its end and be lost.
+    const SceneTranslatorManager* switcher = SceneTranslatorManager::Instance();
+    const bool switching = switcher != nullptr && switcher->TransitionInProgress();
+    if (dialogs || switching || RootControlLocked()) {
         return {};
     }
     return [this] { GoBack(); };
