@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
     Resources, DialogButtonPaymentTest,
     ::testing::Values(
         PaymentCase{"MoneyExact", Resource::Money, 150000, 150000, 0, false, true, 0, 0, ""},
-        PaymentCase{"MoneyShortByLittle", Resource::Money, 150000, 100, 0, false, false, 100, 0, "The treasury is empty",
+        PaymentCase{"MoneyShortByLittle", Resource::Money, 150000, 100, 0, false, false, 100, 0, "Not enough money",
                     100},
         PaymentCase{"MoneyShortByMillions", Resource::Money, 2500000, 400000, 0, false, false, 400000, 0,
-                    "The treasury is empty", 300},
+                    "Not enough money", 300},
         PaymentCase{"MoneyWithoutAGame", Resource::Money, 100, std::nullopt, 0, false, false, std::nullopt, 0, ""},
         PaymentCase{"StarsInAGame", Resource::Stars, 100, 0, 150, false, true, 0, 50, ""},
         PaymentCase{"StarsWithoutAGame", Resource::Stars, 100, std::nullopt, 100, false, true, std::nullopt, 0, ""},
