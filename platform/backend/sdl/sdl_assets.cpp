@@ -8,33 +8,43 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-constexpr const char* FontFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
-                                       "/usr/local/share/fonts/"};
+// A face of a Debian font package: where the package puts its file.
+struct Face {
+    const char* file;
+    const char* package;
+    std::vector<const char*> folders;
+};
 
 }  // namespace
 
 std::string FontFileFor(const std::string& path) {
-    static const std::map<std::string, std::string> files{
-        {"Fonts/MyriadPro", "DejaVuSans.ttf"},
-        {"Fonts/Stavrel", "DejaVuSansCondensed-Bold.ttf"},
+    static const std::map<std::string, Face> faces{
+        {"Fonts/MyriadPro",
+         {"DejaVuSans.ttf", "fonts-dejavu-core", {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/"}}},
+        {"Fonts/Stavrel",
+         {"BebasNeue-Regular.otf", "fonts-bebas-neue",
+          {"/usr/share/fonts/opentype/bebas-neue/", "/usr/share/fonts/bebas-neue/"}}},
     };
-    const auto it = files.find(path);
-    if (it == files.end()) {
+    const auto it = faces.find(path);
+    if (it == faces.end()) {
         return {};
     }
-    for (const char* folder : FontFolders) {
-        const std::string file = std::string(folder) + it->second;
+    std::vector<const char*> folders = it->second.folders;
+    folders.push_back("/usr/local/share/fonts/");
+    for (const char* folder : folders) {
+        const std::string file = std::string(folder) + it->second.file;
         std::error_code error;
         if (std::filesystem::exists(file, error)) {
             return file;
         }
     }
-    Log::Error("Font '" + path + "': the face " + it->second + " is not installed (fonts-dejavu)");
+    Log::Error("Font '" + path + "': the face " + it->second.file + " is not installed (" + it->second.package + ")");
     return {};
 }
 

@@ -7,9 +7,9 @@ namespace platform {
 class Resources;
 
 // The asset loaders that need SDL, with the named materials: atlases decoded with
-// SDL_image, and the game's fonts drawn by SDL_ttf from the free DejaVu faces:
-// "Fonts/MyriadPro" is DejaVu Sans and "Fonts/Stavrel" DejaVu Sans Condensed Bold (both
-// cover Latin and Cyrillic). An SdlSession must outlive the loaded fonts.
+// SDL_image, and the game's fonts drawn by SDL_ttf from free Debian faces: "Fonts/MyriadPro"
+// is DejaVu Sans and "Fonts/Stavrel", the titles' display face, Bebas Neue, a face of
+// capitals (both cover Latin and Cyrillic). An SdlSession must outlive the loaded fonts.
 void RegisterSdlAssets(Resources& resources);
 
 // The TrueType file a font resource path stands for; empty for an unknown path or when the
