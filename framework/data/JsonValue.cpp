@@ -1,6 +1,7 @@
 #include "framework/data/JsonValue.hpp"
 
 #include "framework/data/JsonNodeArena.hpp"
+#include "framework/data/NearestSingle.hpp"
 #include "platform/io/InvariantNumber.hpp"
 #include "platform/io/errors.hpp"
 
@@ -106,7 +107,9 @@ bool FastSingle(std::uint64_t mantissa, std::int64_t scale, float& value) {
 }
 
 // A token in strict JSON number syntax, -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, read
-// in one pass: integers are summed as they are scanned, other numbers go to from_chars once.
+// in one pass that sums the digits (eight at a time where they run) and the exponent; the
+// Single comes from one double operation where that is exact, else from the Eisel-Lemire
+// method, and from from_chars only where that cannot decide or more than 19 digits count.
 // Answers false, leaving the token to the lenient path below, for every other form and for
 // every value that path treats specially (an integer beyond 64 bits, a float that overflows
 // or underflows a Single), so both paths always give the same node.
@@ -157,6 +160,12 @@ bool ParseStrictNumber(std::string_view s, JsonCell& node) {
     std::int64_t scale = 0;
     if (*p == '.') {
         const char* const fraction = ++p;
+        // Eight digits more keep a mantissa below 10^11 under 10^19.
+        for (std::uint64_t eight;
+             mantissa < 100'000'000'000u && end - p >= 8 && IsEightDigits(eight = LoadEight(p)); p += 8) {
+            mantissa = mantissa * 100'000'000 + EightDigitsValue(eight);
+            scale -= 8;
+        }
         for (; p != end && *p >= '0' && *p <= '9'; ++p) {
             exact = exact && mantissa < kMantissaLimit;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
@@ -190,7 +199,7 @@ bool ParseStrictNumber(std::string_view s, JsonCell& node) {
         return false;
     }
     float value = 0.0f;
-    if (!(exact && FastSingle(mantissa, scale, value))) {
+    if (!(exact && (FastSingle(mantissa, scale, value) || NearestSingle(mantissa, scale, value)))) {
         const auto [stop, error] = std::from_chars(s.data(), end, value);
         if (error != std::errc{} || stop != end) {
             return false;
