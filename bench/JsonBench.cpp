@@ -1,8 +1,10 @@
-// Parses and prints JSON with the framework's text format and with nlohmann-json's DOM in
-// the same run, reads and writes the same trees in the framework's binary format, measures
+// Parses and prints JSON with the framework's text format, with nlohmann-json's DOM and with
+// RapidJSON's (at its default flags and with kParseFullPrecisionFlag) in the same run, reads and writes the same trees in the framework's binary format, measures
 // the memory each tree holds, and prints the ratios at the end. Three corpora are generated
 // here; the standard ones (canada, citm_catalog, twitter) are read from the folder given as
 // the first argument:  json_bench [benchmark flags] ../shared/data/json
+// (--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true interleaves the
+// peers' runs, which a loaded machine needs for fair ratios).
 
 #include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonBinaryFormatter.hpp"
@@ -12,13 +14,19 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <new>
 #include <random>
 #include <sstream>
@@ -49,6 +57,41 @@ void CountedFree(void* p) noexcept {
         g_liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
     }
     std::free(p);
+}
+
+// RapidJSON takes its memory from malloc through its base allocator: this one counts it.
+class CountedRapidAllocator {
+public:
+    static const bool kNeedFree = true;
+    void* Malloc(std::size_t size) { return size == 0 ? nullptr : CountedAllocate(size); }
+    void* Realloc(void* old, std::size_t oldSize, std::size_t newSize) {
+        if (newSize == 0) {
+            CountedFree(old);
+            return nullptr;
+        }
+        void* p = CountedAllocate(newSize);
+        if (old != nullptr) {
+            std::memcpy(p, old, std::min(oldSize, newSize));
+            CountedFree(old);
+        }
+        return p;
+    }
+    static void Free(void* p) { CountedFree(p); }
+};
+
+using RapidDocument = rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<CountedRapidAllocator>,
+                                                 CountedRapidAllocator>;
+
+// A RapidJSON tree parsed at `Flags`, held on the heap as the other peers' trees are.
+template <unsigned Flags>
+std::unique_ptr<RapidDocument> ParseRapidDocument(const std::string& text) {
+    auto document = std::make_unique<RapidDocument>();
+    document->Parse<Flags>(text.c_str(), text.size());
+    if (document->HasParseError()) {
+        std::fprintf(stderr, "json_bench: RapidJSON cannot parse a corpus\n");
+        std::exit(1);
+    }
+    return document;
 }
 }  // namespace
 
@@ -196,6 +239,14 @@ void ParseNlohmann(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+template <unsigned Flags>
+void ParseRapid(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ParseRapidDocument<Flags>(text));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 void PrintOstra(benchmark::State& state, const std::string& text) {
     const auto tree = JsonNode::ParseJsonString(text);
     std::size_t bytes = 0;
@@ -214,6 +265,19 @@ void PrintNlohmann(benchmark::State& state, const std::string& text) {
         const std::string printed = tree.dump();
         bytes += printed.size();
         benchmark::DoNotOptimize(printed.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+void PrintRapid(benchmark::State& state, const std::string& text) {
+    const auto tree = ParseRapidDocument<rapidjson::kParseFullPrecisionFlag>(text);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        rapidjson::StringBuffer printed;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(printed);
+        tree->Accept(writer);
+        bytes += printed.GetSize();
+        benchmark::DoNotOptimize(printed.GetString());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
@@ -272,15 +336,18 @@ std::int64_t TreeBytes(Parse parse) {
 
 void PrintMemory() {
     std::printf(
-        "\nmemory held by the parsed tree (bytes per node; Ostra / nlohmann-json, at most 1 is the goal)\n");
+        "\nmemory held by the parsed tree (bytes per node: Ostra, nlohmann-json, RapidJSON; then Ostra / nlohmann-json,\n"
+        "at most 1 the goal, and Ostra / RapidJSON, at most 1.3 the goal)\n");
     for (const Corpus& corpus : Corpora()) {
         const auto nodes = static_cast<double>(CountNodes(JsonNode::ParseJsonString(corpus.text)));
         const auto ours =
             static_cast<double>(TreeBytes([&] { return JsonNode::ParseJsonString(corpus.text); }));
-        const auto theirs =
+        const auto nlohmann =
             static_cast<double>(TreeBytes([&] { return nlohmann::json::parse(corpus.text); }));
-        std::printf("  %-12s %6.1f %6.1f  %.2f\n", corpus.name.c_str(), ours / nodes, theirs / nodes,
-                    ours / theirs);
+        const auto rapid = static_cast<double>(
+            TreeBytes([&] { return ParseRapidDocument<rapidjson::kParseFullPrecisionFlag>(corpus.text); }));
+        std::printf("  %-12s %6.1f %6.1f %6.1f  %.2f %.2f\n", corpus.name.c_str(), ours / nodes, nlohmann / nodes,
+                    rapid / nodes, ours / nlohmann, ours / rapid);
     }
 }
 
@@ -309,7 +376,10 @@ public:
             const char* faster;
         } ratios[] = {
             {"parse, nlohmann / Ostra", "Parse/nlohmann", "Parse/Ostra"},
+            {"parse, RapidJSON default flags / Ostra", "Parse/RapidJSON", "Parse/Ostra"},
+            {"parse, RapidJSON full precision / Ostra", "Parse/RapidJSONFullPrecision", "Parse/Ostra"},
             {"print, nlohmann / Ostra", "Print/nlohmann", "Print/Ostra"},
+            {"print, RapidJSON / Ostra", "Print/RapidJSON", "Print/Ostra"},
             {"read, text / binary", "Parse/Ostra", "ReadBinary/Ostra"},
             {"write, text / binary", "Print/Ostra", "WriteBinary/Ostra"},
         };
@@ -344,9 +414,15 @@ int main(int argc, char** argv) {
         const char* name;
         Function function;
     } cases[] = {
-        {"Parse/Ostra", ParseOstra},      {"Parse/nlohmann", ParseNlohmann},
-        {"Print/Ostra", PrintOstra},      {"Print/nlohmann", PrintNlohmann},
-        {"ReadBinary/Ostra", ReadBinary}, {"WriteBinary/Ostra", WriteBinary},
+        {"Parse/Ostra", ParseOstra},
+        {"Parse/nlohmann", ParseNlohmann},
+        {"Parse/RapidJSON", ParseRapid<rapidjson::kParseDefaultFlags>},
+        {"Parse/RapidJSONFullPrecision", ParseRapid<rapidjson::kParseFullPrecisionFlag>},
+        {"Print/Ostra", PrintOstra},
+        {"Print/nlohmann", PrintNlohmann},
+        {"Print/RapidJSON", PrintRapid},
+        {"ReadBinary/Ostra", ReadBinary},
+        {"WriteBinary/Ostra", WriteBinary},
     };
     for (const Corpus& corpus : Corpora()) {
         for (const auto& c : cases) {
