@@ -66,6 +66,8 @@ TEST(RecipeFileTest, ABadLineSaysWhereAndWhatAndWritesNothing) {
         {"session new\nsession state Map\n", "a saved game was started but not saved ('session save')"},
         {"quests 1 2\n", "'quests' takes three quest ids, then pairs of profile NAME VALUE"},
         {"fly away\n", ":1: unknown step 'fly' or wrong arguments"},
+        {"include no-such-recipe\n", "no-such-recipe.txt: cannot read the recipe"},
+        {"# a loop\ninclude bad_recipe\n", "bad_recipe.txt:2: includes go deeper than 8 files"},
     };
     const std::string path = ::testing::TempDir() + "bad_recipe.txt";
     for (const Case& c : cases) {
@@ -73,10 +75,12 @@ TEST(RecipeFileTest, ABadLineSaysWhereAndWhatAndWritesNothing) {
         std::string error;
         const Files written = Written([&] { error = WriteRecipeFile(path); });
         EXPECT_THAT(error, ::testing::HasSubstr(c.message)) << c.recipe;
-        EXPECT_THAT(error, ::testing::StartsWith(path)) << c.recipe;
+        EXPECT_THAT(error, ::testing::StartsWith(::testing::TempDir())) << c.recipe;
         EXPECT_TRUE(written.empty()) << c.recipe;
     }
-    EXPECT_THAT(WriteRecipeFile(path + ".missing"), ::testing::HasSubstr("cannot read the recipe"));
+    std::string missing;
+    Written([&] { missing = WriteRecipeFile(path + ".missing"); });
+    EXPECT_THAT(missing, ::testing::HasSubstr("cannot read the recipe"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -374,14 +375,17 @@ Words Split(const std::string& line) {
 
 }  // namespace
 
-std::string WriteRecipeFile(const std::string& path) {
+namespace {
+
+// Deep enough for any sensible chain of includes, short of a loop.
+constexpr int kMaxIncludeDepth = 8;
+
+// Runs the steps of one file; answers what is wrong, "" when every step ran.
+std::string RunSteps(const std::string& path, Player& player, int depth) {
     std::ifstream file(path);
     if (!file) {
         return path + ": cannot read the recipe";
     }
-    Player::SetRealPlayer(std::make_unique<Player>());
-    Player& player = Player::RealPlayer();
-    player.LoadFromFile();
     int number = 0;
     for (std::string line; std::getline(file, line);) {
         ++number;
@@ -391,7 +395,16 @@ std::string WriteRecipeFile(const std::string& path) {
         }
         const Words args(words.begin() + 1, words.end());
         try {
-            if (words[0] == "profile" && args.size() == 2) {
+            if (words[0] == "include" && args.size() == 1) {
+                if (depth == kMaxIncludeDepth) {
+                    throw BadLine("includes go deeper than " + std::to_string(kMaxIncludeDepth) + " files");
+                }
+                const std::string included =
+                    (std::filesystem::path(path).parent_path() / (args[0] + ".txt")).string();
+                if (std::string error = RunSteps(included, player, depth + 1); !error.empty()) {
+                    return error;
+                }
+            } else if (words[0] == "profile" && args.size() == 2) {
                 SetProfileValue(player, args[0], args[1]);
             } else if (words[0] == "cards") {
                 StartingCards(player, args);
@@ -403,9 +416,21 @@ std::string WriteRecipeFile(const std::string& path) {
                 throw BadLine("unknown step '" + words[0] + "' or wrong arguments");
             }
         } catch (const BadLine& bad) {
-            GameSession::SetCurrent(nullptr);
             return path + ":" + std::to_string(number) + ": " + bad.what();
         }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string WriteRecipeFile(const std::string& path) {
+    Player::SetRealPlayer(std::make_unique<Player>());
+    Player& player = Player::RealPlayer();
+    player.LoadFromFile();
+    if (std::string error = RunSteps(path, player, 0); !error.empty()) {
+        GameSession::SetCurrent(nullptr);
+        return error;
     }
     if (GameSession::Current() != nullptr) {
         GameSession::SetCurrent(nullptr);

@@ -9,7 +9,8 @@ namespace Alpha::test {
 // changed and saved, and the saved game and the day's quests when the recipe makes them.
 // Answers what is wrong ("FILE:LINE: message"), "" once everything is written.
 //
-// One step a line, run in order; '#' starts a comment line. The profile:
+// One step a line, run in order; '#' starts a comment line. "include NAME" runs the steps of
+// NAME.txt beside the file first (a shared starting point: "include map-player"). The profile:
 //   profile NAME VALUE          a profile value by its setter's name: "profile StarCoins 250",
 //                               "profile MapTutorialEnabled false", "profile CurrentState Campaign"
 //   cards starting LEVEL [except TYPE...]
