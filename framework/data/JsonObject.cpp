@@ -16,7 +16,7 @@ std::size_t HashKey(std::string_view key) {
 
 }  // namespace
 
-JsonObject::Lookup& JsonObject::Aside() {
+JsonObject::Lookup& JsonObject::Aside() const {
     if (_lookup == nullptr) {
         _lookup = std::make_unique<Lookup>();
     }
@@ -44,6 +44,9 @@ void JsonObject::AddRange(const JsonNodePtr& node) {
 }
 
 std::int32_t JsonObject::Find(std::string_view key) const {
+    if (!Indexed() && _slots.size() > kLinearSearchLimit) {
+        RebuildIndex();
+    }
     if (!Indexed()) {
         for (std::size_t i = 0; i < _slots.size(); ++i) {
             if (_slots[i].key == key && _slots[i].Used()) {
@@ -99,7 +102,7 @@ void JsonObject::UnindexSlot(std::int32_t slot) {
     }
 }
 
-void JsonObject::RebuildIndex() {
+void JsonObject::RebuildIndex() const {
     std::size_t capacity = 16;
     while (capacity < static_cast<std::size_t>(_count) * 2 + 2) {
         capacity *= 2;
@@ -128,11 +131,11 @@ void JsonObject::Insert(std::string_view key, JsonCell child) {
         slot = _lookup->vacated.back();
         _lookup->vacated.pop_back();
         Slot& place = _slots[static_cast<std::size_t>(slot)];
-        place.key.assign(key);
+        place.key = JsonKey(key);
         place.value = std::move(child);
     } else {
         slot = static_cast<std::int32_t>(_slots.size());
-        _slots.EmplaceBack(std::string(key), std::move(child));
+        _slots.EmplaceBack(JsonKey(key), std::move(child));
     }
     ++_count;
     if (Indexed() || _slots.size() > kLinearSearchLimit) {
@@ -145,26 +148,14 @@ void JsonObject::ThrowDuplicateKey() {
     throw platform::ArgumentError("An element with the same key already exists in the dictionary.");
 }
 
-void JsonObject::AdoptRead(std::vector<ReadMember>& members, const std::vector<std::int32_t>& index,
-                           JsonNodeArena& arena) {
+void JsonObject::AdoptRead(std::vector<ReadMember>& members, JsonNodeArena& arena) {
     if (!members.empty()) {
         _slots.UseRoom(arena.AllocateRoom<Slot>(members.size()), members.size());
     }
     for (ReadMember& member : members) {
-        _slots.EmplaceBack(std::move(member.first), std::move(member.second));
+        _slots.EmplaceBack(JsonKey::Borrowed(member.first), std::move(member.second));
     }
     _count = static_cast<int>(_slots.size());
-    if (_slots.size() > kLinearSearchLimit) {
-        // The reader's index already places every key by the same hash, in a table at most
-        // half full: a copy saves hashing every key again.
-        if (index.empty()) {
-            RebuildIndex();
-        } else {
-            Lookup& lookup = Aside();
-            lookup.index = index;
-            lookup.indexFill = _slots.size();
-        }
-    }
     ++_version;
     members.clear();
 }
@@ -208,7 +199,7 @@ bool JsonObject::RemoveMember(std::string_view key) {
     }
     UnindexSlot(slot);
     Slot& place = _slots[static_cast<std::size_t>(slot)];
-    place.key.clear();
+    place.key = JsonKey();
     place.value = JsonCell::Vacant();
     Aside().vacated.push_back(slot);
     --_count;
@@ -222,7 +213,7 @@ bool JsonObject::RemoveChild(const JsonNode* node) {
         const bool match = node == nullptr ? slot.value.HeldKind() == JsonCell::Kind::Null
                                            : slot.value.NodePointer() == node;
         if (match) {
-            const std::string key = slot.key;
+            const std::string key(slot.key.View());
             return RemoveMember(key);
         }
     }

@@ -3,6 +3,7 @@
 #include "framework/data/JsonCell.hpp"
 #include "framework/data/JsonChildren.hpp"
 #include "framework/data/JsonEnumerator.hpp"
+#include "framework/data/JsonKey.hpp"
 #include "framework/data/JsonNode.hpp"
 #include "framework/data/JsonNodeArena.hpp"
 
@@ -24,7 +25,7 @@ namespace Ostra::Json {
 class JsonObject : public JsonNode {
 public:
     struct Member {
-        const std::string& key;
+        std::string_view key;
         JsonNodePtr value;
     };
     using EnumeratedItem = Member;
@@ -112,7 +113,9 @@ private:
 
     // A place in the sequence: vacated places hold a Vacant value.
     struct Slot {
-        std::string key;
+        // Spelled out: clang 14 has no parenthesised aggregate initialisation for EmplaceBack.
+        Slot(JsonKey k, JsonCell v) : key(std::move(k)), value(std::move(v)) {}
+        JsonKey key;
         JsonCell value;
         bool Used() const { return value.HeldKind() != JsonCell::Kind::Vacant; }
     };
@@ -146,17 +149,18 @@ private:
     // The slot of `key`, or -1.
     std::int32_t Find(std::string_view key) const;
     void Insert(std::string_view key, JsonCell child);
-    // Takes the members a reader collected (distinct keys, checked by the reader) into this
-    // empty object, in room of the exact size in the object's own arena; `members` is left
-    // empty with its capacity. Past the linear-search size, `index` is the reader's hash
-    // index of the members, in the form of the object's own (slot numbers, kFreeEntry free).
-    using ReadMember = std::pair<std::string, JsonCell>;
-    void AdoptRead(std::vector<ReadMember>& members, const std::vector<std::int32_t>& index, JsonNodeArena& arena);
+    // Takes the members a reader collected (distinct keys in the arena, checked by the
+    // reader) into this empty object, in room of the exact size in the object's own arena;
+    // `members` is left empty with its capacity. A large object's index waits for its first
+    // look-up.
+    using ReadMember = std::pair<std::string_view, JsonCell>;
+    void AdoptRead(std::vector<ReadMember>& members, JsonNodeArena& arena);
     [[noreturn]] static void ThrowDuplicateKey();
 
     void IndexSlot(std::int32_t slot);
     void UnindexSlot(std::int32_t slot);
-    void RebuildIndex();
+    // The index of every used slot; const because it only caches what Find could search.
+    void RebuildIndex() const;
 
     // Splits `path` at every '/' and '.'; `key` is the last part (a view into `path`) and
     // the result the object holding it, or null when a parent is missing (never with create).
@@ -175,13 +179,13 @@ private:
     }
 
     bool Indexed() const { return _lookup != nullptr && !_lookup->index.empty(); }
-    Lookup& Aside();
+    Lookup& Aside() const;
 
     // First, so that it fills the node's padding.
     std::uint32_t _version = 0;
     JsonChildren<Slot> _slots;
     int _count = 0;
-    std::unique_ptr<Lookup> _lookup;
+    mutable std::unique_ptr<Lookup> _lookup;
 };
 
 }  // namespace Ostra::Json

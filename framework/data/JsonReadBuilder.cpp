@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
+#include <cstring>
 
 namespace Ostra::Json {
 
@@ -35,6 +35,25 @@ JsonReadBuilder::ObjectUnderWay JsonReadBuilder::BeginObject() {
     return ObjectUnderWay(*this, ScratchAtDepth(_memberScratch), ScratchAtDepth(_indexScratch));
 }
 
+namespace {
+
+// The reader's index only tells keys apart while one object is read: the length and the
+// first and last eight bytes mixed are enough, far cheaper than hashing every byte.
+std::size_t QuickHash(std::string_view key) {
+    if (key.empty()) {
+        return 0;
+    }
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    const std::size_t take = std::min<std::size_t>(key.size(), 8);
+    std::memcpy(&head, key.data(), take);
+    std::memcpy(&tail, key.data() + key.size() - take, take);
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15u) ^ (tail + key.size()) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+}
+
+}  // namespace
+
 JsonNodePtr JsonReadBuilder::Document(JsonCell root) {
     if (root.IsScalar()) {
         return std::make_shared<JsonValue>(root.CopyScalar());
@@ -59,7 +78,7 @@ bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t co
         }
     }
     const std::size_t mask = _index.size() - 1;
-    for (std::size_t probe = std::hash<std::string_view>{}(key) & mask;; probe = (probe + 1) & mask) {
+    for (std::size_t probe = QuickHash(key) & mask;; probe = (probe + 1) & mask) {
         const std::int32_t member = _index[probe];
         if (member < 0) {
             return false;
@@ -72,7 +91,7 @@ bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t co
 
 void JsonReadBuilder::ObjectUnderWay::IndexMember(std::size_t member) {
     const std::size_t mask = _index.size() - 1;
-    std::size_t probe = std::hash<std::string_view>{}(_members[member].first) & mask;
+    std::size_t probe = QuickHash(_members[member].first) & mask;
     while (_index[probe] >= 0) {
         probe = (probe + 1) & mask;
     }
@@ -80,7 +99,7 @@ void JsonReadBuilder::ObjectUnderWay::IndexMember(std::size_t member) {
 }
 
 JsonCell& JsonReadBuilder::ObjectUnderWay::Add(std::string_view key) {
-    _members.emplace_back(std::string(key), JsonCell());
+    _members.emplace_back(_builder.Arena().CopyText(key), JsonCell());
     return _members.back().second;
 }
 
@@ -97,7 +116,7 @@ void JsonReadBuilder::ObjectUnderWay::Check() {
 JsonCell JsonReadBuilder::ObjectUnderWay::Finish() {
     JsonObject* object = nullptr;
     JsonCell cell = _builder.Place(object);
-    object->AdoptRead(_members, _index, _builder.Arena());
+    object->AdoptRead(_members, _builder.Arena());
     return cell;
 }
 

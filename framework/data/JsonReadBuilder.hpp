@@ -58,7 +58,7 @@ public:
 
         // Whether `key` is among the first `count` members: small objects compare keys one by one;
         // past the object's own linear-search size the buffer gets a hash index (open
-        // addressing over member numbers, as the object's own index), which it keeps up to date.
+        // addressing over member numbers), which it keeps up to date.
         bool Holds(std::string_view key, std::size_t count);
         void IndexMember(std::size_t member);
 

@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> Keys(const JsonObject& object) {
     std::vector<std::string> keys;
     for (const JsonObject::Member member : object) {
-        keys.push_back(member.key);
+        keys.emplace_back(member.key);
     }
     return keys;
 }
