@@ -1,5 +1,8 @@
 #include "platform/render/DrawList.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace platform {
 
 int DrawList::AddVertices(std::span<const RenderVertex> vertices) {
@@ -19,6 +22,16 @@ void DrawList::AddTriangles(const Texture* texture, int baseVertex, std::span<co
         _indices.push_back(baseVertex + index);
     }
     _batches.back().indexCount += static_cast<int>(indices.size());
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    const auto sameBatch = [](const DrawBatch& a, const DrawBatch& b) {
+        return a.texture == b.texture && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+    };
+    return _vertices.size() == other._vertices.size() && _indices == other._indices &&
+           std::equal(_batches.begin(), _batches.end(), other._batches.begin(), other._batches.end(), sameBatch) &&
+           (_vertices.empty() ||
+            std::memcmp(_vertices.data(), other._vertices.data(), _vertices.size() * sizeof(RenderVertex)) == 0);
 }
 
 void DrawList::Clear() {

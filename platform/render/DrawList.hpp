@@ -46,6 +46,9 @@ public:
     const std::vector<int>& Indices() const { return _indices; }
     const std::vector<DrawBatch>& Batches() const { return _batches; }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    // The same triangles, vertex for vertex and texture for texture (the textures' pixels
+    // are not compared).
+    bool SameAs(const DrawList& other) const;
 
 private:
     std::vector<RenderVertex> _vertices;

@@ -48,6 +48,11 @@ bool ImageEffectPass::Supported() {
     return *_supported;
 }
 
+bool ImageEffectPass::HasEffects(const Camera& camera) {
+    const auto effects = camera.Object().GetComponents<ImageEffect>();
+    return std::any_of(effects.begin(), effects.end(), [](const ImageEffect* e) { return e->IsActiveAndEnabled(); });
+}
+
 void ImageEffectPass::Apply(const Camera& camera, RectInt area) {
     std::vector<ImageEffect*> effects;
     for (ImageEffect* effect : camera.Object().GetComponents<ImageEffect>()) {

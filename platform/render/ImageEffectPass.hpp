@@ -28,6 +28,8 @@ public:
 
     // Whether the device can draw off-screen; asked once.
     bool Supported();
+    // Whether the camera has an enabled effect.
+    static bool HasEffects(const Camera& camera);
     // Runs the camera's effects over `area` (device pixels from the upper left) of the
     // frame drawn on the device; nothing when it has none enabled.
     void Apply(const Camera& camera, RectInt area);

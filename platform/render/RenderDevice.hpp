@@ -4,6 +4,7 @@
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/Image.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,10 @@ public:
     virtual void SetClip(std::optional<RectInt> area) = 0;
     // Draws the list's batches in order, blending by alpha.
     virtual void Draw(const DrawList& list) = 0;
+    // Where, among the list's indices, the last quad starts that hides everything visible
+    // (the target cut by the clip) under opaque pixels; what comes before it need not be
+    // drawn. None when no quad does, or the device cannot tell.
+    virtual std::optional<std::size_t> CoverIndex(const DrawList& /*list*/) { return std::nullopt; }
     // The pixels of the rectangle as drawn so far this frame, clipped to the target.
     virtual Image ReadPixels(RectInt area) = 0;
     // Shows the frame (a window) or does nothing (off-screen).

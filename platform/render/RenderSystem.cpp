@@ -47,30 +47,83 @@ void RenderSystem::RenderFrame() {
     _engine.Screen().SetSize(_device.Width(), _device.Height());
     _frameDrawn = true;
     _stats = {};
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    const std::vector<Camera*> all = Camera::AllCameras();
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : all) {
+        if (!camera->TargetTexture()) {
+            cameras.push_back(camera);
+        }
+    }
+    const std::vector<Renderer*> renderers = ActiveRenderers();
+    if (_lists.size() < cameras.size()) {
+        _lists.resize(cameras.size());
+    }
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        BuildList(*cameras[i], renderers, _device.Height(), _lists[i]);
+    }
+    _unchanged = _skipUnchanged && SameAsLastFrame(cameras);
+    if (_unchanged) {
+        return;
+    }
+    // Cameras wholly hidden under a later camera's opaque quad over the whole screen are
+    // not drawn (their scenes still run).
+    std::size_t first = 0;
+    for (std::size_t i = cameras.size(); i-- > 0;) {
+        const RectInt area = DeviceArea(*cameras[i], _device.Height());
+        if (area.x <= 0 && area.y <= 0 && area.x + area.width >= _device.Width() &&
+            area.y + area.height >= _device.Height()) {
+            _device.SetClip(area);
+            if (_device.CoverIndex(_lists[i])) {
+                first = i;
+                break;
+            }
+        }
+    }
     _device.SetClip(std::nullopt);
     // Black wherever no camera clears (the bars beside a letter-boxed camera), unless one
     // camera clears the whole screen anyway.
-    const bool screenCleared = std::any_of(cameras.begin(), cameras.end(), [this](const Camera* camera) {
+    const bool screenCleared = first > 0 || std::any_of(cameras.begin(), cameras.end(), [this](const Camera* camera) {
         const Rect pixels = camera->PixelRect();
-        return !camera->TargetTexture() && camera->ClearFlags() == CameraClearFlags::SolidColor && pixels.x <= 0.0f &&
-               pixels.y <= 0.0f && pixels.x + pixels.width >= static_cast<float>(_device.Width()) &&
+        return camera->ClearFlags() == CameraClearFlags::SolidColor && pixels.x <= 0.0f && pixels.y <= 0.0f &&
+               pixels.x + pixels.width >= static_cast<float>(_device.Width()) &&
                pixels.y + pixels.height >= static_cast<float>(_device.Height());
     });
     if (!screenCleared) {
         _device.Clear({0, 0, 0, 255}, {0, 0, _device.Width(), _device.Height()});
     }
-    if (cameras.empty()) {
-        return;
-    }
-    const std::vector<Renderer*> renderers = ActiveRenderers();
-    for (const Camera* camera : cameras) {
-        if (!camera->TargetTexture()) {
-            RenderCamera(*camera, renderers, _device);
-            _effects.Apply(*camera, DeviceArea(*camera, _device.Height()));
-        }
+    for (std::size_t i = first; i < cameras.size(); ++i) {
+        DrawCamera(*cameras[i], _lists[i], _device);
+        _effects.Apply(*cameras[i], DeviceArea(*cameras[i], _device.Height()));
     }
     _device.SetClip(std::nullopt);
+}
+
+bool RenderSystem::SameAsLastFrame(const std::vector<const Camera*>& cameras) {
+    std::vector<FrameCamera> frame;
+    frame.reserve(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const Camera& camera = *cameras[i];
+        FrameCamera drawn;
+        drawn.area = DeviceArea(camera, _device.Height());
+        drawn.clears = camera.ClearFlags() == CameraClearFlags::SolidColor;
+        drawn.background = Color32::FromColor(camera.BackgroundColor());
+        drawn.effects = _effects.HasEffects(camera);
+        for (const DrawBatch& batch : _lists[i].Batches()) {
+            drawn.textures.push_back(batch.texture != nullptr
+                                         ? std::pair{batch.texture->InstanceId(), batch.texture->Version()}
+                                         : std::pair<std::uint64_t, std::uint64_t>{0, 0});
+        }
+        frame.push_back(std::move(drawn));
+    }
+    const bool same = _lastLists.size() == cameras.size() && frame == _lastCameras &&
+                      std::none_of(frame.begin(), frame.end(), [](const FrameCamera& c) { return c.effects; }) &&
+                      std::equal(_lastLists.begin(), _lastLists.end(), _lists.begin(),
+                                 [](const DrawList& a, const DrawList& b) { return a.SameAs(b); });
+    if (!same) {
+        _lastCameras = std::move(frame);
+        _lastLists.assign(_lists.begin(), _lists.begin() + static_cast<std::ptrdiff_t>(cameras.size()));
+    }
+    return same;
 }
 
 bool RenderSystem::RenderToTargetTexture(const Camera& camera) {
@@ -87,7 +140,9 @@ bool RenderSystem::RenderToTargetTexture(const Camera& camera) {
         return false;
     }
     _offscreen->SetClip(std::nullopt);
-    RenderCamera(camera, ActiveRenderers(), *_offscreen);
+    DrawList list;
+    BuildList(camera, ActiveRenderers(), height, list);
+    DrawCamera(camera, list, *_offscreen);
     _offscreen->SetClip(std::nullopt);
     target->MutablePixels() = _offscreen->ReadPixels({0, 0, width, height});
     target->Apply();
@@ -110,16 +165,10 @@ RectInt RenderSystem::DeviceArea(const Camera& camera, int height) {
             static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
 }
 
-void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers, RenderDevice& device) {
+void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>& renderers, int height,
+                             DrawList& list) {
     ++_stats.cameras;
-    const int height = device.Height();
     const Rect pixels = camera.PixelRect();
-    const RectInt area = DeviceArea(camera, height);
-    device.SetClip(area);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
-        device.Clear(Color32::FromColor(camera.BackgroundColor()), area);
-    }
-
     _items.clear();
     for (Renderer* renderer : renderers) {
         if (camera.SeesLayer(renderer->Object().Layer())) {
@@ -141,7 +190,7 @@ void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer
     const float ox = pixels.x - view.x * sx;
     const float oy = static_cast<float>(height) - pixels.y + view.y * sy;
 
-    _list.Clear();
+    list.Clear();
     for (const DrawItem& item : _items) {
         const ImmediateDraw* immediate = item.immediate;
         const Mesh* mesh = immediate != nullptr ? immediate->mesh.get() : item.renderer->DrawnMesh();
@@ -157,12 +206,20 @@ void RenderSystem::RenderCamera(const Camera& camera, const std::vector<Renderer
             const Vector3 world = toWorld.MultiplyPoint3x4(vertex);
             _points.push_back({ox + world.x * sx, oy - world.y * sy});
         }
-        FindMaterialProgram(material->Shader())({*mesh, *material, _points}, _list);
+        FindMaterialProgram(material->Shader())({*mesh, *material, _points}, list);
         ++_stats.renderers;
     }
-    _stats.triangles += _list.TriangleCount();
-    _stats.batches += static_cast<int>(_list.Batches().size());
-    device.Draw(_list);
+    _stats.triangles += list.TriangleCount();
+    _stats.batches += static_cast<int>(list.Batches().size());
+}
+
+void RenderSystem::DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device) {
+    const RectInt area = DeviceArea(camera, device.Height());
+    device.SetClip(area);
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        device.Clear(Color32::FromColor(camera.BackgroundColor()), area);
+    }
+    device.Draw(list);
 }
 
 Image RenderSystem::ReadScreenPixels(RectInt area) {

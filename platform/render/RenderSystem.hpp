@@ -7,7 +7,9 @@
 #include "platform/render/ImageEffectPass.hpp"
 #include "platform/render/draw_order.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,6 +45,11 @@ public:
     static RenderSystem* Current() { return s_current; }
 
     void RenderFrame();
+    // A window's frame that would draw exactly what the last one drew is not drawn again
+    // (the game's scenes still run): the screen shows it still.
+    void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
+    // The last RenderFrame was skipped so: nothing new needs presenting.
+    bool FrameUnchanged() const { return _unchanged; }
     // A run nobody watches (headless) draws a frame only when its pixels are read - a
     // screenshot, a texture filled from the screen - and then draws the scene as it stands.
     // Drawing is nearly all the time such a run takes.
@@ -66,7 +73,21 @@ private:
     // The camera's pixel rectangle on a device of that height, from its upper left.
     static RectInt DeviceArea(const Camera& camera, int height);
     void OnFrame();
-    void RenderCamera(const Camera& camera, const std::vector<Renderer*>& renderers, RenderDevice& device);
+    // The camera's triangles on a device of that height, in drawing order.
+    void BuildList(const Camera& camera, const std::vector<Renderer*>& renderers, int height, DrawList& list);
+    void DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device);
+    // Whether the cameras' lists (in _lists) draw what the last frame drew; remembers them.
+    bool SameAsLastFrame(const std::vector<const Camera*>& cameras);
+
+    // What a camera drew besides its list, to tell an unchanged frame.
+    struct FrameCamera {
+        RectInt area;
+        bool clears = false;
+        Color32 background;
+        bool effects = false;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> textures;
+        friend bool operator==(const FrameCamera&, const FrameCamera&) = default;
+    };
 
     static inline RenderSystem* s_current = nullptr;
 
@@ -75,13 +96,18 @@ private:
     // Kept between off-screen draws of one size.
     std::unique_ptr<RenderDevice> _offscreen;
     ImageEffectPass _effects;
-    DrawList _list;
+    // One list per camera drawn on the screen, and the last frame's.
+    std::vector<DrawList> _lists;
+    std::vector<DrawList> _lastLists;
+    std::vector<FrameCamera> _lastCameras;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;
     FrameStats _stats;
     bool _onDemand = false;
     // The device holds the scene as the last step left it.
     bool _frameDrawn = false;
+    bool _skipUnchanged = false;
+    bool _unchanged = false;
 };
 
 }  // namespace platform

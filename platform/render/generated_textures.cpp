@@ -72,6 +72,18 @@ Image RadialRamp(int size, Color inner, Color outer, float spread) {
     return image;
 }
 
+Image Disc(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (UvDistance(x, y, size) < 0.5f) {
+                image.SetPixel(x, y, {255, 255, 255, 255});
+            }
+        }
+    }
+    return image;
+}
+
 Image SoftHole(int size) {
     Image image(size, size);
     for (int y = 0; y < size; ++y) {

@@ -17,6 +17,9 @@ Image RadialRamp(int size, Color inner, Color outer, float spread);
 // 0.5 (in uv) and beyond: the clear hole of a darkening overlay.
 Image SoftHole(int size);
 
+// Square white disc, opaque within distance 0.5 (in uv) of the centre, clear beyond.
+Image Disc(int size);
+
 // Square, seamless camouflage of four muted tones in soft blobs.
 Image Camouflage(int size);
 

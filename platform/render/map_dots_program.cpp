@@ -3,11 +3,11 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/render/generated_textures.hpp"
 #include "platform/render/material_programs.hpp"
 
-#include <array>
-#include <cmath>
-#include <numbers>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -16,7 +16,7 @@ namespace {
 
 // More dots than this on one quad are not a grid but a flat tint; they are left out.
 constexpr float MaxDots = 40000.0f;
-constexpr int DotCorners = 8;
+constexpr int DiscSize = 8;
 
 }  // namespace
 
@@ -43,28 +43,30 @@ void DrawMapDots(const ProgramInput& in, DrawList& out) {
     const Vector2 alongV = in.points[1] - in.points[0];
     const auto at = [&](float u, float v) { return origin + alongU * u + alongV * v; };
 
-    std::array<Vector2, DotCorners> ring;
-    for (int k = 0; k < DotCorners; ++k) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / DotCorners;
-        ring[static_cast<std::size_t>(k)] = {std::cos(a) * radiusX, std::sin(a) * radiusY};
-    }
+    // Every dot is a small quad of one round picture, which the device copies as a
+    // rectangle; its texture runs with the screen's axes, whichever way the uvs do.
+    const Texture* disc = in.material.DerivedTexture([](const Material&) {
+        auto texture = std::make_shared<Texture>(Disc(DiscSize));
+        texture->SetFilterMode(FilterMode::Point);
+        return texture;
+    });
     const Color32 shade = Color32::FromColor(color);
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
     for (float v = spaceY * 0.5f; v < 1.0f; v += spaceY) {
         for (float u = spaceX * 0.5f; u < 1.0f; u += spaceX) {
+            const Vector2 centre = at(u, v);
             const int first = static_cast<int>(vertices.size());
-            for (const Vector2& corner : ring) {
-                const Vector2 p = at(u + corner.x, v + corner.y);
-                vertices.push_back({p.x, p.y, shade, 0.0f, 0.0f});
+            for (const Vector2 corner : {at(u - radiusX, v - radiusY), at(u - radiusX, v + radiusY),
+                                         at(u + radiusX, v + radiusY), at(u + radiusX, v - radiusY)}) {
+                vertices.push_back({corner.x, corner.y, shade, corner.x > centre.x ? FarTextureEdge : 0.0f,
+                                    corner.y > centre.y ? FarTextureEdge : 0.0f});
             }
-            for (int k = 1; k + 1 < DotCorners; ++k) {
-                indices.insert(indices.end(), {first, first + k, first + k + 1});
-            }
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
     }
     const int base = out.AddVertices(vertices);
-    out.AddTriangles(nullptr, base, indices);
+    out.AddTriangles(disc, base, indices);
 }
 
 }  // namespace platform

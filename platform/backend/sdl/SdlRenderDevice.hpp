@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/backend/sdl/OpaqueBlocks.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 struct SDL_Renderer;
@@ -13,14 +16,17 @@ struct SDL_Texture;
 
 namespace platform {
 
+struct AxisQuad;
 struct ObjectLife;
 class Texture;
 
 // The render device over an SDL renderer (a window's, or the software renderer of an
 // off-screen surface). Textures are uploaded when first drawn and again when their
 // Version() changes; uploads of textures that have gone are released at Present(). On SDL's
-// software renderer, triangles too large for its texture interpolation are drawn in pieces.
-// Does not own the renderer.
+// software renderer, pairs of triangles that make an axis-aligned quad (software_quads.hpp)
+// are cut to the screen and the clip and copied as rectangles, without blending where they
+// are opaque; the other triangles too large for its texture interpolation are drawn in
+// pieces. Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
     explicit SdlRenderDevice(SDL_Renderer* renderer);
@@ -33,6 +39,8 @@ public:
     void Clear(Color32 color, RectInt area) override;
     void SetClip(std::optional<RectInt> area) override;
     void Draw(const DrawList& list) override;
+    // On the software renderer; other renderers cannot tell.
+    std::optional<std::size_t> CoverIndex(const DrawList& list) override;
     Image ReadPixels(RectInt area) override;
     void Present() override;
     // An SdlOffscreenDevice; none, with the reason logged, when SDL cannot make it.
@@ -40,18 +48,42 @@ public:
 
     int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
 
+    // What the software renderer was given to fill since the last ResetFill(): quads copied
+    // as rectangles, triangles rasterised, and the pixels both cover (a triangle's area
+    // counted only up to its bounding box's visible part).
+    struct Fill {
+        int copies = 0;
+        int triangles = 0;
+        double pixels = 0.0;
+    };
+    const Fill& FillSinceReset() const { return _fill; }
+    void ResetFill() { _fill = {}; }
+
 private:
     struct Upload {
         SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
         std::uint64_t version = 0;
         std::shared_ptr<const ObjectLife> life;
+        OpaqueBlocks opaque;
     };
 
-    SDL_Texture* Prepare(const Texture& texture);
+    Upload* Prepare(const Texture& texture);
     void ReleaseGone();
+    void DrawSoftware(const DrawList& list, const DrawBatch& batch, std::size_t from, const Upload* upload);
+    void DrawTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
+    void CountFill(const DrawList& list, std::span<const int> indices);
+    void DrawQuad(const AxisQuad& quad, const Upload* upload);
+    // The screen cut by the clip.
+    RectInt Visible() const;
 
     SDL_Renderer* _renderer;
     bool _software = false;
+    std::optional<RectInt> _clip;
+    // Visible() as the list being drawn began.
+    RectInt _visible;
+    Fill _fill;
     std::map<std::uint64_t, Upload> _textures;
     // The pieces of a batch cut for the software renderer, kept to reuse their storage.
     std::vector<RenderVertex> _pieces;

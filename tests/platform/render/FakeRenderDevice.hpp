@@ -3,6 +3,7 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace platform::test {
@@ -27,6 +28,13 @@ public:
         return Image(area.width, area.height);
     }
     void Present() override {}
+    // A list whose first vertex is coloured `coverColor` covers the screen.
+    std::optional<std::size_t> CoverIndex(const DrawList& list) override {
+        if (coverColor && !list.Vertices().empty() && list.Vertices().front().color == *coverColor) {
+            return 0;
+        }
+        return std::nullopt;
+    }
 
     // The vertices of every list drawn, in order.
     std::vector<RenderVertex> AllVertices() const {
@@ -41,6 +49,7 @@ public:
     std::vector<std::optional<RectInt>> clips;
     std::vector<DrawList> lists;
     std::vector<RectInt> reads;
+    std::optional<Color32> coverColor;
 
 private:
     int _width;

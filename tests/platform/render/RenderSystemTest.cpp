@@ -168,6 +168,45 @@ TEST_F(RenderSystemTest, OnDemandAFrameIsDrawnOnlyWhenItsPixelsAreRead) {
     EXPECT_EQ(device.lists.size(), 2u) << "a new step is drawn again when read";
 }
 
+// A window's frame that draws what the last one drew is not drawn again; any change in
+// what the cameras draw is.
+TEST_F(RenderSystemTest, AnUnchangedFrameIsNotDrawnAgainWhenSoAsked) {
+    renderer.SetSkipUnchangedFrames(true);
+    SceneObject& square = Square("A", {10.0f, 20.0f, 0.0f}, Color::White());
+    engine.Step();
+    EXPECT_FALSE(renderer.FrameUnchanged());
+    engine.Step();
+    EXPECT_TRUE(renderer.FrameUnchanged());
+    EXPECT_EQ(device.lists.size(), 1u);
+    square.transform().SetPosition({11.0f, 20.0f, 0.0f});
+    engine.Step();
+    EXPECT_FALSE(renderer.FrameUnchanged());
+    camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+    engine.Step();
+    EXPECT_FALSE(renderer.FrameUnchanged());
+    EXPECT_EQ(device.lists.size(), 3u);
+    // Without the request every frame is drawn.
+    renderer.SetSkipUnchangedFrames(false);
+    engine.Step();
+    EXPECT_EQ(device.lists.size(), 4u);
+}
+
+// Cameras under a later camera whose list covers the whole screen are left out.
+TEST_F(RenderSystemTest, CamerasUnderAScreenCoveringCameraAreNotDrawn) {
+    Camera& top = AddCamera("Top", 1.0f);
+    top.SetCullingMask(1u << 3);
+    top.SetClearFlags(CameraClearFlags::Depth);
+    camera->SetCullingMask(1u << 0);
+    Square("Under", {10.0f, 20.0f, 0.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
+    Square("Over", {10.0f, 20.0f, 0.0f}, {0.6f, 0.0f, 0.0f, 1.0f}, 0, 3);
+    engine.Step();
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{51, 153}));
+    device.lists.clear();
+    device.coverColor = Color32{153, 0, 0, 255};
+    engine.Step();
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{153}));
+}
+
 TEST_F(RenderSystemTest, BatchesConsecutiveDrawsOfOneTexture) {
     auto texture = std::make_shared<Texture>(2, 2);
     material->SetMainTex(texture);
