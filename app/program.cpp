@@ -49,7 +49,8 @@ std::optional<bool> PauseOf(const SDL_Event& event) {
     return std::nullopt;
 }
 
-int Run(const app::Options& options, const std::filesystem::path& assetRoot, const app::ExtraInstall& extraInstall) {
+int Run(const app::Options& options, const std::filesystem::path& assetRoot, const app::ExtraInstall& extraInstall,
+        const app::ScreenshotWatch& watch) {
     std::optional<platform::SdlSession> sdl;
     std::unique_ptr<platform::SdlWindow> window;
     std::unique_ptr<platform::SdlSurfaceTarget> surface;
@@ -104,11 +105,12 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
     }
     platform::RenderSystem renderer(engine, device);
     renderer.SetDrawOnDemand(!window);
+    renderer.SetSkipUnchangedFrames(window != nullptr);
     if (engine.Scenes().LoadScene(options.scene.empty() ? app::LoadingSceneName : options.scene) == nullptr) {
         return 1;
     }
     if (!options.script.empty())
-        return app::RunScript(options.script, engine, renderer);
+        return app::RunScript(options.script, engine, renderer, watch);
 
     // A screenshot is taken of the last frame, the first one when no count is given.
     // -1 runs until the window closes.
@@ -139,8 +141,12 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
                 result = 1;
             }
         }
-        device.Present();
-        if (window && !window->HasVsync()) {
+        // A still screen is not drawn again: nothing to present, and no vsync to wait for.
+        const bool unchanged = renderer.FrameUnchanged();
+        if (!unchanged) {
+            device.Present();
+        }
+        if (window && (unchanged || !window->HasVsync())) {
             std::this_thread::sleep_until(due);
         }
     }
@@ -152,7 +158,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
 
 namespace app {
 
-int RunProgram(int argc, char** argv, const ExtraInstall& extraInstall) {
+int RunProgram(int argc, char** argv, const ExtraInstall& extraInstall, const ScreenshotWatch& watch) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -164,7 +170,7 @@ int RunProgram(int argc, char** argv, const ExtraInstall& extraInstall) {
         return 0;
     }
     try {
-        return Run(parsed.options, app::FindAssetRoot(parsed.options.assetDir, argv[0]), extraInstall);
+        return Run(parsed.options, app::FindAssetRoot(parsed.options.assetDir, argv[0]), extraInstall, watch);
     } catch (const std::exception& error) {
         std::cerr << "regime: " << error.what() << "\n";
         return 1;

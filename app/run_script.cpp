@@ -64,14 +64,20 @@ std::string WriteTextlessFrame(platform::Engine& engine, platform::RenderSystem&
 
 }  // namespace
 
-int RunScript(const std::string& path, platform::Engine& engine, platform::RenderSystem& renderer) {
+int RunScript(const std::string& path, platform::Engine& engine, platform::RenderSystem& renderer,
+              const std::function<void(const std::string& file)>& watch) {
     ScriptServices services;
     services.textOf = &TextOf;
     services.step = [&engine, &renderer] {
         engine.Step();
         renderer.Device().Present();
     };
-    services.screenshot = [&renderer](const std::string& file) { return WriteFrame(renderer, file); };
+    services.screenshot = [&renderer, &watch](const std::string& file) {
+        if (watch) {
+            watch(file);
+        }
+        return WriteFrame(renderer, file);
+    };
     services.textlessScreenshot = [&engine, &renderer](const std::string& file) {
         return WriteTextlessFrame(engine, renderer, file);
     };

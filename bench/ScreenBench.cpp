@@ -1,0 +1,154 @@
+// The game's own screens against their drawing floor. Plays the whole-game script headless,
+// as its test does, and at the named screens draws the frame as it stands again and again:
+// its CPU time (the best of several draws; the game's update, a small fraction, is left
+// out so the script's course does not change), its overdraw (the pixels filled, in
+// screens), and the floor: as many quads as the frame handed SDL (two triangles counting
+// as one), each of the frame's mean area, drawn straight through SDL's software renderer as
+// blended copies of a texture of their own size, its cheapest path. At the end the peak
+// resident memory of the run.
+//   screen_bench [DRAWS]
+
+#include "app/program.hpp"
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/render/RenderSystem.hpp"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 640;
+constexpr int Height = 1136;
+
+// The script's screenshots of the screens measured, by the name printed.
+const std::map<std::string, std::string>& NamedScreens() {
+    static const std::map<std::string, std::string> screens{
+        {"whole_menu.png", "menu"},           {"whole_battle_hand.png", "battle mid-turn"},
+        {"whole_hud.png", "HUD over the map"}, {"whole_market_cards.png", "market"},
+        {"whole_cards_opened.png", "ten-card pack"}, {"whole_petition.png", "petition"},
+        {"whole_report.png", "report"}};
+    return screens;
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <class Draw>
+double BestSeconds(int draws, Draw draw) {
+    double best = 1e9;
+    for (int i = 0; i < draws; ++i) {
+        const double start = ThreadSeconds();
+        draw();
+        best = std::min(best, ThreadSeconds() - start);
+    }
+    return best;
+}
+
+// `count` blended quads of `area` pixels each, laid over the screen row after row, copied
+// 1:1 from a half-transparent texture of their size on a software renderer of their own.
+double FloorSeconds(int count, double area, int draws) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const int side = std::clamp(static_cast<int>(std::lround(std::sqrt(area))), 1, 4096);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+    std::vector<Uint32> texels(static_cast<std::size_t>(side) * side, 0x80C08040u);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), side * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const SDL_Color white{255, 255, 255, 255};
+    for (int i = 0; i < count; ++i) {
+        const int across = std::max(1, Width / side);
+        const float x = static_cast<float>((i % across) * side % Width);
+        const float y = static_cast<float>((i / across) * side % std::max(1, Height - side + 1));
+        const float s = static_cast<float>(side);
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({{x, y}, white, {0.0f, 0.0f}});
+        vertices.push_back({{x + s, y}, white, {1.0f, 0.0f}});
+        vertices.push_back({{x + s, y + s}, white, {1.0f, 1.0f}});
+        vertices.push_back({{x, y + s}, white, {0.0f, 1.0f}});
+        // The upper-left to lower-right diagonal, which SDL copies as a rectangle.
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const double seconds = BestSeconds(draws, [&] {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderPresent(renderer);
+    });
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return seconds;
+}
+
+void Measure(const std::string& name, int draws) {
+    platform::RenderSystem* system = platform::RenderSystem::Current();
+    auto* device = system != nullptr ? dynamic_cast<platform::SdlRenderDevice*>(&system->Device()) : nullptr;
+    if (device == nullptr) {
+        std::printf("%-18s no SDL device\n", name.c_str());
+        return;
+    }
+    system->RenderFrame();
+    device->ResetFill();
+    system->RenderFrame();
+    const platform::SdlRenderDevice::Fill fill = device->FillSinceReset();
+    const double frame = BestSeconds(draws, [&] { system->RenderFrame(); });
+    const double quads = fill.copies + fill.triangles / 2.0;
+    const int count = std::max(1, static_cast<int>(std::lround(quads)));
+    const double floor = FloorSeconds(count, fill.pixels / count, draws);
+    std::printf("%-18s %8.2f ms %7.2f screens %7d quads %9.0f px mean %8.2f ms floor %6.2fx\n", name.c_str(),
+                frame * 1e3, fill.pixels / (Width * Height), count, fill.pixels / count, floor * 1e3,
+                frame / floor);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int draws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const std::filesystem::path work = std::filesystem::temp_directory_path() / "regime_screen_bench";
+    std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work);
+    const std::string prepare = std::string("\"") + REGIME_E2E_PREPARE + "\" \"" + (work / "data").string() +
+                                "\" whole-game";
+    if (std::system(prepare.c_str()) != 0) {
+        std::fprintf(stderr, "screen_bench: the whole-game recipe cannot be written\n");
+        return 1;
+    }
+    std::filesystem::current_path(work);
+    std::printf("%-18s %11s %15s %13s %13s %14s %7s\n", "screen", "frame", "overdraw", "", "", "floor", "ratio");
+    const std::string dataDir = (work / "data").string();
+    std::vector<std::string> args{REGIME_PROGRAM, "--headless", "--data-dir", dataDir, "--script",
+                                  REGIME_WHOLE_GAME_SCRIPT};
+    std::vector<char*> argvGame;
+    for (std::string& arg : args) {
+        argvGame.push_back(arg.data());
+    }
+    const int result = app::RunProgram(static_cast<int>(argvGame.size()), argvGame.data(), {},
+                                       [draws](const std::string& file) {
+                                           if (const auto named = NamedScreens().find(file);
+                                               named != NamedScreens().end()) {
+                                               Measure(named->second, draws);
+                                           }
+                                       });
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return result;
+}
