@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
     const std::string prepare = std::string("\"") + REGIME_E2E_PREPARE + "\" \"" + (work / "data").string() +
-                                "\" whole-game";
+                                "\" \"" + REGIME_WHOLE_GAME_RECIPE + "\"";
     if (std::system(prepare.c_str()) != 0) {
         std::fprintf(stderr, "screen_bench: the whole-game recipe cannot be written\n");
         return 1;
@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(work);
     std::printf("%-18s %11s %15s %13s %13s %14s %7s\n", "screen", "frame", "overdraw", "", "", "floor", "ratio");
     const std::string dataDir = (work / "data").string();
-    std::vector<std::string> args{REGIME_PROGRAM, "--headless", "--data-dir", dataDir, "--script",
-                                  REGIME_WHOLE_GAME_SCRIPT};
+    std::vector<std::string> args{argv[0],  "--headless", "--assets", REGIME_BUILT_ASSET_DIR, "--data-dir",
+                                  dataDir,  "--script",   REGIME_WHOLE_GAME_SCRIPT};
     std::vector<char*> argvGame;
     for (std::string& arg : args) {
         argvGame.push_back(arg.data());
