@@ -95,7 +95,25 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    for (std::size_t at = AsciiPrefix(text); at < text.size();) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t size = text.size();
+    for (std::size_t at = AsciiPrefix(text); at < size;) {
+        const std::uint8_t first = bytes[at];
+        if (first < 0x80) {
+            at += AsciiPrefix(text.substr(at));
+            continue;
+        }
+        // The common two- and three-byte forms are checked in place: leads whose every
+        // continuation byte may be 0x80..0xBF (not E0 or ED, which narrow the second byte).
+        if (first >= 0xC2 && first <= 0xDF && at + 1 < size && (bytes[at + 1] & 0xC0) == 0x80) {
+            at += 2;
+            continue;
+        }
+        if (first >= 0xE1 && first <= 0xEF && first != 0xED && at + 2 < size && (bytes[at + 1] & 0xC0) == 0x80 &&
+            (bytes[at + 2] & 0xC0) == 0x80) {
+            at += 3;
+            continue;
+        }
         const Utf8Step step = DecodeUtf8Step(text.substr(at));
         if (!step.WellFormed) {
             return false;

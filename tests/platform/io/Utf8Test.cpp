@@ -87,6 +87,37 @@ TEST(Utf8Test, IllFormedInputReadsTheSameEverywhere) {
     }
 }
 
+// The check's shortcuts for common leads agree with the step decoder on every lead, on
+// continuation bytes at and around their bounds, and on sequences cut by the end.
+TEST(Utf8Test, ValidityAgreesWithTheStepDecoderOnEverySequence) {
+    const auto walkValid = [](std::string_view text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const Utf8Step step = DecodeUtf8Step(text.substr(at));
+            if (!step.WellFormed) {
+                return false;
+            }
+            at += step.Length;
+        }
+        return true;
+    };
+    const unsigned char edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xF4, 0xFF};
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (const unsigned char second : edges) {
+            for (const unsigned char third : edges) {
+                for (const unsigned char fourth : {0x41, 0x80, 0xBF, 0xC0}) {
+                    const char bytes[] = {static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third),
+                                          static_cast<char>(fourth)};
+                    for (std::size_t length = 1; length <= 4; ++length) {
+                        const std::string text = "plain ascii " + std::string(bytes, length);
+                        EXPECT_EQ(IsValidUtf8(text), walkValid(text)) << lead << " " << +second << " " << +third;
+                        EXPECT_EQ(IsValidUtf8(text + " after"), walkValid(text + " after")) << lead;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Utf8Test, AStepTellsACutSequenceFromABrokenOne) {
     const Utf8Step cut = DecodeUtf8Step(std::string_view("\xE2\x82"));
     EXPECT_FALSE(cut.WellFormed);
