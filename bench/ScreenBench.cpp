@@ -4,8 +4,8 @@
 // out so the script's course does not change), its overdraw (the pixels filled, in
 // screens), and the floor: as many quads as the frame handed SDL (two triangles counting
 // as one), each of the frame's mean area, drawn straight through SDL's software renderer as
-// blended copies of a texture of their own size, its cheapest path. At the end the peak
-// resident memory of the run.
+// blended copies of a texture of their own size, its cheapest path; and the run's peak
+// resident memory so far.
 //   screen_bench [DRAWS]
 
 #include "app/program.hpp"
@@ -112,9 +112,11 @@ void Measure(const std::string& name, int draws) {
     const double quads = fill.copies + fill.triangles / 2.0;
     const int count = std::max(1, static_cast<int>(std::lround(quads)));
     const double floor = FloorSeconds(count, fill.pixels / count, draws);
-    std::printf("%-18s %8.2f ms %7.2f screens %7d quads %9.0f px mean %8.2f ms floor %6.2fx\n", name.c_str(),
-                frame * 1e3, fill.pixels / (Width * Height), count, fill.pixels / count, floor * 1e3,
-                frame / floor);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-18s %8.2f ms %7.2f screens %7d quads %9.0f px mean %8.2f ms floor %6.2fx %7.1f MB\n",
+                name.c_str(), frame * 1e3, fill.pixels / (Width * Height), count, fill.pixels / count, floor * 1e3,
+                frame / floor, static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::fflush(stdout);
 }
 
@@ -132,7 +134,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::filesystem::current_path(work);
-    std::printf("%-18s %11s %15s %13s %13s %14s %7s\n", "screen", "frame", "overdraw", "", "", "floor", "ratio");
+    std::printf("%-18s %11s %15s %13s %13s %14s %7s %10s\n", "screen", "frame", "overdraw", "", "", "floor", "ratio",
+                "peak RSS");
     const std::string dataDir = (work / "data").string();
     std::vector<std::string> args{argv[0],  "--headless", "--assets", REGIME_BUILT_ASSET_DIR, "--data-dir",
                                   dataDir,  "--script",   REGIME_WHOLE_GAME_SCRIPT};
@@ -140,15 +143,11 @@ int main(int argc, char** argv) {
     for (std::string& arg : args) {
         argvGame.push_back(arg.data());
     }
-    const int result = app::RunProgram(static_cast<int>(argvGame.size()), argvGame.data(), {},
+    return app::RunProgram(static_cast<int>(argvGame.size()), argvGame.data(), {},
                                        [draws](const std::string& file) {
                                            if (const auto named = NamedScreens().find(file);
                                                named != NamedScreens().end()) {
                                                Measure(named->second, draws);
                                            }
                                        });
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak resident memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-    return result;
 }
