@@ -79,6 +79,7 @@ void Engine::Step(float unscaledDelta) {
         ~FrameScope() { inFrame = false; }
     } scope{_inFrame};
     _time.BeginFrame(unscaledDelta);
+    _frameStarted.Raise();
     _scenes.AdvanceOperations();
     Lifecycle::RunStartPass([this] { return _scenes.WalkOrder(); });
     Broadcast(Lifecycle::Hook::Update);

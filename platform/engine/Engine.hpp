@@ -5,7 +5,8 @@
 //
 // Frame order. Engine::Step(dt) runs one frame, always in this order:
 //   1. Time: the frame count grows by one; the deltas become dt (unscaled) and dt times the
-//      time scale (scaled).
+//      time scale (scaled). Then the FrameStarted handlers run (work that other threads'
+//      stand-ins deliver on the main thread in game time).
 //   2. Scene phase: asynchronous unloads finish (objects destroyed, SceneUnloaded raised,
 //      operation done), then asynchronous loads advance or finish (the scene is built, so
 //      its components are created, SceneLoaded is raised, the operation is done).
@@ -54,6 +55,7 @@
 #include "platform/engine/RoutineRunner.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/Screen.hpp"
+#include "platform/engine/Signal.hpp"
 #include "platform/engine/Time.hpp"
 
 #include <functional>
@@ -106,6 +108,9 @@ public:
     void Quit();
     bool HasQuit() const { return _hasQuit; }
 
+    // Raised once per frame, right after the time advanced (step 1).
+    Signal<>& FrameStarted() { return _frameStarted; }
+
     // Drawing, called once per frame at step 7 (the renderer's seam).
     void SetRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
 
@@ -137,6 +142,7 @@ private:
     platform::Preferences _preferences;
     platform::Screen _screen;
     std::function<void()> _renderHook;
+    Signal<> _frameStarted;
     bool _inFrame = false;
     bool _hasQuit = false;
 };

@@ -203,4 +203,39 @@ TEST(ReplyThread, RunsWorkInOrderOfDueTimeAndDropsWhatIsNotDueWhenItGoes) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+// In game time the delays count the engine's steps and the work runs on the main thread at
+// the start of the frame it falls due in, in order of due time, then of sending.
+TEST(ReplyThread, InGameTimeRunsWorkOnTheMainThreadAtTheFrameItFallsDue) {
+    platform::MemoryFileSystem files;
+    platform::Engine engine({.fileSystem = &files});
+    engine.Time().SetFixedStep(0.1f);
+    platform::sdk::ReplyThread::SetGameTime(&engine);
+    std::vector<std::string> order;
+    {
+        platform::sdk::ReplyThread thread;
+        const std::thread::id main = std::this_thread::get_id();
+        // Each name ends in the frame it is due in.
+        const auto record = [&](std::string name) {
+            return [&, name] {
+                EXPECT_EQ(engine.Time().FrameCount(), name.back() - '0') << name;
+                EXPECT_EQ(std::this_thread::get_id(), main) << name;
+                order.push_back(name);
+            };
+        };
+        thread.Send(record("b3"), std::chrono::milliseconds(250));
+        thread.Send(record("a1"), std::chrono::milliseconds(0));
+        thread.Send(record("c3"), std::chrono::milliseconds(250));
+        thread.WaitUntilIdle();
+        EXPECT_TRUE(order.empty()) << "nothing runs between frames";
+        for (int frame = 0; frame < 3; ++frame) {
+            engine.Step();
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"a1", "b3", "c3"}));
+        thread.Send(record("d9"), std::chrono::hours(1));
+    }
+    engine.Step();
+    platform::sdk::ReplyThread::SetGameTime(nullptr);
+    EXPECT_EQ(order.size(), 3u) << "what was not due when the thread went is dropped";
+}
+
 }  // namespace
