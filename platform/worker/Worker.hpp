@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/io/errors.hpp"
+#include "platform/worker/WorkerDelivery.hpp"
 
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -37,6 +39,7 @@ public:
         Cancel();
         auto shared = std::make_shared<Shared>();
         _shared = shared;
+        _waitOnPoll = DeliveryOfNewJobs() == WorkerDelivery::FirstPoll;
         _thread = std::jthread([shared, job = std::move(job)](std::stop_token stop) {
             std::optional<T> result;
             std::exception_ptr error;
@@ -45,10 +48,13 @@ public:
             } catch (...) {
                 error = std::current_exception();
             }
-            const std::lock_guard lock(shared->mutex);
-            shared->result = std::move(result);
-            shared->error = error;
-            shared->done = true;
+            {
+                const std::lock_guard lock(shared->mutex);
+                shared->result = std::move(result);
+                shared->error = error;
+                shared->done = true;
+            }
+            shared->finished.notify_all();
         });
     }
 
@@ -62,7 +68,8 @@ public:
     }
 
     // The job's result, once, when it has finished; empty while it runs or when no job is
-    // pending. A job that threw rethrows its exception here, on the polling thread.
+    // pending (with FirstPoll delivery, the first Poll waits for it). A job that threw
+    // rethrows its exception here, on the polling thread.
     std::optional<T> Poll() {
         if (!_shared) {
             return std::nullopt;
@@ -70,7 +77,10 @@ public:
         std::optional<T> result;
         std::exception_ptr error;
         {
-            const std::lock_guard lock(_shared->mutex);
+            std::unique_lock lock(_shared->mutex);
+            if (std::exchange(_waitOnPoll, false)) {
+                _shared->finished.wait(lock, [this] { return _shared->done; });
+            }
             if (!_shared->done) {
                 return std::nullopt;
             }
@@ -96,12 +106,14 @@ public:
 private:
     struct Shared {
         std::mutex mutex;
+        std::condition_variable finished;
         bool done = false;
         std::optional<T> result;
         std::exception_ptr error;
     };
 
     std::shared_ptr<Shared> _shared;
+    bool _waitOnPoll = false;
     std::jthread _thread;
 };
 

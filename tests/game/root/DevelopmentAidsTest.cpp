@@ -6,6 +6,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/worker/WorkerDelivery.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/TextMesh.hpp"
 #include "tests/platform/engine/EngineTestSupport.hpp"
@@ -126,12 +127,15 @@ TEST_F(DevelopmentAidsTest, WebGetTextOfAnEmptyFileGivesNoneAndAFullOneItsText) 
     int calls = 0;
     std::optional<std::string> empty = "unset";
     std::optional<std::string> full;
+    // The reads run on workers: their results are taken on the first poll, a fixed frame.
+    struct FixedFrameResults {
+        FixedFrameResults() { platform::DeliveryOfNewJobs() = platform::WorkerDelivery::FirstPoll; }
+        ~FixedFrameResults() { platform::DeliveryOfNewJobs() = platform::WorkerDelivery::AsReady; }
+    } fixedFrames;
     Web::GetText("file://" + (folder / "empty.txt").string(), [&](auto text) { empty = text, ++calls; });
     Web::GetText("file://" + (folder / "full.txt").string(), [&](auto text) { full = text, ++calls; });
     Web::GetText("file://" + (folder / "full.txt").string(), nullptr);
-    for (int frame = 0; frame < 4000 && calls < 2; ++frame) {
-        Frames(1);
-    }
+    Frames(2);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(empty, std::nullopt);

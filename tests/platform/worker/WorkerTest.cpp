@@ -134,5 +134,27 @@ TEST(WorkerTest, AJobsExceptionIsRethrownWhereItIsPolled) {
     EXPECT_EQ(worker.Poll(), std::nullopt);
 }
 
+// A fixed-step run's delivery: whatever the job's time and the machine's load, the result
+// (or the job's exception) comes with the first Poll after Run, the frame after its start.
+TEST(WorkerTest, WithFirstPollDeliveryTheFirstPollWaitsForTheJob) {
+    DeliveryOfNewJobs() = WorkerDelivery::FirstPoll;
+    Worker<int> worker;
+    worker.Run([](std::stop_token) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return 5;
+    });
+    EXPECT_EQ(worker.Poll(), 5);
+    EXPECT_FALSE(worker.IsRunning());
+    worker.Run([](std::stop_token) -> int { throw std::runtime_error("search failed"); });
+    EXPECT_THROW(worker.Poll(), std::runtime_error);
+    DeliveryOfNewJobs() = WorkerDelivery::AsReady;
+
+    Gate gate;
+    worker.Run([&gate](std::stop_token stop) { return gate.Wait(stop) ? 1 : 0; });
+    EXPECT_EQ(worker.Poll(), std::nullopt) << "a job started as ready is not waited for";
+    gate.Open();
+    EXPECT_EQ(PollUntilDone(worker), 1);
+}
+
 }  // namespace
 }  // namespace platform
