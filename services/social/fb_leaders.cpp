@@ -27,9 +27,13 @@ void Call(const FBEventHandler& callback, const FBEventArgs& args) {
     }
 }
 
+// Highest first; equal scores by identifier, so that the table does not follow the order in
+// which the replies came.
 void SortByScore(Table& table) {
-    std::stable_sort(table.begin(), table.end(),
-                     [](const FBUserDataPtr& a, const FBUserDataPtr& b) { return a->CompareTo(*b) < 0; });
+    std::stable_sort(table.begin(), table.end(), [](const FBUserDataPtr& a, const FBUserDataPtr& b) {
+        const int byScore = a->CompareTo(*b);
+        return byScore != 0 ? byScore < 0 : a->Identifier < b->Identifier;
+    });
 }
 
 // The board's entries in reply order, or null when the reply is not a board: no "data"

@@ -56,6 +56,17 @@ TEST_F(FriendsTableTest, ThePlayerIsRankedInAndTheTableCappedAtItsLimit) {
     }
 }
 
+TEST_F(FriendsTableTest, EqualScoresAreRankedByIdentifierWhateverTheReplysOrder) {
+    const std::vector<Person> ascending = {{"30001", "F1", 20}, {"30002", "F2", 20}, {"30003", "F3", 20}};
+    for (const std::vector<Person>& friends : {ascending, std::vector<Person>(ascending.rbegin(), ascending.rend())}) {
+        platform::sdk::FacebookSdk::Reset();
+        FBHelper::Reset();
+        LogInWith(std::nullopt, 5, friends);
+        EXPECT_EQ(LoadLeadersAndWait().ResultCode, FBResultCode::Ok);
+        EXPECT_EQ(TableText(), (std::vector<std::string>{"F1 20", "F2 20", "F3 20", "Alex Player 5"}));
+    }
+}
+
 TEST_F(FriendsTableTest, TheTableHoldsThePlayersOwnRecord) {
     LogInWith(60, 10, Friends({50}));
     LoadLeadersAndWait();
