@@ -1,5 +1,7 @@
 #include "app/Options.hpp"
 
+#include "app/GameClock.hpp"
+
 #include <charconv>
 
 namespace app {
@@ -67,6 +69,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value)
                 return result;
             result.options.scene = *value;
+        } else if (arg == "--now") {
+            const std::string* value = needValue("--now");
+            if (!value)
+                return result;
+            result.options.now = GameClock::ParseLocal(*value);
+            if (!result.options.now) {
+                result.error = "--now takes a local time as \"YYYY-MM-DD HH:MM:SS\", not '" + *value + "'";
+                return result;
+            }
         } else if (arg == "--size") {
             const std::string* value = needValue("--size");
             if (!value)
@@ -100,6 +111,11 @@ std::string Usage() {
            "  --screenshot F   write the last frame (the first without --frames) to the PNG file F\n"
            "  --size WxH       headless frame size in pixels (default 640x1136)\n"
            "  --script FILE    run the scripted input in FILE (with --headless: fixed-step frames)\n"
+           "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                   headless: the clock starts at this local time (default " +
+           std::string(GameClock::DefaultStart) +
+           ")\n"
+           "                   and moves with the frames; a window reads the system clock\n"
            "  --scene NAME     start in the registered scene NAME instead of the game's 'Loading'\n"
            "                   (the engine's demo is 'Demo')\n";
 }

@@ -3,6 +3,7 @@
 // The command line of `regime`. Parsing never exits the process: it reports what to do and
 // leaves printing and exiting to main().
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct Options {
     std::string screenshot;     // write the last frame to this PNG file; empty: none
     std::string script;         // run the scripted input in this file (script_parser.hpp); empty: none
     std::string scene;          // load this registered scene first; empty: the game's "Loading"
+    // Headless: the local time (ticks.hpp) the clock starts at; empty: GameClock::DefaultStart.
+    std::optional<std::int64_t> now;
     // Size of the off-screen frame when headless, in pixels (the design size by default).
     int width = 640;
     int height = 1136;

@@ -192,6 +192,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::SeedDeal:
             _services.seedDeal(command.seed);
             return "";
+        case Kind::Clock:
+            return MoveClock(command);
         case Kind::Pause:
         case Kind::Resume:
             _engine.ApplicationPause(command.kind == Kind::Pause);
@@ -486,6 +488,19 @@ std::string ScriptRunner::PrintTree(const std::string& path, int depth) {
         return "print-tree " + path + ": no such object";
     }
     PrintBelow(_out, *object, 0, depth);
+    return "";
+}
+
+std::string ScriptRunner::MoveClock(const ScriptCommand& command) {
+    if (_services.clock == nullptr || !_services.clock->IsSet()) {
+        return "'clock' needs the set clock of a headless run: this run reads the system clock";
+    }
+    const std::int64_t now = _services.clock->LocalNowTicks();
+    if (command.clockTo && *command.clockTo < now) {
+        return "the clock moves only forward: it reads " + GameClock::FormatLocal(now) + ", later than " +
+               GameClock::FormatLocal(*command.clockTo);
+    }
+    _services.clock->Advance(command.clockTo ? *command.clockTo - now : command.clockBy);
     return "";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameClock.hpp"
 #include "app/LogWatch.hpp"
 #include "app/object_path.hpp"
 #include "app/sight.hpp"
@@ -40,6 +41,8 @@ struct ScriptServices {
     // Whether the player sees the object now. Default: there is no renderer, every
     // expect-visible and expect-hidden fails.
     std::function<Sight(platform::SceneObject& object)> sight;
+    // The program's clock that `clock` moves; null: `clock` fails.
+    GameClock* clock = nullptr;
 };
 
 // Runs scripted input for whole-game tests (the language is in script_parser.hpp). Taps,
@@ -77,6 +80,7 @@ private:
     std::string ExpectValue(const ScriptCommand& command);
     std::string ExpectSound(const std::string& clip);
     std::string ExpectCleanLog() const;
+    std::string MoveClock(const ScriptCommand& command);
     std::string PrintTree(const std::string& path, int depth);
     std::string WorldToScreen(platform::Vector2 world, platform::Vector2& screen) const;
     platform::MouseInput* Mouse() const;

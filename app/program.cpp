@@ -1,9 +1,11 @@
 #include "app/program.hpp"
 
 #include "app/DemoScene.hpp"
+#include "app/GameClock.hpp"
 #include "app/LinkRecord.hpp"
 #include "app/LoadingScene.hpp"
 #include "app/Options.hpp"
+#include "app/RunClock.hpp"
 #include "app/asset_root.hpp"
 #include "app/game_wiring.hpp"
 #include "app/run_script.hpp"
@@ -71,6 +73,9 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
     platform::RenderDevice& device =
         window ? static_cast<platform::RenderDevice&>(window->Device()) : surface->Device();
 
+    // Before the engine, which reads it to its end.
+    app::GameClock clock = window ? app::GameClock()
+                                  : options.now ? app::GameClock(*options.now) : app::GameClock::AtDefaultStart();
     platform::EngineOptions engineOptions;
     engineOptions.dataDir = options.dataDir;
     engineOptions.assetRoot = assetRoot.string();
@@ -81,6 +86,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         // Off-screen frames follow each other at once; a fixed step keeps them exact.
         engine.Time().SetFixedStep(1.0f / FramesPerSecond);
     }
+    const app::RunClock runClock(engine, clock);
     // Links open in the system's browser; a headless run records them instead.
     if (window) {
         engine.Application().SetUrlOpener([](const std::string& url) {
@@ -110,7 +116,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         return 1;
     }
     if (!options.script.empty())
-        return app::RunScript(options.script, engine, renderer, watch);
+        return app::RunScript(options.script, engine, renderer, clock, watch);
 
     // A screenshot is taken of the last frame, the first one when no count is given.
     // -1 runs until the window closes.

@@ -64,9 +64,10 @@ std::string WriteTextlessFrame(platform::Engine& engine, platform::RenderSystem&
 
 }  // namespace
 
-int RunScript(const std::string& path, platform::Engine& engine, platform::RenderSystem& renderer,
+int RunScript(const std::string& path, platform::Engine& engine, platform::RenderSystem& renderer, GameClock& clock,
               const std::function<void(const std::string& file)>& watch) {
     ScriptServices services;
+    services.clock = &clock;
     services.textOf = &TextOf;
     services.step = [&engine, &renderer] {
         engine.Step();

@@ -1,6 +1,8 @@
 #include "app/script_parser.hpp"
 
+#include "app/GameClock.hpp"
 #include "app/object_path.hpp"
+#include "platform/io/ticks.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -205,6 +207,19 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
             command.seed = *seed;
             return "";
         }
+        case Kind::Clock: {
+            const std::optional<std::int64_t> seconds = count == 1 && args[0].starts_with('+')
+                                                            ? Number<std::int64_t>(args[0].substr(1))
+                                                            : std::nullopt;
+            if (seconds && *seconds >= 0 && *seconds <= static_cast<std::int64_t>(kScriptMaxGameSeconds) * 366) {
+                command.clockBy = *seconds * platform::Ticks::PerSecond;
+                return "";
+            }
+            command.clockTo = count == 1 ? GameClock::ParseLocal(args[0]) : std::nullopt;
+            return command.clockTo ? ""
+                                   : "'clock' takes +SECONDS (at most a year) or a quoted local time "
+                                     "\"YYYY-MM-DD HH:MM:SS\"";
+        }
         case Kind::Back:
         case Kind::ExpectCleanLog:
         case Kind::Pause:
@@ -246,6 +261,7 @@ ParsedScript ParseScript(std::string_view text) {
         {"print-tree", ScriptCommandKind::PrintTree},
         {"seed", ScriptCommandKind::Seed},
         {"seed-deal", ScriptCommandKind::SeedDeal},
+        {"clock", ScriptCommandKind::Clock},
         {"pause", ScriptCommandKind::Pause},
         {"resume", ScriptCommandKind::Resume},
         {"kill", ScriptCommandKind::Kill},

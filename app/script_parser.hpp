@@ -43,6 +43,8 @@
 //   seed-deal N              the next card deal (a pack, a bought card) reseeds the shared
 //                            generator with N as it starts, so its cards stay the same
 //                            whatever steps come before it
+//   clock +SECONDS           move the program's set clock (a headless run's, --now) on by
+//   clock "YYYY-MM-DD HH:MM:SS"  that many seconds, or to that local time (forward only)
 //   pause / resume           the application goes to the background / comes back (a frame)
 //   kill                     end the program at once, without its quit hooks, as a phone
 //                            kills an app in the background
@@ -92,6 +94,7 @@ enum class ScriptCommandKind {
     PrintTree,
     Seed,
     SeedDeal,
+    Clock,
     Pause,
     Resume,
     Kill,
@@ -113,6 +116,9 @@ struct ScriptCommand {
     std::string text;
     double number = 0.0;
     std::uint64_t seed = 0;
+    // clock: the local time (ticks.hpp) to move to, else the ticks to move on by.
+    std::optional<std::int64_t> clockTo;
+    std::int64_t clockBy = 0;
 };
 
 struct ScriptError {

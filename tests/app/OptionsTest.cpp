@@ -1,5 +1,7 @@
 #include "app/Options.hpp"
 
+#include "app/GameClock.hpp"
+
 #include <gtest/gtest.h>
 
 using app::ParseOptions;
@@ -55,4 +57,14 @@ TEST(OptionsTest, RejectsBadCommandLines) {
         auto result = ParseOptions(c.args);
         EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << result.error;
     }
+}
+
+TEST(OptionsTest, ParsesTheLocalTimeAHeadlessClockStartsAt) {
+    const auto result = ParseOptions({"--headless", "--now", "2021-03-11 03:59:30"});
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(result.options.now, app::GameClock::ParseLocal("2021-03-11 03:59:30"));
+    EXPECT_FALSE(ParseOptions({}).options.now.has_value()) << "the default start";
+    EXPECT_EQ(ParseOptions({"--now", "2021-03-11"}).error,
+              "--now takes a local time as \"YYYY-MM-DD HH:MM:SS\", not '2021-03-11'");
+    EXPECT_NE(ParseOptions({"--now"}).error.find("needs a value"), std::string::npos);
 }

@@ -1,6 +1,8 @@
 #include "app/script_parser.hpp"
 
+#include "app/GameClock.hpp"
 #include "app/object_path.hpp"
+#include "platform/io/ticks.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -109,6 +111,27 @@ TEST(ScriptParserTest, QuotedTextsTakeLineBreaksAndTabsAndPathsTakeIndices) {
     EXPECT_FALSE((*segments)[2].index.has_value());
     for (const char* bad : {"A[x]", "A[-1]", "A//B", "[2]", "A/", "A[]"}) {
         EXPECT_FALSE(SplitObjectPath(bad).has_value()) << bad;
+    }
+}
+
+TEST(ScriptParserTest, ReadsTheClocksMovesOnAndTo) {
+    const ParsedScript script = ParseScript("clock +3600\nclock \"2021-03-11 04:00:00\"\n");
+    ASSERT_THAT(script.errors, ::testing::IsEmpty());
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, ScriptCommandKind::Clock);
+    EXPECT_EQ(script.commands[0].clockBy, 3600 * platform::Ticks::PerSecond);
+    EXPECT_FALSE(script.commands[0].clockTo.has_value());
+    EXPECT_EQ(script.commands[1].clockTo, GameClock::ParseLocal("2021-03-11 04:00:00"));
+    EXPECT_EQ(GameClock::FormatLocal(*script.commands[1].clockTo), "2021-03-11 04:00:00");
+
+    for (const char* line : {"clock", "clock 3600", "clock +-5", "clock +1e3", "clock +31622401",
+                             "clock \"2021-02-30 04:00:00\"", "clock \"2021-03-11 24:00:00\"",
+                             "clock \"2021-3-11 04:00:00\"", "clock tomorrow", "clock +1 +2"}) {
+        const ParsedScript bad = ParseScript(line);
+        ASSERT_EQ(bad.errors.size(), 1u) << line;
+        EXPECT_EQ(bad.errors[0].message,
+                  "'clock' takes +SECONDS (at most a year) or a quoted local time \"YYYY-MM-DD HH:MM:SS\"")
+            << line;
     }
 }
 

@@ -365,6 +365,28 @@ TEST_F(ScriptRunnerTest, DefaultSeedReseedsTheSharedGeneratorAndTheEngineSource)
     Alpha::Help::SetRandom(nullptr);
 }
 
+TEST_F(ScriptRunnerTest, ClockMovesTheSetClockForwardAndNeverBack) {
+    GameClock clock(*GameClock::ParseLocal("2021-03-10 14:00:00"));
+    ScriptServices services;
+    services.clock = &clock;
+    const auto run = [&](const std::string& text) {
+        return ScriptRunner(engine, services, out).Run(ParseScript(text).commands);
+    };
+    EXPECT_EQ(run("clock +60\nclock \"2021-03-11 03:59:59\"\nclock +1\n"), 0);
+    EXPECT_EQ(GameClock::FormatLocal(clock.LocalNowTicks()), "2021-03-11 04:00:00");
+    EXPECT_EQ(engine.Time().FrameCount(), 0) << "the clock moves without a frame";
+
+    EXPECT_EQ(run("frames 1\nclock \"2021-03-11 03:00:00\"\n"), 1);
+    EXPECT_THAT(out.str(), HasSubstr("line 2: the clock moves only forward: it reads 2021-03-11 04:00:00, later "
+                                     "than 2021-03-11 03:00:00"));
+    out.str("");
+    GameClock system;
+    services.clock = &system;
+    EXPECT_EQ(run("clock +60\n"), 1);
+    EXPECT_THAT(out.str(), HasSubstr("line 1: 'clock' needs the set clock of a headless run: this run reads the "
+                                     "system clock"));
+}
+
 TEST_F(ScriptRunnerTest, ScriptFilesWithBadLinesAreNotRun) {
     const std::string path = ::testing::TempDir() + "bad_script.txt";
     {

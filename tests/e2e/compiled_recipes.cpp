@@ -1,5 +1,6 @@
 #include "tests/e2e/compiled_recipes.hpp"
 
+#include "app/GameClock.hpp"
 #include "core/cards/CardsLibrary.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
@@ -10,7 +11,6 @@
 #include "core/world/RegionEvent.hpp"
 #include "core/world/World.hpp"
 #include "platform/io/DateTime.hpp"
-#include "platform/io/SystemClock.hpp"
 #include "quests/QuestManager.hpp"
 #include "quests/QuestsLibrary.hpp"
 
@@ -99,7 +99,7 @@ bool SaveOnPolicePetition(std::uint8_t star) {
 // Today's quests, written by the quest manager itself: the day's date is now, so the run
 // keeps them instead of drawing new ones (a new day needs a new date and 04:00 both).
 bool SaveTodaysQuests(const std::array<std::int32_t, 3>& ids, const std::function<void(QuestManager&)>& progress) {
-    static const platform::SystemClock clock;
+    static const app::GameClock clock = app::GameClock::AtDefaultStart();
     QuestManager manager(clock);
     for (std::size_t slot = 0; slot < ids.size(); ++slot) {
         manager.Quests[slot] = std::make_unique<Quest>(*QuestsLibrary::FindData(ids[slot]));
@@ -268,7 +268,8 @@ const std::vector<Recipe>& Recipes() {
          }},
         // A campaign saved on the turn report at home, one row still to animate its +2 and the
         // Oligarchs at the top, so that the reopened report offers their rebellion; the
-        // report's and the rebellion's lessons seen.
+        // report's and the rebellion's lessons seen; today's quests held, so that no draw
+        // brings the quest panel over the rebellion.
         {"campaign-on-report",
          [](Player& player) {
              ReturningPlayer(player);
@@ -288,7 +289,7 @@ const std::vector<Recipe>& Recipes() {
              }
              const bool saved = session.Save();
              GameSession::SetCurrent(nullptr);
-             return saved;
+             return saved && SaveTodaysQuests({11, 12, 24}, [](QuestManager&) {});
          }},
         // A first campaign saved on the audience at home, the audience lessons not seen yet.
         {"campaign-on-audience",

@@ -1,8 +1,11 @@
 // `e2e-prepare DATA_DIR RECIPE_FILE`: writes a recipe's profile, saved game and quests
 // (tests/e2e/recipes/*.txt, recipe_file.hpp) into the data folder a whole-game script then
-// runs on.
+// runs on, at the time a headless run's clock starts.
+#include "app/GameClock.hpp"
+#include "core/profile/Player.hpp"
 #include "core/storage/StorageOld.hpp"
 #include "platform/io/RealFileSystem.hpp"
+#include "quests/QuestManager.hpp"
 #include "tests/e2e/recipe_file.hpp"
 
 #include <filesystem>
@@ -18,6 +21,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir);
     platform::RealFileSystem files;
     Alpha::StorageOld::Configure(files, dataDir);
+    static const app::GameClock clock = app::GameClock::AtDefaultStart();
+    Alpha::Player::SetClock(&clock);
+    Alpha::QuestManager::SetClock(&clock);
     if (const std::string error = Alpha::test::WriteRecipeFile(argv[2]); !error.empty()) {
         std::cerr << "e2e-prepare: " << error << "\n";
         return 1;

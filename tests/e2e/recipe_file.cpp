@@ -1,5 +1,6 @@
 #include "tests/e2e/recipe_file.hpp"
 
+#include "app/GameClock.hpp"
 #include "core/cards/CardType.hpp"
 #include "core/cards/CardsLibrary.hpp"
 #include "core/profile/Player.hpp"
@@ -14,7 +15,6 @@
 #include "core/world/RegionTrouble.hpp"
 #include "core/world/World.hpp"
 #include "platform/io/DateTime.hpp"
-#include "platform/io/SystemClock.hpp"
 #include "quests/QuestManager.hpp"
 #include "quests/QuestsLibrary.hpp"
 
@@ -194,13 +194,13 @@ void StartingCards(Player& player, const Words& args) {
     }
 }
 
-// The day's quests as the quest manager writes them: dated today, so the run keeps them
-// instead of drawing new ones.
+// The day's quests as the quest manager writes them: dated the day a headless run starts on,
+// so the run keeps them instead of drawing new ones.
 void TodaysQuests(Player& player, const Words& args) {
     if (args.size() < 3 || (args.size() - 3) % 2 != 0) {
         throw BadLine("'quests' takes three quest ids, then pairs of profile NAME VALUE");
     }
-    static const platform::SystemClock clock;
+    static const app::GameClock clock = app::GameClock::AtDefaultStart();
     QuestManager manager(clock);
     for (std::size_t slot = 0; slot < 3; ++slot) {
         const std::optional<QuestData> data = QuestsLibrary::FindData(Int(args[slot]));
