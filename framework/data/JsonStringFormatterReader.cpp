@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -225,14 +226,35 @@ private:
         }
     }
 
+    // Moves past the spaces from the position, eight at a time (little-endian order, as in
+    // QuotedRunEnd).
+    void SkipSpaces() {
+        constexpr std::uint64_t kSpaces = 0x2020202020202020u;
+        const std::size_t size = _text.size();
+        for (; _pos + 8 <= size; _pos += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, _text.data() + _pos, 8);
+            if (word != kSpaces) {
+                _pos += static_cast<std::size_t>(std::countr_zero(word ^ kSpaces)) / 8;
+                return;
+            }
+        }
+        while (_pos < size && _text[_pos] == ' ') {
+            ++_pos;
+        }
+    }
+
     // The type of the next token, its first character consumed only for the punctuation
     // and the opening quote; comments are skipped.
     bool ReadNextTokenType(TokenType& type) {
         char c;
         while (NextByte(c)) {
             // Runs of indentation are skipped without a trip through the switch.
-            while (c == ' ' && _pos < _text.size()) {
-                c = _text[_pos++];
+            if (c == ' ') {
+                SkipSpaces();
+                if (_pos < _text.size()) {
+                    c = _text[_pos++];
+                }
             }
             switch (c) {
                 case ' ':
