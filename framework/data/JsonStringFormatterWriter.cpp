@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -243,7 +245,7 @@ private:
 
     void WriteEscaped(std::string_view text) {
         std::size_t runStart = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
+        for (std::size_t i = MaybeEscaped(text, 0); i < text.size(); i = MaybeEscaped(text, i + 1)) {
             if (!kEscaped[static_cast<unsigned char>(text[i])]) {
                 continue;
             }
@@ -254,6 +256,34 @@ private:
             runStart = i + 1;
         }
         Put(text.substr(runStart));
+    }
+
+    // The first byte from `from` that may need an escape (a control below 14, a quote or a
+    // backslash), eight bytes at a time; the size when there is none. In each word the
+    // lowest marked byte is exact (little-endian order, as the reader's scan).
+    static std::size_t MaybeEscaped(std::string_view text, std::size_t from) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        const char* data = text.data();
+        for (; from + 8 <= text.size(); from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + from, 8);
+            const std::uint64_t quotes = word ^ (kOnes * '"');
+            const std::uint64_t backslashes = word ^ (kOnes * '\\');
+            const std::uint64_t marks = ((word - kOnes * 14) & ~word & kHighs) |
+                                        ((quotes - kOnes) & ~quotes & kHighs) |
+                                        ((backslashes - kOnes) & ~backslashes & kHighs);
+            if (marks != 0) {
+                return from + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+            }
+        }
+        for (; from < text.size(); ++from) {
+            const auto c = static_cast<unsigned char>(data[from]);
+            if (c < 14 || c == '"' || c == '\\') {
+                return from;
+            }
+        }
+        return from;
     }
 
     // The output is written through a pointer into `_out`, grown by doubling and cut to
