@@ -108,7 +108,9 @@ double ScriptRunner::FrameStep() const {
 }
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    // A quit asked for meanwhile (the game's own, a signal) ends the frames, as it ends the
+    // program's frame loop.
+    for (int i = 0; i < count && !_engine.Application().QuitRequested(); ++i) {
         _services.step();
     }
 }

@@ -9,6 +9,7 @@
 #include "app/asset_root.hpp"
 #include "app/game_wiring.hpp"
 #include "app/run_script.hpp"
+#include "app/teardown.hpp"
 #include "core/petitions/DataBase.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
@@ -136,7 +137,9 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
     };
     int result = 0;
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-        if ((window && !window->PumpEvents(toInput)) || engine.Application().QuitRequested()) {
+        // A signal reaches a run without a window as the quit event SDL makes of it.
+        if ((window ? !window->PumpEvents(toInput) : platform::SdlSession::TakeQuit()) ||
+            engine.Application().QuitRequested()) {
             break;
         }
         const auto due = std::chrono::steady_clock::now() + frameTime;
@@ -175,12 +178,15 @@ int RunProgram(int argc, char** argv, const ExtraInstall& extraInstall, const Sc
         std::cout << app::Usage();
         return 0;
     }
+    int result = 1;
     try {
-        return Run(parsed.options, app::FindAssetRoot(parsed.options.assetDir, argv[0]), extraInstall, watch);
+        result = Run(parsed.options, app::FindAssetRoot(parsed.options.assetDir, argv[0]), extraInstall, watch);
     } catch (const std::exception& error) {
         std::cerr << "regime: " << error.what() << "\n";
-        return 1;
     }
+    // The engine is gone; the singletons go now, in order, not in the exit handlers'.
+    app::TearDownGame();
+    return result;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.hpp"
 #include "app/SightCheck.hpp"
+#include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -72,6 +73,9 @@ int RunScript(const std::string& path, platform::Engine& engine, platform::Rende
     services.step = [&engine, &renderer] {
         engine.Step();
         renderer.Device().Present();
+        if (platform::SdlSession::TakeQuit()) {
+            engine.Application().Quit();
+        }
     };
     services.screenshot = [&renderer, &watch](const std::string& file) {
         if (watch) {

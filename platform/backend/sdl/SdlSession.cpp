@@ -41,4 +41,10 @@ SdlSession::~SdlSession() {
     SDL_Quit();
 }
 
+bool SdlSession::TakeQuit() {
+    SDL_PumpEvents();
+    SDL_Event quit;
+    return SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 }  // namespace platform

@@ -15,6 +15,12 @@ public:
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
 
+    // Pumps SDL's events and takes a quit from them: SDL turns SIGINT and SIGTERM into a
+    // quit event, as it does the closing of the last window, but only while its events are
+    // pumped. A frame loop without a window calls this every frame, so a signal ends it as
+    // it ends a window's.
+    static bool TakeQuit();
+
 private:
     unsigned _subsystems;
     static inline int s_users = 0;
