@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace Alpha::test {
@@ -255,14 +256,19 @@ public:
 };
 
 TEST_F(RootControllerTest, AnHttpRequestHandsOverTheFinishedRequest) {
-    EchoBackend backend;
+    // Static: it outlives the engine, whose routines hold the request and its thread even
+    // when the test fails before the hand-over.
+    static EchoBackend backend;
     platform::WebBackend::SetCurrent(&backend);
     engine.Scenes().CreateScene("Empty");
     SceneController& controller = *SceneController::Instance();
     std::shared_ptr<platform::WebRequest> finished;
     controller.HttpRequest("u", [&finished](auto request) { finished = std::move(request); });
     controller.HttpRequest("ignored", nullptr);
-    for (int frame = 0; frame < 2000 && !finished; ++frame) {
+    // The fetch runs on another thread, which an optimised build can outrun by any number of
+    // frames: the wait is bounded in time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!finished && std::chrono::steady_clock::now() < deadline) {
         Frames(1);
     }
     platform::WebBackend::SetCurrent(nullptr);
