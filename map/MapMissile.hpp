@@ -17,20 +17,21 @@ namespace Alpha {
 
 class CurveMesh;
 class KText;
-class MapMissile;
 class MapMissilePoint;
 
-// Eases one of a missile's values from wherever it is when the action starts.
-template <float (MapMissile::*Get)() const, void (MapMissile::*Set)(float)>
+// Eases one of a missile's values from wherever it is when the action starts. The view's
+// class is a parameter as the missile uses this inside its own definition, where it is
+// not yet complete.
+template <class View, float (View::*Get)() const, void (View::*Set)(float)>
 class ActionMissileValueTo final : public ActionInterval {
 public:
     ActionMissileValueTo(float value, float duration) : ActionInterval(duration), _endValue(value) {}
     void Start(IActionTarget& target) override {
         ActionInterval::Start(target);
-        _startValue = (dynamic_cast<MapMissile&>(target).*Get)();
+        _startValue = (dynamic_cast<View&>(target).*Get)();
     }
     void Update(float f) override {
-        (dynamic_cast<MapMissile&>(*_target).*Set)(_startValue + (_endValue - _startValue) * f);
+        (dynamic_cast<View&>(*_target).*Set)(_startValue + (_endValue - _startValue) * f);
     }
 
 private:
@@ -82,8 +83,8 @@ public:
 
     void UpdateView(bool force);
 
-    using ActionFactorTo = ActionMissileValueTo<&MapMissile::Factor, &MapMissile::SetFactor>;
-    using ActionOpacityTo = ActionMissileValueTo<&MapMissile::Opacity, &MapMissile::SetOpacity>;
+    using ActionFactorTo = ActionMissileValueTo<MapMissile, &MapMissile::Factor, &MapMissile::SetFactor>;
+    using ActionOpacityTo = ActionMissileValueTo<MapMissile, &MapMissile::Opacity, &MapMissile::SetOpacity>;
 
 protected:
     void Awake() override;

@@ -9,18 +9,20 @@ namespace Alpha {
 // One ease class per formula of ease_functions.hpp, over either library's ease base
 // (`EaseBase`: ActionEase or Tween::TweenEase, which name their TargetType and WrappedType
 // and give Wrapped()). A formula with a parameter takes it as the constructor's second
-// argument (default `Default`); when `ZeroAtStart` is not 0, a parameter of exactly 0 is
-// replaced by it at Start, for good.
-template <class EaseBase, auto Formula, float Default = 0.0f, float ZeroAtStart = 0.0f>
+// argument (default `*Default`, else 0); when `ZeroAtStart` is given, a parameter of exactly 0
+// is replaced by `*ZeroAtStart` at Start, for good. The values come by the address of a
+// constant, as float template arguments need a newer compiler than the ones we build with.
+template <class EaseBase, auto Formula, const float* Default = nullptr, const float* ZeroAtStart = nullptr>
 class EaseOf final : public EaseBase {
     static constexpr bool HasParameter = std::is_invocable_v<decltype(Formula), float, float>;
+    static constexpr float DefaultParameter = Default != nullptr ? *Default : 0.0f;
     using Inner = typename EaseBase::WrappedType;
 
 public:
     explicit EaseOf(std::unique_ptr<Inner> inner)
         requires(!HasParameter)
         : EaseBase(std::move(inner)) {}
-    explicit EaseOf(std::unique_ptr<Inner> inner, float parameter = Default)
+    explicit EaseOf(std::unique_ptr<Inner> inner, float parameter = DefaultParameter)
         requires HasParameter
         : EaseBase(std::move(inner)), _parameter(parameter) {}
 
@@ -31,9 +33,9 @@ public:
     }
 
     void Start(typename EaseBase::TargetType& target) override {
-        if constexpr (ZeroAtStart != 0.0f) {
+        if constexpr (ZeroAtStart != nullptr) {
             if (_parameter == 0.0f) {
-                _parameter = ZeroAtStart;
+                _parameter = *ZeroAtStart;
             }
         }
         EaseBase::Start(target);

@@ -18,7 +18,7 @@ class ColorTarget : public TweenTarget {
 public:
     C* Target() const {
         if (_target.Get() == nullptr) {
-            _target = Object().GetComponent<C>();
+            _target = Object().template GetComponent<C>();
         }
         return _target.Get();
     }

@@ -7,7 +7,7 @@
 namespace Tween {
 
 // The eighteen formula eases of the tween library, on the action library's formulas.
-template <auto Formula, float Default = 0.0f, float ZeroAtStart = 0.0f>
+template <auto Formula, const float* Default = nullptr, const float* ZeroAtStart = nullptr>
 using TweenEaseOf = Alpha::EaseOf<TweenEase, Formula, Default, ZeroAtStart>;
 
 namespace E = Alpha::Ease;
@@ -15,19 +15,20 @@ namespace E = Alpha::Ease;
 using EaseSinIn = TweenEaseOf<&E::SinIn>;
 using EaseSinOut = TweenEaseOf<&E::SinOut>;
 using EaseSinInOut = TweenEaseOf<&E::SinInOut>;
-using EaseRateIn = TweenEaseOf<&E::RateIn, E::DefaultRate>;
-using EaseRateOut = TweenEaseOf<&E::RateOut, E::DefaultRate>;
-using EaseRateInOut = TweenEaseOf<&E::RateInOut, E::DefaultRate>;
+using EaseRateIn = TweenEaseOf<&E::RateIn, &E::DefaultRate>;
+using EaseRateOut = TweenEaseOf<&E::RateOut, &E::DefaultRate>;
+using EaseRateInOut = TweenEaseOf<&E::RateInOut, &E::DefaultRate>;
 using EaseExponentialIn = TweenEaseOf<&E::ExponentialIn>;
 using EaseExponentialOut = TweenEaseOf<&E::ExponentialOut>;
 using EaseExponentialInOut = TweenEaseOf<&E::ExponentialInOut>;
-using EaseBackIn = TweenEaseOf<&E::BackIn, E::DefaultOvershoot>;
-using EaseBackOut = TweenEaseOf<&E::BackOut, E::DefaultOvershoot>;
-using EaseBackInOut = TweenEaseOf<&E::BackInOut, E::DefaultInOutOvershoot>;
-using EaseElasticIn = TweenEaseOf<&E::ElasticIn, E::DefaultElasticInPeriod>;
-using EaseElasticOut = TweenEaseOf<&E::ElasticOut, E::DefaultElasticPeriod>;
+using EaseBackIn = TweenEaseOf<&E::BackIn, &E::DefaultOvershoot>;
+using EaseBackOut = TweenEaseOf<&E::BackOut, &E::DefaultOvershoot>;
+using EaseBackInOut = TweenEaseOf<&E::BackInOut, &E::DefaultInOutOvershoot>;
+using EaseElasticIn = TweenEaseOf<&E::ElasticIn, &E::DefaultElasticInPeriod>;
+using EaseElasticOut = TweenEaseOf<&E::ElasticOut, &E::DefaultElasticPeriod>;
 // A period of 0 becomes 0.45000002 at Start (the action library's ease uses 0.45).
-using EaseElasticInOut = TweenEaseOf<&E::ElasticInOut, E::DefaultElasticPeriod, 0.45000002f>;
+inline constexpr float ElasticInOutZeroPeriod = 0.45000002f;
+using EaseElasticInOut = TweenEaseOf<&E::ElasticInOut, &E::DefaultElasticPeriod, &ElasticInOutZeroPeriod>;
 using EaseBounceIn = TweenEaseOf<&E::BounceIn>;
 using EaseBounceOut = TweenEaseOf<&E::BounceOut>;
 using EaseBounceInOut = TweenEaseOf<&E::BounceInOut>;

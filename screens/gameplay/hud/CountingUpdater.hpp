@@ -17,7 +17,7 @@ template <class Derived, class ChangeEvent>
 class CountingUpdater : public SceneComponent {
 protected:
     void Start() override {
-        _text = Object().GetComponent<KCounterText>();
+        _text = Object().template GetComponent<KCounterText>();
         if (_text == nullptr) {
             return;
         }
