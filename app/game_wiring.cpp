@@ -7,6 +7,7 @@
 #include "app/LoadingScene.hpp"
 #include "battle/hall/ArmyHall.hpp"
 #include "battle/views/CardViews.hpp"
+#include "battle/views/RivalPortraits.hpp"
 #include "battle/views/RewardCardFlight.hpp"
 #include "battle/views/battle_assets.hpp"
 #include "cards/dialogs/CardDialogs.hpp"
@@ -160,6 +161,7 @@ void InstallGameplay(platform::Engine& engine) {
 void InstallGame(platform::Engine& engine) {
     static ButtonClickSound clickSound;
     static Alpha::CardViews cardViews;
+    static Alpha::RivalPortraits rivalPortraits;
     static Alpha::QuestPanelNeighbour questPanel;
     static Alpha::AchievementDialogs achievementDialogs;
     static GameplayScreens gameplayScreens;
@@ -183,6 +185,8 @@ void InstallGame(platform::Engine& engine) {
     // The battle's splash and frost; card faces for the screens outside the battle.
     Alpha::RegisterBattleAssets(resources);
     Alpha::ICardViews::Install(&cardViews);
+    // The invade dialog's rival hero.
+    Alpha::IRivalPortraits::Install(&rivalPortraits);
     // The world map's scene assets: the default map, its event icons and its missiles.
     Alpha::RegisterMapAssets(resources);
     RegisterLoadingScene(resources, engine.Scenes());

@@ -5,7 +5,23 @@
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneObject.hpp"
 
+#include <optional>
+#include <utility>
+
 namespace Alpha {
+namespace {
+
+// Keeps alive the card that a view made for a screen outside the battle shows: the view
+// points at its card, so the card lives as long as the view's object.
+class ShownCard final : public platform::Component {
+public:
+    Card& Keep(Card card) { return _card.emplace(std::move(card)); }
+
+private:
+    std::optional<Card> _card;
+};
+
+}  // namespace
 
 CardView& CardViews::Create(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
                             bool forceUnlock) {
@@ -33,9 +49,13 @@ CardView& CardViews::Create(Card& card, bool battle, bool available, int sorting
     return view;
 }
 
-KGUI& CardViews::CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
+KGUI& CardViews::CreateView(CardType type, bool battle, bool available, int sortingLayer, bool restoreEffects,
                             bool forceUnlock) {
-    return Create(card, battle, available, sortingLayer, restoreEffects, forceUnlock);
+    Card card = Card::FromProfile(type);
+    CardView& view = Create(card, battle, available, sortingLayer, restoreEffects, forceUnlock);
+    // Moved, the card tells its view where it lives now.
+    view.Object().AddComponent<ShownCard>().Keep(std::move(card));
+    return view;
 }
 
 }  // namespace Alpha

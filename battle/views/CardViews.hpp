@@ -4,6 +4,7 @@
 
 namespace Alpha {
 
+class Card;
 class CardView;
 
 // Makes the views of cards: the battle's hand, party and picker use Create directly, the
@@ -17,7 +18,7 @@ public:
     static CardView& Create(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
                             bool forceUnlock);
 
-    KGUI& CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
+    KGUI& CreateView(CardType type, bool battle, bool available, int sortingLayer, bool restoreEffects,
                      bool forceUnlock) override;
 };
 

@@ -1,17 +1,16 @@
 #include "map/dialogs/InvadeRegionDialog.hpp"
 
-#include "battle/rules/ArmyHero.hpp"
-#include "battle/views/ArmyHeroView.hpp"
 #include "core/LangLibrary.hpp"
 #include "core/world/Region.hpp"
 #include "game/root/SoundManager.hpp"
+#include "map/dialogs/IRivalPortraits.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/io/Log.hpp"
 #include "screens/shell/DialogButton.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/KText.hpp"
-#include "ui/controls/child_control.hpp"
 
 namespace Alpha {
 
@@ -23,13 +22,11 @@ PopupDialog& InvadeRegionDialog::Show(Region& region, DialogHandler callback) {
     popup.Sort({});
 
     // Built from the strength now: a later change of the region does not reach the portrait.
-    const ArmyHero rival(false, region.TotalPower);
-    ArmyHeroView& portrait = AddChildControl<ArmyHeroView>(popup.Back->Object(), RivalName, {0.0f, 260.0f, -1.5f});
-    portrait.Object().SetLayer(LAYER);
-    portrait.Load(rival, &region);
-    portrait.SetLayer(LAYER);
-    portrait.SetSortingOrder(ORDER);
-    MoveLocal(*portrait.HpText, {0.0f, 0.0f, -4.0f});
+    if (IRivalPortraits* portraits = IRivalPortraits::Installed()) {
+        portraits->Add(popup.Back->Object(), RivalName, {0.0f, 260.0f, -1.5f}, region.TotalPower, region, LAYER, ORDER);
+    } else {
+        platform::Log::Error("InvadeRegionDialog: no rival portraits are installed; the rival is not shown");
+    }
 
     popup.LoadCloseButton();
     popup.CloseButton->SetNormalColor(Palette::Invade);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/cards/CardType.hpp"
+
 namespace Alpha {
 
-class Card;
 class KGUI;
 
 // How the screens outside the battle get a card's face (the like-it offer, the scenario
@@ -13,13 +14,13 @@ class ICardViews {
 public:
     virtual ~ICardViews() = default;
 
-    // A new root scene object named after the card's type carrying the card's view,
-    // loaded for `battle` (the battle's layout) and `available` (drawn as playable), its
-    // layer set to `sortingLayer`, placed at the screen centre plus (0, 50, -10) and stored
-    // as the card's view. With `restoreEffects` the card's taunt, stealth, shield and frozen
-    // state are shown again; `forceUnlock` changes nothing here. Answers the view, which
-    // lives until its object is destroyed.
-    virtual KGUI& CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
+    // A new root scene object named after `type` carrying the view of a card of that type
+    // at the player's stored level (the object keeps the card), loaded for `battle` (the
+    // battle's layout) and `available` (drawn as playable), its layer set to `sortingLayer`,
+    // placed at the screen centre plus (0, 50, -10). With `restoreEffects` the card's taunt,
+    // stealth, shield and frozen state are shown; `forceUnlock` changes nothing here.
+    // Answers the view, which lives until its object is destroyed.
+    virtual KGUI& CreateView(CardType type, bool battle, bool available, int sortingLayer, bool restoreEffects,
                              bool forceUnlock) = 0;
 
     // The installed views, or null.

@@ -100,7 +100,7 @@ void LikeItDialog::Load() {
 }
 
 void LikeItDialog::OnLike() {
-    if (_bonus) {
+    if (_liked) {
         return;
     }
     Player::RealPlayer().SetIsApplicationLiked(true);
@@ -108,7 +108,7 @@ void LikeItDialog::OnLike() {
     if (like.Locked()) {
         like.Unlock();
     }
-    _bonus.emplace(Card::FromProfile(CardType::Like));
+    _liked = true;
 
     platform::WeakHandle<LikeItDialog> self(this);
     Animations::VerticalFlipOut(*_card, 0.5f, std::nullopt, [self] {
@@ -142,7 +142,7 @@ void LikeItDialog::ShowCardFace() {
         Animations::VerticalFlipIn(*_card, 0.0f);
         return;
     }
-    KGUI& view = views->CreateView(*_bonus, false, true, LAYER, false, false);
+    KGUI& view = views->CreateView(CardType::Like, false, true, LAYER, false, false);
     view.Object().SetParent(_card->Object().Parent(), false);
     view.transform().SetLocalPosition(_card->transform().LocalPosition());
     Animations::VerticalFlipIn(view, 0.0f, {}, 1.0f);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/rules/Card.hpp"
 #include "core/DialogResult.hpp"
 #include "platform/engine/EngineObject.hpp"
 #include "platform/engine/WeakHandle.hpp"
@@ -8,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace platform {
 class SceneObject;
@@ -55,7 +53,7 @@ private:
 
     KSprite* _card = nullptr;
     KSkewedSimpleButton* _button = nullptr;
-    std::optional<Card> _bonus;
+    bool _liked = false;
     std::shared_ptr<Action> _closeTimer;
     platform::WeakHandle<platform::SceneObject> _confetti;
 };

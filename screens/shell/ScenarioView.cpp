@@ -166,8 +166,7 @@ void ScenarioView::AddRewardCard() {
         faceDown("Reward", REWARD_POSITION);
         return;
     }
-    _rewardCard.emplace(Card::FromProfile(_scenario->Reward));
-    KGUI& view = views->CreateView(*_rewardCard, false, true, art.Layer(), false, false);
+    KGUI& view = views->CreateView(_scenario->Reward, false, true, art.Layer(), false, false);
     view.Object().SetParent(&art, false);
     view.transform().SetLocalPosition(REWARD_POSITION);
     view.transform().SetLocalEulerAngles(tilt);

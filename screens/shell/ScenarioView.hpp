@@ -1,10 +1,8 @@
 #pragma once
 
-#include "battle/rules/Card.hpp"
 #include "game/root/actions/ActionObject.hpp"
 
 #include <functional>
-#include <optional>
 
 namespace Alpha {
 
@@ -75,8 +73,6 @@ private:
     KGUI* _button = nullptr;
     const Scenario* _scenario = nullptr;
     std::function<void()> _onStart;
-    // The card the reward view shows; the view reads it while it lives.
-    std::optional<Card> _rewardCard;
     KGUI* _reward = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "tests/screens/RecordedCardViews.hpp"
 
-#include "battle/rules/Card.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "ui/Atlases.hpp"
@@ -18,17 +17,17 @@ RecordedCardViews::~RecordedCardViews() {
     ICardViews::Install(_previous);
 }
 
-KGUI& RecordedCardViews::CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
+KGUI& RecordedCardViews::CreateView(CardType type, bool battle, bool available, int sortingLayer, bool restoreEffects,
                                    bool forceUnlock) {
     (void)restoreEffects;
     (void)forceUnlock;
-    const std::string name(CardTypeName(card.GetType()));
+    const std::string name(CardTypeName(type));
     platform::SceneObject& object = platform::SceneObject::Create(name);
     object.SetLayer(sortingLayer);
     object.transform().SetPosition(Help::ScreenCenter() + platform::Vector3{0.0f, 50.0f, -10.0f});
     KSprite& face = object.AddComponent<KSprite>();
     face.Load(Atlases::Cards, name);
-    _made.push_back({card.GetType(), battle, available, sortingLayer});
+    _made.push_back({type, battle, available, sortingLayer});
     return face;
 }
 

@@ -27,7 +27,7 @@ public:
     RecordedCardViews();
     ~RecordedCardViews() override;
 
-    KGUI& CreateView(Card& card, bool battle, bool available, int sortingLayer, bool restoreEffects,
+    KGUI& CreateView(CardType type, bool battle, bool available, int sortingLayer, bool restoreEffects,
                      bool forceUnlock) override;
 
     const std::vector<Made>& Views() const { return _made; }

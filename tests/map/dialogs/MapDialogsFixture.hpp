@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/views/RivalPortraits.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/world/Region.hpp"
@@ -29,13 +30,17 @@ class MapDialogsFixture : public Testing::ScreenFixture {
 protected:
     explicit MapDialogsFixture(Testing::ScreenShape shape = Testing::PhoneShape) : ScreenFixture(shape) {
         RegisterMapAssets(engine.Resources());
+        IRivalPortraits::Install(&_portraits);
         GameSession::SetCurrent(std::make_unique<GameSession>());
         Session().SetTurns(6);
         // Six turns in, the faction rows' lessons have been given.
         Player::RealPlayer().SetRedCrossesTutorialEnabled(false);
         Player::RealPlayer().SetGreenCrossesTutorialEnabled(false);
     }
-    ~MapDialogsFixture() override { GameSession::SetCurrent(nullptr); }
+    ~MapDialogsFixture() override {
+        GameSession::SetCurrent(nullptr);
+        IRivalPortraits::Install(nullptr);
+    }
 
     static GameSession& Session() { return *GameSession::Current(); }
     static Region& RegionAt(int i) { return Session().World().Regions[static_cast<std::size_t>(i)]; }
@@ -98,6 +103,9 @@ protected:
     MapController* map = nullptr;
     std::vector<DialogResult> answers;
     Region* shownAtAnswer = nullptr;
+
+private:
+    RivalPortraits _portraits;
 };
 
 }  // namespace Alpha::test

@@ -1,0 +1,2 @@
+// Only platform/ and app/ talk to SDL.
+#include <SDL.h>
