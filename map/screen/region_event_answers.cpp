@@ -5,6 +5,7 @@
 #include "core/turn/TurnRules.hpp"
 #include "core/world/Faction.hpp"
 #include "core/world/Region.hpp"
+#include "core/world/passion_answer.hpp"
 #include "core/world/reputation_pattern.hpp"
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/shell/Dialogs.hpp"
@@ -12,7 +13,6 @@
 #include "screens/turn/queue_dialog.hpp"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 namespace Alpha::RegionEventAnswers {
@@ -57,10 +57,8 @@ bool Passion(Region& region, int faction, DialogResult result) {
         return false;
     }
     Player& player = Player::RealPlayer();
-    const int sign = result == DialogResult::Positive ? 1 : -1;
-    std::array<std::int32_t, 6> pattern{};
-    pattern.fill(sign);
-    Help::ApplyReputationPattern(region, pattern, false);
+    Alpha::Answer passion = Help::GetPassionAnswer(result == DialogResult::Positive);
+    Help::ApplyReputationPattern(region, passion.Reputation, false);
     if (result == DialogResult::Positive) {
         player.SetPopularPassionsAccepted(player.PopularPassionsAccepted() + 1);
         AchievementProgress::IncreaseBy("TrueLeader", 1);
