@@ -43,7 +43,6 @@
 #include "screens/gameplay/hud/CentralButton.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/PopupDialog.hpp"
-#include "screens/shell/TutorialControl.hpp"
 #include "screens/shell/TutorialHand.hpp"
 #include "screens/turn/queue_dialog.hpp"
 #include "ui/animations/Animations.hpp"
@@ -59,14 +58,6 @@ using namespace MapActions;
 
 constexpr platform::Color Opaque = platform::Color::White();
 constexpr platform::Color Clear{1.0f, 1.0f, 1.0f, 0.0f};
-constexpr int RegionWarningStep = 6;
-constexpr int CataclysmStep = 48;
-constexpr int EpidemicStep = 49;
-constexpr int RebellionSteps[] = {53, 54};
-constexpr int MapSteps[] = {1, 2, 3, 4, 5};
-constexpr int WarStep = 21;
-constexpr platform::Vector3 AudienceHandShift{-10, -50, 0};
-constexpr platform::Vector3 WarHandShift{30, -70, 0};
 // Where the menu's map stands, behind the head-up display.
 constexpr float MapDepth = 20.0f;
 
@@ -92,9 +83,6 @@ bool TransitionRunning() {
 platform::Vector2 ToView(GameSession::Vector2 saved) { return {saved.x, saved.y}; }
 
 GameSession::Vector2 ToSaved(platform::Vector2 view) { return {view.x, view.y}; }
-
-// A step of the presenter that needs neither a preparation nor a dismissal.
-const TutorialControl::Callback Nothing;
 
 std::vector<Region>* WorldRegions() {
     GameSession* session = GameSession::Current();
@@ -306,81 +294,10 @@ void WorldMap::FadeInCompleted() {
     if (root != nullptr) {
         root->ShowVungleButtonIfAble();
     }
-    QueueTutorials();
+    QueueMapTutorials(*this);
     if (Player::RealPlayer().WarTutorialEnabled() && root != nullptr && root->CentralButton() != nullptr) {
         root->CentralButton()->SetState(KButton::States::Disabled());
     }
-}
-
-void WorldMap::QueueTutorials() {
-    GameSession* session = GameSession::Current();
-    if (_controller == nullptr || session == nullptr) {
-        return;
-    }
-    Player& player = Player::RealPlayer();
-    const MapTutorialRegions regions = FindTutorialRegions(*_controller);
-    MapController* map = _controller;
-    auto snapTo = [map](int index) {
-        return [map, index] {
-            if (MapRegion* region = map->RegionAt(index)) {
-                map->SnapToRegion(*region, 1.0f, true);
-            }
-        };
-    };
-    for (const MapTutorial due : DueMapTutorials(player, session->Money(), session->Turns(), regions)) {
-        switch (due) {
-            case MapTutorial::RegionWarning:
-                player.SetRegionWarningTutorialEnabled(false);
-                TutorialControl::Instance().AddStep(RegionWarningStep, snapTo(*regions.Warning), Nothing);
-                break;
-            case MapTutorial::Cataclysm:
-            case MapTutorial::Epidemic: {
-                const bool cataclysm = due == MapTutorial::Cataclysm;
-                if (cataclysm) {
-                    player.SetCataclysmTutorialEnabled(false);
-                } else {
-                    player.SetEpidemicTutorialEnabled(false);
-                }
-                TutorialControl::Instance().AddStep(cataclysm ? CataclysmStep : EpidemicStep,
-                                                    snapTo(cataclysm ? *regions.Cataclysm : *regions.Plague), Nothing);
-                break;
-            }
-            case MapTutorial::Rebellion:
-                player.SetRebellionTutorialEnabled(false);
-                TutorialControl::Instance().AddStep(RebellionSteps[0], snapTo(*regions.War), Nothing);
-                TutorialControl::Instance().AddStep(RebellionSteps[1], Nothing, Nothing);
-                break;
-            case MapTutorial::Map:
-                for (const int step : MapSteps) {
-                    TutorialControl::Callback after;
-                    if (step == MapSteps[std::size(MapSteps) - 1]) {
-                        after = [this] { ShowTutorialHand(PinPosition(0)); };
-                    }
-                    TutorialControl::Instance().AddStep(step, Nothing, std::move(after));
-                }
-                break;
-            case MapTutorial::AudienceHand:
-                ShowTutorialHand(PinPosition(0) + AudienceHandShift);
-                break;
-            case MapTutorial::War:
-                SetControlsEnabled(false);
-                SetMapRegionsEnabled(false, 1);
-                snapTo(1)();
-                TutorialControl::Instance().AddStep(WarStep, Nothing, [this] { ShowTutorialHand(PinPosition(1) + WarHandShift); });
-                break;
-        }
-    }
-}
-
-platform::Vector3 WorldMap::PinPosition(int regionIndex) const {
-    const MapRegion* region = _controller != nullptr ? _controller->RegionAt(regionIndex) : nullptr;
-    const MapPin* pin = region != nullptr ? region->PinObject.Get() : nullptr;
-    if (pin == nullptr) {
-        platform::Log::Error("The world map's tutorial points at region " + std::to_string(regionIndex) +
-                             ", which has no pin");
-        return Help::ScreenCenter();
-    }
-    return pin->Object().transform().Position();
 }
 
 void WorldMap::ShowTutorialHand(platform::Vector3 position) {

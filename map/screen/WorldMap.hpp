@@ -99,9 +99,7 @@ private:
     void HandOverToAudience();
     void OnWarAnswered(Region& region, int faction, DialogResult result);
     void OnPassionAnswered(Region& region, int faction, DialogResult result);
-    void QueueTutorials();
     void ShowPopup();
-    platform::Vector3 PinPosition(int regionIndex) const;
     void Unsubscribe();
 
     platform::Routine WaitForLoadingComplete();
