@@ -7,7 +7,8 @@
 namespace Alpha {
 
 // The eighteen eases of the action library.
-template <auto Formula, const float* Default = nullptr, const float* ZeroAtStart = nullptr>
+template <auto Formula, const float* Default = &NoEaseParameter,
+          const float* ZeroAtStart = &NoEaseParameter>
 using ActionEaseOf = EaseOf<ActionEase, Formula, Default, ZeroAtStart>;
 
 using ActionEaseSinIn = ActionEaseOf<&Ease::SinIn>;

@@ -7,7 +7,8 @@
 namespace Tween {
 
 // The eighteen formula eases of the tween library, on the action library's formulas.
-template <auto Formula, const float* Default = nullptr, const float* ZeroAtStart = nullptr>
+template <auto Formula, const float* Default = &Alpha::NoEaseParameter,
+          const float* ZeroAtStart = &Alpha::NoEaseParameter>
 using TweenEaseOf = Alpha::EaseOf<TweenEase, Formula, Default, ZeroAtStart>;
 
 namespace E = Alpha::Ease;
