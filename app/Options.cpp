@@ -78,6 +78,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 result.error = "--now takes a local time as \"YYYY-MM-DD HH:MM:SS\", not '" + *value + "'";
                 return result;
             }
+        } else if (arg == "--check-layout") {
+            const std::string* value = needValue("--check-layout");
+            if (!value)
+                return result;
+            result.options.checkLayout = *value;
         } else if (arg == "--size") {
             const std::string* value = needValue("--size");
             if (!value)
@@ -91,6 +96,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
             result.options.width = *width;
             result.options.height = *height;
+            result.options.sized = true;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -109,13 +115,17 @@ std::string Usage() {
            "  --assets DIR     read the game's assets from DIR (default: 'assets' beside the program)\n"
            "  --frames N       stop after N frames\n"
            "  --screenshot F   write the last frame (the first without --frames) to the PNG file F\n"
-           "  --size WxH       headless frame size in pixels (default 640x1136)\n"
+           "  --size WxH       the window's size in pixels, or the headless frame's (default\n"
+           "                   640x1136); the screens are laid out for that shape\n"
            "  --script FILE    run the scripted input in FILE (with --headless: fixed-step frames)\n"
            "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
            "                   headless: the clock starts at this local time (default " +
            std::string(GameClock::DefaultStart) +
            ")\n"
            "                   and moves with the frames; a window reads the system clock\n"
+           "  --check-layout F with --script: every screen the script draws is checked for texts\n"
+           "                   and buttons past the screen's edges or their boxes; F lists the\n"
+           "                   objects placed so on purpose\n"
            "  --scene NAME     start in the registered scene NAME instead of the game's 'Loading'\n"
            "                   (the engine's demo is 'Demo')\n";
 }

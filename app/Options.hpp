@@ -21,9 +21,14 @@ struct Options {
     std::string scene;          // load this registered scene first; empty: the game's "Loading"
     // Headless: the local time (ticks.hpp) the clock starts at; empty: GameClock::DefaultStart.
     std::optional<std::int64_t> now;
-    // Size of the off-screen frame when headless, in pixels (the design size by default).
+    // With a script: check each screen the script draws (screenshot, golden) against the
+    // layout rules, with this allow-list file (LayoutCheck.hpp); empty: no check.
+    std::string checkLayout;
+    // Size of the off-screen frame when headless, in pixels (the design size by default),
+    // or of the window when `sized` (given on the command line).
     int width = 640;
     int height = 1136;
+    bool sized = false;
 };
 
 struct ParseResult {

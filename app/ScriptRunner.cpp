@@ -6,6 +6,7 @@
 #include "cards/splash/CardsSplashController.hpp"
 #include "core/RandomGenerator.hpp"
 #include "core/random.hpp"
+#include "game/root/screen_metrics.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/gestures/Collider.hpp"
@@ -76,7 +77,24 @@ ScriptServices WithDefaults(platform::Engine& engine, ScriptServices services) {
     if (!services.seedDeal) {
         services.seedDeal = &Alpha::CardsSplashController::SeedNextDeal;
     }
+    if (!services.resizeWindow) {
+        services.resizeWindow = [](int, int) { return std::string("this run has no window"); };
+    }
+    if (!services.checkLayout) {
+        services.checkLayout = [] { return std::string(); };
+    }
+    if (!services.screenArea) {
+        services.screenArea = [] { return std::optional<std::vector<int>>(); };
+    }
     return services;
+}
+
+std::string Numbers(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) {
+        text += (text.empty() ? "" : " ") + std::to_string(number);
+    }
+    return text;
 }
 
 }  // namespace
@@ -154,12 +172,12 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             if (std::string error = _services.screenshot(command.path); !error.empty()) {
                 return "screenshot " + command.path + ": " + error;
             }
-            return "";
+            return CheckLayout("screenshot " + command.path);
         case Kind::Golden:
             if (std::string error = _services.textlessScreenshot(command.path); !error.empty()) {
                 return "golden " + command.path + ": " + error;
             }
-            return "";
+            return CheckLayout("golden " + command.path);
         case Kind::ExpectText:
             return ExpectText(command);
         case Kind::ExpectActive:
@@ -188,6 +206,16 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return ExpectCleanLog();
         case Kind::PrintTree:
             return PrintTree(command.path, command.frames);
+        case Kind::WindowSize:
+            if (std::string error = _services.resizeWindow(command.numbers[0], command.numbers[1]); !error.empty()) {
+                return "window-size " + Numbers(command.numbers) + ": " + error;
+            }
+            Frames(1);
+            return "";
+        case Kind::ExpectScreen:
+            return ExpectScreen(command);
+        case Kind::ExpectScreenArea:
+            return ExpectScreenArea(command);
         case Kind::Seed:
             _services.seed(command.seed);
             return "";
@@ -503,6 +531,42 @@ std::string ScriptRunner::MoveClock(const ScriptCommand& command) {
                GameClock::FormatLocal(*command.clockTo);
     }
     _services.clock->Advance(command.clockTo ? *command.clockTo - now : command.clockBy);
+    return "";
+}
+
+std::string ScriptRunner::CheckLayout(const std::string& where) const {
+    const std::string faults = _services.checkLayout();
+    return faults.empty() ? "" : where + ": the layout is faulty:\n" + faults;
+}
+
+std::string ScriptRunner::ExpectScreen(const ScriptCommand& command) const {
+    const int width = command.numbers[0];
+    const int height = command.numbers[1];
+    const platform::Screen& screen = _engine.Screen();
+    const platform::Vector3 visible = Alpha::Help::TargetScreenSize();
+    std::ostringstream found;
+    found << "a screen of " << screen.Width() << " x " << screen.Height() << " pixels showing " << visible.x << " x "
+          << visible.y << " units";
+    // The metrics keep the screen's shape to within a unit of rounding.
+    const float shapeError = std::abs(visible.x * static_cast<float>(height) - visible.y * static_cast<float>(width));
+    if (screen.Width() != width || screen.Height() != height || shapeError > std::max(visible.x, visible.y)) {
+        return "expect-screen " + Numbers(command.numbers) + ": expected a screen of " + std::to_string(width) + " x " +
+               std::to_string(height) + " pixels laid out at its shape, found " + found.str();
+    }
+    return "";
+}
+
+std::string ScriptRunner::ExpectScreenArea(const ScriptCommand& command) const {
+    const std::optional<std::vector<int>> area = _services.screenArea();
+    if (!area) {
+        return "expect-screen-area " + Numbers(command.numbers) + ": this run has no window";
+    }
+    // A pixel either way is SDL's rounding of the scale.
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (std::abs((*area)[i] - command.numbers[i]) > 1) {
+            return "expect-screen-area " + Numbers(command.numbers) + ": found the screen drawn at " + Numbers(*area);
+        }
+    }
     return "";
 }
 

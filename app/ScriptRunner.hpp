@@ -43,6 +43,15 @@ struct ScriptServices {
     std::function<Sight(platform::SceneObject& object)> sight;
     // The program's clock that `clock` moves; null: `clock` fails.
     GameClock* clock = nullptr;
+    // Asks the window for that size in window points and waits until it has it; answers
+    // what went wrong, "" on success. Default: there is no window.
+    std::function<std::string(int width, int height)> resizeWindow;
+    // Where the window shows the screen, in its pixels: x, y, width, height from the upper
+    // left. Default: there is no window (none).
+    std::function<std::optional<std::vector<int>>()> screenArea;
+    // The layout faults of the screen now drawn, one a line; "" when it is sound. Run at
+    // every screenshot and golden. Default: no check.
+    std::function<std::string()> checkLayout;
 };
 
 // Runs scripted input for whole-game tests (the language is in script_parser.hpp). Taps,
@@ -82,6 +91,9 @@ private:
     std::string ExpectCleanLog() const;
     std::string MoveClock(const ScriptCommand& command);
     std::string PrintTree(const std::string& path, int depth);
+    std::string ExpectScreen(const ScriptCommand& command) const;
+    std::string CheckLayout(const std::string& where) const;
+    std::string ExpectScreenArea(const ScriptCommand& command) const;
     std::string WorldToScreen(platform::Vector2 world, platform::Vector2& screen) const;
     platform::MouseInput* Mouse() const;
     // Game seconds of one frame: the fixed step, else a 60th.

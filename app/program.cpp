@@ -60,7 +60,9 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
     if (!options.headless) {
         try {
             sdl.emplace(platform::SdlSession::Video::On);
-            window = std::make_unique<platform::SdlWindow>("Regime", DesignWidth, DesignHeight);
+            window = std::make_unique<platform::SdlWindow>(
+                "Regime", platform::SdlWindow::Size{DesignWidth, DesignHeight},
+                options.sized ? std::optional(platform::SdlWindow::Size{options.width, options.height}) : std::nullopt);
         } catch (const platform::IOError& error) {
             platform::Log::Warning(std::string("No display (") + error.what() + "); running headless");
             window.reset();
@@ -117,7 +119,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         return 1;
     }
     if (!options.script.empty())
-        return app::RunScript(options.script, engine, renderer, clock, watch);
+        return app::RunScript(options.script, engine, renderer, clock, window.get(), options.checkLayout, watch);
 
     // A screenshot is taken of the last frame, the first one when no count is given.
     // -1 runs until the window closes.

@@ -220,6 +220,21 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
                                    : "'clock' takes +SECONDS (at most a year) or a quoted local time "
                                      "\"YYYY-MM-DD HH:MM:SS\"";
         }
+        case Kind::WindowSize:
+        case Kind::ExpectScreen:
+        case Kind::ExpectScreenArea: {
+            const std::size_t wanted = command.kind == Kind::ExpectScreenArea ? 4 : 2;
+            for (const std::string& arg : args) {
+                if (const std::optional<int> number = Number<int>(arg); number && *number >= 0) {
+                    command.numbers.push_back(*number);
+                }
+            }
+            if (count != wanted || command.numbers.size() != wanted) {
+                return "'" + name + "' takes " + (wanted == 4 ? "X, Y, W and H" : "W and H") +
+                       " in whole pixels";
+            }
+            return "";
+        }
         case Kind::Back:
         case Kind::ExpectCleanLog:
         case Kind::Pause:
@@ -259,6 +274,9 @@ ParsedScript ParseScript(std::string_view text) {
         {"expect-sound", ScriptCommandKind::ExpectSound},
         {"expect-clean-log", ScriptCommandKind::ExpectCleanLog},
         {"print-tree", ScriptCommandKind::PrintTree},
+        {"window-size", ScriptCommandKind::WindowSize},
+        {"expect-screen", ScriptCommandKind::ExpectScreen},
+        {"expect-screen-area", ScriptCommandKind::ExpectScreenArea},
         {"seed", ScriptCommandKind::Seed},
         {"seed-deal", ScriptCommandKind::SeedDeal},
         {"clock", ScriptCommandKind::Clock},

@@ -39,6 +39,12 @@
 //   print-tree PATH [DEPTH]  print the names below the object, DEPTH levels deep (3 when
 //                            left out), inactive ones marked and shared names indexed
 //                            (for writing scripts); every root object for "*"
+//   window-size W H          ask the window to take that size in window points and wait
+//                            until it has (windowed runs only)
+//   expect-screen W H        the game lays out a screen of W x H pixels: the screen's size,
+//                            and the shape of the visible rectangle its metrics give
+//   expect-screen-area X Y W H  the window shows that screen in this rectangle of its
+//                            pixels, from its upper left (windowed runs only)
 //   seed N                   reseed the game's shared random generator
 //   seed-deal N              the next card deal (a pack, a bought card) reseeds the shared
 //                            generator with N as it starts, so its cards stay the same
@@ -92,6 +98,9 @@ enum class ScriptCommandKind {
     ExpectSound,
     ExpectCleanLog,
     PrintTree,
+    WindowSize,
+    ExpectScreen,
+    ExpectScreenArea,
     Seed,
     SeedDeal,
     Clock,
@@ -119,6 +128,9 @@ struct ScriptCommand {
     // clock: the local time (ticks.hpp) to move to, else the ticks to move on by.
     std::optional<std::int64_t> clockTo;
     std::int64_t clockBy = 0;
+    // window-size and expect-screen: width and height; expect-screen-area: x, y, width,
+    // height.
+    std::vector<int> numbers;
 };
 
 struct ScriptError {

@@ -42,7 +42,9 @@ KSpriteButton* Create(bool transparent) {
         button.SetColor(Palette::WhiteTransparent);
     }
     const platform::Vector2 size = button.Size();
-    const float x = Help::TargetScreenSize().x - size.x / 2 - 10;
+    // 10 units in from the visible right edge: the visible width alone is that edge only
+    // where the visible area starts at 0, and put the button past it on a wider screen.
+    const float x = Help::TargetScreenMax().x - size.x / 2 - 10;
     const float y = panel->Object().transform().Position().y - size.y / 2 + 10;
     button.Object().transform().SetPosition({x, y, -10});
     button.OnPressed.Add([scenario](KButton&) {

@@ -23,9 +23,12 @@ TEST(OptionsTest, ParsesTheScreenshotAndTheFrameSize) {
     EXPECT_EQ(result.options.screenshot, "out.png");
     EXPECT_EQ(result.options.width, 180);
     EXPECT_EQ(result.options.height, 320);
+    EXPECT_TRUE(result.options.sized) << "a window opens at the size given";
     const auto defaults = ParseOptions({});
     EXPECT_EQ(defaults.options.width, 640);
     EXPECT_EQ(defaults.options.height, 1136);
+    EXPECT_FALSE(defaults.options.sized);
+    EXPECT_EQ(ParseOptions({"--check-layout", "allow.txt"}).options.checkLayout, "allow.txt");
     EXPECT_TRUE(defaults.options.screenshot.empty());
 }
 

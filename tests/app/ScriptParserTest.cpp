@@ -78,6 +78,10 @@ TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
         {"expect-hand-over", "'expect-hand-over' takes one object path"},
         {"print-tree A deep", "'print-tree' takes an object path (or *) and a depth of 0 or more"},
         {"print-tree A -1", "'print-tree' takes an object path (or *) and a depth of 0 or more"},
+        {"window-size 640", "'window-size' takes W and H in whole pixels"},
+        {"expect-screen 640 wide", "'expect-screen' takes W and H in whole pixels"},
+        {"expect-screen-area 0 0 640", "'expect-screen-area' takes X, Y, W and H in whole pixels"},
+        {"expect-screen-area 0 -1 640 1136", "'expect-screen-area' takes X, Y, W and H in whole pixels"},
     };
     std::string text = "frames 1\n";
     for (const Case& c : cases) {

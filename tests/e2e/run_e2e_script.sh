@@ -4,7 +4,8 @@
 # lines wrote are then compared with the goldens of GOLDEN_DIR:
 #   run_e2e_script.sh PROGRAM PREPARER COMPARER GOLDEN_DIR WORK_DIR SCRIPT [RECIPE]
 # A line "# reopen" ends one run of the program and starts the next on the same data folder,
-# as a player opens the game again after the phone killed it.
+# as a player opens the game again after the phone killed it. E2E_PROGRAM_ARGS adds options
+# to every run of the program; E2E_COMPARE=0 skips the comparison with the goldens.
 set -euo pipefail
 program=$(realpath "$1")
 preparer=$(realpath "$2")
@@ -26,7 +27,8 @@ for (( run = 1; run <= runs; run++ )); do
     part="$work/run$run.txt"
     awk -v run="$run" 'BEGIN { n = 1 } { if ($0 == "# reopen") n++; print (n == run ? $0 : "") }' \
         "$script" > "$part"
-    "$program" --headless --data-dir "$work/data" --script "$part"
+    # shellcheck disable=SC2086
+    "$program" --headless --data-dir "$work/data" ${E2E_PROGRAM_ARGS:-} --script "$part"
 done
 # A line "# expect-link: URL" asks that the runs opened that link: headless, the game writes
 # every link it opens as a line of the data folder's Links.txt.
@@ -37,6 +39,6 @@ while IFS= read -r link; do
     fi
 done < <(sed -n 's/^# expect-link: //p' "$script")
 mapfile -t pictures < <(awk '$1 == "golden" { print $2 }' "$script")
-if (( ${#pictures[@]} > 0 )); then
+if (( ${#pictures[@]} > 0 )) && [[ ${E2E_COMPARE:-1} != 0 ]]; then
     "$comparer" "$goldens" "${pictures[@]}"
 fi

@@ -35,17 +35,29 @@ SdlRenderDevice::~SdlRenderDevice() {
     }
 }
 
+namespace {
+
+// The screen's size: the logical size a window keeps through resizes, else the output's.
+void ScreenSize(SDL_Renderer* renderer, int& w, int& h) {
+    SDL_RenderGetLogicalSize(renderer, &w, &h);
+    if (w <= 0 || h <= 0) {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    }
+}
+
+}  // namespace
+
 int SdlRenderDevice::Width() const {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    ScreenSize(_renderer, w, h);
     return w;
 }
 
 int SdlRenderDevice::Height() const {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    ScreenSize(_renderer, w, h);
     return h;
 }
 

@@ -6,17 +6,22 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
-SdlWindow::SdlWindow(const std::string& title, int designWidth, int designHeight) {
-    int height = designHeight;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
-        // Leave room for the title bar.
-        height = std::max(320, usable.h * 9 / 10);
+SdlWindow::SdlWindow(const std::string& title, Size design, std::optional<Size> size) {
+    if (!size) {
+        int height = design.height;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+            // Leave room for the title bar.
+            height = std::max(320, usable.h * 9 / 10);
+        }
+        size = Size{height * design.width / design.height, height};
     }
-    const int width = height * designWidth / designHeight;
+    const int width = size->width;
+    const int height = size->height;
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
@@ -34,7 +39,36 @@ SdlWindow::SdlWindow(const std::string& title, int designWidth, int designHeight
         SDL_DestroyWindow(_window);
         throw IOError(std::string("SDL: cannot make a renderer: ") + SDL_GetError());
     }
+    // The screen keeps the pixels it opened with; SDL scales it into a resized window and
+    // maps the pointer back.
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &pixelsWide, &pixelsHigh) == 0 && pixelsWide > 0 && pixelsHigh > 0) {
+        SDL_RenderSetLogicalSize(_renderer, pixelsWide, pixelsHigh);
+    }
     _device = std::make_unique<SdlRenderDevice>(_renderer);
+}
+
+SdlWindow::Size SdlWindow::WindowSize() const {
+    Size size;
+    SDL_GetWindowSize(_window, &size.width, &size.height);
+    return size;
+}
+
+void SdlWindow::Resize(Size size) {
+    SDL_SetWindowSize(_window, size.width, size.height);
+}
+
+SdlWindow::Area SdlWindow::ScreenArea() const {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(_renderer, &viewport);
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    return {static_cast<int>(std::lround(static_cast<float>(viewport.x) * scaleX)),
+            static_cast<int>(std::lround(static_cast<float>(viewport.y) * scaleY)),
+            static_cast<int>(std::lround(static_cast<float>(viewport.w) * scaleX)),
+            static_cast<int>(std::lround(static_cast<float>(viewport.h) * scaleY))};
 }
 
 SdlWindow::~SdlWindow() {

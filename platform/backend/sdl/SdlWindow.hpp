@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -12,19 +13,40 @@ union SDL_Event;
 
 namespace platform {
 
-// The desktop window: portrait at the design aspect, as tall as fits the desktop,
-// resizable (the game's cameras show more of the world instead of letter-boxing), drawn by
-// an accelerated renderer with vsync when the system has one, else by the software one.
+// The desktop window: at the size asked for, else portrait at the design aspect as tall as
+// fits the desktop; drawn by an accelerated renderer with vsync when the system has one,
+// else by the software one. The screen the game lays out keeps the shape and the pixel
+// size the window opened with: a window resized later shows that screen scaled to fit,
+// with bars on the sides left over (pointer positions are mapped back onto it).
 class SdlWindow {
 public:
-    // Raises IOError when no window can be opened.
-    SdlWindow(const std::string& title, int designWidth, int designHeight);
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    // `size` empty: the design aspect, as tall as fits. Raises IOError when no window can be
+    // opened.
+    SdlWindow(const std::string& title, Size design, std::optional<Size> size);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SdlRenderDevice& Device() { return *_device; }
     bool HasVsync() const { return _vsync; }
+
+    // The window's size in window points, and a request to change it (the system may
+    // refuse or change it later).
+    Size WindowSize() const;
+    void Resize(Size size);
+    // Where the screen is drawn inside the window, in window pixels: scaled to fit, centred.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Area ScreenArea() const;
 
     // Hands every waiting event, in order, to `handler` (input goes on to the engine's
     // input sources that way); false once the window was asked to close.

@@ -11,10 +11,27 @@ namespace platform {
 
 namespace {
 
-// Screen pixels per window point on each axis; one to one without a window.
+// The logical screen of the window's renderer (the shape the window opened with), if it has
+// one: SDL then maps the pointer's button and motion events onto it itself.
+SDL_Renderer* LogicalRenderer(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
+    int width = 0;
+    int height = 0;
+    if (renderer != nullptr) {
+        SDL_RenderGetLogicalSize(renderer, &width, &height);
+    }
+    return width > 0 && height > 0 ? renderer : nullptr;
+}
+
+// Screen pixels per window point on each axis; one to one without a window, and for the
+// points SDL already put on a window's logical screen.
 Vector2 WindowScale(Uint32 windowId, const Screen& screen) {
     int width = 0;
     int height = 0;
+    if (LogicalRenderer(windowId) != nullptr) {
+        return {1.0f, 1.0f};
+    }
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         SDL_GetWindowSize(window, &width, &height);
     }
@@ -66,13 +83,23 @@ bool HandleMouse(const SDL_Event& event) {
                 return false;
             }
 #if SDL_VERSION_ATLEAST(2, 26, 0)
-            const int x = event.wheel.mouseX;
-            const int y = event.wheel.mouseY;
+            int x = event.wheel.mouseX;
+            int y = event.wheel.mouseY;
 #else
             int x = 0;
             int y = 0;
             SDL_GetMouseState(&x, &y);
 #endif
+            // On a logical screen the pointer is read as a window point (whatever SDL made of
+            // the event's own) and put on that screen.
+            if (SDL_Renderer* logical = LogicalRenderer(event.wheel.windowID)) {
+                SDL_GetMouseState(&x, &y);
+                float lx = 0.0f;
+                float ly = 0.0f;
+                SDL_RenderWindowToLogical(logical, x, y, &lx, &ly);
+                x = static_cast<int>(lx);
+                y = static_cast<int>(ly);
+            }
             const int notches =
                 event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
             if (mouse != nullptr) {

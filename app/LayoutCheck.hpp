@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Engine;
+}  // namespace platform
+
+namespace app {
+
+// The whole-game tests' check of a screen at rest, as a player sees it: every text that
+// is drawn lies on the screen and within its wrap width, and every button lies on the
+// screen; what lies wholly off the screen is put away, not cut, and passes. Objects are named by their paths ("SceneRoot/HUD/Menu"); an allow-list names the
+// ones placed past an edge on purpose.
+class LayoutCheck {
+public:
+    // The allow-list's text: one entry a line, "PATTERN  REASON", where PATTERN is an object
+    // path in which '*' stands for any run of characters (slashes included) and REASON
+    // names the rule that places the object so ("Part N.NNN: ..."). Blank lines and lines
+    // starting with '#' are comments. Every malformed entry adds "line N: what is wrong" to
+    // `errors`.
+    static LayoutCheck Parse(std::string_view text, std::vector<std::string>& errors);
+
+    // Every fault of the screens now drawn, one line each; none when the layout is sound.
+    std::vector<std::string> Faults(platform::Engine& engine) const;
+
+    bool Allowed(const std::string& path) const;
+
+private:
+    std::vector<std::string> _patterns;
+};
+
+}  // namespace app
