@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -27,11 +28,14 @@ struct Settings {
     int openSaveSets = 0;
     // A saved file of each folder whose flush waits for the outermost save set.
     std::vector<std::string> unflushed;
+    // The main files whose failed save has been logged as an error since the configuration:
+    // a file that cannot be written fails every save, and one error says so.
+    std::set<std::string> reportedFailures;
 };
 
 Settings& Configuration() {
     static platform::RealFileSystem disk;
-    static Settings settings{&disk, ".", std::make_unique<UStorage>(disk), 0, {}};
+    static Settings settings{&disk, ".", std::make_unique<UStorage>(disk), 0, {}, {}};
     return settings;
 }
 
@@ -54,6 +58,51 @@ void FlushOrDefer(IStorage& storage, const std::string& savedFile) {
 std::string_view PostfixText(StorageOld::Postfix postfix) {
     static constexpr std::array<std::string_view, 4> kTexts = {"", "_old", "_tmp", "_damaged"};
     return kTexts[static_cast<std::size_t>(postfix)];
+}
+
+// Renames an entry that is not a file (a directory, ...) out of the way of a save to a free
+// "{path}.blocked", "{path}.blocked2", ... name: left there, it would fail every later save
+// of the file. False when there is no such entry or it could not be moved.
+bool MoveBlockerAside(const std::string& path) {
+    platform::FileSystem& fileSystem = *Configuration().fileSystem;
+    if (fileSystem.Exists(path) || !fileSystem.DirectoryExists(path)) {
+        return false;
+    }
+    constexpr int kNames = 10;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string aside = path + ".blocked" + (n > 1 ? std::to_string(n) : "");
+        if (fileSystem.Exists(aside) || fileSystem.DirectoryExists(aside)) {
+            continue;
+        }
+        fileSystem.Rename(path, aside);
+        platform::Log::Warning("'" + path + "' was in the way of saving and is kept as '" + aside + "'");
+        return true;
+    }
+    return false;
+}
+
+// A rename of the save whose target is blocked moves the blocker aside and is tried again;
+// any other failure reaches the caller.
+void MoveIntoPlace(IStorage& storage, const std::string& source, const std::string& target) {
+    try {
+        storage.MoveFile(source, target);
+        return;
+    } catch (const std::exception&) {
+        if (!MoveBlockerAside(target)) {
+            throw;
+        }
+    }
+    storage.MoveFile(source, target);
+}
+
+void LogFailedSave(const std::string& mainName, const std::exception& error) {
+    if (Configuration().reportedFailures.insert(mainName).second) {
+        platform::Log::Error("File '" + mainName +
+                             "' is not saved. Take a look to the next message for more information");
+        platform::Log::Exception(error);
+        return;
+    }
+    platform::Log::Warning("File '" + mainName + "' is still not saved: " + error.what());
 }
 
 enum class Attempt { Loaded, NoFile, Failed };
@@ -135,6 +184,7 @@ void StorageOld::Configure(platform::FileSystem& fileSystem, std::string interna
     settings.fileSystem = &fileSystem;
     settings.directory = std::move(internalStoragePath);
     settings.storage = std::make_unique<UStorage>(fileSystem);
+    settings.reportedFailures.clear();
 }
 
 const std::string& StorageOld::InternalStoragePath() {
@@ -170,15 +220,13 @@ bool StorageOld::Save(ISerializable& instance, const std::string& name) {
             if (storage.FileExist(oldName)) {
                 storage.DeleteFile(oldName);
             }
-            storage.MoveFile(mainName, oldName);
+            MoveIntoPlace(storage, mainName, oldName);
         }
-        storage.MoveFile(tempName, mainName);
+        MoveIntoPlace(storage, tempName, mainName);
         FlushOrDefer(storage, mainName);
         return true;
     } catch (const std::exception& error) {
-        platform::Log::Error("File '" + mainName +
-                             "' is not saved. Take a look to the next message for more information");
-        platform::Log::Exception(error);
+        LogFailedSave(mainName, error);
         return false;
     }
 }
@@ -228,7 +276,7 @@ bool StorageOld::SetAside(const std::string& name, Postfix postfix) {
         if (storage.FileExist(asideName)) {
             storage.DeleteFile(asideName);
         }
-        storage.MoveFile(fileName, asideName);
+        MoveIntoPlace(storage, fileName, asideName);
         storage.FlushFolder(asideName);
     } catch (const std::exception& error) {
         platform::Log::Error("File '" + fileName + "' could not be set aside as '" + asideName + "'");

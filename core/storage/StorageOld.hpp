@@ -35,8 +35,11 @@ public:
     static const std::string& InternalStoragePath();
     static IStorage& Storage();
 
-    // Returns false, logging why, when the object could not be written or a file operation
-    // failed; the previous main file or old copy then still holds the last good content.
+    // Returns false when the object could not be written or a file operation failed; the
+    // previous main file or old copy then still holds the last good content. The first
+    // failed save of a file since the configuration is logged as an error with its cause,
+    // later ones as warnings. A directory lying at the main file's or the old copy's name
+    // is renamed out of the way ("{file}.blocked", logged) rather than failing every save.
     // The temporary file is flushed before it is renamed into place, so a crash never
     // leaves a torn main file; the folder is flushed once, after the last rename, to make
     // the save durable (the renames before it need no flush of their own: until the last

@@ -5,10 +5,15 @@
 #include "platform/io/BinaryWriter.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
+#include "platform/io/RealFileSystem.hpp"
 #include "platform/io/errors.hpp"
+#include "platform/io/paths.hpp"
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <optional>
 
 namespace Alpha {
@@ -368,6 +373,59 @@ TEST_F(StorageOldTest, SetAsideMovesTheDamagedFileOutOfTheWayOfSaves) {
     // A later one replaces an earlier one.
     EXPECT_TRUE(StorageOld::SetAside("game", Postfix::None));
     EXPECT_EQ(Content(Postfix::Damaged), "four");
+}
+
+TEST_F(StorageOldTest, AFileThatCannotBeSavedIsOneErrorPerRunThenWarnings) {
+    SaveText("one");
+    platform::LogCapture log;
+    for (int save = 0; save < 3; ++save) {
+        fs.FailOn(FileOp::WriteAll);
+        Record next("next");
+        EXPECT_FALSE(StorageOld::Save(next, "game"));
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "data/game.dat"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Exception), 1u) << "the cause comes with the error";
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 2u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "still not saved"));
+}
+
+// Directories at the names a save renames to, on a real folder: each is moved aside once and
+// saving goes on, the old copy keeping the previous content.
+TEST(StorageOldBlockedTest, ADirectoryAtTheOldCopyOrMainNameNoLongerStopsSaves) {
+    for (const std::string blocked : {"game_old.dat", "game.dat"}) {
+        SCOPED_TRACE(blocked);
+        std::string pattern = (std::filesystem::temp_directory_path() / "regime-storage-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        const std::string dir = pattern;
+        platform::RealFileSystem disk;
+        StorageOld::Configure(disk, dir);
+        platform::LogCapture log;
+
+        Record first("first");
+        if (blocked != "game.dat") {
+            ASSERT_TRUE(StorageOld::Save(first, "game"));
+        }
+        std::filesystem::create_directories(platform::JoinPath(dir, blocked) + "/inside");
+        for (const std::string text : {"second", "third"}) {
+            Record next(text);
+            EXPECT_TRUE(StorageOld::Save(next, "game")) << text;
+        }
+        Record loaded;
+        EXPECT_TRUE(StorageOld::Load(loaded, "game"));
+        EXPECT_EQ(loaded.first, "third");
+        Record old;
+        EXPECT_TRUE(StorageOld::Load(old, "game", true));
+        EXPECT_EQ(old.first, "second");
+        EXPECT_TRUE(std::filesystem::is_directory(platform::JoinPath(dir, blocked) + ".blocked/inside"))
+            << "the blocker is kept, under another name";
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "was in the way of saving"));
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+
+        platform::MemoryFileSystem unused;
+        StorageOld::Configure(unused, "data");
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST_F(StorageOldTest, FixLoadingIssueMovesFilesUnlessTheTargetIsNoOlder) {
