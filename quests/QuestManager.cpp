@@ -99,7 +99,12 @@ void QuestManager::SetPanel(std::function<IQuestPanelNotices&()> panel) {
 }
 
 void QuestManager::LoadProgress() {
-    if (StorageOld::Load(*this, std::string(FILE_NAME))) {
+    bool mainFailed = false;
+    const bool loaded =
+        StorageOld::Load(*this, std::string(FILE_NAME), [&mainFailed](const std::exception&) { mainFailed = true; });
+    // Left where it is, the damaged main file would become the only old copy at the next save.
+    _damagedMainFile = mainFailed;
+    if (loaded) {
         return;
     }
     ClearQuests();
@@ -109,7 +114,14 @@ void QuestManager::LoadProgress() {
 }
 
 void QuestManager::SaveProgress() {
-    StorageOld::Save(*this, std::string(FILE_NAME));
+    const std::string name(FILE_NAME);
+    if (_damagedMainFile) {
+        if (!StorageOld::SetAside(name, StorageOld::Postfix::None)) {
+            return;
+        }
+        _damagedMainFile = false;
+    }
+    StorageOld::Save(*this, name);
 }
 
 void QuestManager::ClearQuests() {
@@ -253,6 +265,20 @@ void QuestManager::Deserialize(platform::BinaryReader& reader) {
     const auto held = std::count_if(quests.begin(), quests.end(), [](const auto& quest) { return quest != nullptr; });
     if (held != 0 && held != static_cast<std::ptrdiff_t>(quests.size())) {
         throw platform::FormatError("The quests file holds " + std::to_string(held) + " of the day's three quests");
+    }
+    // The game writes none of these; taken as read, they would drop the day's quests
+    // silently and the next save would push the sound old copy out.
+    if (reader.Remaining() != 0) {
+        throw platform::FormatError("The quests file has " + std::to_string(reader.Remaining()) +
+                                    " bytes after its three slots");
+    }
+    if (lastCheckedHour < 0 || lastCheckedHour > 23) {
+        throw platform::FormatError("The quests file's last checked hour " + std::to_string(lastCheckedHour) +
+                                    " is not an hour of the day");
+    }
+    // Ticks 0 is the date a first start leaves before its first day.
+    if (date.Ticks() != 0 && date.Date() != date) {
+        throw platform::FormatError("The quests file's date is not a midnight");
     }
     Date = date;
     _lastCheckedHour = lastCheckedHour;

@@ -60,9 +60,12 @@ public:
     int LastCheckedHour() const { return _lastCheckedHour; }
 
     // Reads the file (main file, then old copy). A file that cannot be read whole, with every
-    // quest Id known, leaves no quests and Date yesterday, so the next frame from 04:00 draws.
+    // quest Id known, no bytes after the slots, an hour of 0-23 and a midnight (or ticks 0)
+    // as its date, leaves no quests and Date yesterday, so the next frame from 04:00 draws.
     void LoadProgress();
-    // Writes the file; a failure is logged by the layer and leaves the last good file.
+    // Writes the file, first setting aside a main file that failed to load ("quests_damaged.dat"),
+    // so the old copy is not replaced by it; a failure is logged by the layer and leaves the
+    // last good file.
     void SaveProgress() override;
     void ClearQuests();
     // Takes the starting value again for the quests that count growth since opening.
@@ -94,6 +97,8 @@ private:
 
     const platform::Clock& _clock;
     int _lastCheckedHour = 0;
+    // The main file failed to load; it is set aside before the next save.
+    bool _damagedMainFile = false;
 };
 
 }  // namespace Alpha

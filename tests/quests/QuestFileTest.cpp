@@ -1,5 +1,6 @@
 // The quests file through the safe-save layer, against fixtures written out byte by byte.
 
+#include "platform/io/Log.hpp"
 #include "quests/QuestManager.hpp"
 #include "tests/quests/QuestTestBase.hpp"
 
@@ -12,6 +13,8 @@ namespace Alpha::Testing {
 namespace {
 
 using Postfix = StorageOld::Postfix;
+using platform::FileOp;
+using platform::LogLevel;
 
 std::vector<std::uint8_t> FromHex(const std::string& hex) {
     std::vector<std::uint8_t> bytes;
@@ -174,6 +177,168 @@ TEST_F(QuestFileTest, WithoutAFileTheManagerStartsEmptyAndDrawsFromFourOClock) {
     const auto bytes = ReadFile();
     ASSERT_EQ(bytes.size(), 66u);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 12), FromHex("0000b6a25c81de08" "0c000000"));
+}
+
+// A day of quests as the game holds it, for telling which file a load took.
+struct Day {
+    std::int64_t date = 0;
+    int hour = 0;
+    std::vector<int> ids;
+    bool operator==(const Day&) const = default;
+};
+
+Day DayOf(const QuestManager& manager) {
+    Day day{manager.Date.Ticks(), manager.LastCheckedHour(), {}};
+    for (const auto& quest : manager.Quests) {
+        if (quest) {
+            day.ids.push_back(quest->Data.Id);
+        }
+    }
+    return day;
+}
+
+class QuestFileDamageTest : public QuestFileTest {
+protected:
+    std::string Name(Postfix postfix) const { return StorageOld::GetFileName("quests", postfix); }
+    Day Reload() {
+        QuestManager::ResetInstance();
+        return DayOf(Load());
+    }
+};
+
+TEST_F(QuestFileDamageTest, DamageTheGameNeverWritesFallsBackToTheOldCopyAndIsSetAside) {
+    std::string lateHour = kThreeQuests;
+    lateHour.replace(16, 8, "0cb70000");  // 46860
+    std::string notMidnight = kThreeQuests;
+    notMidnight.replace(0, 2, "01");  // 100 ns after midnight
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"bytes after the slots", kThreeQuests + "00"},
+        {"a body followed by another", kNoQuests + kThreeQuests},
+        {"hour 46860", lateHour},
+        {"hour -1", kNoQuests.substr(0, 16) + "ffffffff" + "000000"},
+        {"hour 24", kNoQuests.substr(0, 16) + "18000000" + "000000"},
+        {"a date that is no midnight", notMidnight},
+        {"cut to 33 bytes", kThreeQuests.substr(0, 66)},
+    };
+    const Day good{Midnight(14).Ticks(), 12, {24, 2, 7}};
+    for (const auto& [name, hex] : cases) {
+        SCOPED_TRACE(name);
+        const auto damaged = FromHex(hex);
+        WriteFile(damaged);
+        WriteFile(FromHex(kThreeQuests), Postfix::Old);
+        platform::LogCapture log;
+        EXPECT_EQ(Reload(), good);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is corrupted"));
+
+        Load().SaveProgress();
+        EXPECT_EQ(fs.ReadAll(Name(Postfix::Damaged)), damaged) << "kept aside, out of the way";
+        EXPECT_EQ(fs.ReadAll(Name(Postfix::Old)), FromHex(kThreeQuests)) << "the sound old copy stays";
+        EXPECT_EQ(Reload(), good);
+        fs.Delete(Name(Postfix::Damaged));
+    }
+}
+
+TEST_F(QuestFileDamageTest, AnAllZeroFileIsAFirstStartAndLoadsWithoutAnError) {
+    WriteFile(std::vector<std::uint8_t>(15, 0));
+    platform::LogCapture log;
+    EXPECT_EQ(Reload(), (Day{0, 0, {}}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    Load().SaveProgress();
+    EXPECT_FALSE(fs.Exists(Name(Postfix::Damaged)));
+}
+
+// The main file cut short and a good old copy: the day read from the old copy survives a
+// save broken at any file operation, as the old day or as the new one.
+TEST_F(QuestFileDamageTest, ASaveAfterAFallBackBrokenAtEachStepKeepsALoadableDay) {
+    const Day oldDay{Midnight(14).Ticks(), 12, {24, 2, 7}};
+    for (const FileOp op : {FileOp::Exists, FileOp::DirectoryExists, FileOp::WriteAll, FileOp::FlushFile,
+                            FileOp::Delete, FileOp::Rename, FileOp::FlushDirectory}) {
+        for (int nth = 1; nth <= 4; ++nth) {
+            SCOPED_TRACE("op " + std::to_string(static_cast<int>(op)) + " call " + std::to_string(nth));
+            for (const std::string& file : fs.Files()) {
+                fs.Delete(file);
+            }
+            clock.Set(At(14, 12));
+            WriteFile(FromHex(kThreeQuests.substr(0, 66)));
+            WriteFile(FromHex(kThreeQuests), Postfix::Old);
+            platform::LogCapture log;
+            ASSERT_EQ(Reload(), oldDay);
+
+            // The next day's draw, then its save.
+            clock.Set(At(15, 5));
+            ScriptedDraws::Install({0, 1, 2});
+            Load().Update();
+            const Day newDay = DayOf(Load());
+            ASSERT_EQ(newDay.ids.size(), 3u);
+            fs.FailOn(op, nth);
+            Load().SaveProgress();
+            fs.ClearFailures();
+
+            const Day reloaded = Reload();
+            EXPECT_TRUE(reloaded == oldDay || reloaded == newDay) << "a day was lost";
+            // The next save mends what the broken one left.
+            ScriptedDraws::Install({0, 1, 2});
+            Load().Update();
+            const Day mended = DayOf(Load());
+            Load().SaveProgress();
+            EXPECT_EQ(Reload(), mended);
+        }
+    }
+}
+
+// Every cut and every flipped bit of a saved file, with a good old copy beside it: the load
+// takes the file, falls back or fails cleanly, and after the next save the old copy is still
+// the good one or a file that loads.
+TEST_F(QuestFileDamageTest, EveryCutAndFlippedBitLeavesAGoodOldCopyAfterTheNextSave) {
+    const auto oldCopy = FromHex(kThreeQuests);
+    WriteFile(oldCopy);
+    Load();
+    clock.Set(At(15, 5));
+    ScriptedDraws::Install({0, 1, 2});
+    Load().Update();
+    Load().SaveProgress();
+    const auto saved = ReadFile();
+    ASSERT_NE(saved, oldCopy);
+
+    std::vector<std::vector<std::uint8_t>> damaged;
+    for (std::size_t length = 0; length < saved.size(); ++length) {
+        damaged.emplace_back(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    for (std::size_t at = 0; at < saved.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            auto flipped = saved;
+            flipped[at] = static_cast<std::uint8_t>(flipped[at] ^ (1u << bit));
+            damaged.push_back(std::move(flipped));
+        }
+    }
+    const Day yesterday{Midnight(14).Ticks(), 0, {}};
+    for (std::size_t n = 0; n < damaged.size(); ++n) {
+        SCOPED_TRACE("damaged file " + std::to_string(n));
+        for (const std::string& file : fs.Files()) {
+            fs.Delete(file);
+        }
+        WriteFile(damaged[n]);
+        WriteFile(oldCopy, Postfix::Old);
+        platform::LogCapture log;
+        const Day loaded = Reload();
+        const bool tookTheFile = log.Count(LogLevel::Error) == 0;
+        if (!tookTheFile) {
+            EXPECT_TRUE(loaded == (Day{Midnight(14).Ticks(), 12, {24, 2, 7}}) || loaded == yesterday);
+        }
+        EXPECT_TRUE(loaded.ids.empty() || loaded.ids.size() == 3u);
+        EXPECT_GE(loaded.hour, 0);
+        EXPECT_LE(loaded.hour, 23);
+
+        Load().SaveProgress();
+        const auto old = fs.ReadAll(Name(Postfix::Old));
+        if (old != oldCopy) {
+            EXPECT_TRUE(tookTheFile) << "the old copy was replaced by a file that failed to load";
+            fs.Delete(Name(Postfix::None));
+            log.Clear();
+            Reload();
+            EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "the new old copy does not load";
+        }
+    }
 }
 
 }  // namespace
