@@ -21,6 +21,11 @@ public:
     virtual std::vector<std::uint8_t> ReadAll(const std::string& path) = 0;
     // Creates the file or truncates an existing one; the parent directory must exist.
     virtual void WriteAll(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // Adds the bytes at the end of the file, creating it when missing; the parent directory
+    // must exist. A failure partway may leave part of the bytes written.
+    virtual void Append(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // The length in bytes of an existing file.
+    virtual std::uint64_t Size(const std::string& path) = 0;
     // Deleting a file that does not exist does nothing.
     virtual void Delete(const std::string& path) = 0;
     // Moves a file to a name that must not exist yet; an existing target fails and is left

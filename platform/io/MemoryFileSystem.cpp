@@ -70,6 +70,20 @@ void MemoryFileSystem::WriteAll(const std::string& path, std::span<const std::ui
     file->second.bytes.assign(bytes.begin(), bytes.end());
 }
 
+void MemoryFileSystem::Append(const std::string& path, std::span<const std::uint8_t> bytes) {
+    Enter(FileOp::Append, path);
+    auto [file, created] = _files.try_emplace(path);
+    if (created) {
+        file->second.creationTicks = _clock.UtcNowTicks();
+    }
+    file->second.bytes.insert(file->second.bytes.end(), bytes.begin(), bytes.end());
+}
+
+std::uint64_t MemoryFileSystem::Size(const std::string& path) {
+    Enter(FileOp::Size, path);
+    return Find(path, "read the size of").bytes.size();
+}
+
 void MemoryFileSystem::Delete(const std::string& path) {
     Enter(FileOp::Delete, path);
     _files.erase(path);

@@ -128,6 +128,22 @@ void RealFileSystem::WriteAll(const std::string& path, std::span<const std::uint
     WriteFully(fd, path, bytes);
 }
 
+void RealFileSystem::Append(const std::string& path, std::span<const std::uint8_t> bytes) {
+    Descriptor fd = Open(path, O_WRONLY | O_CREAT | O_APPEND, "append to");
+    WriteFully(fd, path, bytes);
+}
+
+std::uint64_t RealFileSystem::Size(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        Fail("read the size of", path, errno);
+    }
+    if ((info.st_mode & S_IFMT) != S_IFREG) {
+        Fail("read the size of", path, EISDIR);
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 void RealFileSystem::Delete(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         Fail("delete", path, errno);

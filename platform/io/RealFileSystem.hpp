@@ -13,6 +13,8 @@ public:
     bool Exists(const std::string& path) override;
     std::vector<std::uint8_t> ReadAll(const std::string& path) override;
     void WriteAll(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    void Append(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    std::uint64_t Size(const std::string& path) override;
     void Delete(const std::string& path) override;
     void Rename(const std::string& source, const std::string& target) override;
     void Replace(const std::string& source, const std::string& target) override;

@@ -50,13 +50,11 @@ void GameAnalyticsSdk::Awake() {
     _path = JoinPath(engine.Application().PersistentDataPath(), FileName);
     try {
         FileSystem& files = engine.Files();
-        if (files.Exists(_path)) {
-            _content = files.ReadAll(_path);
-        }
+        _size = files.Exists(_path) ? files.Size(_path) : 0;
     } catch (const IOError& error) {
-        // An unreadable earlier file is replaced; the events are the user's to read, not state.
+        // The events are the user's to read, not state: new ones are appended all the same.
         Log::Exception(error);
-        _content.clear();
+        _size = 0;
     }
 }
 
@@ -73,11 +71,16 @@ void GameAnalyticsSdk::Append(std::string_view eventName, const float* value) {
         line += ",\"value\":" + (std::isfinite(*value) ? InvariantNumber::FormatSingle(*value) : std::string("null"));
     }
     line += ",\"time\":\"" + UtcTimeText(Engine::Get().Time().UtcClock()) + "\"}\n";
-    _content.insert(_content.end(), line.begin(), line.end());
     try {
         FileSystem& files = Engine::Get().Files();
         files.CreateDirectory(Engine::Get().Application().PersistentDataPath());
-        files.WriteAll(_path, _content);
+        if (_size > 0 && _size + line.size() > MaxFileSize) {
+            files.Replace(_path, JoinPath(Engine::Get().Application().PersistentDataPath(), PreviousFileName));
+            _size = 0;
+        }
+        files.Append(_path, std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+        _size += line.size();
+        files.FlushFile(_path);
     } catch (const IOError& error) {
         // Sending has no result the game looks at; a full disk loses the record, not the game.
         Log::Exception(error);

@@ -212,6 +212,24 @@ TEST_F(RealFileSystemTest, RenameRefusesAnExistingTarget) {
     EXPECT_EQ(fs.ReadAll(At("c.dat")), kOld);
 }
 
+// The same calls on both file systems: an append creates a missing file and adds to an
+// existing one, and the size follows.
+TEST_F(RealFileSystemTest, AppendAddsToTheEndAndSizeFollowsOnBothFileSystems) {
+    MemoryFileSystem memory;
+    for (platform::FileSystem* files : {static_cast<platform::FileSystem*>(&fs), static_cast<platform::FileSystem*>(&memory)}) {
+        const std::string file = At("log.jsonl");
+        files->Append(file, kOld);
+        EXPECT_EQ(files->Size(file), kOld.size());
+        files->Append(file, kNew);
+        Bytes both = kOld;
+        both.insert(both.end(), kNew.begin(), kNew.end());
+        EXPECT_EQ(files->ReadAll(file), both);
+        EXPECT_EQ(files->Size(file), both.size());
+        EXPECT_THROW(files->Size(At("none")), IOError);
+    }
+    EXPECT_THROW(fs.Size(dir), IOError) << "a directory has no file size";
+}
+
 TEST_F(RealFileSystemTest, FilesAndDirectories) {
     const std::string nested = At("x/y/z");
     fs.CreateDirectory(nested);

@@ -80,12 +80,43 @@ TEST_F(GameAnalyticsSdkTest, EventsWithoutTheSdkObjectAreDroppedAndEarlierRunsKe
     EXPECT_EQ(ReadAnalyticsEvents(files, DataDir), (std::vector<std::string>{"First", "Second=3"}));
 }
 
-TEST_F(GameAnalyticsSdkTest, AFailedWriteNeverRaisesAndTheNextEventWritesBoth) {
+TEST_F(GameAnalyticsSdkTest, AFailedAppendNeverRaisesAndTheNextEventIsWritten) {
     StartSdk();
-    files.FailOn(FileOp::WriteAll);
+    files.FailOn(FileOp::Append);
     EXPECT_NO_THROW(GameAnalyticsSdk::NewDesignEvent("Unwritten"));
     GameAnalyticsSdk::NewDesignEvent("Kept");
-    EXPECT_EQ(ReadAnalyticsEvents(files, DataDir), (std::vector<std::string>{"Unwritten", "Kept"}));
+    EXPECT_EQ(ReadAnalyticsEvents(files, DataDir), (std::vector<std::string>{"Kept"}));
+}
+
+// The earlier file is neither read nor rewritten: each event adds its line and flushes it,
+// and past the size limit the file moves to the previous one's name.
+TEST_F(GameAnalyticsSdkTest, EventsAreAppendedOneByOneAndTheFileRotatesPastItsLimit) {
+    const std::string path = JoinPath(DataDir, GameAnalyticsSdk::FileName);
+    const std::string previous = JoinPath(DataDir, GameAnalyticsSdk::PreviousFileName);
+    const std::string earlier = "{\"name\":\"Old\",\"time\":\"2026-12-17T09:05:07.042Z\"}\n";
+    files.WriteAll(path, std::span(reinterpret_cast<const std::uint8_t*>(earlier.data()), earlier.size()));
+    StartSdk();
+    const int reads = files.Calls(FileOp::ReadAll);
+    const int flushes = files.Calls(FileOp::FlushFile);
+    GameAnalyticsSdk::NewDesignEvent("One");
+    GameAnalyticsSdk::NewDesignEvent("Two");
+    EXPECT_EQ(files.Calls(FileOp::ReadAll), reads);
+    EXPECT_EQ(files.Calls(FileOp::WriteAll), 1) << "only the fixture's";
+    EXPECT_EQ(files.Calls(FileOp::FlushFile), flushes + 2);
+    EXPECT_EQ(ReadAnalyticsEvents(files, DataDir), (std::vector<std::string>{"Old", "One", "Two"}));
+
+    const std::size_t line = FileText().size() / 3;
+    const std::size_t events = GameAnalyticsSdk::MaxFileSize / line + 2;
+    for (std::size_t n = 0; n < events; ++n) {
+        GameAnalyticsSdk::NewDesignEvent("One");
+    }
+    EXPECT_LE(files.Size(path), GameAnalyticsSdk::MaxFileSize);
+    EXPECT_LE(files.Size(previous), GameAnalyticsSdk::MaxFileSize);
+    EXPECT_EQ(files.Size(path) % line, 0u);
+    EXPECT_EQ(files.Size(previous) % line, 0u);
+    EXPECT_EQ((files.Size(path) + files.Size(previous)) / line, events + 3) << "no event is lost in the move";
+    const auto first = files.ReadAll(previous);
+    EXPECT_EQ(std::string(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(earlier.size())), earlier);
 }
 
 }  // namespace
