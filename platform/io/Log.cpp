@@ -1,5 +1,7 @@
 #include "platform/io/Log.hpp"
 
+#include "platform/io/log_text.hpp"
+
 #include <cstdio>
 #include <mutex>
 
@@ -45,7 +47,7 @@ void Log::Exception(const std::exception& error) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(SinkMutex());
-    CurrentSink()(LogEntry{level, std::string(message)});
+    CurrentSink()(LogEntry{level, SafeLogMessage(message)});
 }
 
 Log::Sink Log::SetSink(Sink sink) {

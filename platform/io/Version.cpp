@@ -1,6 +1,7 @@
 #include "platform/io/Version.hpp"
 
 #include "platform/io/errors.hpp"
+#include "platform/io/log_text.hpp"
 
 #include <charconv>
 
@@ -55,7 +56,7 @@ Version Version::Parse(std::string_view text) {
     if (auto version = TryParse(text)) {
         return *version;
     }
-    throw FormatError("'" + std::string(text) + "' is not a version of two to four numbers.");
+    throw FormatError("'" + EscapedForLog(text) + "' is not a version of two to four numbers.");
 }
 
 std::string Version::ToString() const {
