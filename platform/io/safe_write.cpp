@@ -10,7 +10,13 @@ std::string SafeWriteTempPath(const std::string& path) {
     return path + ".tmp";
 }
 
-void SafeWriteFile(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes) {
+std::string SafeWriteOldPath(const std::string& path) {
+    return path + ".old";
+}
+
+namespace {
+
+void Write(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes, bool keepOld) {
     const std::string temp = SafeWriteTempPath(path);
     try {
         fs.WriteAll(temp, bytes);
@@ -24,11 +30,24 @@ void SafeWriteFile(FileSystem& fs, const std::string& path, std::span<const std:
         throw IOError("Could not save '" + path + "': " + error.what());
     }
     try {
+        if (keepOld && fs.Exists(path)) {
+            fs.Replace(path, SafeWriteOldPath(path));
+        }
         fs.Replace(temp, path);
         fs.FlushDirectory(DirectoryName(path));
     } catch (const IOError& error) {
         throw IOError("Could not save '" + path + "': " + error.what());
     }
+}
+
+}  // namespace
+
+void SafeWriteFile(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes) {
+    Write(fs, path, bytes, false);
+}
+
+void SafeWriteFileKeepingOld(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes) {
+    Write(fs, path, bytes, true);
 }
 
 }  // namespace platform

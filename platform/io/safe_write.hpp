@@ -20,4 +20,13 @@ void SafeWriteFile(FileSystem& fs, const std::string& path, std::span<const std:
 // The temporary sibling SafeWriteFile writes first.
 std::string SafeWriteTempPath(const std::string& path);
 
+// As SafeWriteFile, and the previous content of `path` is kept at SafeWriteOldPath(path)
+// (replacing an earlier old copy) before the new content takes its place: a crash or a
+// failure leaves the new content, or the previous one at `path` or, between the two renames,
+// at the old copy alone. Readers fall back to the old copy when `path` is missing or damaged.
+void SafeWriteFileKeepingOld(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The old copy SafeWriteFileKeepingOld keeps: `path` + ".old".
+std::string SafeWriteOldPath(const std::string& path);
+
 }  // namespace platform

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "platform/sdk/ServiceRecord.hpp"
+
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform::sdk {
 
-// The stand-in game service's own record: the best score per identifier, achievements and
-// leaderboards apart, in the file FILE_NAME of the engine's data folder (never one of the
-// player's files). Read on first use; written after every change. A file that cannot be
-// read is set aside as FILE_NAME + ".damaged" and the service starts empty. Main thread.
+// The stand-in game service's own record (ServiceRecord): the best score per identifier,
+// achievements and leaderboards apart, in the file FILE_NAME of the engine's data folder
+// (never one of the player's files). Read on first use; written after every change through
+// the safe write that keeps the previous file as an old copy (FILE_NAME + ".old"). A file that
+// cannot be read is set aside as its name + ".damaged" and the old copy is read instead; with
+// neither the service starts empty. A failed save is logged and keeps the files. Main thread.
 class ServiceStore {
 public:
     static constexpr const char* FILE_NAME = "gameservices_standin.json";
@@ -26,15 +29,12 @@ public:
     std::vector<std::string> Lines();
 
 private:
-    using Scores = std::map<std::string, std::int64_t>;
-
     void Load();
     void Save();
     static std::string Path();
 
     bool _loaded = false;
-    Scores _achievements;
-    Scores _leaderboards;
+    ServiceRecord _record;
 };
 
 }  // namespace platform::sdk
