@@ -16,8 +16,8 @@ namespace Ostra::IO::Storages {
 template <typename Storage>
 class KeyValueStorageFileDefinition final : public IStorageFileDefinition {
 public:
-    // An empty key raises ArgumentNullError "key", a null data type ArgumentNullError
-    // "dataType".
+    // An empty key raises ArgumentNullError "key" ("Argument 'key' cannot be null or empty"),
+    // a null data type ArgumentNullError "dataType".
     KeyValueStorageFileDefinition(std::string key, const Serializers::StorageDataType* dataType)
         : Key(RequireKey(std::move(key))), DataType(dataType) {
         if (DataType == nullptr) {
@@ -37,7 +37,7 @@ public:
 private:
     static std::string RequireKey(std::string key) {
         if (key.empty()) {
-            throw platform::ArgumentNullError("key");
+            throw platform::ArgumentNullError("key", "Argument 'key' cannot be null or empty");
         }
         return key;
     }

@@ -10,7 +10,7 @@ namespace {
 
 const std::string& RequirePath(const std::string& path) {
     if (path.empty()) {
-        throw platform::ArgumentNullError("path");
+        throw platform::ArgumentNullError("path", "Argument 'path' cannot be null or empty");
     }
     return path;
 }

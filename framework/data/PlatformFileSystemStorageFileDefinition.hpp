@@ -14,8 +14,9 @@ namespace Ostra::IO::Storages::PlatformFileSystem {
 // A file of the platform file storage. The file id is the path.
 class PlatformFileSystemStorageFileDefinition final : public IStorageFileDefinition {
 public:
-    // An empty path raises ArgumentNullError "path", a null data type ArgumentNullError
-    // "dataType"; the scope None is accepted with a logged warning.
+    // An empty path raises ArgumentNullError "path" ("Argument 'path' cannot be null or
+    // empty"), a null data type ArgumentNullError "dataType"; the scope None is accepted with
+    // a logged warning.
     PlatformFileSystemStorageFileDefinition(std::string path, const Serializers::StorageDataType* dataType,
                                             FileFormat format, FileSystemStorageScope scope, BackupMode backupMode);
 

@@ -15,6 +15,8 @@
 #include "platform/io/paths.hpp"
 #include "platform/io/safe_write.hpp"
 
+#include <algorithm>
+
 namespace Ostra::IO {
 
 namespace {
@@ -47,6 +49,20 @@ auto WithFormatter(Json::IJsonFormatter* formatter, Read&& read) {
     }
     Json::JsonBinaryFormatter binary;
     return read(binary);
+}
+
+// The tree of a copy. A blank copy (nothing but white space, as a write cut short can leave)
+// reads as no tree in the text form; it is damage, so the other copy is tried.
+Json::JsonNodePtr ReadTree(Json::IJsonFormatter* formatter, std::span<const std::uint8_t> bytes) {
+    Json::JsonNodePtr root =
+        WithFormatter(formatter, [&](Json::IJsonFormatter& chosen) { return chosen.Deserialize(bytes); });
+    const bool blank = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t byte) {
+        return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+    });
+    if (!root && blank) {
+        throw platform::FormatError("The file is blank");
+    }
+    return root;
 }
 
 }  // namespace
@@ -259,8 +275,7 @@ void Storage::LoadJson(const std::string& name, const Json::JsonNodePtr& node, J
         return;
     }
     Load(name, [&](StorageFileStream& stream) {
-        const Json::JsonNodePtr root =
-            WithFormatter(formatter, [&](Json::IJsonFormatter& chosen) { return chosen.Deserialize(stream.Bytes()); });
+        const Json::JsonNodePtr root = ReadTree(formatter, stream.Bytes());
         if (root) {
             node->AddRange(root);
         }
@@ -270,7 +285,7 @@ void Storage::LoadJson(const std::string& name, const Json::JsonNodePtr& node, J
 Json::JsonNodePtr Storage::LoadJson(const std::string& name, Json::IJsonFormatter* formatter) {
     Json::JsonNodePtr result;
     Load(name, [&](StorageFileStream& stream) {
-        result = WithFormatter(formatter, [&](Json::IJsonFormatter& chosen) { return chosen.Deserialize(stream.Bytes()); });
+        result = ReadTree(formatter, stream.Bytes());
     }, {}, {});
     return result;
 }

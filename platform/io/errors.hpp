@@ -61,8 +61,8 @@ private:
 
 class ArgumentNullError : public ArgumentError {
 public:
-    explicit ArgumentNullError(const std::string& paramName = {})
-        : ArgumentError("Value cannot be null.", paramName) {}
+    explicit ArgumentNullError(const std::string& paramName = {}, const std::string& message = "Value cannot be null.")
+        : ArgumentError(message, paramName) {}
 };
 
 class ArgumentOutOfRangeError : public ArgumentError {

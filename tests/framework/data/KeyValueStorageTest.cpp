@@ -86,8 +86,13 @@ TEST_F(KeyValueStorageTest, AnInMemoryKeyNeverSavedIsLoggedAndGivesNothing) {
 }
 
 TEST_F(KeyValueStorageTest, DefinitionsNeedAKeyAndAStorageOfTheirOwnClass) {
-    EXPECT_THROW(Preferences::PreferencesStorageFileDefinition("", &StorageDataTypeOf<GameCenterCache>()),
-                 platform::ArgumentNullError);
+    try {
+        Preferences::PreferencesStorageFileDefinition("", &StorageDataTypeOf<GameCenterCache>());
+        ADD_FAILURE() << "an empty key was taken";
+    } catch (const platform::ArgumentNullError& error) {
+        EXPECT_EQ(error.ParamName(), "key");
+        EXPECT_EQ(std::string(error.what()), "Argument 'key' cannot be null or empty\nParameter name: key");
+    }
     EXPECT_THROW(InMemoryKeyValue::InMemoryKeyValueStorageFileDefinition("k", nullptr), platform::ArgumentNullError);
 
     InMemoryKeyValue::InMemoryKeyValueStorage storage;

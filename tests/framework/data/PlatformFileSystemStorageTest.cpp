@@ -79,7 +79,13 @@ TEST_F(PlatformFileSystemStorageTest, PathsFollowScopeFormatAndReplica) {
 }
 
 TEST_F(PlatformFileSystemStorageTest, DefinitionsRefuseAnEmptyPathOrType) {
-    EXPECT_THROW(Definition(""), platform::ArgumentNullError);
+    try {
+        Definition("");
+        ADD_FAILURE() << "an empty path was taken";
+    } catch (const platform::ArgumentNullError& error) {
+        EXPECT_EQ(error.ParamName(), "path");
+        EXPECT_EQ(std::string(error.what()), "Argument 'path' cannot be null or empty\nParameter name: path");
+    }
     EXPECT_THROW(PlatformFileSystemStorageFileDefinition("x", nullptr, FileFormat::JSON, FileSystemStorageScope::Internal,
                                                          BackupMode::Disabled),
                  platform::ArgumentNullError);

@@ -311,6 +311,28 @@ TEST_F(LegacyStorageTest, ACorruptActiveJsonCopyGivesTheBackupsTree) {
     EXPECT_EQ(into->Count(), 0);
 }
 
+TEST_F(LegacyStorageTest, ABlankActiveTextCopyIsDamageAndTheBackupIsRead) {
+    Ostra::Json::JsonStringFormatter text;
+    auto old = std::make_shared<JsonObject>();
+    old->SetToPath("version", 1);
+    Storage::SaveJson("tree.json", old, &text);
+    Storage::SaveJson("tree.json", old, &text);
+    for (const std::string blank : {"", " \n\t\r\n"}) {
+        SCOPED_TRACE("'" + blank + "'");
+        fs.WriteAll("/data/tree.json", Bytes(blank));
+
+        const auto loaded = Storage::LoadJson("tree.json", &text);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->AsObject()->OptInt32FromPath("version"), 1);
+
+        bool activeFailed = false;
+        auto into = std::make_shared<JsonObject>();
+        Storage::LoadJson("tree.json", into, &text, [&](const std::exception&) { activeFailed = true; });
+        EXPECT_TRUE(activeFailed);
+        EXPECT_EQ(into->OptInt32FromPath("version"), 1);
+    }
+}
+
 TEST_F(LegacyStorageTest, XmlTestObjectsRoundTrip) {
     XmlRecord record;
     record.title = "Minister & <co>";
