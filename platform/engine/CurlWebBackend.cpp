@@ -17,9 +17,22 @@ void InitialiseOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct Body {
+    std::string& text;
+    std::size_t cap;
+    bool overflowed = false;
+};
+
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    Body& body = *static_cast<Body*>(user);
+    const std::size_t length = size * count;
+    if (length > body.cap - body.text.size()) {
+        // Answering less than given makes libcurl end the transfer with a write error.
+        body.overflowed = true;
+        return 0;
+    }
+    body.text.append(data, length);
+    return length;
 }
 
 int AbortWhenStopped(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -46,12 +59,20 @@ WebResponse CurlWebBackend::Get(const std::string& url, std::stop_token stop) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, TransferSeconds);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    Body body{response.text, _maxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.text);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    // A reply that announces its length is refused before its body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopped);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
     const CURLcode result = curl_easy_perform(curl);
+    if (body.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+        response.text.clear();
+        response.error = "The reply is longer than " + std::to_string(_maxBodyBytes) + " bytes";
+        return response;
+    }
     if (result != CURLE_OK) {
         response.error = message[0] != '\0' ? message : curl_easy_strerror(result);
         return response;

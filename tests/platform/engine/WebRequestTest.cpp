@@ -1,7 +1,12 @@
 #include "platform/engine/WebRequest.hpp"
 
+#include "platform/engine/CurlWebBackend.hpp"
+
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -61,6 +66,76 @@ TEST_F(FileUrlTest, AnEmptyBodyAndAMissingFileBothGiveEmptyText) {
     EXPECT_EQ(empty->Error(), "");
     EXPECT_EQ(missing->Text(), "");
     EXPECT_NE(missing->Error(), "");
+}
+
+TEST_F(FileUrlTest, AReplyLongerThanTheCapFailsWithNoText) {
+    CurlWebBackend curl(64);
+    const WebResponse whole = curl.Get(Url("cap.txt", std::string(64, 'a')), {});
+    EXPECT_EQ(whole.error, "");
+    EXPECT_EQ(whole.text.size(), 64u);
+    const WebResponse longer = curl.Get(Url("longer.txt", std::string(65, 'a')), {});
+    EXPECT_EQ(longer.error, "The reply is longer than 64 bytes");
+    EXPECT_EQ(longer.text, "");
+}
+
+// A one-shot HTTP server on the loopback that answers every request with a redirect.
+class RedirectingServer {
+public:
+    explicit RedirectingServer(std::string location) : _location(std::move(location)) {
+        _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (_socket < 0 || ::bind(_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(_socket, 1) != 0 ||
+            ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("no loopback socket");
+        }
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { Serve(); });
+    }
+    ~RedirectingServer() {
+        ::shutdown(_socket, SHUT_RDWR);
+        ::close(_socket);
+        _thread.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/news"; }
+
+private:
+    void Serve() {
+        const int client = ::accept(_socket, nullptr, nullptr);
+        if (client < 0) {
+            return;
+        }
+        std::string request;
+        char chunk[512];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t count = ::recv(client, chunk, sizeof chunk, 0);
+            if (count <= 0) {
+                break;
+            }
+            request.append(chunk, static_cast<std::size_t>(count));
+        }
+        const std::string reply = "HTTP/1.1 302 Found\r\nLocation: " + _location +
+                                  "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(client);
+    }
+
+    std::string _location;
+    int _socket = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
+TEST_F(FileUrlTest, ARedirectNeverLeadsToALocalFile) {
+    const std::string secret = Url("secret.txt", "local secret");
+    RedirectingServer server(secret);
+    CurlWebBackend curl;
+    const WebResponse response = curl.Get(server.Url(), {});
+    EXPECT_NE(response.error, "");
+    EXPECT_EQ(response.text.find("local secret"), std::string::npos);
 }
 
 TEST(WebRequestTest, OtherSchemesAreRefused) {
