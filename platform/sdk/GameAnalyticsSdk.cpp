@@ -78,9 +78,10 @@ void GameAnalyticsSdk::Append(std::string_view eventName, const float* value) {
             files.Replace(_path, JoinPath(Engine::Get().Application().PersistentDataPath(), PreviousFileName));
             _size = 0;
         }
+        // Written through at once, so a killed process loses no line; no sync to the disk,
+        // which would stall the frame for a record the game never reads back.
         files.Append(_path, std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
         _size += line.size();
-        files.FlushFile(_path);
     } catch (const IOError& error) {
         // Sending has no result the game looks at; a full disk loses the record, not the game.
         Log::Exception(error);

@@ -11,7 +11,7 @@ namespace platform::sdk {
 
 // Local stand-in of the analytics SDK, carried by the scene asset "GameAnalytics". Nothing
 // leaves the machine: each design event becomes one JSON line (name, value when given, UTC
-// time) appended and flushed to "analytics.jsonl" in the data folder, so a user can read what
+// time) appended (written through at once) to "analytics.jsonl" in the data folder, so a user can read what
 // would be sent. A line that would take the file past MaxFileSize first moves the file to
 // "analytics.jsonl.1" (replacing an earlier one), so the two stay bounded. Like the real SDK
 // it starts from its object: events sent while no such object lives are dropped. Main

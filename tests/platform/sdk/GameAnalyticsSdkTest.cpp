@@ -88,7 +88,7 @@ TEST_F(GameAnalyticsSdkTest, AFailedAppendNeverRaisesAndTheNextEventIsWritten) {
     EXPECT_EQ(ReadAnalyticsEvents(files, DataDir), (std::vector<std::string>{"Kept"}));
 }
 
-// The earlier file is neither read nor rewritten: each event adds its line and flushes it,
+// The earlier file is neither read nor rewritten: each event appends its line,
 // and past the size limit the file moves to the previous one's name.
 TEST_F(GameAnalyticsSdkTest, EventsAreAppendedOneByOneAndTheFileRotatesPastItsLimit) {
     const std::string path = JoinPath(DataDir, GameAnalyticsSdk::FileName);
@@ -97,12 +97,11 @@ TEST_F(GameAnalyticsSdkTest, EventsAreAppendedOneByOneAndTheFileRotatesPastItsLi
     files.WriteAll(path, std::span(reinterpret_cast<const std::uint8_t*>(earlier.data()), earlier.size()));
     StartSdk();
     const int reads = files.Calls(FileOp::ReadAll);
-    const int flushes = files.Calls(FileOp::FlushFile);
     GameAnalyticsSdk::NewDesignEvent("One");
     GameAnalyticsSdk::NewDesignEvent("Two");
     EXPECT_EQ(files.Calls(FileOp::ReadAll), reads);
     EXPECT_EQ(files.Calls(FileOp::WriteAll), 1) << "only the fixture's";
-    EXPECT_EQ(files.Calls(FileOp::FlushFile), flushes + 2);
+    EXPECT_EQ(files.Calls(FileOp::Append), 2);
     EXPECT_EQ(ReadAnalyticsEvents(files, DataDir), (std::vector<std::string>{"Old", "One", "Two"}));
 
     const std::size_t line = FileText().size() / 3;
