@@ -398,7 +398,6 @@ void AudienceFactions::OpenManageControl() {
     PlayOnce(WindowSfx);
     _manageButton->ToLabel([this] {
         SetTouch(true);
-        Gameplay* root = Gameplay::Instance();
         const auto& factory = Gameplay::Neighbours().RegionManagement;
         if (!factory) {
             platform::Log::Error("AudienceFactions: the region management is not built; the buttons come back");

@@ -207,7 +207,9 @@ TEST(ReplyThread, RunsWorkInOrderOfDueTimeAndDropsWhatIsNotDueWhenItGoes) {
 // the start of the frame it falls due in, in order of due time, then of sending.
 TEST(ReplyThread, InGameTimeRunsWorkOnTheMainThreadAtTheFrameItFallsDue) {
     platform::MemoryFileSystem files;
-    platform::Engine engine({.fileSystem = &files});
+    platform::EngineOptions options;
+    options.fileSystem = &files;
+    platform::Engine engine(options);
     engine.Time().SetFixedStep(0.1f);
     platform::sdk::ReplyThread::SetGameTime(&engine);
     std::vector<std::string> order;
