@@ -16,7 +16,8 @@ namespace platform::sdk {
 class ServicesView : public Component {
 public:
     static constexpr const char* VIEW_NAME = "GameServicesView";
-    static constexpr const char* FONT_PATH = "Fonts/MyriadPro";
+    // Over the game and its banner, as the phone's own views are.
+    static constexpr float CameraDepth = 1000.0f;
 
     static ServicesView& Open(const std::string& title, std::vector<std::string> lines, std::function<void()> onClosed);
 
@@ -27,8 +28,6 @@ protected:
     void Update() override;
 
 private:
-    void Build(const std::string& title);
-
     std::vector<std::string> _lines;
     std::function<void()> _onClosed;
     bool _wasTouching = false;
