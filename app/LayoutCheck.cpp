@@ -193,9 +193,9 @@ LayoutCheck LayoutCheck::Parse(std::string_view text, std::vector<std::string>& 
         }
         const std::size_t end = line.find_first_of(" \t", first);
         const std::size_t reason = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
-        if (reason == std::string::npos || line.compare(reason, 5, "Part ") != 0) {
+        if (reason == std::string::npos) {
             errors.push_back("line " + std::to_string(number) +
-                             ": an entry is an object path and the rule that places it (\"Part N.NNN: ...\")");
+                             ": an entry is an object path and, after it, the rule that places the object so");
             continue;
         }
         check._patterns.push_back(line.substr(first, end - first));

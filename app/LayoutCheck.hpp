@@ -18,8 +18,8 @@ class LayoutCheck {
 public:
     // The allow-list's text: one entry a line, "PATTERN  REASON", where PATTERN is an object
     // path in which '*' stands for any run of characters (slashes included) and REASON
-    // names the rule that places the object so ("Part N.NNN: ..."). Blank lines and lines
-    // starting with '#' are comments. Every malformed entry adds "line N: what is wrong" to
+    // says in words the rule that places the object so; an entry without it is malformed.
+    // Blank lines and lines starting with '#' are comments. Every malformed entry adds "line N: what is wrong" to
     // `errors`.
     static LayoutCheck Parse(std::string_view text, std::vector<std::string>& errors);
 

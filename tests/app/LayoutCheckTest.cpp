@@ -9,10 +9,10 @@ TEST(LayoutCheckTest, AnAllowListEntryNamesItsRuleAndItsPatternSpansSlashes) {
     std::vector<std::string> errors;
     const LayoutCheck check = LayoutCheck::Parse(
         "# the menu tab\n"
-        "SceneRoot/HUD/MenuButton  Part 8.101: its left end stands past the edge\n"
+        "SceneRoot/HUD/MenuButton  the menu tab's left end stands past the edge\n"
         "\n"
-        "QuestControl/*/Star\tPart 12.105: the pin sticks out\n"
-        "SceneRoot/Loose  because it looks nicer\n"
+        "QuestControl/*/Star\tthe pin sticks out\n"
+        "SceneRoot/Loose \t \n"
         "SceneRoot/Bare\n",
         errors);
     ASSERT_EQ(errors.size(), 2u);
