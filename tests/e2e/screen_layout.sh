@@ -19,12 +19,6 @@ mkdir -p "$work"
 run_one() {
     local size=$1 script=$2 name recipe
     name=$(basename "$script" .txt)
-    # On the wide tablet the army-building lesson's hand does not stand over the picker's card
-    # that the new player's script names (it points at the row's middle); until that lesson is
-    # laid out for the wide shape, that one run is left out.
-    if [[ "$name" == first_hour && "$size" == 852x1136 ]]; then
-        return 0
-    fi
     recipe=$(sed -n 's/^# prepare: //p' "$script" | head -n 1)
     local attempt
     for attempt in 1 2; do
