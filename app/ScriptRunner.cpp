@@ -160,6 +160,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Press:
         case Kind::Move:
         case Kind::Release:
+        case Kind::Wheel:
             return Pointer(command);
         case Kind::TapObject:
             return TapObject(command.path);
@@ -270,6 +271,9 @@ std::string ScriptRunner::Pointer(const ScriptCommand& command) {
             break;
         case ScriptCommandKind::Move:
             mouse->Moved(_pointer);
+            break;
+        case ScriptCommandKind::Wheel:
+            mouse->Wheel(_pointer, static_cast<float>(command.number));
             break;
         default:
             mouse->ButtonUp(_pointer);

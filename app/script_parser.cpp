@@ -133,6 +133,15 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
         case Kind::Move:
             command.point = count == 2 ? Point(args[0], args[1]) : std::nullopt;
             return command.point ? "" : "'" + name + "' takes two numbers, X and Y in world units";
+        case Kind::Wheel: {
+            const std::optional<float> notches = count == 3 ? Number<float>(args[2]) : std::nullopt;
+            command.point = count == 3 ? Point(args[0], args[1]) : std::nullopt;
+            if (!command.point || !notches || *notches == 0.0f) {
+                return "'wheel' takes X and Y in world units and a number of notches other than 0";
+            }
+            command.number = *notches;
+            return "";
+        }
         case Kind::Release:
             if (count == 0) {
                 return "";
@@ -257,6 +266,7 @@ ParsedScript ParseScript(std::string_view text) {
         {"press", ScriptCommandKind::Press},
         {"move", ScriptCommandKind::Move},
         {"release", ScriptCommandKind::Release},
+        {"wheel", ScriptCommandKind::Wheel},
         {"back", ScriptCommandKind::Back},
         {"screenshot", ScriptCommandKind::Screenshot},
         {"golden", ScriptCommandKind::Golden},

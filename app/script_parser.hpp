@@ -12,6 +12,8 @@
 //   tap-object PATH          tap the middle of the object's touch area (else its position)
 //   press X Y / move X Y     put the pointer down, move it while down (a frame each)
 //   release [X Y]            lift it, where it is or at X Y (a frame)
+//   wheel X Y NOTCHES        turn the mouse wheel there, NOTCHES positive away from the
+//                            user (scrolling up), negative towards them (a frame)
 //   back                     the back key (a frame)
 //   screenshot NAME.png      write the last drawn frame
 //   golden NAME.png          write the frame with every text hidden, for the run's wrapper
@@ -81,6 +83,7 @@ enum class ScriptCommandKind {
     Press,
     Move,
     Release,
+    Wheel,
     Back,
     Screenshot,
     Golden,
@@ -117,12 +120,13 @@ struct ScriptCommand {
     // Frames, or the depth of print-tree.
     int frames = 0;
     float seconds = 0.0f;
-    // Tap, press, move, and release when given a place.
+    // Tap, press, move, wheel, and release when given a place.
     std::optional<platform::Vector2> point;
     // Object path, or the screenshot's file name.
     std::string path;
     // The expected text, sprite name or clip.
     std::string text;
+    // expect-value's number, or the wheel's notches.
     double number = 0.0;
     std::uint64_t seed = 0;
     // clock: the local time (ticks.hpp) to move to, else the ticks to move on by.

@@ -18,6 +18,7 @@
 #include "platform/engine/destroy.hpp"
 #include "platform/gestures/BoxCollider2D.hpp"
 #include "platform/gestures/PanGesture.hpp"
+#include "platform/gestures/WheelTarget.hpp"
 #include "platform/io/errors.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
@@ -37,6 +38,8 @@ namespace {
 constexpr float DegreesPerScrollUnit = -0.03f;
 // Cards stop scrolling 100 units inside the screen's edges.
 constexpr float EdgeMargin = 100.0f;
+// A notch of the mouse wheel turns the fan by one card's two degrees.
+constexpr float ScrollUnitsPerNotch = 2.0f / -DegreesPerScrollUnit;
 
 float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
@@ -57,6 +60,11 @@ void ArmyHandView::Load(CardsCollection& cards, bool isPlayer) {
     _pan = &Object().AddComponent<platform::PanGesture>();
     _pan->SetThresholdAxis(platform::PanAxis::X);
     _pan->StateChanged.Add([this](const platform::GestureStateChange& change) { OnScroll(change); });
+    // Towards the user brings the cards on the right in, as a swipe to the left does.
+    Object().AddComponent<platform::WheelTarget>().Turned.Add([this](float notches) {
+        _impulse.reset();
+        Scroll(notches * ScrollUnitsPerNotch);
+    });
     for (int i = 0; i < cards.Count(); ++i) {
         if (Card* card = cards.At(i)) {
             CardView& view = CardViews::Create(*card, false, true, 0, false, true);

@@ -21,7 +21,8 @@ class KSprite;
 
 // An army's hand as a fan: the cards stand on the rim of an invisible wheel of radius
 // RADIUS whose top is the view's origin, two degrees apart each, and the whole wheel turns
-// to scroll a long hand sideways, with momentum after a flick. The enemy's cards are face
+// to scroll a long hand sideways, with momentum after a flick, or a card a notch under the
+// mouse wheel. The enemy's cards are face
 // down. In army building the hand also shows the automatic-fill button while it is empty.
 //
 // Touch: a card's drag and the hand's scroll share the finger that lands on a card. The

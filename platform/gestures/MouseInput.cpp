@@ -31,9 +31,13 @@ void MouseInput::ButtonUp(Vector2 position) {
 }
 
 void MouseInput::Wheel(Vector2 position, float notches) {
-    const TouchManager* manager = TouchManager::Current();
-    if (!IsActiveAndEnabled() || manager == nullptr || !manager->MultiTouchEnabled() || IsDown(ButtonKey) ||
-        notches == 0.0f || !std::isfinite(notches)) {
+    TouchManager* manager = TouchManager::Current();
+    if (!IsActiveAndEnabled() || manager == nullptr || IsDown(ButtonKey) || notches == 0.0f ||
+        !std::isfinite(notches)) {
+        return;
+    }
+    if (!manager->MultiTouchEnabled()) {
+        manager->TurnWheel(position, notches);
         return;
     }
     if (!_pinching) {

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// The mouse on the desktop: the left button held down is one touch. The wheel stands in
-// for a two-finger pinch: while multi-touch is on and the button is up, a wheel turn puts
+// The mouse on the desktop: the left button held down is one touch. While the button is
+// up, the wheel scrolls what lies under the pointer (TouchManager::TurnWheel) or, while
+// multi-touch is on, stands in for a two-finger pinch: a wheel turn puts
 // two touches down PinchRadius pixels either side of the pointer, then, one frame at a
 // time, moves them apart (wheel up, zoom in) or together by PinchStep per notch, and lifts
 // them once the wheel has rested for PinchRestFrames frames. Each of those steps reaches

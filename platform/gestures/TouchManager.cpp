@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/gestures/InputSource.hpp"
 #include "platform/gestures/TouchLayer.hpp"
+#include "platform/gestures/WheelTarget.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +149,11 @@ void TouchManager::EndTouch(int id, Vector2 position) {
     Queue({EventKind::End, id, position, FrameToHandle(), {}});
 }
 
+void TouchManager::TurnWheel(Vector2 position, float notches) {
+    // Touch ids start at 1, so a touch's cancel never takes a wheel turn with it.
+    Queue({EventKind::Wheel, 0, position, FrameToHandle(), {}, notches});
+}
+
 void TouchManager::Queue(Event event) {
     _queue.push_back(std::move(event));
 }
@@ -165,6 +171,10 @@ void TouchManager::Update() {
 void TouchManager::Handle(const Event& event) {
     if (event.kind == EventKind::Begin) {
         Begin(event);
+        return;
+    }
+    if (event.kind == EventKind::Wheel) {
+        TurnWheelNow(event);
         return;
     }
     Touch* touch = FindActive(event.id);
@@ -203,6 +213,16 @@ void TouchManager::Begin(const Event& event) {
     ++_deliveryDepth;
     Deliver(added, Gesture::Delivery::Began);
     EndDelivery();
+}
+
+void TouchManager::TurnWheelNow(const Event& event) {
+    const std::optional<TouchHit> hit = HitTest(event.position);
+    for (SceneObject* object = hit ? hit->Target.Get() : nullptr; object != nullptr; object = object->Parent()) {
+        if (WheelTarget* target = object->GetComponent<WheelTarget>(); target && target->IsActiveAndEnabled()) {
+            target->Turned.Raise(event.notches);
+            return;
+        }
+    }
 }
 
 void TouchManager::Move(Touch& touch, Vector2 position) {

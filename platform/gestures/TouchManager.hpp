@@ -28,6 +28,9 @@ class TouchLayer;
 // With multi-touch off (the default) a touch that comes down while another is active is
 // ignored, with all its moves. Disabling the manager cancels every active touch;
 // destroying it lets the gestures forget them without a report.
+//
+// A wheel turn waits in the same queue and, in its frame, goes to the WheelTarget under
+// its position (WheelTarget.hpp).
 class TouchManager : public Component {
 public:
     // The enabled manager (the one enabled last), or null.
@@ -62,6 +65,8 @@ public:
     void EndTouch(int id, Vector2 position);
     // At once: the touch leaves its gestures as cancelled, and its queued events go.
     void CancelTouch(int id);
+    // Notches of the wheel at a screen position, positive away from the user.
+    void TurnWheel(Vector2 position, float notches);
 
 protected:
     void OnEnable() override;
@@ -69,18 +74,20 @@ protected:
     void Update() override;
 
 private:
-    enum class EventKind { Begin, Move, End };
+    enum class EventKind { Begin, Move, End, Wheel };
     struct Event {
         EventKind kind;
         int id;
         Vector2 position;
         std::int64_t frame;
         WeakHandle<InputSource> source;
+        float notches = 0.0f;
     };
 
     void Queue(Event event);
     void Handle(const Event& event);
     void Begin(const Event& event);
+    void TurnWheelNow(const Event& event);
     void Move(Touch& touch, Vector2 position);
     Touch* FindActive(int id) const;
     std::unique_ptr<Touch> Retire(int id);

@@ -27,9 +27,10 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
         "expect-text SceneRoot/Title \"He said \\\"yes\\\" \\\\ twice\"\n"
         "expect-active SceneRoot/Title\n"
         "seed 18446744073709551615\n"
+        "wheel 7 8 -2.5\n"
         "  quit  \r\n");
     ASSERT_THAT(script.errors, ::testing::IsEmpty());
-    ASSERT_EQ(script.commands.size(), 14u);
+    ASSERT_EQ(script.commands.size(), 15u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].kind, ScriptCommandKind::Frames);
     EXPECT_EQ(c[0].frames, 3);
@@ -43,8 +44,11 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
     EXPECT_EQ(c[9].path, "menu.png");
     EXPECT_EQ(c[10].text, "He said \"yes\" \\ twice");
     EXPECT_EQ(c[12].seed, 18446744073709551615u);
-    EXPECT_EQ(c[13].kind, ScriptCommandKind::Quit);
-    EXPECT_EQ(c[13].line, 16);
+    EXPECT_EQ(c[13].kind, ScriptCommandKind::Wheel);
+    EXPECT_EQ(c[13].point, platform::Vector2(7, 8));
+    EXPECT_EQ(c[13].number, -2.5);
+    EXPECT_EQ(c[14].kind, ScriptCommandKind::Quit);
+    EXPECT_EQ(c[14].line, 17);
 }
 
 TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
@@ -65,6 +69,8 @@ TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
         {"move 1 y", "'move' takes two numbers, X and Y in world units"},
         {"release 1", "'release' takes nothing, or X and Y in world units"},
         {"back now", "'back' takes no arguments"},
+        {"wheel 1 2", "'wheel' takes X and Y in world units and a number of notches other than 0"},
+        {"wheel 1 2 0", "'wheel' takes X and Y in world units and a number of notches other than 0"},
         {"screenshot shot.jpg", "'screenshot' takes a file name ending in .png"},
         {"golden map", "'golden' takes a file name ending in .png"},
         {"expect-text Title", "'expect-text' takes an object path and a quoted text"},

@@ -38,6 +38,12 @@ void CarrouselListBox::Sort() {
     CheckSelectedIndex();
 }
 
+void CarrouselListBox::Wheel(float notches) {
+    StopRoutines();
+    // Later items lie at lower offsets in both orientations.
+    Scroll(CorrectDelta(-notches * DistanceStep()));
+}
+
 float CarrouselListBox::CorrectDelta(float delta) {
     if (_positions.empty()) {
         return delta;

@@ -6,7 +6,8 @@ namespace Alpha {
 
 // The carousel as a bounded list: items never wrap, the list stops at its first and last
 // item, the halves take no taps, and items are squeezed along the axis and faded as they
-// near the edges of the view. The main menu's achievements and statistics pages (vertical)
+// near the edges of the view. A notch of the mouse wheel moves the list by one item, towards
+// the user bringing the later items in, within the same bounds as a swipe. The main menu's achievements and statistics pages (vertical)
 // and the army hall's card list (horizontal) use it.
 class CarrouselListBox : public CarrouselMenu {
 public:
@@ -28,6 +29,7 @@ protected:
     // first rule winning when both apply.
     float CorrectDelta(float delta) override;
     void UpdateChilds() override;
+    void Wheel(float notches) override;
 
 private:
     float AxisExtent() const;

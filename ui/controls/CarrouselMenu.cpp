@@ -7,6 +7,7 @@
 #include "platform/gestures/BoxCollider2D.hpp"
 #include "platform/gestures/PanGesture.hpp"
 #include "platform/gestures/TapGesture.hpp"
+#include "platform/gestures/WheelTarget.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,11 @@ void CarrouselMenu::Awake() {
     _lCollider = &MakeHalf(Object(), "Left");
     _pan = &Object().AddComponent<platform::PanGesture>();
     _pan->StateChanged.Add([this](const platform::GestureStateChange& change) { OnPan(change.State); });
+    Object().AddComponent<platform::WheelTarget>().Turned.Add([this](float notches) {
+        if (UserInteractive && !_childs.empty()) {
+            Wheel(notches);
+        }
+    });
     for (const bool next : {true, false}) {
         platform::SceneObject& half = (next ? _rCollider : _lCollider)->Object();
         half.AddComponent<platform::TapGesture>().StateChanged.Add(
@@ -368,12 +374,23 @@ void CarrouselMenu::OnTap(bool next) {
     StartGlide(next ? (_selectedIndex + 1) % n : (_selectedIndex + n - 1) % n, TapSwitchSpeed, {});
 }
 
+void CarrouselMenu::Wheel(float notches) {
+    const int n = Count();
+    const int steps = std::max(1, static_cast<int>(std::lround(std::abs(notches))));
+    // Quick turns add up: each notch goes on from where the glide under way is going.
+    const int from = IsGliding() ? _glideIndex : _selectedIndex;
+    const int to = notches < 0.0f ? from + steps : from - steps;
+    StopRoutines();
+    StartGlide(((to % n) + n) % n, TapSwitchSpeed, {});
+}
+
 int CarrouselMenu::IndexOf(const KGUI& element) const {
     const auto found = std::find(_childs.begin(), _childs.end(), &element);
     return found == _childs.end() ? -1 : static_cast<int>(found - _childs.begin());
 }
 
 void CarrouselMenu::StartGlide(int index, float speed, std::function<void()> callback) {
+    _glideIndex = index;
     StartRoutine(Glide(index, speed, std::move(callback)), _snaping);
 }
 

@@ -26,7 +26,8 @@ enum class ScrollStyle { Linear = 0, Round = 1 };
 // items scrolled far enough off one end come back at the other. A release keeps the ring
 // moving with decaying momentum and then glides the selected item to the centre; a tap on
 // the right (upper) half glides to the next item, on the left (lower) half to the previous
-// one. The avatar editor, the army hall's faction picker and the card dialogs use it.
+// one. The mouse wheel glides item by item as those taps do, a notch towards the user to the
+// next item. The avatar editor, the army hall's faction picker and the card dialogs use it.
 //
 // Offsets P[k] are world units along the axis from the carousel's origin. Callers create the
 // carousel on a new object, add the items with AddChilds and listen to SelectedChanged.
@@ -117,6 +118,9 @@ protected:
     // What a swipe or the momentum may move; the carousel takes any delta.
     virtual float CorrectDelta(float delta) { return delta; }
     virtual void UpdateChilds();
+    // A turn of the mouse wheel over the carousel, with items and the user's hand on it.
+    virtual void Wheel(float notches);
+    void StopRoutines();
 
     std::vector<KGUI*> _childs;
     std::vector<float> _positions;
@@ -127,7 +131,6 @@ private:
     void RunStartStep();
     void OnPan(platform::GestureState state);
     void OnTap(bool next);
-    void StopRoutines();
     float AxisDelta() const;
     int IndexOf(const KGUI& element) const;
     int IndexOfExtreme(bool largest) const;
@@ -146,6 +149,8 @@ private:
     float _limit = 0.0f;
     platform::RoutineHandle _momentum;
     platform::RoutineHandle _snaping;
+    // Where the glide under way goes.
+    int _glideIndex = 0;
 };
 
 }  // namespace Alpha

@@ -6,6 +6,7 @@
 #include "battle/views/PartySlot.hpp"
 #include "battle/views/hand_fan.hpp"
 #include "core/profile/Player.hpp"
+#include "game/root/screen_metrics.hpp"
 #include "platform/gestures/PanGesture.hpp"
 #include "tests/battle/views/view_fixture.hpp"
 #include "ui/Palette.hpp"
@@ -173,6 +174,30 @@ TEST_F(HandViewTest, CanAddCardMeasuresTheDropZone) {
     EXPECT_TRUE(hand.CanAddCard(near));
     near.transform().SetPosition({320, 460, 0});
     EXPECT_FALSE(hand.CanAddCard(near)) << "150 above the hand is the edge";
+}
+
+TEST_F(HandViewTest, TheWheelTurnsTheFanACardANotchUpToTheEdges) {
+    Fill(11);
+    const auto turn = [&](float notches) {
+        Mouse().Wheel({320, 300}, notches);
+        Frames(1);
+    };
+    turn(-1);
+    EXPECT_NEAR(WheelZ(), 2.0f, 1e-3f) << "towards the user turns the right-hand cards in, by one card";
+    EXPECT_FALSE(hand.HasMomentum());
+    for (int i = 0; i < 30; ++i) {
+        turn(-1);
+    }
+    // One card's step along the rim is 1800 x 2 degrees, about 63 units.
+    const float last = hand.Cards.back()->transform().Position().x;
+    EXPECT_LT(last, Help::TargetScreenMax().x - 100.0f);
+    EXPECT_GT(last, Help::TargetScreenMax().x - 100.0f - 63.0f) << "stopped at the last step past the edge margin";
+    for (int i = 0; i < 30; ++i) {
+        turn(1);
+    }
+    const float first = hand.Cards.front()->transform().Position().x;
+    EXPECT_GT(first, Help::TargetScreenZero().x + 100.0f);
+    EXPECT_LT(first, Help::TargetScreenZero().x + 100.0f + 63.0f);
 }
 
 // The finger lands on a card in the hand: the first gesture recognised wins the touch.

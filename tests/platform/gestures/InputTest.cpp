@@ -4,6 +4,7 @@
 #include "platform/gestures/ReleaseGesture.hpp"
 #include "platform/gestures/TapGesture.hpp"
 #include "platform/gestures/TouchClusters.hpp"
+#include "platform/gestures/WheelTarget.hpp"
 #include "tests/platform/gestures/GestureTestSupport.hpp"
 
 #include <gmock/gmock.h>
@@ -119,11 +120,46 @@ TEST_F(InputTest, TheWheelPinchesAroundThePointerOverSeveralFrames) {
         << "press and release on the first pinch touch; its tap failed as the touch moved away";
 }
 
-TEST_F(InputTest, TheWheelDoesNothingWithoutMultiTouch) {
-    mouse.Wheel({320, 568}, 1.0f);
-    Frames(3);
+TEST_F(InputTest, WithoutMultiTouchTheWheelScrollsTheNearestTargetUnderThePointer) {
+    SceneObject& list = SceneObject::Create("List");
+    SceneObject& item = SceneObject::Create("Item", &list);
+    item.transform().SetPosition({100, 100, -1});
+    item.AddComponent<BoxCollider2D>().SetSize({50, 50});
+    WheelTarget& outer = button.AddComponent<WheelTarget>();
+    WheelTarget& own = list.AddComponent<WheelTarget>();
+    std::vector<std::string> turns;
+    outer.Turned.Add([&](float notches) { turns.push_back("Button " + std::to_string(notches)); });
+    own.Turned.Add([&](float notches) { turns.push_back("List " + std::to_string(notches)); });
+
+    mouse.Wheel({100, 100}, -2.0f);
+    EXPECT_THAT(turns, IsEmpty()) << "a turn lands in the next frame, as a touch does";
+    engine.Step();
+    EXPECT_THAT(turns, ElementsAre("List -2.000000")) << "the item's ancestor, and only the nearest";
+    mouse.Wheel({400, 800}, 0.5f);
+    engine.Step();
+    EXPECT_THAT(turns, ElementsAre("List -2.000000", "Button 0.500000"));
+
+    turns.clear();
+    own.SetEnabled(false);
+    mouse.Wheel({100, 100}, 1.0f);
+    engine.Step();
+    EXPECT_THAT(turns, IsEmpty()) << "a disabled target is no target, and the search stops at the hit's own line";
+
+    mouse.ButtonDown({400, 800});
+    mouse.Wheel({400, 800}, 1.0f);
+    Frames(2);
+    mouse.ButtonUp({400, 800});
+    engine.Step();
+    EXPECT_THAT(turns, IsEmpty()) << "the wheel waits while the button is down";
     EXPECT_FALSE(mouse.IsPinching());
-    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(events, ElementsAre("Button.Ended", "Button.Ended", "Button.Ended"))
+        << "only the click reached the gestures";
+
+    manager.SetMultiTouchEnabled(true);
+    mouse.Wheel({400, 800}, 1.0f);
+    Frames(2);
+    EXPECT_TRUE(mouse.IsPinching());
+    EXPECT_THAT(turns, IsEmpty()) << "with multi-touch on the wheel pinches instead";
 }
 
 TEST_F(InputTest, ClustersSplitTouchesByDistance) {

@@ -239,6 +239,30 @@ TEST_F(CarrouselTest, AVerticalCarouselGivesTheWorldXPlusTheOffset) {
     EXPECT_EQ(carousel.SelectedId(), 1);
 }
 
+TEST_F(CarrouselTest, TheWheelGlidesItemByItemAndQuickNotchesAddUp) {
+    CarrouselMenu& carousel = Carousel(5);
+    carousel.TapEnabled = false;
+    const auto turn = [&](float notches) {
+        Mouse().Wheel(Centre(), notches);
+        Frames(1);
+    };
+    turn(-1);
+    FramesUntilRest(carousel);
+    EXPECT_EQ(carousel.SelectedId(), 1) << "towards the user is the next item, taps on or off";
+    EXPECT_EQ(carousel.PositionAt(1), 0.0f);
+    turn(1);
+    turn(2);
+    ASSERT_TRUE(carousel.IsGliding());
+    FramesUntilRest(carousel);
+    EXPECT_EQ(carousel.SelectedId(), 3) << "three back from item 1, round the ring";
+    EXPECT_EQ(carousel.PositionAt(3), 0.0f);
+
+    carousel.UserInteractive = false;
+    turn(-1);
+    EXPECT_FALSE(carousel.IsGliding());
+    EXPECT_EQ(carousel.SelectedId(), 3);
+}
+
 // A vertical list of 600 units with a step of 130: the top slot is 260 and the bounds
 // m = (2 - 0.3) x 130 = 221.
 class CarrouselListBoxTest : public CarrouselTest {
@@ -311,6 +335,25 @@ TEST_F(CarrouselListBoxTest, TapsOnTheHalvesDoNothing) {
     Frames(2);
     EXPECT_FALSE(list.IsGliding());
     EXPECT_EQ(Positions(list), before);
+}
+
+TEST_F(CarrouselListBoxTest, TheWheelMovesTheListAnItemANotchWithinItsBounds) {
+    CarrouselListBox& list = List(12);
+    const auto turn = [&](Vector2 at, float notches) {
+        Mouse().Wheel(at, notches);
+        Frames(1);
+    };
+    turn(Centre(), -1);
+    EXPECT_FLOAT_EQ(list.PositionAt(0), 390.0f) << "towards the user brings the later items in";
+    EXPECT_FLOAT_EQ(list.PositionAt(11), -1040.0f);
+    EXPECT_FALSE(list.IsGliding()) << "a notch moves a whole step, so the items rest on their slots";
+    turn(Centre(), -20);
+    EXPECT_FLOAT_EQ(list.PositionAt(11), -221.0f) << "the last item rises no higher than -m";
+    turn(Centre() + Vector2{0, -400}, 30);
+    EXPECT_FLOAT_EQ(list.PositionAt(11), -221.0f) << "a turn below the list's area moves nothing";
+    turn(Centre(), 30);
+    EXPECT_FLOAT_EQ(list.PositionAt(0), 221.0f) << "the first item falls no lower than m";
+    EXPECT_EQ(list.SelectedId(), 2) << "the selection follows the item nearest the centre";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/backend/sdl/input/SdlInputTranslator.hpp"
 
+#include "platform/gestures/BoxCollider2D.hpp"
 #include "platform/gestures/Keyboard.hpp"
+#include "platform/gestures/WheelTarget.hpp"
 #include "tests/platform/gestures/GestureTestSupport.hpp"
 
 #include <SDL.h>
@@ -30,6 +32,16 @@ protected:
         event.tfinger.fingerId = finger;
         event.tfinger.x = x;
         event.tfinger.y = y;
+        return event;
+    }
+
+    static SDL_Event Wheel(int x, int y, int notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = notches;
+        event.wheel.direction = direction;
+        event.wheel.mouseX = x;
+        event.wheel.mouseY = y;
         return event;
     }
 
@@ -102,15 +114,29 @@ TEST_F(SdlInputTranslatorTest, EscapeIsTheBackKeyAndRepeatsAreIgnored) {
 
 TEST_F(SdlInputTranslatorTest, TheWheelPinchesAtThePointer) {
     manager.SetMultiTouchEnabled(true);
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.y = 1;
-    wheel.wheel.mouseX = 319;
-    wheel.wheel.mouseY = 567;
-    EXPECT_TRUE(translator.Handle(wheel));
+    EXPECT_TRUE(translator.Handle(Wheel(319, 567, 1)));
     engine.Step();
     EXPECT_EQ(Positions(), (std::vector<Vector2>{{319.5f - MouseInput::PinchRadius, 568.5f},
                                                  {319.5f + MouseInput::PinchRadius, 568.5f}}));
+}
+
+TEST_F(SdlInputTranslatorTest, WithoutMultiTouchTheWheelScrollsWhatLiesUnderThePointer) {
+    // A small list in the upper left of the window (window y 100 is screen y 1036).
+    SceneObject& list = SceneObject::Create("List");
+    list.transform().SetPosition({100, 1036, 0});
+    list.AddComponent<BoxCollider2D>().SetSize({20, 20});
+    std::vector<float> turns;
+    list.AddComponent<WheelTarget>().Turned.Add([&](float notches) { turns.push_back(notches); });
+
+    const auto wheel = [&](int x, int y, int notches, Uint32 direction) {
+        EXPECT_TRUE(translator.Handle(Wheel(x, y, notches, direction)));
+        engine.Step();
+    };
+    wheel(100, 100, -1, SDL_MOUSEWHEEL_NORMAL);
+    wheel(100, 100, 3, SDL_MOUSEWHEEL_FLIPPED);
+    wheel(100, 1036, 1, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(turns, (std::vector<float>{-1, -3})) << "flipped notches turned back; a turn elsewhere reaches nothing";
+    EXPECT_TRUE(manager.ActiveTouches().empty());
 }
 
 }  // namespace
