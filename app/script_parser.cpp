@@ -255,9 +255,9 @@ std::string ReadArguments(ScriptCommand& command, const std::string& name,
     return "";
 }
 
-}  // namespace
-
-ParsedScript ParseScript(std::string_view text) {
+// Reads one command from its words (its name first) into `command`; answers what is
+// wrong, or "".
+std::string ReadCommand(ScriptCommand& command, const std::vector<std::string>& words) {
     static const std::map<std::string, ScriptCommandKind, std::less<>> names = {
         {"frames", ScriptCommandKind::Frames},
         {"wait", ScriptCommandKind::Wait},
@@ -295,6 +295,27 @@ ParsedScript ParseScript(std::string_view text) {
         {"kill", ScriptCommandKind::Kill},
         {"quit", ScriptCommandKind::Quit},
     };
+    const std::string& name = words.front();
+    const auto found = names.find(name);
+    if (found == names.end()) {
+        return "unknown command '" + name + "'";
+    }
+    command.kind = found->second;
+    return ReadArguments(command, name, std::vector<std::string>(words.begin() + 1, words.end()));
+}
+
+// How many copies `repeat` asks for, or none when its words do not say a count and a command.
+std::optional<int> RepeatCount(const std::vector<std::string>& words) {
+    const std::optional<int> times = words.size() >= 3 ? Number<int>(words[1]) : std::nullopt;
+    if (!times || *times < 1 || *times > kScriptMaxRepeats || words[2] == "repeat") {
+        return std::nullopt;
+    }
+    return times;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
     ParsedScript script;
     int lineNumber = 0;
     std::size_t start = 0;
@@ -312,21 +333,26 @@ ParsedScript ParseScript(std::string_view text) {
             script.errors.push_back({lineNumber, tokens.error});
             continue;
         }
-        const std::string& name = tokens.words.front();
-        const auto found = names.find(name);
-        if (found == names.end()) {
-            script.errors.push_back({lineNumber, "unknown command '" + name + "'"});
-            continue;
+        int times = 1;
+        std::vector<std::string>& words = tokens.words;
+        if (words.front() == "repeat") {
+            const std::optional<int> count = RepeatCount(words);
+            if (!count) {
+                script.errors.push_back({lineNumber, "'repeat' takes a number of times, 1 to " +
+                                                         std::to_string(kScriptMaxRepeats) +
+                                                         ", and a command other than repeat"});
+                continue;
+            }
+            times = *count;
+            words.erase(words.begin(), words.begin() + 2);
         }
         ScriptCommand command;
-        command.kind = found->second;
         command.line = lineNumber;
-        const std::vector<std::string> args(tokens.words.begin() + 1, tokens.words.end());
-        if (std::string error = ReadArguments(command, name, args); !error.empty()) {
+        if (std::string error = ReadCommand(command, words); !error.empty()) {
             script.errors.push_back({lineNumber, std::move(error)});
             continue;
         }
-        script.commands.push_back(std::move(command));
+        script.commands.insert(script.commands.end(), static_cast<std::size_t>(times), command);
     }
     return script;
 }

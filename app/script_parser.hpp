@@ -57,6 +57,8 @@
 //   kill                     end the program at once, without its quit hooks, as a phone
 //                            kills an app in the background
 //   quit                     stop here
+//   repeat N COMMAND ...     the command N times over (1 to kScriptMaxRepeats), as N lines
+//                            of it: `repeat 2000 tap-object SceneRoot/BrokersBoard/Art`
 
 #include "platform/engine/Vector2.hpp"
 
@@ -71,6 +73,9 @@ namespace app {
 // The longest run of frames one command may ask for, in seconds of game time, so that a
 // typo in a script cannot hang a test run.
 inline constexpr double kScriptMaxGameSeconds = 24.0 * 60.0 * 60.0;
+
+// The most copies one `repeat` may ask for, so that a typo cannot fill the memory.
+inline constexpr int kScriptMaxRepeats = 10000;
 
 // How many levels below an object `print-tree` shows when not told.
 inline constexpr int kPrintTreeDepth = 3;

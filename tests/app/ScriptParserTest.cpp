@@ -88,6 +88,13 @@ TEST(ScriptParserTest, ReportsEveryBadLineWithItsNumber) {
         {"expect-screen 640 wide", "'expect-screen' takes W and H in whole pixels"},
         {"expect-screen-area 0 0 640", "'expect-screen-area' takes X, Y, W and H in whole pixels"},
         {"expect-screen-area 0 -1 640 1136", "'expect-screen-area' takes X, Y, W and H in whole pixels"},
+        {"repeat 3", "'repeat' takes a number of times, 1 to 10000, and a command other than repeat"},
+        {"repeat 0 back", "'repeat' takes a number of times, 1 to 10000, and a command other than repeat"},
+        {"repeat 10001 back", "'repeat' takes a number of times, 1 to 10000, and a command other than repeat"},
+        {"repeat twice back", "'repeat' takes a number of times, 1 to 10000, and a command other than repeat"},
+        {"repeat 2 repeat 2 back", "'repeat' takes a number of times, 1 to 10000, and a command other than repeat"},
+        {"repeat 2 tap 1", "'tap' takes two numbers, X and Y in world units"},
+        {"repeat 2 tapp 1 2", "unknown command 'tapp'"},
     };
     std::string text = "frames 1\n";
     for (const Case& c : cases) {
@@ -122,6 +129,28 @@ TEST(ScriptParserTest, QuotedTextsTakeLineBreaksAndTabsAndPathsTakeIndices) {
     for (const char* bad : {"A[x]", "A[-1]", "A//B", "[2]", "A/", "A[]"}) {
         EXPECT_FALSE(SplitObjectPath(bad).has_value()) << bad;
     }
+}
+
+TEST(ScriptParserTest, RepeatStandsForThatManyLinesOfItsCommand) {
+    const ParsedScript script = ParseScript(
+        "frames 1\n"
+        "repeat 3 tap-object \"Board/Art Work\"\n"
+        "repeat 1 wait 0.5\n"
+        "repeat 10000 back\n"
+        "quit\n");
+    ASSERT_THAT(script.errors, ::testing::IsEmpty());
+    ASSERT_EQ(script.commands.size(), 1u + 3u + 1u + 10000u + 1u);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(script.commands[i].kind, ScriptCommandKind::TapObject);
+        EXPECT_EQ(script.commands[i].path, "Board/Art Work");
+        EXPECT_EQ(script.commands[i].line, 2) << "a failure names the repeat's own line";
+    }
+    EXPECT_FLOAT_EQ(script.commands[4].seconds, 0.5f);
+    EXPECT_EQ(script.commands[5].kind, ScriptCommandKind::Back);
+    EXPECT_EQ(script.commands[10004].kind, ScriptCommandKind::Back);
+    EXPECT_EQ(script.commands[10004].line, 4);
+    EXPECT_EQ(script.commands.back().kind, ScriptCommandKind::Quit);
+    EXPECT_EQ(script.commands.back().line, 5);
 }
 
 TEST(ScriptParserTest, ReadsTheClocksMovesOnAndTo) {
