@@ -315,6 +315,9 @@ void SessionStep(const Words& args) {
             {"Plot", FactionTrouble::Types::Plot}, {"War", FactionTrouble::Types::War},
             {"Attempt", FactionTrouble::Types::Attempt}};
         FactionAt(args[1]).ActiveTrouble = FactionTrouble(Named(types, args[2], "trouble"));
+    } else if (what == "jailed" && count == 3) {
+        // Straight into the field, as a saved game holds it: 0 is a term that ends this turn.
+        FactionAt(args[1]).Jailed = Int(args[2]);
     } else if (what == "region-trouble" && count == 2) {
         static const std::map<std::string, RegionTrouble::Types, std::less<>> types{
             {"Cataclysm", RegionTrouble::Types::Cataclysm}, {"Plague", RegionTrouble::Types::Plague}};

@@ -27,6 +27,8 @@ namespace Alpha::test {
 //   session money N / army-rest N / turns N / battles N (card battles fought this game)
 //   session reputation all|FACTION N          the active region's factions (0 to 5)
 //   session trouble FACTION Plot|War|Attempt  a faction's trouble in the active region
+//   session jailed FACTION N                  a faction's jail term: turns left, 0 for one
+//                                             that ends this turn, -1 for none
 //   session region-trouble Cataclysm|Plague   the active region's own trouble
 //   session event TYPE [FACTION]              a region event in the active region (the whole
 //                                             region without a faction): PopularPassion, War,
