@@ -9,9 +9,20 @@
 
 namespace platform {
 
-Texture::Texture(int width, int height, TextureFormat format) : _image(width, height), _format(format) {}
+Texture::Texture(int width, int height, TextureFormat format)
+    : _image(width, height), _readable(true), _format(format) {}
 
-Texture::Texture(Image image, TextureFormat format) : _image(std::move(image)), _format(format) {}
+Texture::Texture(Image image, TextureFormat format) : _image(std::move(image)), _readable(false), _format(format) {}
+
+void Texture::ReleaseUnlessReadable() const {
+    if (_readable || _released) {
+        return;
+    }
+    _releasedWidth = _image.Width();
+    _releasedHeight = _image.Height();
+    _image = Image();
+    _released = true;
+}
 
 void Texture::SetFilterMode(platform::FilterMode mode) {
     if (mode != _filterMode) {
@@ -38,10 +49,12 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 void Texture::Fill(Color color) {
     _image = Image(Width(), Height(), Stored(color));
+    _released = false;
 }
 
 void Texture::Resize(int width, int height) {
     _image = Image(width, height);
+    _released = false;
 }
 
 void Texture::ReadPixels(Rect source, int destX, int destY) {

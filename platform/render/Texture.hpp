@@ -21,13 +21,16 @@ enum class FilterMode { Point, Bilinear };
 // when Apply() is called, which the backend notices through Version() and uploads again.
 // Pixel coordinates count from the lower left, as uvs do: (0, 0) is the bottom-left
 // texel, while the Image inside keeps rows from the top.
+// A texture made from a picture is not readable: once a device has uploaded it, its memory
+// copy is released (its size stays; its pixels then read as transparent and single-pixel
+// writes are lost). A texture made blank to be drawn into is readable, and keeps its copy.
 class Texture : public RenderAsset {
 public:
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture(Image image, TextureFormat format = TextureFormat::RGBA32);
 
-    int Width() const { return _image.Width(); }
-    int Height() const { return _image.Height(); }
+    int Width() const { return _released ? _releasedWidth : _image.Width(); }
+    int Height() const { return _released ? _releasedHeight : _image.Height(); }
     TextureFormat Format() const { return _format; }
     platform::FilterMode FilterMode() const { return _filterMode; }
     void SetFilterMode(platform::FilterMode mode);
@@ -49,20 +52,40 @@ public:
     void SetPixels32(const std::vector<Color32>& pixels);
     void Apply() { ++_version; }
 
+    // Readable textures keep their memory copy after an upload (screenshots, pixel reads).
+    bool Readable() const { return _readable; }
+    void SetReadable(bool readable) { _readable = readable; }
+    // Whether the memory copy was released after an upload.
+    bool Released() const { return _released; }
+    // For devices, once they hold the pixels: releases the memory copy unless readable.
+    // The pixels are a cache of what the device holds, hence const.
+    void ReleaseUnlessReadable() const;
+
     // The pixels as drawn, rows from the top.
     const Image& Pixels() const { return _image; }
-    // Direct access for code that fills a texture in bulk; call Apply() afterwards.
-    Image& MutablePixels() { return _image; }
+    // Direct access for code that fills a texture in bulk; call Apply() afterwards. A
+    // released texture takes the image given here as its new memory copy.
+    Image& MutablePixels() {
+        _released = false;
+        return _image;
+    }
     // Grows with every Apply, so that uploads of unchanged textures are skipped.
     std::uint64_t Version() const { return _version; }
 
 protected:
-    void ReleaseData() override { _image = Image(); }
+    void ReleaseData() override {
+        _image = Image();
+        _released = false;
+    }
 
 private:
     Color32 Stored(Color color) const;
 
-    Image _image;
+    mutable Image _image;
+    mutable bool _released = false;
+    mutable int _releasedWidth = 0;
+    mutable int _releasedHeight = 0;
+    bool _readable;
     TextureFormat _format;
     platform::FilterMode _filterMode = platform::FilterMode::Bilinear;
     std::uint64_t _version = 1;

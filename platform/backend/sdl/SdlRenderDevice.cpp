@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 
-#include "platform/backend/sdl/SdlOffscreenDevice.hpp"
+#include "platform/backend/sdl/SdlTargetDevice.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"
 #include "platform/io/Log.hpp"
@@ -107,9 +107,13 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
     }
     SDL_SetTextureScaleMode(upload.texture, texture.FilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                       : SDL_ScaleModeLinear);
-    SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().Data(), texture.Width() * 4);
-    if (_software) {
-        upload.opaque = OpaqueBlocks(texture.Pixels());
+    // A texture whose memory copy was released after its upload changed only its filter.
+    if (!texture.Released()) {
+        SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().Data(), texture.Width() * 4);
+        if (_software) {
+            upload.opaque = OpaqueBlocks(texture.Pixels());
+        }
+        texture.ReleaseUnlessReadable();
     }
     upload.version = texture.Version();
     upload.life = texture.Life();
@@ -329,7 +333,7 @@ Image SdlRenderDevice::ReadPixels(RectInt area) {
 
 std::unique_ptr<RenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
     try {
-        return std::make_unique<SdlOffscreenDevice>(width, height);
+        return std::make_unique<SdlTargetDevice>(*this, width, height);
     } catch (const std::exception& error) {
         Log::Exception(error);
         return nullptr;

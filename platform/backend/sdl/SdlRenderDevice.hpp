@@ -26,7 +26,9 @@ class Texture;
 // software renderer, pairs of triangles that make an axis-aligned quad (software_quads.hpp)
 // are cut to the screen and the clip and copied as rectangles, without blending where they
 // are opaque; the other triangles too large for its texture interpolation are drawn in
-// pieces. Does not own the renderer.
+// pieces. A texture's memory copy is released once uploaded unless the texture is readable:
+// off-screen devices draw through this renderer (SdlTargetDevice) and share the uploads.
+// Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
     explicit SdlRenderDevice(SDL_Renderer* renderer);
@@ -60,6 +62,8 @@ public:
     void ResetFill() { _fill = {}; }
 
 private:
+    friend class SdlTargetDevice;
+
     struct Upload {
         SDL_Texture* texture = nullptr;
         int width = 0;

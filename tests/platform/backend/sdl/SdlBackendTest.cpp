@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -86,6 +87,67 @@ TEST_F(SdlBackendTest, TexturesAreUploadedAgainWhenApplied) {
     texture.Destroy();
     device.Present();
     EXPECT_EQ(target.Device().UploadedTextureCount(), 0);
+}
+
+// A picture's memory copy is only a cache of the upload: it goes once drawn (its size
+// stays), later draws and a filter change still show it; readable textures keep theirs.
+TEST_F(SdlBackendTest, APicturesMemoryCopyIsReleasedOnceDrawnUnlessReadable) {
+    struct Case {
+        const char* name;
+        Texture texture;
+        bool released;
+    };
+    Case cases[] = {{"picture", Texture(Image(2, 2, {255, 0, 0, 255})), true},
+                    {"readable picture", Texture(Image(2, 2, {255, 0, 0, 255})), false},
+                    {"blank to draw into", Texture(2, 2), false}};
+    cases[1].texture.SetReadable(true);
+    cases[2].texture.Fill({1.0f, 0.0f, 0.0f, 1.0f});
+    RenderDevice& device = target.Device();
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        AddRect(list, &c.texture, 0.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+        device.Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+        device.Draw(list);
+        EXPECT_EQ(device.ReadPixels({0, 0, 40, 20}).GetPixel(10, 10), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(c.texture.Released(), c.released);
+        EXPECT_EQ(c.texture.Pixels().Empty(), c.released);
+        EXPECT_EQ(c.texture.Width(), 2);
+        EXPECT_EQ(c.texture.Height(), 2);
+        c.texture.SetFilterMode(FilterMode::Point);
+        device.Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+        device.Draw(list);
+        EXPECT_EQ(device.ReadPixels({0, 0, 40, 20}).GetPixel(10, 10), (Color32{255, 0, 0, 255}));
+    }
+}
+
+// Cameras that draw into textures and image effects draw through the screen's renderer:
+// an atlas drawn (and released) on the screen draws there too, and the screen's own
+// pixels and clip are left as they were.
+TEST_F(SdlBackendTest, AnOffscreenTargetDrawsAPictureAlreadyReleasedOnTheScreen) {
+    RenderDevice& device = target.Device();
+    Texture atlas(Image(2, 2, {0, 0, 255, 255}));
+    DrawList onScreen;
+    AddRect(onScreen, &atlas, 0.0f, 0.0f, 10.0f, 20.0f, {255, 255, 255, 255});
+    device.Clear({255, 255, 255, 255}, {0, 0, 40, 20});
+    device.SetClip(RectInt{0, 0, 20, 20});
+    device.Draw(onScreen);
+    ASSERT_TRUE(atlas.Released());
+
+    const std::unique_ptr<RenderDevice> offscreen = device.CreateOffscreen(8, 8);
+    ASSERT_NE(offscreen, nullptr);
+    offscreen->Clear({0, 0, 0, 255}, {0, 0, 8, 8});
+    DrawList intoTarget;
+    AddRect(intoTarget, &atlas, 0.0f, 0.0f, 8.0f, 8.0f, {255, 255, 255, 255});
+    offscreen->Draw(intoTarget);
+    EXPECT_EQ(offscreen->ReadPixels({0, 0, 8, 8}).GetPixel(4, 4), (Color32{0, 0, 255, 255}));
+
+    DrawList green;
+    AddRect(green, nullptr, 0.0f, 0.0f, 40.0f, 20.0f, {0, 255, 0, 255});
+    device.Draw(green);
+    const Image screen = device.ReadPixels({0, 0, 40, 20});
+    EXPECT_EQ(screen.GetPixel(5, 5), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(screen.GetPixel(30, 5), (Color32{255, 255, 255, 255}));
 }
 
 // The software rasteriser's texel interpolation overflows for a screen-sized triangle over

@@ -1,0 +1,56 @@
+#include "platform/backend/sdl/SdlTargetDevice.hpp"
+
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/io/errors.hpp"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace platform {
+
+SdlTargetDevice::SdlTargetDevice(SdlRenderDevice& screen, int width, int height)
+    : _screen(screen), _width(width), _height(height) {
+    _target = SDL_CreateTexture(screen._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (_target == nullptr) {
+        throw IOError(std::string("SDL: cannot make an off-screen target: ") + SDL_GetError());
+    }
+}
+
+SdlTargetDevice::~SdlTargetDevice() {
+    SDL_DestroyTexture(_target);
+}
+
+template <class F>
+void SdlTargetDevice::OnTarget(F&& draw) {
+    SDL_Renderer* renderer = _screen._renderer;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    const std::optional<RectInt> screenClip = _screen._clip;
+    const SdlRenderDevice::Fill screenFill = _screen._fill;
+    SDL_SetRenderTarget(renderer, _target);
+    _screen.SetClip(_clip);
+    draw(_screen);
+    SDL_SetRenderTarget(renderer, previous);
+    _screen.SetClip(screenClip);
+    _screen._fill = screenFill;
+}
+
+void SdlTargetDevice::Clear(Color32 color, RectInt area) {
+    OnTarget([&](SdlRenderDevice& device) { device.Clear(color, area); });
+}
+
+void SdlTargetDevice::Draw(const DrawList& list) {
+    OnTarget([&](SdlRenderDevice& device) { device.Draw(list); });
+}
+
+Image SdlTargetDevice::ReadPixels(RectInt area) {
+    Image pixels;
+    OnTarget([&](SdlRenderDevice& device) { pixels = device.ReadPixels(area); });
+    return pixels;
+}
+
+std::unique_ptr<RenderDevice> SdlTargetDevice::CreateOffscreen(int width, int height) {
+    return _screen.CreateOffscreen(width, height);
+}
+
+}  // namespace platform

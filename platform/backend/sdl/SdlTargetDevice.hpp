@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/RenderDevice.hpp"
+
+#include <memory>
+#include <optional>
+
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlRenderDevice;
+
+// A render device that draws into a target texture of the screen's own SDL renderer: what
+// SdlRenderDevice::CreateOffscreen hands out for cameras that draw into textures and for
+// image effects. Drawing through the screen's renderer shares the screen's uploads, so a
+// texture uploaded once (and its memory copy released) draws here too. Must not outlive
+// the screen device.
+class SdlTargetDevice final : public RenderDevice {
+public:
+    // Raises IOError when SDL cannot make the target texture.
+    SdlTargetDevice(SdlRenderDevice& screen, int width, int height);
+    ~SdlTargetDevice() override;
+    SdlTargetDevice(const SdlTargetDevice&) = delete;
+    SdlTargetDevice& operator=(const SdlTargetDevice&) = delete;
+
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
+    void Clear(Color32 color, RectInt area) override;
+    void SetClip(std::optional<RectInt> area) override { _clip = area; }
+    void Draw(const DrawList& list) override;
+    Image ReadPixels(RectInt area) override;
+    // Nothing to show: the pixels are read back with ReadPixels.
+    void Present() override {}
+    std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
+
+private:
+    // Runs `draw` on the screen device with this target and clip in place, and puts the
+    // screen's target, clip and fill counts back afterwards.
+    template <class F>
+    void OnTarget(F&& draw);
+
+    SdlRenderDevice& _screen;
+    SDL_Texture* _target = nullptr;
+    int _width = 0;
+    int _height = 0;
+    std::optional<RectInt> _clip;
+};
+
+}  // namespace platform
