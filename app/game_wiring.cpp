@@ -37,7 +37,9 @@
 #include "platform/audio/audio_assets.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/native/JavaBridge.hpp"
+#include "platform/native/desktop_notice.hpp"
 #include "platform/sdk/GameServicesStandIn.hpp"
+#include "platform/sdk/StandInNotice.hpp"
 #include "platform/sdk/game_analytics_asset.hpp"
 #include "quests/QuestControl.hpp"
 #include "quests/QuestManager.hpp"
@@ -203,6 +205,9 @@ void InstallGame(platform::Engine& engine) {
     Alpha::SceneController::SetDialogsPoolFactory([] { return std::make_unique<Alpha::DialogsPool>(); });
     // The desktop's stand-ins of the online SDKs, which the start-up's plug-ins talk to.
     platform::sdk::GameServicesStandIn::Install(platform::JavaBridge::Instance());
+    // What the desktop's native library tells the player (where a share was saved) shows as
+    // the stand-ins' notice over the game.
+    platform::SetDesktopNoticeHandler([](const std::string& text) { platform::sdk::StandInNotice::Show(text); });
     platform::sdk::RegisterGameAnalyticsAsset(resources);
 
     Alpha::GameSession::SetHost(&GameRoot());

@@ -5,6 +5,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/paths.hpp"
 #include "platform/native/JavaProxy.hpp"
+#include "platform/native/desktop_notice.hpp"
 
 #include <cstdint>
 #include <exception>
@@ -19,6 +20,9 @@ constexpr std::int32_t ResultOk = 1;
 constexpr std::int32_t ResultFailed = 3;
 
 constexpr const char* SharedFolder = "Shared";
+// The notices' words before the saved file's path (the desktop's own, in English).
+constexpr const char* SharedNotice = "Shared: there is no share sheet here, so it was saved to\n";
+constexpr const char* GalleryNotice = "Saved to the gallery:\n";
 constexpr const char* GalleryFolder = "Gallery";
 
 // ".mp4" of "/a/clip.mp4"; empty when the file name has none.
@@ -52,8 +56,8 @@ std::span<const std::uint8_t> TextBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// Writes the shared picture (or the copy of the file) and the text file; the text file's
-// path. Raises what the file system raises.
+// Writes the shared picture (or the copy of the file) and the text file; the picture's (the
+// copy's) path, else the text file's. Raises what the file system raises.
 std::string WriteShare(const std::string& caption, const std::string& text, const JavaValue::Bytes* image,
                 const std::string* sourcePath) {
     Engine& engine = Engine::Get();
@@ -69,7 +73,7 @@ std::string WriteShare(const std::string& caption, const std::string& text, cons
     const std::string body = caption.empty() ? text : caption + "\n" + text;
     files.WriteAll(base + ".txt", TextBytes(body));
     Log::Info("Shared to " + base + ".txt");
-    return base + ".txt";
+    return image != nullptr || sourcePath != nullptr ? base + extension : base + ".txt";
 }
 
 // The saved file's path.
@@ -98,6 +102,13 @@ std::optional<std::string> Attempt(const char* what, Work work) {
         Log::Error(std::string("Desktop share dialog: cannot ") + what);
         Log::Exception(error);
         return std::nullopt;
+    }
+}
+
+// The player hears where the file went, after the answer, on the main thread.
+void Notify(MainThreadQueue& mainThread, const char* what, const std::optional<std::string>& path) {
+    if (path) {
+        mainThread.Post([text = what + *path] { ShowDesktopNotice(text); });
     }
 }
 
@@ -133,43 +144,47 @@ JavaClassDefinition DesktopShareDialogClass(const std::shared_ptr<MainThreadQueu
     JavaClassDefinition share("org.ostra.foundation.dialogs.ShareDialog");
     share
         .Method("shareTextAndImageData",
-                [answer, resultOf](const std::vector<JavaValue>& arguments) {
+                [mainThread, answer, resultOf](const std::vector<JavaValue>& arguments) {
                     const JavaValue& image = arguments.at(2);
-                    const bool written = Attempt("share", [&] {
+                    const std::optional<std::string> path = Attempt("share", [&] {
                         return WriteShare(StringOrEmpty(arguments.at(0)), StringOrEmpty(arguments.at(1)),
                                           image.IsNull() ? nullptr : &image.AsBytes(), nullptr);
-                    }).has_value();
-                    answer(arguments.at(3), {resultOf(written)});
+                    });
+                    answer(arguments.at(3), {resultOf(path.has_value())});
+                    Notify(*mainThread, SharedNotice, path);
                     return JavaValue();
                 })
         .Method("shareTextAndFileAtPath",
-                [answer, resultOf](const std::vector<JavaValue>& arguments) {
-                    const std::string path = StringOrEmpty(arguments.at(2));
-                    const bool written = Attempt("share", [&] {
+                [mainThread, answer, resultOf](const std::vector<JavaValue>& arguments) {
+                    const std::string source = StringOrEmpty(arguments.at(2));
+                    const std::optional<std::string> path = Attempt("share", [&] {
                         return WriteShare(StringOrEmpty(arguments.at(0)), StringOrEmpty(arguments.at(1)), nullptr,
-                                          path.empty() ? nullptr : &path);
-                    }).has_value();
-                    answer(arguments.at(4), {resultOf(written)});
+                                          source.empty() ? nullptr : &source);
+                    });
+                    answer(arguments.at(4), {resultOf(path.has_value())});
+                    Notify(*mainThread, SharedNotice, path);
                     return JavaValue();
                 })
         .Method("saveImageDataToGallery",
-                [answer, resultOf](const std::vector<JavaValue>& arguments) {
+                [mainThread, answer, resultOf](const std::vector<JavaValue>& arguments) {
                     const std::optional<std::string> path = Attempt("save to the gallery", [&] {
                         return WriteToGallery(StringOrEmpty(arguments.at(1)), "image", &arguments.at(0).AsBytes(),
                                               nullptr);
                     });
                     answer(arguments.at(3), {resultOf(path.has_value()),
                                              path ? JavaValue("file://" + *path) : JavaValue()});
+                    Notify(*mainThread, GalleryNotice, path);
                     return JavaValue();
                 })
         .Method("saveVideoFileToGallery",
-                [answer, resultOf](const std::vector<JavaValue>& arguments) {
+                [mainThread, answer, resultOf](const std::vector<JavaValue>& arguments) {
                     const std::string source = StringOrEmpty(arguments.at(0));
                     const std::optional<std::string> path = Attempt("save to the gallery", [&] {
                         return WriteToGallery(StringOrEmpty(arguments.at(1)), "video", nullptr, &source);
                     });
                     answer(arguments.at(2), {resultOf(path.has_value()),
                                              path ? JavaValue("file://" + *path) : JavaValue()});
+                    Notify(*mainThread, GalleryNotice, path);
                     return JavaValue();
                 })
         .Method("shareImageDataToInstagram", [](const std::vector<JavaValue>&) { return JavaValue(false); })

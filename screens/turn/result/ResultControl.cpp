@@ -48,6 +48,9 @@ namespace {
 
 constexpr float RowDelay = 0.1f;
 constexpr const char* MakersPage = "https://regime.example.org";
+// Room in the shared picture below the epitaph's line box, for its letters' tails (less
+// than the friends' crown leaves), and above the title's.
+constexpr float ShareMargin = 6.0f;
 
 void SwitchTo(const char* scene) {
     if (SceneTranslatorManager* switcher = SceneTranslatorManager::Instance()) {
@@ -244,7 +247,10 @@ platform::Rect ResultControl::ComputeShareRect() {
     } else {
         const float markY = _mark->transform().Position().y;
         const float markHeight = _mark->Size().y;
-        _scrRect = {2, markY - markHeight / 2, width, (titleY - markY) + (titleHeight + markHeight) / 2};
+        // The glyphs reach past the labels' line boxes: without a margin the epitaph's
+        // last line was cut at the picture's edge.
+        _scrRect = {2, markY - markHeight / 2 - ShareMargin, width,
+                    (titleY - markY) + (titleHeight + markHeight) / 2 + 2.0f * ShareMargin};
     }
     return _scrRect;
 }

@@ -3,6 +3,7 @@
 #include "platform/native/JavaBridge.hpp"
 #include "platform/native/JavaClass.hpp"
 #include "platform/native/JavaProxy.hpp"
+#include "platform/native/desktop_notice.hpp"
 #include "platform/native/desktop_service_classes.hpp"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,28 @@ TEST_F(DesktopServicesTest, AGalleryVideoKeepsItsExtensionAndAnswersItsUri) {
     EXPECT_EQ(callback->answers[0][0].AsInt(), 1);
     EXPECT_EQ(callback->answers[0][1].AsString(), "file:///data/regime/Gallery/Clips/video-1.mp4");
     EXPECT_EQ(callback->answers[1][1].AsString(), "file:///data/regime/Gallery/Clips/video-2.mp4");
+}
+
+// The desktop has no share sheet: the player hears where the file went, after the game has
+// heard the answer; a share that failed tells nothing.
+TEST_F(DesktopServicesTest, EverySavedShareIsNoticedWithItsPathAfterTheAnswer) {
+    auto callback = std::make_shared<RecordingCallback>(1);
+    auto gallery = std::make_shared<RecordingCallback>(2);
+    std::vector<std::string> notices;
+    SetDesktopNoticeHandler([&](const std::string& text) {
+        notices.push_back(text + " after " + std::to_string(callback->answers.size() + gallery->answers.size()));
+    });
+    share.CallStatic("shareTextAndImageData", "", "Ten turns", JavaValue::Bytes{1, 2}, callback);
+    share.CallStatic("shareTextAndFileAtPath", "", "Gone", "/data/regime/missing.mp4", "video/mp4", callback);
+    share.CallStatic("saveImageDataToGallery", JavaValue::Bytes{3}, "Regime", "", gallery);
+    EXPECT_TRUE(notices.empty()) << "not inside the call";
+    Drain();
+    SetDesktopNoticeHandler({});
+    ASSERT_EQ(callback->answers.size(), 2u);
+    EXPECT_EQ(callback->answers[1][0].AsInt(), 3) << "the missing file failed";
+    EXPECT_EQ(notices, (std::vector<std::string>{
+                           "Shared: there is no share sheet here, so it was saved to\n/data/regime/Shared/share-1.png after 1",
+                           "Saved to the gallery:\n/data/regime/Gallery/Regime/image-1.png after 3"}));
 }
 
 TEST_F(DesktopServicesTest, WhatTheDesktopCannotDoAnswersFalse) {

@@ -12,6 +12,8 @@
 #include "platform/sdk/AdBannerView.hpp"
 #include "platform/sdk/AdMediationSdk.hpp"
 #include "platform/sdk/AdPlaceholderView.hpp"
+#include "platform/sdk/StandInNotice.hpp"
+#include "platform/sdk/ad_overlay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,39 @@ TEST_F(AdOverlayTest, AnAdThatNeverClosesGoesWithATapAfterItsTime) {
               "Advertisement\nInterstitial\n0");
     Tap();
     EXPECT_FALSE(up());
+}
+
+// Rows from the top: the notice's strip stands 12% of the height above the bottom, three
+// line heights of its 24-pixel font high for two lines (94 rows), with the game around it;
+// a second notice replaces the first, and it goes by itself after its time.
+TEST_F(AdOverlayTest, TheStandInNoticeShowsOverTheGameForAWhile) {
+    StandInNotice::Show("Saved\n/a.png");
+    StandInNotice& notice = StandInNotice::Show("Saved\n/b.png");
+    EXPECT_EQ(AdManager().FindChild(StandInNotice::VIEW_NAME), &notice.Object()) << "one notice at a time";
+    EXPECT_EQ(StandInNotice::Current()->Text(), "Saved\n/b.png");
+    const Image shown = Frame("notice");
+    EXPECT_TRUE(Near(shown.GetPixel(2, kHeight - 40), kBackdrop));
+    EXPECT_TRUE(Near(shown.GetPixel(2, kHeight - 130), kBackdrop));
+    EXPECT_TRUE(Near(shown.GetPixel(2, kHeight - 36), kGame));
+    EXPECT_TRUE(Near(shown.GetPixel(2, kHeight - 134), kGame));
+    // The two lines stand either side of the strip's middle row (235).
+    for (const int row : {220, 247}) {
+        bool lettered = false;
+        for (int x = 0; x < kWidth && !lettered; ++x) {
+            lettered = shown.GetPixel(x, row).r > 200;
+        }
+        EXPECT_TRUE(lettered) << "white letters across row " << row;
+    }
+
+    // Its first frame was the one drawn; one frame short of its time it is still up.
+    for (int step = 2; step < static_cast<int>(StandInNotice::Seconds / 0.25f); ++step) {
+        engine.Step();
+    }
+    EXPECT_NE(StandInNotice::Current(), nullptr);
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(StandInNotice::Current(), nullptr);
+    EXPECT_TRUE(Near(Frame("notice_gone").GetPixel(2, kHeight - 85), kGame));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -151,6 +152,37 @@ TEST_F(ResultFixture, TheShareRectangleStartsAtTheMarkOrBelowTheMoney) {
     EXPECT_LT(marked.y, unmarked.y);
     EXPECT_EQ(marked.x, 2.0f);
     EXPECT_GT(unmarked.height, 0.0f);
+}
+
+// Drawn at full size, one pixel a world unit, rows from the top.
+class FullSizeResult : public ResultFixture {
+protected:
+    FullSizeResult() : ResultFixture({"full", 640, 1136, 640, 1136}) {}
+};
+
+// Every pixel the epitaph draws (its last line's letters too) lies in the shared picture.
+TEST_F(FullSizeResult, TheSharedPictureHoldsTheWholeEpitaph) {
+    ResultControl& screen = ResultControl::Create(nullptr);
+    screen.Load();
+    Seconds(2.0f);
+    const platform::Image with = Screenshot();
+    Get("ResultControl/Panel/Mark").SetActive(false);
+    const platform::Image without = Screenshot();
+    int top = with.Height();
+    int bottom = -1;
+    for (int y = 0; y < with.Height(); ++y) {
+        for (int x = 0; x < with.Width(); ++x) {
+            if (with.GetPixel(x, y) != without.GetPixel(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GT(bottom - top, 50) << "the epitaph is drawn on two lines";
+    Get("ResultControl/Panel/Mark").SetActive(true);
+    const platform::Rect rect = screen.ComputeShareRect();
+    EXPECT_LE(rect.y, static_cast<float>(with.Height() - 1 - bottom)) << "its lowest pixel row is in the picture";
+    EXPECT_GE(rect.y + rect.height, static_cast<float>(with.Height() - top));
 }
 
 TEST_F(ResultFixture, ControlsThatNeedParametersRefuseAPlainLoad) {
