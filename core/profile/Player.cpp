@@ -5,14 +5,12 @@
 #include "core/events/CoinsChangedEvent.hpp"
 #include "core/events/ConsulChangedEvent.hpp"
 #include "core/events/Events.hpp"
-#include "core/profile/AchievementProgress.hpp"
 #include "core/profile/IQuestProgress.hpp"
+#include "core/profile/key_achievements.hpp"
 #include "core/saturate.hpp"
-#include "core/storage/StorageOld.hpp"
 #include "platform/io/Clock.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/SystemClock.hpp"
-#include "platform/io/errors.hpp"
 
 namespace Alpha {
 
@@ -38,27 +36,6 @@ std::function<IQuestProgress&()>& QuestManager() {
     static std::function<IQuestProgress&()> questManager;
     return questManager;
 }
-
-// The profile's view of its file: the key tree itself accepts a file of a version below 1
-// or one that stops between two entries, but loading either as the profile would lose the
-// player's coins, cards and statistics at the next save. Both count as a failed attempt,
-// so the safe-save layer tries the old copy.
-class ProfileFile final : public ISerializable {
-public:
-    explicit ProfileFile(DataTree& tree) : _tree(tree) {}
-
-    void Serialize(platform::BinaryWriter& writer) override { _tree.Serialize(writer); }
-    void Deserialize(platform::BinaryReader& reader) override {
-        _tree.Deserialize(reader);
-        if (!_tree.LastReadComplete()) {
-            throw platform::FormatError("The profile file is incomplete or of an unknown version.");
-        }
-    }
-    void ResetForReload() override { _tree.Clear(); }
-
-private:
-    DataTree& _tree;
-};
 
 std::string CardKey(const CardData& card, std::string_view field) {
     return "Cards." + std::to_string(static_cast<std::int32_t>(card.Type)) + "." + std::string(field);
@@ -99,69 +76,10 @@ void Player::SetQuestManager(std::function<IQuestProgress&()> questManager) {
 }
 
 template <typename T>
-T Player::Read(std::string_view path, T defaultValue) const {
-    try {
-        if constexpr (std::is_same_v<T, bool>) {
-            return _dataRoot.GetBoolean(path, defaultValue);
-        } else if constexpr (std::is_same_v<T, std::int32_t>) {
-            return _dataRoot.GetInt32(path, defaultValue);
-        } else {
-            static_assert(std::is_same_v<T, std::int64_t>);
-            return _dataRoot.GetInt64(path, defaultValue);
-        }
-    } catch (const platform::InvalidCastError& error) {
-        platform::Log::Warning("Profile key '" + std::string(path) +
-                               "' is unreadable, its default is used: " + error.what());
-        return defaultValue;
-    }
-}
-
-template <typename T>
-void Player::Store(std::string_view path, T value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        _dataRoot.SetBoolean(path, value, true);
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        _dataRoot.SetInt32(path, value, true);
-    } else {
-        _dataRoot.SetInt64(path, value, true);
-    }
-}
-
-template <typename T>
-T Player::Get(const ProfileKey<T>& key) const {
-    if (!key.Cached) {
-        return Read(key.Path, key.Default);
-    }
-    const auto cached = _caches.find(key.Path);
-    if (cached != _caches.end()) {
-        return static_cast<T>(cached->second);
-    }
-    const T value = Read(key.Path, key.Default);
-    _caches.emplace(key.Path, static_cast<std::int64_t>(value));
-    return value;
-}
-
-template <typename T>
-void Player::AdvanceAchievements(const ProfileKey<T>& key, T value) const {
-    if (key.Advance == AchievementAdvance::None) {
-        return;
-    }
-    const int by =
-        key.Advance == AchievementAdvance::ByOne
-            ? 1
-            : SaturateToInt32(static_cast<std::int64_t>(value) - static_cast<std::int64_t>(Get(key)));
-    for (const std::string_view achievement : key.Achievements) {
-        if (!achievement.empty()) {
-            AchievementProgress::IncreaseBy(achievement, by);
-        }
-    }
-}
-
-template <typename T>
 void Player::Set(const ProfileKey<T>& key, T value) {
     switch (key.Setter) {
         case ProfileSetter::Plain:
-            AdvanceAchievements(key, value);
+            AdvanceKeyAchievements(_keys, key, value);
             dirty = true;
             break;
         case ProfileSetter::Compare:
@@ -175,22 +93,16 @@ void Player::Set(const ProfileKey<T>& key, T value) {
         case ProfileSetter::StoreOnly:
             break;
     }
-    Store(key.Path, value);
-    if (key.Cached) {
-        _caches[key.Path] = static_cast<std::int64_t>(value);
-    }
+    _keys.Store(key, value);
 }
 
-template bool Player::Get(const ProfileKey<bool>&) const;
-template std::int32_t Player::Get(const ProfileKey<std::int32_t>&) const;
-template std::int64_t Player::Get(const ProfileKey<std::int64_t>&) const;
 template void Player::Set(const ProfileKey<bool>&, bool);
 template void Player::Set(const ProfileKey<std::int32_t>&, std::int32_t);
 template void Player::Set(const ProfileKey<std::int64_t>&, std::int64_t);
 
 int Player::StarCoins() const {
     if (_starCoins == -1) {
-        _starCoins = Read(PlayerKeys::StarCoins, GameConst::STARTING_COINS());
+        _starCoins = _keys.Read(PlayerKeys::StarCoins, GameConst::STARTING_COINS());
     }
     return _starCoins;
 }
@@ -207,12 +119,12 @@ void Player::SetStarCoins(int value) {
     // Listeners still read the old count.
     Events::Instance().Raise(CoinsChangedEvent(value));
     _starCoins = value;
-    Store(PlayerKeys::StarCoins, value);
+    _keys.Store(PlayerKeys::StarCoins, value);
 }
 
 int Player::Consul() const {
     if (_consul == -1) {
-        _consul = Read(PlayerKeys::Consul, 1);
+        _consul = _keys.Read(PlayerKeys::Consul, 1);
     }
     const int lent = AudienceTutorialStep() == 1 ? 1 : 0;
     return SaturateToInt32(static_cast<std::int64_t>(_consul) + lent);
@@ -227,7 +139,7 @@ void Player::SetConsul(int value) {
     if (differs || wasChanged) {
         Events::Instance().Raise(ConsulChangedEvent(value));
         _consul = value;
-        Store(PlayerKeys::Consul, value);
+        _keys.Store(PlayerKeys::Consul, value);
     } else if (AudienceTutorialStep() == 1) {
         // The lent consul was spent: the counters refresh, the stored count stays.
         Events::Instance().Raise(ConsulChangedEvent(value));
@@ -258,38 +170,38 @@ platform::DateTime Player::BrokerLastUse() {
 }
 
 int Player::GetAudienceCount(std::string_view key) const {
-    return Read(AudienceKey(key), 0);
+    return _keys.Read(AudienceKey(key), 0);
 }
 
 void Player::SetAudienceCount(std::string_view key, int value) {
     const std::int64_t change = static_cast<std::int64_t>(value) - GetAudienceCount(key);
     SetAllAudienceCount(SaturateToInt32(AllAudienceCount() + change));
-    Store(AudienceKey(key), value);
+    _keys.Store(AudienceKey(key), value);
     dirty = true;
 }
 
 int Player::LoadCardLevel(const CardData& card) const {
-    return Read(CardKey(card, "Lvl"), card.IsToken || card.AvailableOnStart ? 1 : 0);
+    return _keys.Read(CardKey(card, "Lvl"), card.IsToken || card.AvailableOnStart ? 1 : 0);
 }
 
 void Player::SaveCardLevel(const CardData& card, int val) {
-    Store(CardKey(card, "Lvl"), val);
+    _keys.Store(CardKey(card, "Lvl"), val);
 }
 
 int Player::LoadCardCollected(const CardData& card) const {
-    return Read(CardKey(card, "Count"), 0);
+    return _keys.Read(CardKey(card, "Count"), 0);
 }
 
 void Player::SaveCardCollected(const CardData& card, int val) {
-    Store(CardKey(card, "Count"), val);
+    _keys.Store(CardKey(card, "Count"), val);
 }
 
 bool Player::IsScenarioCompleted(int scenarioId) const {
-    return Read(ScenarioKey(scenarioId), false);
+    return _keys.Read(ScenarioKey(scenarioId), false);
 }
 
 void Player::SaveScenarioCompleded(int scenarioId, bool isCompleted) {
-    Store(ScenarioKey(scenarioId), isCompleted);
+    _keys.Store(ScenarioKey(scenarioId), isCompleted);
 }
 
 void Player::SetHomeInvasionTutorialEnabled(bool value) {
@@ -339,44 +251,14 @@ void Player::ResetHints() {
 void Player::DropCaches() {
     _starCoins = -1;
     _consul = -1;
-    _caches.clear();
+    _keys.DropCaches();
 }
 
 void Player::LoadFromFile() {
     if (!IsRealPlayer()) {
         return;
     }
-    const std::string name(FILE_NAME);
-    bool mainFailed = false;
-    bool oldFailed = false;
-    bool readFailed = false;
-    const auto failed = [this, &readFailed](bool& attemptFailed) {
-        return [this, &readFailed, attempt = &attemptFailed](const std::exception& error) {
-            *attempt = true;
-            readFailed = readFailed || StorageOld::IsReadError(error);
-            _dataRoot.Clear();
-        };
-    };
-    ProfileFile file(_dataRoot);
-    StorageOld::Load(file, name, failed(mainFailed), failed(oldFailed));
-    _savingHeldBack = readFailed;
-    if (readFailed) {
-        // A file that could not be read is not known to be damaged: moving it aside or
-        // saving over it could lose the player's profile for good.
-        platform::Log::Error(
-            "The profile files could not be read; they stay as they are and the profile "
-            "is not saved until the next start");
-    } else {
-        // A damaged file is moved out of the way, so the next save neither overwrites it
-        // nor pushes the sound old copy out. When the main file is missing the first
-        // attempt read the old copy, and setting aside the main file then does nothing.
-        if (mainFailed) {
-            StorageOld::SetAside(name, StorageOld::Postfix::None);
-        }
-        if (oldFailed) {
-            StorageOld::SetAside(name, StorageOld::Postfix::Old);
-        }
-    }
+    _savingHeldBack = !PlayerFile(_keys.Tree()).Load();
     _isLoaded = true;
     dirty = false;
     DropCaches();
@@ -389,8 +271,7 @@ bool Player::SaveToFile(bool force) {
     if (const auto& questManager = QuestManager()) {
         questManager().SaveProgress();
     }
-    ProfileFile file(_dataRoot);
-    if (!StorageOld::Save(file, std::string(FILE_NAME))) {
+    if (!PlayerFile(_keys.Tree()).Save()) {
         return false;
     }
     dirty = false;

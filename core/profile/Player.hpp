@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/profile/PlayerFile.hpp"
+#include "core/profile/PlayerKeyStore.hpp"
 #include "core/profile/player_keys.hpp"
-#include "core/storage/DataTree.hpp"
 #include "platform/io/DateTime.hpp"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace platform {
 class Clock;
@@ -25,11 +25,12 @@ class IQuestProgress;
 // runs (settings, star coins and consuls, lifetime statistics, tutorial progress, avatar,
 // card levels, completed scenarios, the brokers board). Its whole content is one key tree,
 // saved as the file "player" through the safe-save layer; each property reads its key with
-// the default and writes it the way player_keys.hpp gives. One profile per run,
-// RealPlayer(); only that one touches the file. Main thread only.
+// the default and writes it the way player_keys.hpp gives (PlayerKeyStore), and the file
+// is read and written by PlayerFile. One profile per run, RealPlayer(); only that one
+// touches the file. Main thread only.
 class Player {
 public:
-    static constexpr std::string_view FILE_NAME = "player";
+    static constexpr std::string_view FILE_NAME = PlayerFile::FILE_NAME;
 
     // The value of "Session.State".
     enum class SessionState : std::int32_t { MainMenu = 0, Campaign = 1, Scenario = 2 };
@@ -53,7 +54,7 @@ public:
     // The whole stored content. The achievement and leaderboard entries keep their counters
     // here under the keys of PlayerKeys::AchievementKey, AchievementSessionKey and
     // LeaderboardKey, without marking the profile changed.
-    DataTree& DataRoot() { return _dataRoot; }
+    DataTree& DataRoot() { return _keys.Tree(); }
 
     // Reads the file into the tree: the main file, or the old copy when the main one is
     // missing or fails; a damaged file is set aside so no later save overwrites it. When
@@ -287,7 +288,9 @@ public:
 
     // The value of a key by its table entry, with its default, through its cache.
     template <typename T>
-    T Get(const ProfileKey<T>& key) const;
+    T Get(const ProfileKey<T>& key) const {
+        return _keys.Get(key);
+    }
     // Stores a value the way the key's setter kind says.
     template <typename T>
     void Set(const ProfileKey<T>& key, T value);
@@ -295,17 +298,9 @@ public:
 private:
     static constexpr int kWarTutorialDone = 5;
 
-    // The stored value, or the default when there is none or it has another type (which
-    // is logged: a damaged key must not stop the game).
-    template <typename T>
-    T Read(std::string_view path, T defaultValue) const;
-    template <typename T>
-    void Store(std::string_view path, T value);
-    template <typename T>
-    void AdvanceAchievements(const ProfileKey<T>& key, T value) const;
     void DropCaches();
 
-    DataTree _dataRoot;
+    PlayerKeyStore _keys;
     bool _isLoaded = false;
     bool dirty = false;
     // Set by a load that could not read a file: the profile in memory may lack what that
@@ -314,8 +309,6 @@ private:
     // -1 until read.
     mutable int _starCoins = -1;
     mutable int _consul = -1;
-    // Values of the cached keys by key path, bools as 0 and 1.
-    mutable std::unordered_map<std::string_view, std::int64_t> _caches;
 };
 
 }  // namespace Alpha
