@@ -9,15 +9,12 @@
 #include "game/root/actions/ActionEaseOf.hpp"
 #include "game/root/actions/ActionOpacityTo.hpp"
 #include "game/root/actions/ActionSequence.hpp"
-#include "game/root/actions/ActionTo.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/gestures/BoxCollider.hpp"
-#include "platform/gestures/PanGesture.hpp"
 #include "platform/gestures/TapGesture.hpp"
-#include "platform/sprites/SpriteCamera.hpp"
 #include "quests/QuestControlBar.hpp"
 #include "quests/QuestControlItem.hpp"
 #include "quests/QuestManager.hpp"
@@ -35,7 +32,6 @@
 #include "ui/controls/KText.hpp"
 #include "ui/controls/child_control.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -44,13 +40,7 @@
 namespace Alpha {
 namespace {
 
-using platform::Vector3;
-
-constexpr int SLIDE_TAG = 1;
 constexpr int FADE_TAG = 2;
-constexpr float SLIDE_SECONDS = 0.5f;
-// A drag released faster than this (world units in its last move) decides by its direction.
-constexpr float FLICK = 5.0f;
 // The bar's place when the chest is gone: the three stars centre in the freed space.
 constexpr float BAR_SHIFT = 60.0f;
 
@@ -65,8 +55,6 @@ void PlaySfx(const std::string& clip) {
         sounds->PlaySfx(clip);
     }
 }
-
-
 
 }  // namespace
 
@@ -98,10 +86,7 @@ void QuestControl::Load() {
     SetPosition({_max_x, 73.0f, DEPTH});
     platform::SceneObject& panel = Object();
 
-    _pan = &panel.AddComponent<platform::PanGesture>();
-    _pan->StateChanged.Add([this](const platform::GestureStateChange& change) { OnPan(change); });
-    _tap = &panel.AddComponent<platform::TapGesture>();
-    _tap->StateChanged.Add([this](const platform::GestureStateChange& change) { OnTap(change); });
+    _slide.Attach(panel);
 
     _back = &AddChildControl<KSlicedSprite>(panel, "Back", {WIDTH / 2, HEIGHT / 2, 0.0f});
     _back->Load(Atlases::Gameplay, "Rect");
@@ -190,31 +175,17 @@ void QuestControl::ApplyVisible(bool visible, bool animate, Callback callback) {
     } else {
         _autoCloseEnabled = false;
     }
-    StopAction(SLIDE_TAG);
-    Vector3 target = Position();
-    target.x = visible ? _min_x : _max_x;
-    auto after = [this, visible, callback = std::move(callback)] {
+    if (!animate) {
+        _inProgress = false;
+    }
+    _slide.SlideTo(visible, animate, [this, visible, callback = std::move(callback)] {
         if (visible) {
             AfterOpening();
         } else {
             AfterClosing();
         }
         Run(callback);
-    };
-    if (!animate) {
-        _inProgress = false;
-        SetPosition(target);
-        after();
-        return;
-    }
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlayVoice(visible ? Audio::QuestControlOpen : Audio::DialogAnimationOutSfx);
-    }
-    auto slide = std::make_shared<ActionSequence>(
-        std::make_unique<ActionEaseExponentialOut>(std::make_unique<ActionPositionTo>(target, SLIDE_SECONDS)),
-        std::make_unique<ActionCallFunc>([after = std::move(after)](IActionTarget*) { after(); }));
-    slide->Tag = SLIDE_TAG;
-    RunAction(std::move(slide));
+    });
 }
 
 void QuestControl::AfterOpening() {
@@ -299,51 +270,6 @@ void QuestControl::ApplyButtonVisible(bool visible, bool animate, Callback callb
     auto starFade = std::make_shared<ActionEaseExponentialOut>(std::make_unique<ActionOpacityTo>(opacity, 0.5f));
     starFade->Tag = FADE_TAG;
     _star->RunAction(std::move(starFade));
-}
-
-float QuestControl::FingerWorldX() const {
-    const platform::Vector2 screen = _pan->ScreenPosition();
-    return Help::Camera()->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).x;
-}
-
-void QuestControl::OnPan(const platform::GestureStateChange& change) {
-    if (!_buttonVisible) {
-        return;
-    }
-    switch (change.State) {
-    case platform::GestureState::Began:
-        StopAction(SLIDE_TAG);
-        _pan_dx = Position().x - FingerWorldX();
-        break;
-    case platform::GestureState::Changed: {
-        Vector3 at = Position();
-        at.x = std::clamp(FingerWorldX() + _pan_dx, _min_x, _max_x);
-        _back->Object().SetActive(at.x != _max_x);
-        SetPosition(at);
-        break;
-    }
-    case platform::GestureState::Ended: {
-        _pan_dx = -1.0f;
-        const float flick = _pan->WorldDeltaPosition().x;
-        const float x = Position().x;
-        bool open = x <= (_min_x + _max_x) / 2;
-        if (flick >= FLICK) {
-            open = false;
-        } else if (flick <= -FLICK) {
-            open = true;
-        }
-        SetVisible(open, true, true);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-void QuestControl::OnTap(const platform::GestureStateChange& change) {
-    if (change.State == platform::GestureState::Recognized && _visible && !_inProgress && !_autoCloseEnabled) {
-        SetVisible(false, true);
-    }
 }
 
 void QuestControl::SetQuestReplaced(int index) {

@@ -3,6 +3,7 @@
 #include "platform/engine/EngineObject.hpp"
 #include "platform/engine/WeakHandle.hpp"
 #include "quests/IQuestPanelNotices.hpp"
+#include "quests/QuestPanelSlide.hpp"
 #include "screens/shell/IBackCatcher.hpp"
 #include "screens/shell/IQuestPanel.hpp"
 #include "ui/controls/KGUI.hpp"
@@ -11,12 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-namespace platform {
-class PanGesture;
-class TapGesture;
-struct GestureStateChange;
-}  // namespace platform
 
 namespace Alpha {
 
@@ -29,7 +24,8 @@ class QuestControlItem;
 
 // The quest panel: a red panel that slides in from the right edge with the day's three
 // quests, the star bar with the chest and the countdown, and a pin button with a star at
-// the right edge that opens and closes it; it can also be dragged out and pushed back. One
+// the right edge that opens and closes it; it can also be dragged out and pushed back
+// (QuestPanelSlide moves it). One
 // panel lives for the whole run on its own persistent object. The quest manager drives it:
 // new quests flip into their rows, completed ones get their stamp, the third opens the chest.
 // While a scenario is played every request to show or hide the panel or its button is
@@ -96,9 +92,6 @@ private:
     void AfterOpening();
     void AfterClosing();
     void RegisterBackCatcher(bool registered);
-    void OnPan(const platform::GestureStateChange& change);
-    void OnTap(const platform::GestureStateChange& change);
-    float FingerWorldX() const;
     void RefreshValues();
     bool ShowCompletedItems();
     bool ShowAllCompletedBonus();
@@ -117,9 +110,6 @@ private:
     KSprite* _star = nullptr;
     QuestControlBar* _bar = nullptr;
     std::array<QuestControlItem*, 3> _items{};
-    platform::PanGesture* _pan = nullptr;
-    platform::TapGesture* _tap = nullptr;
-    float _pan_dx = -1.0f;
     float _min_x = 0.0f;
     float _max_x = 0.0f;
     bool _visible = false;
@@ -135,6 +125,9 @@ private:
     // Hide requests that came while the auto-close was armed; run once the panel has closed.
     std::vector<Callback> _afterClosing;
     bool _backRegistered = false;
+    QuestPanelSlide _slide{*this};
+
+    friend class QuestPanelSlide;
 };
 
 }  // namespace Alpha
