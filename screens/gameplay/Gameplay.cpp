@@ -1,12 +1,9 @@
 #include "screens/gameplay/Gameplay.hpp"
 
 #include "core/GameConst.hpp"
-#include "core/events/ConsulStateEvent.hpp"
-#include "core/events/Events.hpp"
 #include "core/profile/AchievementProgress.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
-#include "core/turn/current_session.hpp"
 #include "game/root/SceneController.hpp"
 #include "game/root/SoundManager.hpp"
 #include "game/root/screen_metrics.hpp"
@@ -14,7 +11,6 @@
 #include "game/root/VerticalSceneTranslator.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/SceneObject.hpp"
-#include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
 #include "screens/gameplay/GameplayHud.hpp"
 #include "screens/gameplay/GameplayTurnParts.hpp"
@@ -37,7 +33,6 @@
 #include "ui/controls/KGUI.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -47,10 +42,6 @@ namespace {
 GameplayNeighbours& InstalledNeighbours() {
     static GameplayNeighbours neighbours;
     return neighbours;
-}
-
-void RaiseConsulState(bool isBrokersBoard, const ButtonStates& state) {
-    Events::Instance().Raise(ConsulStateEvent(isBrokersBoard, state));
 }
 
 void ShowDialog(Dialog& dialog) {
@@ -122,153 +113,10 @@ void Gameplay::Start() {
     if (BackButtonHelper* back = BackButtonHelper::Instance()) {
         back->Add(this);
     }
-    Restore();
+    _restore.Restore();
 }
 
-void Gameplay::Restore() {
-    try {
-        LoadSave(Player::RealPlayer().HomeInvasionTutorialEnabled());
-    } catch (const std::exception& error) {
-        platform::Log::Error(std::string(RESTORE_FAILED) + " (" + error.what() + ")");
-        if (KGUI* loading = _loading.Get()) {
-            platform::Destroy(&loading->Object());
-        }
-        ShowTopPanel();
-        ShowBottomPanel();
-        ShowBack({});
-        OpenWorldMap(false, -1, false, false);
-        RaiseConsulState(true, ButtonStates::Normal());
-    }
-    _loading.Reset();
-}
-
-void Gameplay::LoadSave(bool tutorialStart) {
-    GameSession& session = RequireCurrentSession();
-    if (tutorialStart) {
-        session.State = GameSession::States::Army;
-    }
-    RestoreScreen(session, tutorialStart);
-    const SerializableValue* unlockCards = session.StateValues.Find("UnlockCards");
-    if (unlockCards != nullptr && unlockCards->As<bool>()) {
-        HandOverCards(session);
-        return;
-    }
-    if (session.State != GameSession::States::Result) {
-        CheckTurnConditions();
-    }
-}
-
-void Gameplay::RestoreScreen(GameSession& session, bool tutorialStart) {
-    const GameplayNeighbours& slots = Neighbours();
-    Alpha::CentralButton* central = CentralButton();
-    const auto setType = [central](CentralButton::Types type) {
-        if (central != nullptr) {
-            central->SetType(type);
-        }
-    };
-    const platform::Vector3 centre = Help::ScreenCenter();
-    switch (session.State) {
-    case GameSession::States::Map:
-        OpenWorldMap(false, -1, false, true);
-        RaiseConsulState(true, ButtonStates::Normal());
-        break;
-    case GameSession::States::Audience:
-        if (RoutedScreen screen = CreateScreen(slots.Audience, "audience screen")) {
-            screen.Control->Object().transform().SetPosition({centre.x, centre.y, -0.5f});
-            screen.Control->Load();
-        }
-        setType(CentralButton::Types::Map);
-        RaiseConsulState(false, ButtonStates::Disabled());
-        break;
-    case GameSession::States::Question: {
-        bool plot = false;
-        if (RoutedScreen screen = CreateScreen(slots.Petition, "petition screen")) {
-            _loading = screen.Control;
-            screen.State->LoadState(session);
-            plot = slots.PetitionIsPlot && slots.PetitionIsPlot(*screen.State);
-        }
-        setType(CentralButton::Types::Map);
-        if (central != nullptr) {
-            central->SetState(ButtonStates::Disabled());
-        }
-        const bool disabled = Player::RealPlayer().HomeInvasionTutorialEnabled() || plot;
-        RaiseConsulState(false, disabled ? ButtonStates::Disabled() : ButtonStates::Normal());
-        break;
-    }
-    case GameSession::States::Report:
-        if (RoutedScreen screen = CreateScreen(slots.Report, "turn report")) {
-            _loading = screen.Control;
-            screen.State->LoadState(session);
-        }
-        setType(CentralButton::Types::EndTurn);
-        RaiseConsulState(false, ButtonStates::Disabled());
-        break;
-    case GameSession::States::Result:
-        if (!slots.Result) {
-            platform::Log::Error("Gameplay: the result screen is not built yet; the HUD stays up");
-        } else if (KGUI* result = slots.Result(Object())) {
-            result->Load();
-        }
-        HideGui();
-        break;
-    case GameSession::States::Army:
-        if (RoutedScreen screen = CreateScreen(slots.ArmyHall, "army hall")) {
-            screen.Control->Object().transform().SetPosition(centre);
-            _loading = screen.Control;
-            auto* hall = dynamic_cast<IArmyHall*>(screen.State);
-            if (tutorialStart && hall != nullptr) {
-                hall->LoadTutorialBattle();
-            } else {
-                screen.State->LoadState(session);
-            }
-        }
-        setType(CentralButton::Types::Map);
-        break;
-    case GameSession::States::BrokersBoard:
-        if (RoutedScreen screen = CreateScreen(slots.BrokersBoard, "brokers board")) {
-            _loading = screen.Control;
-            screen.State->LoadState(session);
-        }
-        RaiseConsulState(true, ButtonStates::Disabled());
-        break;
-    default:
-        break;
-    }
-}
-
-void Gameplay::HandOverCards(GameSession& session) {
-    ICardsSplashScreen* splash = NewCardsSplash();
-    if (splash == nullptr) {
-        return;
-    }
-    splash->LoadState(session);
-    // The hall the splash was restored over, when it was one; read when the splash closes.
-    platform::WeakHandle<KGUI> hallControl;
-    IArmyHall* hall = nullptr;
-    if (KGUI* loading = _loading.Get()) {
-        hall = dynamic_cast<IArmyHall*>(loading);
-        if (hall != nullptr) {
-            hallControl = loading;
-        }
-    }
-    platform::WeakHandle<Gameplay> self(this);
-    splash->Show(false, [self, hallControl, hall](DialogResult result) {
-        Gameplay* root = self.Get();
-        if (root == nullptr) {
-            return;
-        }
-        GameSession* current = GameSession::Current();
-        if (hall != nullptr && hallControl) {
-            hall->OnCardsUpdated(result);
-        } else if (current != nullptr && current->State == GameSession::States::Map &&
-                   current->Scenario() != nullptr) {
-            root->_turnParts->GameEnd().EndGame(false);
-            return;
-        }
-        root->SetCardsSplash(nullptr);
-        root->LoadCardsSplash();
-    });
-}
+void Gameplay::LoadSave(bool tutorialStart) { _restore.LoadSave(tutorialStart); }
 
 void Gameplay::OpenWorldMap(bool endTurn, int lastAudienceRegion, bool animateIn, bool skipCards) {
     const GameplayNeighbours& slots = Neighbours();

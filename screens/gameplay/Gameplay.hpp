@@ -5,6 +5,7 @@
 #include "platform/engine/Vector3.hpp"
 #include "platform/engine/WeakHandle.hpp"
 #include "screens/gameplay/GameplayNeighbours.hpp"
+#include "screens/gameplay/GameplayRestore.hpp"
 #include "screens/gameplay/hud/GameplayMusic.hpp"
 #include "screens/gameplay/hud/ICentralButtonHost.hpp"
 #include "screens/gameplay/hud/VungleOffer.hpp"
@@ -16,7 +17,6 @@
 namespace Alpha {
 
 class CentralButton;
-class GameSession;
 class CounterButton;
 class KGUI;
 class KSlicedSprite;
@@ -29,9 +29,9 @@ class GameplayTurnParts;
 // The root of the scene "Gameplay", on its "SceneRoot": builds the head-up display (white
 // back with its vignette, the top panel with the money, coins and turns counters, the menu,
 // consul, avatar and central buttons), starts the music, catches the back key and reopens
-// the screen the game was saved on. From then on it routes the screens of a turn: exactly
-// one is open (RootControl), each makes itself the open screen when it loads, and the root
-// hosts the pending card packs, the turn rules and the presses of its own buttons.
+// the screen the game was saved on (GameplayRestore). From then on it routes the screens of
+// a turn: exactly one is open (RootControl), each makes itself the open screen when it
+// loads, and the root hosts the pending card packs, the turn rules and the presses of its own buttons.
 //
 // Other screens reach it through Instance(), which is null outside the gameplay scene.
 class Gameplay final : public SceneComponent,
@@ -165,9 +165,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Restore();
-    void RestoreScreen(GameSession& session, bool tutorialStart);
-    void HandOverCards(GameSession& session);
     void OpenBrokersBoard();
     // A new card-pack splash under the root, made the open splash; null (logged) without one.
     ICardsSplashScreen* NewCardsSplash();
@@ -179,8 +176,6 @@ private:
     bool _hadRootControl = false;
     platform::WeakHandle<platform::Component> _cardsSplashObject;
     ICardsSplashScreen* _cardsSplash = nullptr;
-    // The screen being rebuilt by the restore; destroyed when the restore fails.
-    platform::WeakHandle<KGUI> _loading;
     bool _turnConditionsInCheck = false;
     GameplayMusic _music;
     VungleOffer _vungle;
@@ -194,6 +189,9 @@ private:
     std::unique_ptr<GameplayHud> _hud;
     std::unique_ptr<GameplayWeather> _weather;
     std::unique_ptr<GameplayTurnParts> _turnParts;
+    GameplayRestore _restore{*this};
+
+    friend class GameplayRestore;
 };
 
 }  // namespace Alpha
