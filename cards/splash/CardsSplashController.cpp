@@ -1,7 +1,6 @@
 #include "cards/splash/CardsSplashController.hpp"
 
 #include "battle/rules/Card.hpp"
-#include "battle/rules/saved_values.hpp"
 #include "battle/views/CardView.hpp"
 #include "battle/views/CardViews.hpp"
 #include "battle/views/action_steps.hpp"
@@ -9,6 +8,7 @@
 #include "cards/dialogs/card_sheet_parts.hpp"
 #include "cards/rules/CardCopyRule.hpp"
 #include "cards/rules/SplashLayout.hpp"
+#include "cards/splash/CardsSplashSaver.hpp"
 #include "core/LangLibrary.hpp"
 #include "core/cards/CardsLibrary.hpp"
 #include "core/random.hpp"
@@ -71,10 +71,6 @@ void PlaySound(const char* clip) {
 
 const CardData& Row(CardType type) {
     return CardsLibrary::Cards()[static_cast<std::size_t>(type)];
-}
-
-std::string Indexed(const char* key, std::size_t slot) {
-    return std::string(key) + std::to_string(slot);
 }
 
 }  // namespace
@@ -581,44 +577,8 @@ void CardsSplashController::Close(std::function<void()> callBack) {
     throw platform::NotImplementedError("CardsSplashController: closing through the game-state contract is not implemented");
 }
 
-void CardsSplashController::SaveState(GameSession& session) {
-    session.AddValue("CSpl_CardsCount", static_cast<std::int32_t>(_cards.size()));
-    for (std::size_t i = 0; i < _dealt.size(); ++i) {
-        session.AddValue(Indexed("CSpl_Card", i), static_cast<std::int32_t>(_dealt[i]->GetType()));
-        session.AddValue(Indexed("CSpl_CardOpened", i), static_cast<std::int32_t>(_isOpened[i]));
-    }
-}
+void CardsSplashController::SaveState(GameSession& session) { CardsSplashSaver(*this).Save(session); }
 
-void CardsSplashController::LoadState(GameSession& session) {
-    const std::int32_t count = ReadSavedInt(session, "CSpl_CardsCount").value_or(0);
-    for (std::int32_t i = 0; i < count; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        const std::optional<std::int32_t> type = ReadSavedInt(session, Indexed("CSpl_Card", slot));
-        const std::int32_t status = ReadSavedInt(session, Indexed("CSpl_CardOpened", slot)).value_or(0);
-        // A damaged save names types or statuses that do not exist: such a slot is dropped.
-        if (!type || *type < 0 || *type >= CardTypeCount || status < 0 || status > 3) {
-            platform::Log::Warning("CardsSplashController: a saved card " + std::to_string(i) + " is not valid");
-            continue;
-        }
-        const auto cardType = static_cast<CardType>(*type);
-        const auto cardStatus = static_cast<CardStatus>(status);
-        auto card = std::make_unique<Card>(Card::FromProfile(cardType));
-        if (cardStatus == CardStatus::Closed) {
-            const Faction* faction = HomeFaction(Row(cardType).Faction);
-            if (faction == nullptr) {
-                continue;
-            }
-            CardView& view = CreateCardView(cardType, *faction);
-            AddCard(std::move(card), view, cardStatus);
-        } else {
-            Card& kept = *card;
-            _dealt.push_back(std::move(card));
-            _isOpened.push_back(cardStatus);
-            _cards.emplace_back(nullptr);
-            _cards.back() = &CreateOpenedView(kept, cardStatus);
-        }
-    }
-    Load();
-}
+void CardsSplashController::LoadState(GameSession& session) { CardsSplashSaver(*this).Load(session); }
 
 }  // namespace Alpha

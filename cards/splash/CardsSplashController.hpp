@@ -25,7 +25,7 @@ class KSlicedSprite;
 // by tap (through the card sheet, which adds the copy) or all at once (the copy rule
 // applied as each flips). A pack of ten, the scenario's reward cards and a single bought
 // card all become cards of the collection here. An unfinished splash is saved with the
-// game and restored face up where it was turned.
+// game and restored face up where it was turned (CardsSplashSaver).
 class CardsSplashController final : public KGUI, public ICardsSplashScreen {
 public:
     static constexpr const char* ObjectName = "CardsSplashController";
@@ -103,6 +103,8 @@ private:
     bool _questControlVisible = false;
     KSlicedButton* _button = nullptr;
     CardPools _cardsDataCache;
+
+    friend class CardsSplashSaver;
 };
 
 }  // namespace Alpha
