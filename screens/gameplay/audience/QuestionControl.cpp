@@ -28,7 +28,6 @@
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/gameplay/audience/touch_and_sound.hpp"
 #include "screens/gameplay/QuestionsPool.hpp"
-#include "screens/gameplay/audience/ReputationHint.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
 #include "screens/shell/Dialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
@@ -56,7 +55,6 @@ constexpr platform::Color TransparentBlack{0, 0, 0, 0};
 constexpr const char* AcceptSfx = "Audio/SFX/ui_decision_accept";
 constexpr const char* DenySfx = "Audio/SFX/ui_decision_deny";
 constexpr const char* AppearSfx = "Audio/SFX/ui_decision_window_appear";
-constexpr const char* MoneySfx = "Audio/SFX/ui_money_increase";
 constexpr float EntrySeconds = 0.5f;
 constexpr float ExitSeconds = 0.3f;
 constexpr int BribedReputation = 4;
@@ -246,7 +244,7 @@ void QuestionControl::OnEntered() {
     SetTouch(true);
     if (_isActiveConsul) {
         SetConsulState(KButton::States::Disabled());
-        ShowHints();
+        _reveal.ShowHints();
     } else if (!_isPlot && ConsulButton() != nullptr && Player::RealPlayer().AudienceTutorialStep() >= 1) {
         SetConsulState(KButton::States::Normal());
     }
@@ -282,7 +280,7 @@ void QuestionControl::OnConsulCalled(const ConsulChangedEvent& e) {
         return;
     }
     _isActiveConsul = true;
-    ShowHints();
+    _reveal.ShowHints();
     if (player.AudienceTutorialStep() == 1) {
         player.SetAudienceTutorialStep(2);
         _yesButton->SetState(KButton::States::Normal());
@@ -290,49 +288,6 @@ void QuestionControl::OnConsulCalled(const ConsulChangedEvent& e) {
         TutorialHand::DestroyHand();
         TutorialControl::Instance().AddStep(16);
     }
-}
-
-void QuestionControl::ShowHints() {
-    if (_region != nullptr && _yesHint == nullptr) {
-        _yesHint = &AddChildControl<ReputationHint>(_yesButton->Object(), ReputationHint::ObjectName, {0, 95, -2});
-        _yesHint->Create(*_region, _question.Positive.Reputation);
-        _noHint = &AddChildControl<ReputationHint>(_noButton->Object(), ReputationHint::ObjectName, {0, 95, -2});
-        _noHint->Create(*_region, _question.Negative.Reputation);
-    }
-    LoadStar();
-    if (_star != nullptr) {
-        _star->SetColor(Palette::WhiteTransparent);
-        _star->RunAction(std::make_shared<ActionColorTo>(platform::Color::White(), EntrySeconds));
-    }
-}
-
-void QuestionControl::LoadStar() {
-    if (_star != nullptr || _starPosition == NO_STAR) {
-        return;
-    }
-    KSimpleButton& holder = _starPosition == STAR_YES ? *_yesButton : *_noButton;
-    _star = &AddChildControl<KSprite>(holder.Object(), "Star", {75 - Help::ScreenCenter().x, 0, -0.01f});
-    _star->SetSortingOrder(1);
-    _star->Load(Atlases::Gameplay, "CoinsIcon");
-}
-
-void QuestionControl::AnimateStar(std::function<void()> callback) {
-    LoadStar();
-    if (_star == nullptr) {
-        callback();
-        return;
-    }
-    KSprite* star = _star;
-    const platform::Vector3 bar = Gameplay::Instance() != nullptr ? Gameplay::Instance()->CoinsPosition()
-                                                                  : star->transform().Position();
-    Animations::FlyToBar(
-        *star, bar, 0.6f, [star] { star->Object().SetParent(nullptr, true); },
-        [this, star, callback = std::move(callback)] {
-            callback();
-            PlayOnce(MoneySfx);
-            platform::Destroy(&star->Object());
-            _star = nullptr;
-        });
 }
 
 void QuestionControl::YesButtonPressed() {
@@ -365,7 +320,7 @@ void QuestionControl::Press(bool positive) {
     const std::uint8_t here = positive ? STAR_YES : STAR_NO;
     Animations::HorizontalFlip(pressed, 0, [this, answer, positive, here] {
         if (_starPosition == here) {
-            AnimateStar([this, answer, positive] { HandOver(answer, positive, 1); });
+            _reveal.AnimateStar([this, answer, positive] { HandOver(answer, positive, 1); });
         } else {
             HandOver(answer, positive, 0);
         }

@@ -2,6 +2,7 @@
 
 #include "core/DialogResult.hpp"
 #include "core/petitions/Question.hpp"
+#include "screens/gameplay/audience/ConsulReveal.hpp"
 #include "screens/gameplay/IGameState.hpp"
 #include "ui/controls/KText.hpp"
 
@@ -29,7 +30,7 @@ class ReputationHint;
 // and the two answers ("yes" above "no") with their costs. The answer chosen is recorded on
 // the region, counted, and handed to the turn report, which applies it. One answer of an
 // ordinary petition hides a star coin; a consul spent on it reveals who gains by each answer
-// and where the star lies. A plot petition jails the plotter on "yes" (building or growing
+// and where the star lies (ConsulReveal). A plot petition jails the plotter on "yes" (building or growing
 // the jail first when it is full) and bribes it back to 4 on "no". The screen also shows the
 // home-invasion tutorial's fixed petition, and is saved and restored with the game.
 class QuestionControl : public KText, public IGameState {
@@ -78,9 +79,9 @@ public:
     Alpha::Faction* PetitionFaction() const { return _faction; }
     KSimpleButton* YesButton() const { return _yesButton; }
     KSimpleButton* NoButton() const { return _noButton; }
-    KSprite* Star() const { return _star; }
-    ReputationHint* YesHint() const { return _yesHint; }
-    ReputationHint* NoHint() const { return _noHint; }
+    KSprite* Star() const { return _reveal.Star(); }
+    ReputationHint* YesHint() const { return _reveal.YesHint(); }
+    ReputationHint* NoHint() const { return _reveal.NoHint(); }
     std::uint8_t StarPosition() const { return _starPosition; }
     bool IsActiveConsul() const { return _isActiveConsul; }
     bool IsPlot() const { return _isPlot; }
@@ -96,9 +97,6 @@ private:
     void OnEntered();
     void AddTutorials();
     void OnConsulCalled(const ConsulChangedEvent& e);
-    void ShowHints();
-    void LoadStar();
-    void AnimateStar(std::function<void()> callback);
     void YesButtonPressed();
     void NoButtonPressed();
     void Press(bool positive);
@@ -120,9 +118,6 @@ private:
     KText* _title = nullptr;
     KSimpleButton* _yesButton = nullptr;
     KSimpleButton* _noButton = nullptr;
-    KSprite* _star = nullptr;
-    ReputationHint* _yesHint = nullptr;
-    ReputationHint* _noHint = nullptr;
     bool _isActiveConsul = false;
     bool _isPlot = false;
     bool _listening = false;
@@ -130,6 +125,9 @@ private:
     // so that repeated presses cannot farm them.
     bool _plotAchievementsCounted = false;
     std::uint8_t _starPosition = NO_STAR;
+    ConsulReveal _reveal{*this};
+
+    friend class ConsulReveal;
 };
 
 }  // namespace Alpha
