@@ -9,7 +9,6 @@
 #include "core/LangLibrary.hpp"
 #include "core/cards/CardData.hpp"
 #include "core/cards/CardsLibrary.hpp"
-#include "core/saturate.hpp"
 #include "game/root/SoundManager.hpp"
 #include "game/root/actions/ActionEaseOf.hpp"
 #include "game/root/actions/ActionScaleTo.hpp"
@@ -40,8 +39,6 @@ using platform::Vector3;
 
 constexpr platform::Vector2 PARAMS_SIZE{91, 55};
 constexpr float ContentSpacing = 35;
-constexpr float ButtonWidth = 380;
-constexpr const char* UpgradeSfx = "Audio/SFX/unit_upgrade";
 
 platform::Color Lowered(platform::Color color, bool blue) {
     return {color.r - 0.2f, color.g - 0.2f, blue ? color.b - 0.2f : color.b, color.a};
@@ -62,6 +59,9 @@ T& UnitUpgradeDialog::Part(const char* name, platform::SceneObject& parent) {
     part.SetSortingOrder(ORDER);
     return part;
 }
+
+// The sale's buttons are parts of the sheet too.
+template DialogButton& UnitUpgradeDialog::Part(const char* name, platform::SceneObject& parent);
 
 UnitUpgradeDialog& UnitUpgradeDialog::Show(CardView* card, CardType type, CarrouselMenu* list, int viewMode) {
     UnitUpgradeDialog& dialog =
@@ -220,7 +220,7 @@ void UnitUpgradeDialog::BuildContent(bool purchase) {
         _nextRank->transform().SetLocalPosition(
             {(_progress->Size().x + _nextRank->Size().x) * 0.5f - 18, 0, -0.15f});
         if (purchase) {
-            LoadUpgradeButtons();
+            _sale.LoadButtons();
             _content->AddChild(*_upgradeForStars);
             _content->AddChild(*_upgradeForMoney);
         } else {
@@ -279,26 +279,6 @@ void UnitUpgradeDialog::Layout() {
     _raysRoot->transform().SetLocalPosition({0, artY + _art->Size().y * 0.5f, -0.1f});
 }
 
-void UnitUpgradeDialog::LoadUpgradeButtons() {
-    const platform::WeakHandle<UnitUpgradeDialog> handle(this);
-    const auto press = [handle](KButton& button) {
-        if (UnitUpgradeDialog* dialog = handle.Get()) {
-            dialog->UpgradeUnit(button);
-        }
-    };
-    _upgradeForStars = &Part<DialogButton>("UpgradeForStars", _content->Object());
-    _upgradeForStars->Load(LangLibrary::GetText(Data().Locked() ? "Unit.Unlock" : "Unit.Upgrade"),
-                           DialogButton::Resource::Stars, SaturateToInt32(CalculateStarsCost()));
-    _upgradeForStars->OnPressed.Add(press);
-    _upgradeForMoney = &Part<DialogButton>("UpgradeForMoney", _content->Object());
-    _upgradeForMoney->Load("", DialogButton::Resource::Money, SaturateToInt32(CalculateMoneyCost()));
-    _upgradeForMoney->OnPressed.Add(press);
-    for (DialogButton* button : {_upgradeForStars, _upgradeForMoney}) {
-        button->SetSize({ButtonWidth, button->Size().y});
-        button->ClickSfx = SoundManager::GetClip(UpgradeSfx);
-    }
-}
-
 void UnitUpgradeDialog::LoadOkButton() {
     _upgradeForMoney = &Part<DialogButton>("Ok", _content->Object());
     _upgradeForMoney->Load(Dialogs::OK, DialogButton::Resource::None, -1, Palette::MoneyGreen);
@@ -317,18 +297,6 @@ void UnitUpgradeDialog::LoadMaxLvlLabel() {
     _maxLevel->SetColor(Palette::MoneyGreen);
     _maxLevel->SetText(LangLibrary::GetText("Card.MaxLvl"));
     _maxLevel->Load();
-}
-
-void UnitUpgradeDialog::UpgradeUnit(KButton&) {
-    for (DialogButton* button : {_upgradeForStars, _upgradeForMoney}) {
-        if (button != nullptr) {
-            button->SetState(ButtonStates::Disabled());
-        }
-    }
-    const CardData& data = Data();
-    data.SetLevel(StoredLevel() + 1);
-    data.SetCollected(0);
-    OnUpgrade();
 }
 
 void UnitUpgradeDialog::AddCardCopy() {
@@ -434,7 +402,7 @@ void UnitUpgradeDialog::AfterRankMoved() {
             FadeAndDestroy(*token, ANIMATION_SHIFT * static_cast<float>(i));
         }
         _tokens.clear();
-        RefreshPrices();
+        _sale.RefreshPrices();
         statsDelay = _upgradeForStars != nullptr ? 0.6f : 0.4f;
     } else {
         if (_progress != nullptr) {
@@ -464,30 +432,6 @@ void UnitUpgradeDialog::AfterRankMoved() {
         }
     });
     UpgradePreviewCard();
-}
-
-void UnitUpgradeDialog::RefreshPrices() {
-    const platform::WeakHandle<UnitUpgradeDialog> handle(this);
-    if (_upgradeForMoney != nullptr) {
-        Animations::HorizontalFlip(*_upgradeForMoney, ANIMATION_SHIFT, [handle] {
-            UnitUpgradeDialog* dialog = handle.Get();
-            if (dialog == nullptr) {
-                return;
-            }
-            if (dialog->_upgradeForMoney->CurrentResource() == DialogButton::Resource::Money) {
-                dialog->_upgradeForMoney->UpdateCost(SaturateToInt32(dialog->CalculateMoneyCost()));
-            }
-            dialog->_upgradeForMoney->SetState(ButtonStates::Normal());
-        });
-    }
-    if (_upgradeForStars != nullptr) {
-        Animations::HorizontalFlip(*_upgradeForStars, 2 * ANIMATION_SHIFT, [handle] {
-            if (UnitUpgradeDialog* dialog = handle.Get()) {
-                dialog->_upgradeForStars->UpdateCost(SaturateToInt32(dialog->CalculateStarsCost()));
-                dialog->_upgradeForStars->SetState(ButtonStates::Normal());
-            }
-        });
-    }
 }
 
 void UnitUpgradeDialog::RemoveUpgradeButtonsAndLoadOk(float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/dialogs/CardFlippableDialog.hpp"
+#include "cards/dialogs/UpgradePurchase.hpp"
 #include "core/cards/CardType.hpp"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class StackPanel;
 // The card sheet: art, name, cost, attack and health at the shown level, abilities, level
 // badge and, below the top level, the bar of collected copies towards the next level. In
 // purchase mode (view mode 0) it sells the missing copies for stars or money, which raises
-// the type one level at once; in view mode it shows the card with an OK button, and the
+// the type one level at once (UpgradePurchase); in view mode it shows the card with an OK button, and the
 // card splash asks it to add the dealt copy. Both modes play the same level-up sequence.
 // The close button, the OK button and the back key answer Cancel.
 class UnitUpgradeDialog final : public CardFlippableDialog {
@@ -73,16 +74,13 @@ private:
     KSlicedSprite& Badge(const char* name, platform::Color tint, int value, const char* icon, KText*& text);
     void BuildContent(bool purchase);
     KText& AbilityText(int index);
-    void LoadUpgradeButtons();
     void LoadOkButton();
     void LoadMaxLvlLabel();
     void AddToken(int index, bool hidden);
     void Layout();
 
-    void UpgradeUnit(KButton&);
     void OnUpgrade();
     void AfterRankMoved();
-    void RefreshPrices();
     void RemoveUpgradeButtonsAndLoadOk(float delay);
     void UpgradePreviewCard();
 
@@ -113,6 +111,9 @@ private:
     DialogButton* _upgradeForMoney = nullptr;
     KSpriteButton* _closeButton = nullptr;
     bool _upgradeStarted = false;
+    UpgradePurchase _sale{*this};
+
+    friend class UpgradePurchase;
 };
 
 }  // namespace Alpha
