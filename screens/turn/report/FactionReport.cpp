@@ -1,18 +1,13 @@
 #include "screens/turn/report/FactionReport.hpp"
 
 #include "core/GameConst.hpp"
-#include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/world/Faction.hpp"
 #include "game/root/SoundManager.hpp"
-#include "game/root/actions/ActionCallFunc.hpp"
 #include "game/root/actions/ActionDelay.hpp"
 #include "game/root/actions/ActionDestroy.hpp"
-#include "game/root/actions/ActionEaseOf.hpp"
 #include "game/root/actions/ActionSequence.hpp"
 #include "game/root/actions/ActionTo.hpp"
-#include "game/root/actions/ActionBy.hpp"
-#include "game/root/actions/ActionTransformTarget.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/engine/WeakHandle.hpp"
@@ -20,7 +15,6 @@
 #include "platform/gestures/BoxCollider.hpp"
 #include "platform/gestures/PressGesture.hpp"
 #include "platform/gestures/ReleaseGesture.hpp"
-#include "screens/shell/TutorialControl.hpp"
 #include "screens/turn/report/report_cross_size.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/animations/Animations.hpp"
@@ -35,24 +29,7 @@ namespace Alpha {
 namespace {
 
 constexpr const char* Font = "Fonts/Stavrel";
-constexpr int DangerZone = 3;
 constexpr float BadgeWidth = 50.0f;
-constexpr float PanelMoveSeconds = 0.2f;
-constexpr int GreenCrossesTutorial = 17;
-constexpr int RedCrossesTutorial = 18;
-constexpr int RedCrossesTutorialMore = 19;
-
-// The gold line's colour at reputation level `level` (10 for the first gold cross).
-platform::Color GoldColor(int level, platform::Color below) {
-    if (level < GameConst::OVERFLOW_WARNING_ZONE()) {
-        return below;
-    }
-    return level == GameConst::OVERFLOW_WARNING_ZONE() ? Palette::Orange : Palette::Red;
-}
-
-bool SameRgb(platform::Color a, platform::Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
 
 void Play(const char* clip) {
     if (SoundManager* sound = SoundManager::Instance()) {
@@ -70,6 +47,13 @@ void OnRecognized(Gesture& gesture, std::function<void()> handler) {
 }
 
 }  // namespace
+
+platform::Color FactionReport::GoldColor(int level, platform::Color below) {
+    if (level < GameConst::OVERFLOW_WARNING_ZONE()) {
+        return below;
+    }
+    return level == GameConst::OVERFLOW_WARNING_ZONE() ? Palette::Orange : Palette::Red;
+}
 
 void FactionReport::Create(std::shared_ptr<Faction> faction, platform::Color color, int changes) {
     _faction = std::move(faction);
@@ -97,7 +81,7 @@ void FactionReport::Create(std::shared_ptr<Faction> faction, platform::Color col
         panelY = _xSize.y * 0.5f;
     } else {
         platform::Color crossColor = platform::Color::Black();
-        if (old <= DangerZone) {
+        if (old <= DANGER_ZONE) {
             crossColor = Palette::Red;
             GameSession* session = GameSession::Current();
             if (_faction->ActiveTrouble && _faction->ActiveTrouble->Type == FactionTrouble::Types::Plot &&
@@ -276,172 +260,17 @@ int FactionReport::UpdateValue(int delta, int changes, float delay, Callback cal
     const int result = std::clamp(_faction->Reputation() + delta, 0, maxSize);
     const int s = delta + changes;
     if (s > 0 && result > old) {
-        Rise(old, result, delay, std::move(callback));
+        _change.Rise(old, result, delay, std::move(callback));
     } else if (const int shown = std::min(old, static_cast<int>(Items.size())); s < 0 && result < shown) {
         // A row never shows fewer crosses than it stands for, unless its saved change was
         // out of range: then it falls from what it shows.
-        Fall(shown, result, delay, std::move(callback));
+        _change.Fall(shown, result, delay, std::move(callback));
     } else if (callback) {
         // Nothing moves (no change, or the change is cut off at 0 or at the top): no cross
         // would ever run the callback.
         callback();
     }
     return result;
-}
-
-void FactionReport::Rise(int old, int result, float delay, Callback callback) {
-    const int line = GameConst::REPUTATION_MAX_LEVEL;
-    if (result > line && Items.size() <= static_cast<std::size_t>(line)) {
-        MovePanel(_xSize.y * 0.5f, delay);
-        PanelTarget().RunAction(std::make_shared<ActionSequence>(
-            std::make_unique<ActionDelay>(delay),
-            std::make_unique<ActionCallFunc>([](IActionTarget*) { Play("Audio/SFX/reputation_grow_gold"); })));
-    }
-    const platform::WeakHandle<FactionReport> self(this);
-    for (int idx = old; idx < result; ++idx) {
-        const float t = static_cast<float>(idx - old) * RISE_STEP;
-        KSprite* cross = nullptr;
-        if (idx < line) {
-            platform::Color color = Palette::Teal;
-            if (static_cast<std::size_t>(idx) < Items.size()) {
-                color = idx < DangerZone ? Palette::Red : platform::Color::Black();
-            }
-            cross = CreateCross(idx, color, t, false, false, false);
-        } else {
-            cross = CreateCross(idx - line, GoldColor(idx, Palette::LightGreen), t, true, true, false);
-        }
-        if (cross == nullptr) {
-            continue;
-        }
-        // The lesson on gold crosses comes with the first one made, so the report's lessons
-        // follow its rows.
-        Player& player = Player::RealPlayer();
-        if (idx >= line && player.GreenCrossesTutorialEnabled()) {
-            player.SetGreenCrossesTutorialEnabled(false);
-            TutorialControl::Instance().AddStep(GreenCrossesTutorial);
-        }
-        Callback landed = idx == result - 1 ? callback : Callback{};
-        Animations::DropDown(
-            *cross, delay + t,
-            [self] {
-                if (FactionReport* row = self.Get()) {
-                    row->IncreseCounter();
-                }
-            },
-            std::move(landed));
-    }
-    if (result > DangerZone && old <= DangerZone) {
-        LeaveDanger(delay);
-    }
-}
-
-void FactionReport::LeaveDanger(float delay) {
-    for (std::size_t k = 0; k < std::min<std::size_t>(DangerZone, Items.size()); ++k) {
-        if (SameRgb(Items[k]->Color(), Palette::Red)) {
-            Animations::ApplyOnlyColor(*Items[k], platform::Color::Black(), delay);
-        }
-    }
-    RemoveWarning();
-    Play("Audio/SFX/reputation_grow");
-}
-
-void FactionReport::Fall(int old, int result, float delay, Callback callback) {
-    const int n = static_cast<int>(Items.size());
-    const int v = _changesText->Value();
-    const platform::WeakHandle<FactionReport> self(this);
-    const bool fromGold = old > GameConst::REPUTATION_MAX_LEVEL;
-    // Settles the panel once the last cross of the fall has gone, then hands over.
-    Callback done = [self, fromGold, delay, callback = std::move(callback)] {
-        FactionReport* row = self.Get();
-        if (row == nullptr) {
-            return;
-        }
-        if (fromGold && row->Items.size() <= static_cast<std::size_t>(GameConst::REPUTATION_MAX_LEVEL)) {
-            row->MovePanel(-row->_xSize.y * 0.5f, delay, callback);
-        } else if (callback) {
-            callback();
-        }
-    };
-    int j = 1;
-    for (int x = old - 1; x >= result; --x, ++j) {
-        const int i = x - old + 1;
-        const float start = delay + static_cast<float>(n - old + j) * FALL_STEP;
-        KSprite* cross = Items[static_cast<std::size_t>(x)];
-        Callback last = x == result ? done : Callback{};
-        if (v + i <= 0) {
-            Animations::ShadeVoid(*cross, start, [self, last = std::move(last)] {
-                if (FactionReport* row = self.Get()) {
-                    row->DecreseCounter();
-                    if (last) {
-                        last();
-                    }
-                }
-            });
-        } else {
-            const platform::WeakHandle<KSprite> gone(cross);
-            Animations::Void(
-                *cross, start,
-                [self] {
-                    if (FactionReport* row = self.Get()) {
-                        row->DecreseCounter();
-                    }
-                },
-                [self, gone, last = std::move(last)] {
-                    FactionReport* row = self.Get();
-                    if (row == nullptr) {
-                        return;
-                    }
-                    if (KSprite* crossGone = gone.Get()) {
-                        std::erase(row->Items, crossGone);
-                        platform::Destroy(&crossGone->Object());
-                    }
-                    if (last) {
-                        last();
-                    }
-                });
-        }
-    }
-    if (result <= DangerZone && old > DangerZone) {
-        ShowDanger(result, delay);
-    }
-}
-
-void FactionReport::ShowDanger(int result, float delay) {
-    int k = 1;
-    for (int x = result - 1; x >= 0; --x, ++k) {
-        KSprite* cross = Items[static_cast<std::size_t>(x)];
-        if (SameRgb(cross->Color(), platform::Color::Black())) {
-            Animations::ApplyColorFast(*cross, Palette::Red, delay + static_cast<float>(k) * FALL_STEP);
-        }
-    }
-    ReputationWarning(std::to_string(DangerZone), true);
-    Play("Audio/SFX/reputation_fall");
-    Player& player = Player::RealPlayer();
-    if (player.RedCrossesTutorialEnabled()) {
-        player.SetRedCrossesTutorialEnabled(false);
-        TutorialControl::Instance().AddStep(RedCrossesTutorial);
-        TutorialControl::Instance().AddStep(RedCrossesTutorialMore);
-    }
-}
-
-ActionTransformTarget& FactionReport::PanelTarget() {
-    if (!_panelTarget) {
-        _panelTarget = std::make_shared<ActionTransformTarget>(_xPanel->transform());
-    }
-    return *_panelTarget;
-}
-
-void FactionReport::MovePanel(float by, float delay, Callback then) {
-    const platform::WeakHandle<FactionReport> self(this);
-    PanelTarget().RunAction(std::make_shared<ActionSequence>(
-        std::make_unique<ActionDelay>(delay),
-        std::make_unique<ActionEaseExponentialIn>(std::make_unique<ActionPositionBy>(platform::Vector3{0, by, 0},
-                                                                                      PanelMoveSeconds)),
-        std::make_unique<ActionCallFunc>([then = std::move(then)](IActionTarget*) {
-            if (then) {
-                then();
-            }
-        })));
 }
 
 void FactionReport::IncreseCounter() {
@@ -518,9 +347,7 @@ void FactionReport::CreateStatusIcon(const std::string& name) {
 
 void FactionReport::OnDestroy() {
     StopAllActions();
-    if (_panelTarget) {
-        _panelTarget->StopAllActions();
-    }
+    _change.Stop();
     KSlicedSprite::OnDestroy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/turn/report/CrossChange.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
 
@@ -14,7 +15,6 @@ class BoxCollider;
 
 namespace Alpha {
 
-class ActionTransformTarget;
 class Faction;
 class KCounterText;
 class KSprite;
@@ -23,8 +23,8 @@ class KText;
 // One faction of a region in the turn report and in the map's region panel: its small
 // icon, its reputation as crosses (a first line of ten, a gold line for the points above
 // ten), a counter of the change shown in this report, and marks for jail, plot and
-// assassination attempt. A change is animated cross by cross and counted; pressing the row
-// turns it over to the faction's name, releasing turns it back.
+// assassination attempt. A change is animated cross by cross and counted (CrossChange);
+// pressing the row turns it over to the faction's name, releasing turns it back.
 //
 // The row keeps its faction alive (a lost region replaces its factions). Callbacks handed
 // to UpdateValue run from the row's own crosses and panel: when the row is destroyed
@@ -39,6 +39,8 @@ public:
     static constexpr float RISE_STEP = 0.2f;
     // Seconds between two crosses of a fall.
     static constexpr float FALL_STEP = 0.05f;
+    // A reputation at or below this many crosses is in danger: red crosses and a warning.
+    static constexpr int DANGER_ZONE = 3;
 
     // The size of every row, set by the owner before rows are made.
     static inline float Height = 0.0f;
@@ -99,17 +101,13 @@ protected:
 private:
     // Places a made cross or weapon at its position of the line it belongs to.
     void Place(KSprite& cross, int num, bool goldLine) const;
-    void Rise(int old, int result, float delay, Callback callback);
-    void Fall(int old, int result, float delay, Callback callback);
-    void MovePanel(float by, float delay, Callback then = {});
-    void ShowDanger(int result, float delay);
-    void LeaveDanger(float delay);
+    // The gold line's colour at reputation level `level` (10 for the first gold cross).
+    static platform::Color GoldColor(int level, platform::Color below);
     void BuildBadgesAndMarks();
     void BuildCounter();
     void BuildTouch();
     void TurnToName();
     void TurnBack();
-    ActionTransformTarget& PanelTarget();
 
     std::shared_ptr<Faction> _faction;
     platform::Color _color;
@@ -119,7 +117,9 @@ private:
     KSlicedSprite* _wBack = nullptr;
     KText* _wText = nullptr;
     KCounterText* _changesText = nullptr;
-    std::shared_ptr<ActionTransformTarget> _panelTarget;
+    CrossChange _change{*this};
+
+    friend class CrossChange;
 };
 
 }  // namespace Alpha
