@@ -1,10 +1,7 @@
 #include "screens/gameplay/Gameplay.hpp"
 
-#include "core/GameConst.hpp"
-#include "core/profile/AchievementProgress.hpp"
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
-#include "game/root/SceneController.hpp"
 #include "game/root/SoundManager.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "game/root/SceneTranslatorManager.hpp"
@@ -17,14 +14,11 @@
 #include "screens/gameplay/IArmyHall.hpp"
 #include "screens/gameplay/exit_to_map.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
-#include "screens/gameplay/avatar/Avatar.hpp"
-#include "screens/gameplay/avatar/AvatarDialog.hpp"
 #include "screens/gameplay/hud/GameplayWeather.hpp"
 #include "screens/gameplay/hud/TurnsCounter.hpp"
 #include "screens/gameplay/ICardsSplashScreen.hpp"
 #include "screens/shell/BackButtonHelper.hpp"
 #include "screens/shell/Dialogs.hpp"
-#include "screens/shell/IMarketDialogs.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/TutorialHand.hpp"
@@ -42,14 +36,6 @@ namespace {
 GameplayNeighbours& InstalledNeighbours() {
     static GameplayNeighbours neighbours;
     return neighbours;
-}
-
-void ShowDialog(Dialog& dialog) {
-    if (DialogsPool* pool = DialogsPool::Current()) {
-        pool->ShowDialog(dialog);
-    } else {
-        platform::Log::Error("Gameplay: no dialog pool; the dialog is not shown");
-    }
 }
 
 platform::Routine InvokeAfter(std::function<void()> callback, float delay) {
@@ -233,84 +219,9 @@ void Gameplay::ShowPanels() {
     ShowBottomPanel();
 }
 
-void Gameplay::PressConsul() {
-    GameSession* session = GameSession::Current();
-    if (session == nullptr) {
-        return;
-    }
-    Player& player = Player::RealPlayer();
-    if (session->State == GameSession::States::Question) {
-        if (player.Consul() < 1) {
-            ShowDialog(Dialogs::BuyConsul([](DialogResult result) {
-                if (result == DialogResult::Positive) {
-                    Player& buyer = Player::RealPlayer();
-                    buyer.SetConsul(buyer.Consul() + GameConst::CONSULS_IN_PACK);
-                }
-            }));
-            return;
-        }
-        platform::WeakHandle<Gameplay> self(this);
-        ShowDialog(Dialogs::UseConsul([self](DialogResult result) {
-            Gameplay* root = self.Get();
-            if (root == nullptr || result != DialogResult::Positive) {
-                return;
-            }
-            if (SceneController* controller = SceneController::Instance()) {
-                controller->SetTouchEnabled(false);
-            }
-            if (CounterButton* consul = root->Consul()) {
-                consul->SetState(ButtonStates::Disabled());
-            }
-            Player& user = Player::RealPlayer();
-            user.SetConsul(user.Consul() - 1);
-            user.SetConsulUsed(user.ConsulUsed() + 1);
-            AchievementProgress::IncreaseBy("Brain", 1);
-        }));
-        return;
-    }
-    if (CounterButton* consul = Consul()) {
-        consul->SetState(ButtonStates::Disabled());
-    }
-    platform::WeakHandle<Gameplay> self(this);
-    const auto open = [self] {
-        if (Gameplay* root = self.Get()) {
-            root->OpenBrokersBoard();
-        }
-    };
-    if (IGameState* screen = RootControl()) {
-        screen->Close(open);
-    } else {
-        open();
-    }
-}
-
-void Gameplay::OpenBrokersBoard() {
-    if (RoutedScreen screen = CreateScreen(Neighbours().BrokersBoard, "brokers board")) {
-        screen.Control->Load();
-    }
-}
-
-void Gameplay::PressAvatar() {
-    platform::WeakHandle<Gameplay> self(this);
-    ShowDialog(AvatarDialog::Show([self](DialogResult) {
-        if (Gameplay* root = self.Get()) {
-            if (Avatar* face = root->_hud->AvatarFace()) {
-                face->UpdateView(-1, -1, -1, -1);
-            }
-        }
-    }));
-}
-
-void Gameplay::TapCoins() {
-    IMarketDialogs* market = IMarketDialogs::Installed();
-    if (market == nullptr) {
-        platform::Log::Error("Gameplay: the market is not built yet");
-        return;
-    }
-    if (Dialog* dialog = market->Create(BlackMarketTab::Tyrants)) {
-        ShowDialog(*dialog);
-    }
-}
+void Gameplay::PressConsul() { _presses.PressConsul(); }
+void Gameplay::PressAvatar() { _presses.PressAvatar(); }
+void Gameplay::TapCoins() { _presses.TapCoins(); }
 
 Alpha::CentralButton* Gameplay::CentralButton() const { return _hud->CentralButton(); }
 CounterButton* Gameplay::Consul() const { return _hud->Consul(); }

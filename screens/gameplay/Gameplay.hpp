@@ -5,6 +5,7 @@
 #include "platform/engine/Vector3.hpp"
 #include "platform/engine/WeakHandle.hpp"
 #include "screens/gameplay/GameplayNeighbours.hpp"
+#include "screens/gameplay/GameplayPresses.hpp"
 #include "screens/gameplay/GameplayRestore.hpp"
 #include "screens/gameplay/hud/GameplayMusic.hpp"
 #include "screens/gameplay/hud/ICentralButtonHost.hpp"
@@ -98,8 +99,9 @@ public:
     bool IsBrokersBoardAbleToOpen() const override;
     void ShowPanels() override;
 
-    // The root's own presses: the consul button (hints on a petition, else the brokers
-    // board), the avatar button (the avatar editor) and the coins counter (the market).
+    // The root's own presses (GameplayPresses): the consul button (hints on a petition, else
+    // the brokers board), the avatar button (the avatar editor) and the coins counter (the
+    // market).
     void PressConsul();
     void PressAvatar();
     void TapCoins();
@@ -165,7 +167,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OpenBrokersBoard();
     // A new card-pack splash under the root, made the open splash; null (logged) without one.
     ICardsSplashScreen* NewCardsSplash();
 
@@ -190,7 +191,9 @@ private:
     std::unique_ptr<GameplayWeather> _weather;
     std::unique_ptr<GameplayTurnParts> _turnParts;
     GameplayRestore _restore{*this};
+    GameplayPresses _presses{*this};
 
+    friend class GameplayPresses;
     friend class GameplayRestore;
 };
 
