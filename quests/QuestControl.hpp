@@ -25,9 +25,9 @@ class QuestControlItem;
 // The quest panel: a red panel that slides in from the right edge with the day's three
 // quests, the star bar with the chest and the countdown, and a pin button with a star at
 // the right edge that opens and closes it; it can also be dragged out and pushed back
-// (QuestPanelSlide moves it). One
-// panel lives for the whole run on its own persistent object. The quest manager drives it:
-// new quests flip into their rows, completed ones get their stamp, the third opens the chest.
+// (QuestPanelSlide moves it). One panel lives for the whole run on its own persistent
+// object. The quest manager drives it: new quests flip into their rows, completed ones get
+// their stamp, the third opens the chest.
 // While a scenario is played every request to show or hide the panel or its button is
 // dropped (its callback still runs).
 class QuestControl : public KGUI,

@@ -30,9 +30,10 @@ class ReputationHint;
 // and the two answers ("yes" above "no") with their costs. The answer chosen is recorded on
 // the region, counted, and handed to the turn report, which applies it. One answer of an
 // ordinary petition hides a star coin; a consul spent on it reveals who gains by each answer
-// and where the star lies (ConsulReveal). A plot petition jails the plotter on "yes" (building or growing
-// the jail first when it is full) and bribes it back to 4 on "no". The screen also shows the
-// home-invasion tutorial's fixed petition, and is saved and restored with the game.
+// and where the star lies (ConsulReveal). A plot petition jails the plotter on "yes"
+// (building or growing the jail first when it is full) and bribes it back to 4 on "no". The
+// screen also shows the home-invasion tutorial's fixed petition, and is saved and restored
+// with the game.
 class QuestionControl : public KText, public IGameState {
 public:
     static constexpr const char* ObjectName = "Question";
