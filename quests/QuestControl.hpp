@@ -54,6 +54,7 @@ public:
     void Load() override;
 
     void SetVisible(bool visible, bool animate, bool force = false, Callback callback = {});
+    using KGUI::SetVisible;
     void Show(bool animate, Callback callback = {}) { SetVisible(true, animate, false, std::move(callback)); }
     // While the auto-close is armed the request waits: the panel closes by itself and the
     // callback runs then.

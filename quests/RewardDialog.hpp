@@ -21,6 +21,7 @@ class KText;
 // reward in the handler it passes. The button and the back key both answer Cancel.
 class RewardDialog : public BaseAnimationDialog {
 public:
+    using BaseAnimationDialog::Load;
     static constexpr const char* ObjectName = "RewardDialog";
     static constexpr platform::Vector2 SIZE{520.0f, 620.0f};
     // How far the defeat's picture stands below the others'.

@@ -15,6 +15,7 @@ class ScenarioView;
 // Positive; the back key the default answer.
 class ScenarioDialog : public Dialog {
 public:
+    using Dialog::Load;
     static constexpr const char* ObjectName = "ScenarioDialog";
 
     // Built for the scenario (a row of the scenario table) and not shown: the caller hands

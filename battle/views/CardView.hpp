@@ -131,7 +131,7 @@ public:
     // The card type's clip of that kind, or the default clip of the kind when the type
     // has none.
     void PlaySFX(SFX type);
-    void PlayPuff();
+    void PlayPuff() override;
     // The puff, the dying sound when an enemy killed it, then the object goes.
     void Destroy(bool byEnemy);
 

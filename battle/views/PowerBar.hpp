@@ -19,6 +19,7 @@ public:
 
     // The bar, its counter badge, its shadow and the crosses, showing Value.
     void Load() override;
+    using KSlicedSprite::Load;
 
     int Value() const { return _value; }
     // Clamped to 0..MAX; the crosses below the value turn white, the others black, in 0.5 s.

@@ -25,6 +25,7 @@ class TalkCloud;
 class TutorialControl : public KGUI, public IBackCatcher {
 public:
     using Callback = std::function<void()>;
+    using KGUI::Close;
 
     // One step.
     struct Data {

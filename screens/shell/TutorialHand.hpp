@@ -45,6 +45,7 @@ public:
     void Load(platform::Vector3 from, platform::Vector3 to, int count, bool flip);
     // Refused: a hand needs its target.
     void Load() override;
+    using KSprite::Load;
 
 protected:
     void Awake() override;

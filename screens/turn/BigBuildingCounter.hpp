@@ -30,6 +30,9 @@ public:
     KSprite* Badge() const { return _icon; }
     KText* Counter() const { return _counter; }
 
+protected:
+    using KSpriteButton::OnPress;
+
 private:
     void OnPress(KButton&);
     void OnBuilt();

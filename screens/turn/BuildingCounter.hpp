@@ -17,6 +17,7 @@ public:
     void Load() override;
     // The region id is not needed here.
     void Load(Building& building, int regionId = -1) override;
+    using KSprite::Load;
     void UpdateValue(const Building& building);
     // "{Key}Small", with "Inactive" while the building is not built.
     static std::string GetSpriteName(const Building& building);

@@ -26,6 +26,7 @@ class StackPanel;
 // management's building buttons and by the petition when a full jail should grow.
 class BuildingUpgradeDialog : public BaseAnimationDialog {
 public:
+    using BaseAnimationDialog::Load;
     static constexpr int MAX_LEVEL = 10;
     static constexpr const char* UpgradeSfx = "Audio/SFX/sound_construction";
 

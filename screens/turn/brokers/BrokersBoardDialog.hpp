@@ -18,6 +18,7 @@ class KText;
 // paid, and the default answer from its close button; the board applies the upgrade.
 class BrokersBoardDialog : public BaseAnimationDialog {
 public:
+    using BaseAnimationDialog::Load;
     static constexpr const char* ObjectName = "UpgradeBrokersBoard";
 
     // Built and loaded, `onClose` after the dialog's own handlers; the caller queues it.

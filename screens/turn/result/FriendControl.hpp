@@ -24,6 +24,7 @@ public:
     void Load(std::shared_ptr<platform::Texture> picture, int turns, bool player, bool leader);
     // Refused: a tile needs its result.
     void Load() override;
+    using KSprite::Load;
     // Flips in vertically after `delay`; a leader's crown follows a second later.
     void AnimateIn(float delay);
 
