@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Alpha::test {
@@ -38,12 +39,17 @@ std::string Text(const std::string& key) {
 }
 
 // Labels and texts are text keys; "ok" and empty labels are shown as they are.
+// Built by a constructor, not as an aggregate: GCC 12's optimiser takes the table's
+// aggregate temporaries for partly uninitialised strings when it destroys them.
 struct ButtonCase {
+    ButtonCase(std::string label, Resource resource, int price, Color color, bool lowerCase = false)
+        : label(std::move(label)), resource(resource), price(price), color(color), lowerCase(lowerCase) {}
+
     std::string label;
-    Resource resource = Resource::None;
-    int price = -1;
+    Resource resource;
+    int price;
     Color color;
-    bool lowerCase = false;
+    bool lowerCase;
 };
 
 std::string Shown(const ButtonCase& button) {
