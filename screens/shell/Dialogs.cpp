@@ -96,7 +96,13 @@ After RecolouredTo(Color back) {
     return after;
 }
 
-const After Recoloured = RecolouredTo(Palette::Rate);
+// The red dialogs: no rule colours their body texts, and dark text does not read on red,
+// so it is white like their titles.
+const After Recoloured = [] {
+    After after = RecolouredTo(Palette::Rate);
+    after.whiteText = true;
+    return after;
+}();
 
 std::string Label(const ButtonRow& button) {
     if (button.label.empty() || button.label == Dialogs::OK) {

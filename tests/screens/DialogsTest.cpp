@@ -200,6 +200,9 @@ TEST_P(DialogsTableTest, BuildsTheDialogOfItsRow) {
         EXPECT_EQ(dialog.Art->Sprite()->CurrentSprite()->name, c.art);
     }
     EXPECT_EQ(dialog.Back->Color(), c.back);
+    // The coloured layouts (no close button) and the white dialogs recoloured after their
+    // sort write white; the others, on white, write dark.
+    EXPECT_EQ(dialog.Text->Color() == White, c.back != White || !c.closeButton) << "the body text reads on its back";
     EXPECT_EQ(dialog.CloseButton != nullptr, c.closeButton);
     EXPECT_EQ(dialog.RowButtons(), c.rowButtons);
     ExpectButton(dialog.YesButton, c.yes, "yes");
