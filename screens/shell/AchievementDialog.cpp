@@ -19,6 +19,7 @@
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
+#include "ui/controls/light_plate.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/SocialButton.hpp"
@@ -83,6 +84,7 @@ void AchievementDialog::Build(const Achievement& achievement) {
     _icon->Load(Atlases::Achievements, achievement.Name());
     _panel->AddChild(*_icon);
     _text = &AddText("Text", "Fonts/Stavrel", 30, platform::Color::Black(), _caption, textWidth);
+    AddLightPlate(*_text, {14.0f, 3.0f});
     _description = &AddText("Text", "Fonts/MyriadPro", 30, platform::Color::White(),
                             AchievementDescription(achievement), textWidth);
 

@@ -6,8 +6,10 @@
 #include "screens/shell/achievement_texts.hpp"
 #include "services/gamecenter/game/Achievement.hpp"
 #include "ui/Atlases.hpp"
+#include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KSprite.hpp"
 #include "ui/controls/KText.hpp"
+#include "ui/controls/light_plate.hpp"
 
 #include <algorithm>
 
@@ -56,6 +58,7 @@ void AchievementView::Load(const Achievement& achievement, platform::Vector2 siz
     iconObject.transform().SetLocalPosition({left + picture.x / 2, 0.0f, 0.0f});
     _description->transform().SetLocalPosition({texts, -(caption.y + OFFSET) / 2, -1.0f});
     _caption->transform().SetLocalPosition({texts, (description.y + OFFSET) / 2, 0.0f});
+    _plate = &AddLightPlate(*_caption, {8.0f, 2.0f});
     _isLoaded = true;
 }
 
@@ -72,6 +75,7 @@ void AchievementView::SetColor(platform::Color color) {
     for (KText* text : {_caption, _description}) {
         text->SetColor({text->Color().r, text->Color().g, text->Color().b, color.a});
     }
+    _plate->SetColor({_plate->Color().r, _plate->Color().g, _plate->Color().b, color.a});
 }
 
 void AchievementView::SetSortingOrder(int order) {
@@ -79,6 +83,7 @@ void AchievementView::SetSortingOrder(int order) {
     if (_isLoaded) {
         _icon->SetSortingOrder(order);
         _caption->SetSortingOrder(order);
+        _plate->SetSortingOrder(order);
         _description->SetSortingOrder(order);
     }
 }
@@ -88,6 +93,7 @@ void AchievementView::SetLayer(int layer) {
     if (_isLoaded) {
         _icon->SetLayer(layer);
         _caption->SetLayer(layer);
+        _plate->SetLayer(layer);
         _description->SetLayer(layer);
     }
 }

@@ -6,6 +6,7 @@
 namespace Alpha {
 
 class Achievement;
+class KSlicedSprite;
 class KSprite;
 class KText;
 
@@ -36,6 +37,8 @@ private:
 
     KSprite* _icon = nullptr;
     KText* _caption = nullptr;
+    // The light plate behind the black caption (light_plate.hpp).
+    KSlicedSprite* _plate = nullptr;
     KText* _description = nullptr;
 };
 
