@@ -32,14 +32,10 @@ void JsonArray::AddRange(const JsonNodePtr& node) {
     ++_version;
 }
 
-void JsonArray::AdoptRead(std::vector<JsonCell>& elements, JsonNodeArena& arena) {
-    if (!elements.empty()) {
-        _collection.UseRoom(arena.AllocateRoom<JsonCell>(elements.size()), elements.size());
-        for (JsonCell& element : elements) {
-            _collection.EmplaceBack(std::move(element));
-        }
-    }
-    elements.clear();
+std::shared_ptr<JsonArray> JsonArray::OverRoom(JsonCell* room, std::size_t count) {
+    auto array = std::make_shared<JsonArray>();
+    array->_collection.AdoptRoom(room, count);
+    return array;
 }
 
 void JsonArray::RequireIndex(int index) const {

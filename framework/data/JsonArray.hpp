@@ -4,10 +4,10 @@
 #include "framework/data/JsonChildren.hpp"
 #include "framework/data/JsonEnumerator.hpp"
 #include "framework/data/JsonNode.hpp"
-#include "framework/data/JsonNodeArena.hpp"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace Ostra::Json {
 
@@ -44,6 +44,7 @@ protected:
 
 private:
     friend class JsonEnumerator<JsonArray>;
+    friend class JsonCell;
     friend class JsonNode;
     friend class JsonStringFormatter;
     friend class JsonBinaryFormatter;
@@ -53,10 +54,8 @@ private:
     std::size_t NextPosition(std::size_t position) const { return position + 1; }
     JsonNodePtr ItemAt(std::size_t position) const { return _collection[position].Share(); }
     void RequireIndex(int index) const;
-    // Takes the elements a reader collected into this empty array, in room of the exact size
-    // in the array's own arena; `elements` is left empty with its capacity, ready for the
-    // next array at that depth.
-    void AdoptRead(std::vector<JsonCell>& elements, JsonNodeArena& arena);
+    // A new array over the `count` elements a reader left at `room` in its arena.
+    static std::shared_ptr<JsonArray> OverRoom(JsonCell* room, std::size_t count);
 
     // First, so that it fills the node's padding.
     std::uint32_t _version = 0;

@@ -46,13 +46,7 @@ void JsonBinaryFormatter::WriteNode(platform::BinaryWriter& writer, const JsonNo
             if (object == nullptr) {
                 ThrowInvalidCast();
             }
-            writer.WriteInt32(object->Count());
-            for (const JsonObject::Slot& slot : object->_slots) {
-                if (slot.Used()) {
-                    writer.WriteString(slot.key);
-                    WriteChild(writer, slot.value);
-                }
-            }
+            WriteMembers(writer, object->Count(), std::span(object->_slots.begin(), object->_slots.end()));
             return;
         }
         case JsonNodeType::Array: {
@@ -60,10 +54,7 @@ void JsonBinaryFormatter::WriteNode(platform::BinaryWriter& writer, const JsonNo
             if (array == nullptr) {
                 ThrowInvalidCast();
             }
-            writer.WriteInt32(array->Count());
-            for (const JsonCell& element : array->_collection) {
-                WriteChild(writer, element);
-            }
+            WriteElements(writer, std::span(array->_collection.begin(), array->_collection.end()));
             return;
         }
         case JsonNodeType::Boolean:
@@ -78,13 +69,46 @@ void JsonBinaryFormatter::WriteNode(platform::BinaryWriter& writer, const JsonNo
     WriteScalar(writer, value->Cell());
 }
 
-void JsonBinaryFormatter::WriteChild(platform::BinaryWriter& writer, const JsonCell& child) {
-    if (!child.IsScalar()) {
-        WriteNode(writer, child.NodePointer());
-        return;
+void JsonBinaryFormatter::WriteMembers(platform::BinaryWriter& writer, int count,
+                                       std::span<const JsonSlot> slots) {
+    writer.WriteInt32(count);
+    for (const JsonSlot& slot : slots) {
+        if (slot.Used()) {
+            writer.WriteString(slot.key);
+            WriteChild(writer, slot.value);
+        }
     }
-    writer.WriteByte(static_cast<std::uint8_t>(JsonValue::NodeTypeOf(child.Code())));
-    WriteScalar(writer, child);
+}
+
+void JsonBinaryFormatter::WriteElements(platform::BinaryWriter& writer, std::span<const JsonCell> elements) {
+    writer.WriteInt32(static_cast<std::int32_t>(elements.size()));
+    for (const JsonCell& element : elements) {
+        WriteChild(writer, element);
+    }
+}
+
+void JsonBinaryFormatter::WriteChild(platform::BinaryWriter& writer, const JsonCell& child) {
+    switch (child.HeldKind()) {
+        case JsonCell::Kind::Scalar:
+            writer.WriteByte(static_cast<std::uint8_t>(JsonValue::NodeTypeOf(child.Code())));
+            WriteScalar(writer, child);
+            return;
+        case JsonCell::Kind::ArrayInPlace:
+            writer.WriteByte(static_cast<std::uint8_t>(JsonNodeType::Array));
+            WriteElements(writer, std::span(child.ElementsInPlace(), child.CountInPlace()));
+            return;
+        case JsonCell::Kind::ObjectInPlace: {
+            const std::span members(child.MembersInPlace(), child.CountInPlace());
+            writer.WriteByte(static_cast<std::uint8_t>(JsonNodeType::Object));
+            WriteMembers(writer, static_cast<std::int32_t>(members.size()), members);
+            return;
+        }
+        case JsonCell::Kind::Null:
+        case JsonCell::Kind::Shared:
+        case JsonCell::Kind::Vacant:
+            break;
+    }
+    WriteNode(writer, child.NodePointer());
 }
 
 void JsonBinaryFormatter::WriteScalar(platform::BinaryWriter& writer, const JsonCell& scalar) {

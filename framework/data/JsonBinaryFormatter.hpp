@@ -3,6 +3,7 @@
 #include "framework/data/IJsonFormatter.hpp"
 #include "framework/data/JsonCell.hpp"
 #include "framework/data/JsonNode.hpp"
+#include "framework/data/JsonSlot.hpp"
 
 #include <cstdint>
 #include <span>
@@ -36,8 +37,11 @@ private:
     class TreeReader;
 
     static void WriteNode(platform::BinaryWriter& writer, const JsonNode* node);
-    // A container's child, its scalars written from where they are held.
+    // A container's child, its scalars and containers written from where they are held.
     static void WriteChild(platform::BinaryWriter& writer, const JsonCell& child);
+    // A container's count and children, after its node type byte; `count` is of used slots.
+    static void WriteMembers(platform::BinaryWriter& writer, int count, std::span<const JsonSlot> slots);
+    static void WriteElements(platform::BinaryWriter& writer, std::span<const JsonCell> elements);
     // A scalar's type code and value.
     static void WriteScalar(platform::BinaryWriter& writer, const JsonCell& scalar);
 };

@@ -1,6 +1,8 @@
 #include "framework/data/JsonCell.hpp"
 
+#include "framework/data/JsonArray.hpp"
 #include "framework/data/JsonNode.hpp"
+#include "framework/data/JsonObject.hpp"
 #include "framework/data/JsonValue.hpp"
 
 #include "platform/io/InvariantNumber.hpp"
@@ -180,39 +182,20 @@ JsonCell JsonCell::Node(std::shared_ptr<JsonNode> node) {
     if (node == nullptr) {
         return cell;
     }
-    if (node->IsPlaced()) {
-        node->Retain();
-        cell._kind = Kind::Placed;
-        cell._payload.placed = node.get();
-        return cell;
-    }
     cell._payload.shared = new std::shared_ptr<JsonNode>(std::move(node));
     cell._kind = Kind::Shared;
     return cell;
-}
-
-JsonNode* JsonCell::NodePointer() const {
-    switch (_kind) {
-        case Kind::Shared:
-            return _payload.shared->get();
-        case Kind::Placed:
-            return _payload.placed;
-        case Kind::Null:
-        case Kind::Scalar:
-        case Kind::Vacant:
-            break;
-    }
-    return nullptr;
 }
 
 std::shared_ptr<JsonNode> JsonCell::Share() const {
     switch (_kind) {
         case Kind::Shared:
             return *_payload.shared;
-        case Kind::Placed:
-            return JsonNode::SharePlaced(_payload.placed);
-        case Kind::Scalar: {
-            auto node = std::make_shared<JsonValue>(CopyScalar());
+        case Kind::Scalar:
+        case Kind::ArrayInPlace:
+        case Kind::ObjectInPlace: {
+            std::shared_ptr<JsonNode> node =
+                _kind == Kind::Scalar ? std::make_shared<JsonValue>(CopyScalar()) : MakeContainerNode();
             // The cell is the model's, not the caller's: it now holds the node it handed out.
             const_cast<JsonCell&>(*this) = Node(node);
             return node;
@@ -222,6 +205,13 @@ std::shared_ptr<JsonNode> JsonCell::Share() const {
             break;
     }
     return nullptr;
+}
+
+std::shared_ptr<JsonNode> JsonCell::MakeContainerNode() const {
+    if (_kind == Kind::ArrayInPlace) {
+        return JsonArray::OverRoom(_payload.elements, _textSize);
+    }
+    return JsonObject::OverRoom(_payload.members, _textSize);
 }
 
 JsonCell JsonCell::CopyScalar() const {
@@ -247,10 +237,9 @@ void JsonCell::ReleaseResource() noexcept {
         case Kind::Shared:
             delete _payload.shared;
             break;
-        case Kind::Placed:
-            _payload.placed->Release();
-            break;
         case Kind::Null:
+        case Kind::ArrayInPlace:
+        case Kind::ObjectInPlace:
         case Kind::Vacant:
             break;
     }

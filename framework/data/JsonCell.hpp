@@ -12,22 +12,27 @@
 namespace Ostra::Json {
 
 class JsonNode;
+struct JsonSlot;
 
 // One stored value of the JSON model in 16 bytes: a scalar (the value of a JsonValue, or a
-// container's child held in place), JSON null, or a container's child node. A read document
-// holds hundreds of thousands of scalars, so containers keep them here instead of in a node
-// each; a scalar child gets a node of its own only when one is asked for (Share).
+// container's child held in place), JSON null, a container's child node, or a container a
+// reader left in place. A read document holds hundreds of thousands of values, so its
+// containers keep them here instead of in a node each: a scalar or a read container gets a
+// node of its own only when one is asked for (Share).
 //
-// A child node is held either through a shared pointer of its own (a node made in code) or,
-// for a container a reader placed in its arena, through the container's own count.
+// A container held in place is its children in the arena of its read, which nothing frees
+// on its own; everything under it is in place too (a node can only be stored into a node),
+// and none of it holds anything to give back, so it ends with nothing to do. The node it
+// becomes takes over the children where they are and keeps the arena alive.
 class JsonCell {
 public:
     enum class Kind : std::uint8_t {
-        Null,    // JSON null
-        Scalar,  // a value of ValueTypeCode(), Empty for a JsonValue that holds nothing
-        Shared,  // a node held through a shared pointer
-        Placed,  // a container placed in a reader's arena, held through its count
-        Vacant,  // an object's vacated place
+        Null,           // JSON null
+        Scalar,         // a value of ValueTypeCode(), Empty for a JsonValue that holds nothing
+        Shared,         // a node held through a shared pointer
+        ArrayInPlace,   // a read array: CountInPlace() cells at ElementsInPlace()
+        ObjectInPlace,  // a read object: CountInPlace() members at MembersInPlace()
+        Vacant,         // an object's vacated place
     };
 
     // The held value of a scalar, read by the writers in place.
@@ -40,8 +45,9 @@ public:
         float single;
         double real;
         const char* text;  // a String's bytes; null for no text (and maybe for the empty text)
-        JsonNode* placed;
         std::shared_ptr<JsonNode>* shared;
+        JsonCell* elements;  // null when there are none
+        JsonSlot* members;   // null when there are none
     };
 
     // A String's text as held: `present` is false for no text.
@@ -83,11 +89,19 @@ public:
     static JsonCell BorrowedText(std::string_view text);
     // `node` as a child: null is JSON null.
     static JsonCell Node(std::shared_ptr<JsonNode> node);
-    // A placed container's first holder: the count it was placed with is this cell's.
-    static JsonCell AdoptPlaced(JsonNode* node) {
+    // A read container held in place: its `count` children, constructed, in an arena's room.
+    static JsonCell ArrayInPlace(JsonCell* elements, std::size_t count) {
         JsonCell cell;
-        cell._kind = Kind::Placed;
-        cell._payload.placed = node;
+        cell._kind = Kind::ArrayInPlace;
+        cell._payload.elements = elements;
+        cell._textSize = Narrow(count);
+        return cell;
+    }
+    static JsonCell ObjectInPlace(JsonSlot* members, std::size_t count) {
+        JsonCell cell;
+        cell._kind = Kind::ObjectInPlace;
+        cell._payload.members = members;
+        cell._textSize = Narrow(count);
         return cell;
     }
     static JsonCell Vacant() {
@@ -102,12 +116,19 @@ public:
     const Payload& Held() const { return _payload; }
     std::string_view Text() const { return {_payload.text, _textSize}; }
     bool HasText() const { return !_noText; }
-    // The node of a Shared or Placed cell, else null.
-    JsonNode* NodePointer() const;
+    // The children of a container held in place.
+    bool IsInPlace() const { return _kind == Kind::ArrayInPlace || _kind == Kind::ObjectInPlace; }
+    const JsonCell* ElementsInPlace() const { return _payload.elements; }
+    const JsonSlot* MembersInPlace() const { return _payload.members; }
+    std::size_t CountInPlace() const { return _textSize; }
+    // The node of a Shared cell, else null.
+    JsonNode* NodePointer() const { return _kind == Kind::Shared ? _payload.shared->get() : nullptr; }
 
-    // The cell as a node: null for JSON null, the held node, or for a scalar a new JsonValue
-    // with a copy of it, which takes the scalar's place so that it is the node from now on.
-    // Not for two threads at once: the first call for a scalar changes the cell.
+    // The cell as a node: null for JSON null, the held node, for a scalar a new JsonValue
+    // with a copy of it, for a container held in place a new container over its children;
+    // the new node takes the cell's place so that it is the node from now on.
+    // Not for two threads at once: the first call for a scalar or a read container changes
+    // the cell.
     std::shared_ptr<JsonNode> Share() const;
     // A scalar cell with its own copy of this one's value.
     JsonCell CopyScalar() const;
@@ -142,8 +163,8 @@ public:
     static bool ParseBoolean(std::string_view text, bool& value);
 
 private:
-    // Most cells hold a number or text in an arena: nothing to give back.
-    bool HoldsResource() const { return _ownsText || _kind == Kind::Shared || _kind == Kind::Placed; }
+    // Most cells hold a number, text in an arena or a read container: nothing to give back.
+    bool HoldsResource() const { return _ownsText || _kind == Kind::Shared; }
     void ReleaseResource() noexcept;
     // Moves whatever `other` holds here as it is (16 bytes), leaving it null.
     void Take(JsonCell& other) noexcept {
@@ -152,9 +173,11 @@ private:
         other._ownsText = false;
     }
     static std::uint32_t Narrow(std::size_t textSize);
+    // The node a container held in place becomes.
+    std::shared_ptr<JsonNode> MakeContainerNode() const;
 
     Payload _payload{};
-    std::uint32_t _textSize = 0;
+    std::uint32_t _textSize = 0;  // a String's length, or a container's count held in place
     JsonTypeCode _code = JsonTypeCode::Empty;
     Kind _kind = Kind::Null;
     bool _ownsText = false;  // _payload.text came from new[] and goes with the cell

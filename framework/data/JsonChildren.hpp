@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/JsonNodeArena.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +12,10 @@
 
 namespace Ostra::Json {
 
-// The children of one container in 16 bytes: a read document holds one of these per
-// container, so it keeps a 32-bit size and capacity instead of a vector's three pointers.
-// A container a reader filled starts in room of the exact size in the read's arena, which
-// is never freed on its own; once it grows, the children move to the heap.
+// The children of one container, with a 32-bit size and capacity. A container a reader
+// filled starts over its children where the reader left them, in room of the exact size in
+// the read's arena, which is never freed on its own; once it grows, the children move to the
+// heap. Either way the children may borrow text from that arena, so they keep it alive.
 template <typename T>
 class JsonChildren {
 public:
@@ -21,6 +23,9 @@ public:
     ~JsonChildren() {
         Clear();
         Free();
+        if (_arena != nullptr) {
+            _arena->Release();
+        }
     }
     JsonChildren(const JsonChildren&) = delete;
     JsonChildren& operator=(const JsonChildren&) = delete;
@@ -60,11 +65,16 @@ public:
         }
         _size = 0;
     }
-    // Empty children take `room` for `count` children, uninitialised; it is never freed here.
-    void UseRoom(T* room, std::size_t count) {
-        Free();
-        _data = room;
+    // Children that never held any take over the `count` children constructed at `room`,
+    // in the arena that room is in; the room is never freed here.
+    void AdoptRoom(T* room, std::size_t count) {
         _capacity = Checked(count) | kRoomFlag;
+        _size = static_cast<std::uint32_t>(count);
+        _data = room;
+        if (count > 0) {
+            _arena = &JsonNodeArena::Of(room);
+            _arena->Retain();
+        }
     }
 
 private:
@@ -99,7 +109,8 @@ private:
 
     T* _data = nullptr;
     std::uint32_t _size = 0;
-    std::uint32_t _capacity = 0;  // kRoomFlag: _data is arena room
+    std::uint32_t _capacity = 0;       // kRoomFlag: _data is arena room
+    JsonNodeArena* _arena = nullptr;  // the read's, held while the children may borrow from it
 };
 
 }  // namespace Ostra::Json

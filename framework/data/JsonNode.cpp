@@ -6,6 +6,7 @@
 #include "framework/data/JsonStringFormatter.hpp"
 #include "platform/io/errors.hpp"
 
+#include <concepts>
 #include <unordered_set>
 #include <vector>
 
@@ -167,7 +168,7 @@ void JsonNode::RefuseCycle(const JsonNode& container, const JsonNode* child) {
                 }
             }
         } else if (const JsonObject* object = node->AsObject()) {
-            for (const JsonObject::Slot& slot : object->_slots) {
+            for (const JsonSlot& slot : object->_slots) {
                 if (const JsonNode* child = slot.value.NodePointer()) {
                     pending.push_back(child);
                 }
@@ -177,56 +178,57 @@ void JsonNode::RefuseCycle(const JsonNode& container, const JsonNode* child) {
 }
 
 // Scalars held in place are never containers: they fail or give null without being given
-// a node of their own.
+// a node of their own. A container held in place is given its node only when it is of the
+// kind asked for.
+
+namespace {
+
+template <typename Container>
+Container* ContainerOf(const JsonCell& child, JsonCell::Kind inPlace) {
+    if (child.HeldKind() == inPlace) {
+        return static_cast<Container*>(child.Share().get());
+    }
+    JsonNode* node = child.NodePointer();
+    if constexpr (std::same_as<Container, JsonArray>) {
+        return node != nullptr ? node->AsArray() : nullptr;
+    } else {
+        return node != nullptr ? node->AsObject() : nullptr;
+    }
+}
+
+}  // namespace
 
 JsonArrayPtr JsonNode::ArrayOf(const JsonCell& child) {
     if (child.HeldKind() == JsonCell::Kind::Null) {
         ThrowNullReference();
     }
-    JsonNode* node = child.NodePointer();
-    if (node == nullptr) {
+    JsonArrayPtr array = TolerantArrayOf(&child);
+    if (array == nullptr) {
         ThrowInvalidCast();
     }
-    JsonArray& array = node->ToArray();
-    return JsonArrayPtr(child.Share(), &array);
+    return array;
 }
 
 JsonObjectPtr JsonNode::ObjectOf(const JsonCell& child) {
     if (child.HeldKind() == JsonCell::Kind::Null) {
         ThrowNullReference();
     }
-    JsonNode* node = child.NodePointer();
-    if (node == nullptr) {
+    JsonObjectPtr object = TolerantObjectOf(&child);
+    if (object == nullptr) {
         ThrowInvalidCast();
     }
-    JsonObject& object = node->ToObject();
-    return JsonObjectPtr(child.Share(), &object);
+    return object;
 }
 
 JsonArrayPtr JsonNode::TolerantArrayOf(const JsonCell* child) {
-    JsonNode* node = child != nullptr ? child->NodePointer() : nullptr;
-    JsonArray* array = node != nullptr ? node->AsArray() : nullptr;
+    JsonArray* array = child != nullptr ? ContainerOf<JsonArray>(*child, JsonCell::Kind::ArrayInPlace) : nullptr;
     return array != nullptr ? JsonArrayPtr(child->Share(), array) : nullptr;
 }
 
 JsonObjectPtr JsonNode::TolerantObjectOf(const JsonCell* child) {
-    JsonNode* node = child != nullptr ? child->NodePointer() : nullptr;
-    JsonObject* object = node != nullptr ? node->AsObject() : nullptr;
+    JsonObject* object =
+        child != nullptr ? ContainerOf<JsonObject>(*child, JsonCell::Kind::ObjectInPlace) : nullptr;
     return object != nullptr ? JsonObjectPtr(child->Share(), object) : nullptr;
-}
-
-void JsonNode::Release() const noexcept {
-    if (_placedCount.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        JsonNodeArena& arena = JsonNodeArena::Of(this);
-        const_cast<JsonNode*>(this)->~JsonNode();
-        arena.ReleaseNode();
-    }
-}
-
-JsonNodePtr JsonNode::SharePlaced(JsonNode* node) {
-    node->Retain();
-    // Should the control block fail to allocate, the deleter runs and takes the count back.
-    return JsonNodePtr(node, [](JsonNode* placed) { placed->Release(); });
 }
 
 void JsonNode::ThrowInvalidCast() {

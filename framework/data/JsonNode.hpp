@@ -3,7 +3,6 @@
 #include "framework/data/JsonCell.hpp"
 #include "framework/data/JsonScalar.hpp"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,11 +33,10 @@ enum class JsonNodeType { Object = 0, Array = 1, Boolean = 2, Numeric = 3, Strin
 // and under their names (`GetInt32(key)`); both forms behave identically. Containers
 // override the protected hooks; the families are built on them once.
 //
-// Containers hold their scalar children in place; a child asked for as a node (Item,
-// GetNode, OptNode, a walk) is given a node then, which stays that child, so a tree is not
-// to be read from two threads at once without a lock. Typed reads never make nodes. A
-// container of a read document is shared by its own count: each pointer handed out for it
-// is the same node, but a weak pointer made from one lasts only as long as that pointer.
+// Containers hold their scalar children in place, and a read document its containers too;
+// a child asked for as a node (Item, GetNode, OptNode, GetArray, a walk) is given a node
+// then, which stays that child, so a tree is not to be read from two threads at once
+// without a lock. Typed reads never make nodes, and may share a tree between threads.
 class JsonNode {
 public:
     virtual ~JsonNode() = default;
@@ -269,16 +267,6 @@ private:
     [[noreturn]] static void ThrowInvalidCast();
     [[noreturn]] static void ThrowNullReference();
 
-    // A container a reader placed in its arena lives while its count is above zero: one for
-    // each cell that holds it and one for each shared pointer handed out (SharePlaced). Nodes
-    // made in code keep 0 and live by their shared pointers alone.
-    bool IsPlaced() const { return _placedCount.load(std::memory_order_relaxed) != 0; }
-    void Retain() const noexcept { _placedCount.fetch_add(1, std::memory_order_relaxed); }
-    // The last release ends the container and gives its room back to its arena.
-    void Release() const noexcept;
-    static JsonNodePtr SharePlaced(JsonNode* node);
-
-    mutable std::atomic<std::uint32_t> _placedCount{0};
 };
 
 }  // namespace Ostra::Json

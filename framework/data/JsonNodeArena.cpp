@@ -10,8 +10,15 @@ JsonNodeArena::~JsonNodeArena() {
         ::operator delete(block, std::align_val_t(kBlockBytes));
     }
     for (std::byte* block : _largeBlocks) {
-        ::operator delete[](block);
+        ::operator delete(block, std::align_val_t(kBlockBytes));
     }
+}
+
+std::byte* JsonNodeArena::NewBlock(std::size_t bytes) {
+    auto* block = static_cast<std::byte*>(::operator new(bytes, std::align_val_t(kBlockBytes)));
+    JsonNodeArena* self = this;
+    std::memcpy(block, &self, sizeof self);
+    return block;
 }
 
 void* JsonNodeArena::AllocateSlow(std::size_t bytes, std::size_t alignment) {
@@ -20,17 +27,17 @@ void* JsonNodeArena::AllocateSlow(std::size_t bytes, std::size_t alignment) {
         throw std::bad_alloc();
     }
     if (bytes > kLargeBytes) {
+        if (bytes > SIZE_MAX - kHeaderBytes) {
+            throw std::bad_alloc();
+        }
         _largeBlocks.reserve(_largeBlocks.size() + 1);
-        _largeBlocks.push_back(new std::byte[bytes]);
-        return _largeBlocks.back();
+        _largeBlocks.push_back(NewBlock(kHeaderBytes + bytes));
+        return _largeBlocks.back() + kHeaderBytes;
     }
     std::size_t offset = (_used + alignment - 1) / alignment * alignment;
     if (_blocks.empty() || offset + bytes > kBlockBytes) {
         _blocks.reserve(_blocks.size() + 1);
-        auto* block = static_cast<std::byte*>(::operator new(kBlockBytes, std::align_val_t(kBlockBytes)));
-        JsonNodeArena* self = this;
-        std::memcpy(block, &self, sizeof self);
-        _blocks.push_back(block);
+        _blocks.push_back(NewBlock(kBlockBytes));
         offset = kHeaderBytes;
     }
     _used = offset + bytes;
@@ -44,12 +51,6 @@ std::string_view JsonNodeArena::CopyText(std::string_view text) {
     auto* copy = static_cast<char*>(Allocate(text.size(), 1));
     std::memcpy(copy, text.data(), text.size());
     return {copy, text.size()};
-}
-
-void JsonNodeArena::Release(std::int64_t count) noexcept {
-    if (_live.fetch_sub(count, std::memory_order_acq_rel) == count) {
-        delete this;
-    }
 }
 
 }  // namespace Ostra::Json

@@ -4,6 +4,7 @@
 #include "platform/io/errors.hpp"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace Ostra::Json {
@@ -16,16 +17,22 @@ std::size_t HashKey(std::string_view key) {
 
 }  // namespace
 
-JsonObject::Lookup& JsonObject::Aside() const {
-    if (_lookup == nullptr) {
-        _lookup = std::make_unique<Lookup>();
+JsonObject::Lookup& JsonObject::Aside() {
+    Lookup* lookup = _lookup.load(std::memory_order_relaxed);
+    if (lookup == nullptr) {
+        lookup = new Lookup;
+        _lookup.store(lookup, std::memory_order_release);
     }
-    return *_lookup;
+    return *lookup;
+}
+
+void JsonObject::DropLookup() {
+    delete _lookup.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 void JsonObject::Clear() {
     _slots.Clear();
-    _lookup.reset();
+    DropLookup();
     _count = 0;
     ++_version;
 }
@@ -44,10 +51,13 @@ void JsonObject::AddRange(const JsonNodePtr& node) {
 }
 
 std::int32_t JsonObject::Find(std::string_view key) const {
-    if (!Indexed() && _slots.size() > kLinearSearchLimit) {
-        RebuildIndex();
+    const Lookup* lookup = LookupIfAny();
+    // Whatever changes a large object keeps its index; only one read and never changed
+    // lacks it.
+    if (lookup == nullptr && _slots.size() > kLinearSearchLimit) {
+        lookup = &PublishIndex();
     }
-    if (!Indexed()) {
+    if (lookup == nullptr || lookup->index.empty()) {
         for (std::size_t i = 0; i < _slots.size(); ++i) {
             if (_slots[i].key == key && _slots[i].Used()) {
                 return static_cast<std::int32_t>(i);
@@ -55,7 +65,7 @@ std::int32_t JsonObject::Find(std::string_view key) const {
         }
         return -1;
     }
-    const std::vector<std::int32_t>& index = _lookup->index;
+    const std::vector<std::int32_t>& index = lookup->index;
     const std::size_t mask = index.size() - 1;
     for (std::size_t probe = HashKey(key) & mask;; probe = (probe + 1) & mask) {
         const std::int32_t entry = index[probe];
@@ -66,6 +76,18 @@ std::int32_t JsonObject::Find(std::string_view key) const {
             return entry;
         }
     }
+}
+
+const JsonObject::Lookup& JsonObject::PublishIndex() const {
+    auto built = std::make_unique<Lookup>();
+    BuildIndex(*built);
+    Lookup* published = nullptr;
+    if (_lookup.compare_exchange_strong(published, built.get(), std::memory_order_acq_rel,
+                                        std::memory_order_acquire)) {
+        return *built.release();
+    }
+    // Another thread published the same index first.
+    return *published;
 }
 
 void JsonObject::IndexSlot(std::int32_t slot) {
@@ -91,7 +113,7 @@ void JsonObject::UnindexSlot(std::int32_t slot) {
     if (!Indexed()) {
         return;
     }
-    std::vector<std::int32_t>& index = _lookup->index;
+    std::vector<std::int32_t>& index = _lookup.load(std::memory_order_relaxed)->index;
     const std::size_t mask = index.size() - 1;
     for (std::size_t probe = HashKey(_slots[static_cast<std::size_t>(slot)].key) & mask;;
          probe = (probe + 1) & mask) {
@@ -102,12 +124,11 @@ void JsonObject::UnindexSlot(std::int32_t slot) {
     }
 }
 
-void JsonObject::RebuildIndex() const {
+void JsonObject::BuildIndex(Lookup& lookup) const {
     std::size_t capacity = 16;
     while (capacity < static_cast<std::size_t>(_count) * 2 + 2) {
         capacity *= 2;
     }
-    Lookup& lookup = Aside();
     std::vector<std::int32_t>& index = lookup.index;
     index.assign(capacity, kFreeEntry);
     lookup.indexFill = 0;
@@ -127,10 +148,11 @@ void JsonObject::RebuildIndex() const {
 
 void JsonObject::Insert(std::string_view key, JsonCell child) {
     std::int32_t slot;
-    if (_lookup != nullptr && !_lookup->vacated.empty()) {
-        slot = _lookup->vacated.back();
-        _lookup->vacated.pop_back();
-        Slot& place = _slots[static_cast<std::size_t>(slot)];
+    Lookup* lookup = _lookup.load(std::memory_order_relaxed);
+    if (lookup != nullptr && !lookup->vacated.empty()) {
+        slot = lookup->vacated.back();
+        lookup->vacated.pop_back();
+        JsonSlot& place = _slots[static_cast<std::size_t>(slot)];
         place.key = JsonKey(key);
         place.value = std::move(child);
     } else {
@@ -148,16 +170,11 @@ void JsonObject::ThrowDuplicateKey() {
     throw platform::ArgumentError("An element with the same key already exists in the dictionary.");
 }
 
-void JsonObject::AdoptRead(std::vector<ReadMember>& members, JsonNodeArena& arena) {
-    if (!members.empty()) {
-        _slots.UseRoom(arena.AllocateRoom<Slot>(members.size()), members.size());
-    }
-    for (ReadMember& member : members) {
-        _slots.EmplaceBack(JsonKey::Borrowed(member.first), std::move(member.second));
-    }
-    _count = static_cast<int>(_slots.size());
-    ++_version;
-    members.clear();
+std::shared_ptr<JsonObject> JsonObject::OverRoom(JsonSlot* room, std::size_t count) {
+    auto object = std::make_shared<JsonObject>();
+    object->_slots.AdoptRoom(room, count);
+    object->_count = static_cast<int>(count);
+    return object;
 }
 
 const JsonCell& JsonObject::RequireMember(std::string_view key) const {
@@ -198,7 +215,7 @@ bool JsonObject::RemoveMember(std::string_view key) {
         return false;
     }
     UnindexSlot(slot);
-    Slot& place = _slots[static_cast<std::size_t>(slot)];
+    JsonSlot& place = _slots[static_cast<std::size_t>(slot)];
     place.key = JsonKey();
     place.value = JsonCell::Vacant();
     Aside().vacated.push_back(slot);
@@ -208,7 +225,7 @@ bool JsonObject::RemoveMember(std::string_view key) {
 }
 
 bool JsonObject::RemoveChild(const JsonNode* node) {
-    for (const Slot& slot : _slots) {
+    for (const JsonSlot& slot : _slots) {
         // A scalar held in place was never handed out, so it is not `node`; a null is null's.
         const bool match = node == nullptr ? slot.value.HeldKind() == JsonCell::Kind::Null
                                            : slot.value.NodePointer() == node;

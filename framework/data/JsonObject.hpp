@@ -5,8 +5,10 @@
 #include "framework/data/JsonEnumerator.hpp"
 #include "framework/data/JsonKey.hpp"
 #include "framework/data/JsonNode.hpp"
-#include "framework/data/JsonNodeArena.hpp"
+#include "framework/data/JsonSlot.hpp"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@ public:
     using iterator = JsonEnumerator<JsonObject>;
 
     JsonObject() = default;
+    ~JsonObject() override { DropLookup(); }
 
     JsonNodeType NodeType() const override { return JsonNodeType::Object; }
     int Count() const override { return _count; }
@@ -106,21 +109,16 @@ protected:
 
 private:
     friend class JsonEnumerator<JsonObject>;
+    friend class JsonCell;
     friend class JsonNode;
     friend class JsonStringFormatter;
     friend class JsonBinaryFormatter;
     friend class JsonReadBuilder;
 
-    // A place in the sequence: vacated places hold a Vacant value.
-    struct Slot {
-        // Spelled out: clang 14 has no parenthesised aggregate initialisation for EmplaceBack.
-        Slot(JsonKey k, JsonCell v) : key(std::move(k)), value(std::move(v)) {}
-        JsonKey key;
-        JsonCell value;
-        bool Used() const { return value.HeldKind() != JsonCell::Kind::Vacant; }
-    };
     // What only objects that lose members or grow large need, kept aside so that the many
-    // small objects of a read document do without it.
+    // small objects of a read document do without it. A large object read and never
+    // changed gets its index at its first look-up, which may come from several threads at
+    // once: each builds one and the first to publish it wins.
     struct Lookup {
         std::vector<std::int32_t> vacated;  // the most recently vacated place last
         std::vector<std::int32_t> index;    // open addressing over slot numbers; empty while small
@@ -149,18 +147,18 @@ private:
     // The slot of `key`, or -1.
     std::int32_t Find(std::string_view key) const;
     void Insert(std::string_view key, JsonCell child);
-    // Takes the members a reader collected (distinct keys in the arena, checked by the
-    // reader) into this empty object, in room of the exact size in the object's own arena;
-    // `members` is left empty with its capacity. A large object's index waits for its first
-    // look-up.
-    using ReadMember = std::pair<std::string_view, JsonCell>;
-    void AdoptRead(std::vector<ReadMember>& members, JsonNodeArena& arena);
+    // A new object over the `count` members a reader left at `room` in its arena (distinct
+    // keys, checked by the reader).
+    static std::shared_ptr<JsonObject> OverRoom(JsonSlot* room, std::size_t count);
     [[noreturn]] static void ThrowDuplicateKey();
 
     void IndexSlot(std::int32_t slot);
     void UnindexSlot(std::int32_t slot);
-    // The index of every used slot; const because it only caches what Find could search.
-    void RebuildIndex() const;
+    // `lookup`'s index made anew over every used slot.
+    void BuildIndex(Lookup& lookup) const;
+    void RebuildIndex() { BuildIndex(Aside()); }
+    // The lookup of a large object read and never changed, made and published now.
+    const Lookup& PublishIndex() const;
 
     // Splits `path` at every '/' and '.'; `key` is the last part (a view into `path`) and
     // the result the object holding it, or null when a parent is missing (never with create).
@@ -178,14 +176,20 @@ private:
         return *ResolvePath(path, true, key);
     }
 
-    bool Indexed() const { return _lookup != nullptr && !_lookup->index.empty(); }
-    Lookup& Aside() const;
+    const Lookup* LookupIfAny() const { return _lookup.load(std::memory_order_acquire); }
+    bool Indexed() const {
+        const Lookup* lookup = LookupIfAny();
+        return lookup != nullptr && !lookup->index.empty();
+    }
+    // The lookup, made if there is none; for the members that change the object.
+    Lookup& Aside();
+    void DropLookup();
 
-    // First, so that it fills the node's padding.
     std::uint32_t _version = 0;
-    JsonChildren<Slot> _slots;
     int _count = 0;
-    mutable std::unique_ptr<Lookup> _lookup;
+    JsonChildren<JsonSlot> _slots;
+    // Owned; atomic only for the first look-ups of a large object read (see Lookup).
+    mutable std::atomic<Lookup*> _lookup{nullptr};
 };
 
 }  // namespace Ostra::Json

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 namespace Ostra::Json {
 
@@ -17,22 +18,24 @@ void JsonReadBuilder::EnterContainer() {
     }
 }
 
-template <typename Container>
-JsonCell JsonReadBuilder::Place(Container*& placed) {
-    placed = Arena().Place<Container>();
-    static_cast<JsonNode*>(placed)->_placedCount.store(1, std::memory_order_relaxed);
-    return JsonCell::AdoptPlaced(placed);
-}
-
 JsonCell JsonReadBuilder::MakeArray(std::vector<JsonCell>& elements) {
-    JsonArray* array = nullptr;
-    JsonCell cell = Place(array);
-    array->AdoptRead(elements, Arena());
-    return cell;
+    JsonCell* room = nullptr;
+    if (!elements.empty()) {
+        room = Arena().AllocateRoom<JsonCell>(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            new (room + i) JsonCell(std::move(elements[i]));
+        }
+    }
+    JsonCell array = JsonCell::ArrayInPlace(room, elements.size());
+    elements.clear();
+    return array;
 }
 
 JsonReadBuilder::ObjectUnderWay JsonReadBuilder::BeginObject() {
-    return ObjectUnderWay(*this, ScratchAtDepth(_memberScratch), ScratchAtDepth(_indexScratch));
+    Level& level = Current();
+    level.members.clear();
+    level.index.clear();
+    return ObjectUnderWay(*this, level.members, level.index);
 }
 
 namespace {
@@ -64,7 +67,7 @@ JsonNodePtr JsonReadBuilder::Document(JsonCell root) {
 bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t count) {
     if (count < JsonObject::kLinearSearchLimit) {
         for (std::size_t member = 0; member < count; ++member) {
-            if (_members[member].first == key) {
+            if (_members[member].key == key) {
                 return true;
             }
         }
@@ -83,7 +86,7 @@ bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t co
         if (member < 0) {
             return false;
         }
-        if (_members[static_cast<std::size_t>(member)].first == key) {
+        if (_members[static_cast<std::size_t>(member)].key == key) {
             return true;
         }
     }
@@ -91,7 +94,7 @@ bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t co
 
 void JsonReadBuilder::ObjectUnderWay::IndexMember(std::size_t member) {
     const std::size_t mask = _index.size() - 1;
-    std::size_t probe = QuickHash(_members[member].first) & mask;
+    std::size_t probe = QuickHash(_members[member].key) & mask;
     while (_index[probe] >= 0) {
         probe = (probe + 1) & mask;
     }
@@ -99,13 +102,13 @@ void JsonReadBuilder::ObjectUnderWay::IndexMember(std::size_t member) {
 }
 
 JsonCell& JsonReadBuilder::ObjectUnderWay::Add(std::string_view key) {
-    _members.emplace_back(_builder.Arena().CopyText(key), JsonCell());
-    return _members.back().second;
+    _members.emplace_back(JsonKey::Borrowed(_builder.Arena().CopyText(key)), JsonCell());
+    return _members.back().value;
 }
 
 void JsonReadBuilder::ObjectUnderWay::Check() {
     const std::size_t last = _members.size() - 1;
-    if (Holds(_members[last].first, last)) {
+    if (Holds(_members[last].key, last)) {
         JsonObject::ThrowDuplicateKey();
     }
     if (!_index.empty()) {
@@ -114,10 +117,16 @@ void JsonReadBuilder::ObjectUnderWay::Check() {
 }
 
 JsonCell JsonReadBuilder::ObjectUnderWay::Finish() {
-    JsonObject* object = nullptr;
-    JsonCell cell = _builder.Place(object);
-    object->AdoptRead(_members, _builder.Arena());
-    return cell;
+    JsonSlot* room = nullptr;
+    if (!_members.empty()) {
+        room = _builder.Arena().AllocateRoom<JsonSlot>(_members.size());
+        for (std::size_t i = 0; i < _members.size(); ++i) {
+            new (room + i) JsonSlot(std::move(_members[i]));
+        }
+    }
+    JsonCell object = JsonCell::ObjectInPlace(room, _members.size());
+    _members.clear();
+    return object;
 }
 
 }  // namespace Ostra::Json

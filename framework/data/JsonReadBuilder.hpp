@@ -4,6 +4,7 @@
 #include "framework/data/JsonNode.hpp"
 #include "framework/data/JsonNodeArena.hpp"
 #include "framework/data/JsonObject.hpp"
+#include "framework/data/JsonSlot.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -15,10 +16,11 @@
 namespace Ostra::Json {
 
 // Makes the values of one read, for the text and the binary reader alike: scalars held in
-// place in their containers, every container and every text in one arena, and containers
-// that collect their children in buffers kept per depth (reused from one container to the
-// next) and take them in one piece of the exact size at the end. Objects check their keys
-// as they fill, so a repeated key fails where it stands.
+// place in their containers, containers held in place in theirs (the document's root is
+// made a node), every container's children and every text in one arena. Containers collect
+// their children in buffers kept per depth (reused from one container to the next) and
+// move them into one piece of the exact size at the end. Objects check their keys as they
+// fill, so a repeated key fails where it stands.
 class JsonReadBuilder {
 public:
     JsonReadBuilder() = default;
@@ -36,12 +38,17 @@ public:
     void LeaveContainer() { --_depth; }
 
     // The empty buffer for the elements of the array read at the current level.
-    std::vector<JsonCell>& Elements() { return ScratchAtDepth(_elementScratch); }
+    std::vector<JsonCell>& Elements() {
+        std::vector<JsonCell>& elements = Current().elements;
+        elements.clear();
+        return elements;
+    }
     JsonCell MakeArray(std::vector<JsonCell>& elements);
 
     // The object read at the current level, filled member by member.
     class ObjectUnderWay {
     public:
+
         // A new member: the place of its value, which the reader fills (reading the value
         // only fills the buffers of deeper levels) before it calls Check.
         JsonCell& Add(std::string_view key);
@@ -52,8 +59,7 @@ public:
 
     private:
         friend class JsonReadBuilder;
-        ObjectUnderWay(JsonReadBuilder& builder, std::vector<JsonObject::ReadMember>& members,
-                       std::vector<std::int32_t>& index)
+        ObjectUnderWay(JsonReadBuilder& builder, std::vector<JsonSlot>& members, std::vector<std::int32_t>& index)
             : _builder(builder), _members(members), _index(index) {}
 
         // Whether `key` is among the first `count` members: small objects compare keys one by one;
@@ -63,7 +69,7 @@ public:
         void IndexMember(std::size_t member);
 
         JsonReadBuilder& _builder;
-        std::vector<JsonObject::ReadMember>& _members;
+        std::vector<JsonSlot>& _members;
         std::vector<std::int32_t>& _index;
     };
     ObjectUnderWay BeginObject();
@@ -73,26 +79,24 @@ public:
     static JsonNodePtr Document(JsonCell root);
 
 private:
-    template <typename T>
-    std::vector<T>& ScratchAtDepth(std::deque<std::vector<T>>& scratch) {
-        while (scratch.size() < static_cast<std::size_t>(_depth)) {
-            scratch.emplace_back();
+    // The buffers of one level of nesting.
+    struct Level {
+        std::vector<JsonCell> elements;
+        std::vector<JsonSlot> members;
+        std::vector<std::int32_t> index;  // of members, for large objects
+    };
+    Level& Current() {
+        while (_levels.size() < static_cast<std::size_t>(_depth)) {
+            _levels.emplace_back();
         }
-        std::vector<T>& buffer = scratch[static_cast<std::size_t>(_depth) - 1];
-        buffer.clear();
-        return buffer;
+        return _levels[static_cast<std::size_t>(_depth) - 1];
     }
-    // A new container placed in the arena, held by the cell returned.
-    template <typename Container>
-    JsonCell Place(Container*& placed);
 
     // Declared first: the buffers, which may still hold containers when a read fails, go
     // before the hold on the arena.
     JsonArenaHold _arena;
     int _depth = 0;
-    std::deque<std::vector<JsonCell>> _elementScratch;
-    std::deque<std::vector<JsonObject::ReadMember>> _memberScratch;
-    std::deque<std::vector<std::int32_t>> _indexScratch;
+    std::deque<Level> _levels;
 };
 
 }  // namespace Ostra::Json

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -95,13 +96,24 @@ public:
     }
 
 private:
-    // A container's child: scalars are written from where they are held.
+    // A container's child: scalars and containers are written from where they are held.
     void WriteChild(const JsonCell& child) {
-        if (child.IsScalar()) {
-            WriteScalar(child);
-        } else {
-            WriteNode(child.NodePointer());
+        switch (child.HeldKind()) {
+            case JsonCell::Kind::Scalar:
+                WriteScalar(child);
+                return;
+            case JsonCell::Kind::ArrayInPlace:
+                WriteElements(std::span(child.ElementsInPlace(), child.CountInPlace()));
+                return;
+            case JsonCell::Kind::ObjectInPlace:
+                WriteMembers(std::span(child.MembersInPlace(), child.CountInPlace()));
+                return;
+            case JsonCell::Kind::Null:
+            case JsonCell::Kind::Shared:
+            case JsonCell::Kind::Vacant:
+                break;
         }
+        WriteNode(child.NodePointer());
     }
 
     // Numbers are written straight into the output: integers as their digits, floats in
@@ -150,11 +162,15 @@ private:
         if (object == nullptr) {
             throw platform::InvalidCastError();
         }
-        WriteToken(TokenType::ObjectBegin, {});
-        bool first = true;
         // The places in order, as the object's enumerator walks them; nothing changes the
         // object while it is written.
-        for (const JsonObject::Slot& slot : object->_slots) {
+        WriteMembers(std::span(object->_slots.begin(), object->_slots.end()));
+    }
+
+    void WriteMembers(std::span<const JsonSlot> slots) {
+        WriteToken(TokenType::ObjectBegin, {});
+        bool first = true;
+        for (const JsonSlot& slot : slots) {
             if (!slot.Used()) {
                 continue;
             }
@@ -174,9 +190,13 @@ private:
         if (array == nullptr) {
             throw platform::InvalidCastError();
         }
+        WriteElements(std::span(array->_collection.begin(), array->_collection.end()));
+    }
+
+    void WriteElements(std::span<const JsonCell> elements) {
         WriteToken(TokenType::ArrayBegin, {});
         bool first = true;
-        for (const JsonCell& element : array->_collection) {
+        for (const JsonCell& element : elements) {
             if (!first) {
                 WriteToken(TokenType::Separator, {});
             }

@@ -81,8 +81,10 @@ T JsonNode::Convert(const JsonCell& child) {
         case JsonCell::Kind::Scalar:
             return child.Read<T>();
         case JsonCell::Kind::Shared:
-        case JsonCell::Kind::Placed:
             return child.NodePointer()->To<T>();
+        case JsonCell::Kind::ArrayInPlace:
+        case JsonCell::Kind::ObjectInPlace:
+            ThrowInvalidCast();
         case JsonCell::Kind::Null:
         case JsonCell::Kind::Vacant:
             break;
@@ -99,9 +101,10 @@ T JsonNode::Tolerant(const JsonCell* child, T defaultValue) {
         case JsonCell::Kind::Scalar:
             return child->ReadOr<T>(std::move(defaultValue));
         case JsonCell::Kind::Shared:
-        case JsonCell::Kind::Placed:
             return child->NodePointer()->To<T>(std::move(defaultValue));
         case JsonCell::Kind::Null:
+        case JsonCell::Kind::ArrayInPlace:
+        case JsonCell::Kind::ObjectInPlace:
         case JsonCell::Kind::Vacant:
             break;
     }

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Ostra::Json {
@@ -72,6 +75,46 @@ TEST(JsonObjectTest, LargeObjectsKeepTheSameOrderAndLookups) {
     EXPECT_EQ(Keys(object), keys);
 }
 
+// A large object read from text indexes its keys at its first look-up. Typed reads may
+// share a tree between threads, so several first look-ups at once must each find every key
+// (the thread-sanitizer build checks that they do not race).
+TEST(JsonObjectTest, FirstLookUpsOfAReadObjectFromSeveralThreadsAtOnce) {
+    std::string text = "{";
+    for (int i = 0; i < 200; ++i) {
+        text += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\": " + std::to_string(i);
+    }
+    text += ", \"inner\": {";
+    for (int i = 0; i < 50; ++i) {
+        text += (i > 0 ? ",\"i" : "\"i") + std::to_string(i) + "\": " + std::to_string(-i);
+    }
+    text += "}}";
+    for (int round = 0; round < 20; ++round) {
+        const JsonNodePtr document = JsonNode::ParseJsonString(text);
+        const JsonObjectPtr inner = document->GetObject("inner");
+        constexpr int kThreads = 4;
+        std::atomic<int> waiting{kThreads};
+        std::vector<int> mismatches(kThreads, 0);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                waiting.fetch_sub(1);
+                while (waiting.load() > 0) {
+                }
+                for (int i = 0; i < 200; ++i) {
+                    const int key = (i + t * 50) % 200;
+                    mismatches[t] += document->OptInt32("k" + std::to_string(key), -1) != key;
+                    mismatches[t] += inner->OptInt32("i" + std::to_string(key % 50), 1) != -(key % 50);
+                }
+                mismatches[t] += document->OptNode("absent") != nullptr;
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        EXPECT_EQ(mismatches, std::vector<int>(kThreads, 0)) << round;
+    }
+}
+
 TEST(JsonObjectTest, SetKeepsThePlaceAndAddRefusesAPresentKey) {
     JsonObject object;
     object.AddInt32("a", 1);
@@ -90,41 +133,55 @@ TEST(JsonObjectTest, SetKeepsThePlaceAndAddRefusesAPresentKey) {
     EXPECT_TRUE(object.Item("")->ToBoolean());
 }
 
+// The same members made in code and read from text, where the containers are held in
+// place until asked for: each read answers alike.
 TEST(JsonObjectTest, ReadingMissingNullAndMismatchedMembers) {
-    JsonObject object;
-    object.Set("null", nullptr);
-    object.Set("obj", std::make_shared<JsonObject>());
-    object.SetString("text", "1.5");
+    auto made = std::make_shared<JsonObject>();
+    made->Set("null", nullptr);
+    made->Set("obj", std::make_shared<JsonObject>());
+    made->Set("list", std::make_shared<JsonArray>());
+    made->SetString("text", "1.5");
+    const JsonObjectPtr read = std::dynamic_pointer_cast<JsonObject>(
+        JsonNode::ParseJsonString(R"({"null": null, "obj": {"k": 1}, "list": [2], "text": "1.5"})"));
+    ASSERT_NE(read, nullptr);
 
-    for (const char* key : {"missing", "null", "obj"}) {
-        EXPECT_EQ(object.OptInt32(key, 5), 5) << key;
+    for (const JsonObjectPtr& object : {made, read}) {
+        SCOPED_TRACE(object == made ? "made" : "read");
+        for (const char* key : {"missing", "null", "obj", "list"}) {
+            EXPECT_EQ(object->OptInt32(key, 5), 5) << key;
+        }
+        EXPECT_THROW(object->GetInt32("missing"), platform::KeyNotFoundError);
+        EXPECT_THROW(object->Item("missing"), platform::KeyNotFoundError);
+        EXPECT_THROW(object->GetInt32("null"), platform::NullReferenceError);
+        EXPECT_THROW(object->GetInt32("obj"), platform::InvalidCastError);
+        EXPECT_THROW(object->GetString("list"), platform::InvalidCastError);
+        EXPECT_THROW(object->GetInt32("text"), platform::FormatError);
+        EXPECT_EQ(object->OptInt32("text", 9), 9);
+        EXPECT_EQ(object->GetSingle("text"), 1.5f);
+
+        std::int32_t number = 3;
+        EXPECT_FALSE(object->TryGetInt32("obj", number));
+        EXPECT_EQ(number, 0);
+        EXPECT_FALSE(object->TryGetInt32("text", number));
+
+        JsonNodePtr node = std::make_shared<JsonArray>();
+        EXPECT_TRUE(object->TryGetNode("null", node));
+        EXPECT_EQ(node, nullptr);
+        EXPECT_TRUE(object->ContainsKey("null"));
+        JsonArrayPtr array = std::make_shared<JsonArray>();
+        EXPECT_FALSE(object->TryGetArray("null", array));
+        EXPECT_EQ(array, nullptr);
+        EXPECT_THROW(object->GetArray("null"), platform::NullReferenceError);
+        EXPECT_THROW(object->GetArray("obj"), platform::InvalidCastError);
+        EXPECT_THROW(object->GetObject("list"), platform::InvalidCastError);
+        EXPECT_EQ(object->OptArray("obj"), nullptr);
+        EXPECT_EQ(object->OptObject("list"), nullptr);
+        JsonObjectPtr inner;
+        EXPECT_TRUE(object->TryGetObject("obj", inner));
+        EXPECT_EQ(inner, object->GetNode("obj"));
+        EXPECT_EQ(object->GetArray("list"), object->OptArray("list"));
+        EXPECT_EQ(object->GetArray("list")->Count(), object == made ? 0 : 1);
     }
-    EXPECT_THROW(object.GetInt32("missing"), platform::KeyNotFoundError);
-    EXPECT_THROW(object.Item("missing"), platform::KeyNotFoundError);
-    EXPECT_THROW(object.GetInt32("null"), platform::NullReferenceError);
-    EXPECT_THROW(object.GetInt32("obj"), platform::InvalidCastError);
-    EXPECT_THROW(object.GetInt32("text"), platform::FormatError);
-    EXPECT_EQ(object.OptInt32("text", 9), 9);
-    EXPECT_EQ(object.GetSingle("text"), 1.5f);
-
-    std::int32_t number = 3;
-    EXPECT_FALSE(object.TryGetInt32("obj", number));
-    EXPECT_EQ(number, 0);
-    EXPECT_FALSE(object.TryGetInt32("text", number));
-
-    JsonNodePtr node = std::make_shared<JsonArray>();
-    EXPECT_TRUE(object.TryGetNode("null", node));
-    EXPECT_EQ(node, nullptr);
-    EXPECT_TRUE(object.ContainsKey("null"));
-    JsonArrayPtr array = std::make_shared<JsonArray>();
-    EXPECT_FALSE(object.TryGetArray("null", array));
-    EXPECT_EQ(array, nullptr);
-    EXPECT_THROW(object.GetArray("null"), platform::NullReferenceError);
-    EXPECT_THROW(object.GetArray("obj"), platform::InvalidCastError);
-    EXPECT_EQ(object.OptArray("obj"), nullptr);
-    JsonObjectPtr inner;
-    EXPECT_TRUE(object.TryGetObject("obj", inner));
-    EXPECT_EQ(inner, object.GetNode("obj"));
 }
 
 TEST(JsonObjectTest, PathsCreateAndReplaceParents) {
