@@ -55,6 +55,12 @@ std::size_t QuickHash(std::string_view key) {
     return static_cast<std::size_t>(mixed ^ (mixed >> 29));
 }
 
+// Keys of one object often differ only at their end (numbered keys): the last bytes are
+// compared before the whole.
+bool SameKey(std::string_view held, std::string_view key) {
+    return held.size() == key.size() && (key.empty() || (held.back() == key.back() && held == key));
+}
+
 }  // namespace
 
 JsonNodePtr JsonReadBuilder::Document(JsonCell root) {
@@ -67,7 +73,7 @@ JsonNodePtr JsonReadBuilder::Document(JsonCell root) {
 bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t count) {
     if (count < JsonObject::kLinearSearchLimit) {
         for (std::size_t member = 0; member < count; ++member) {
-            if (_members[member].key == key) {
+            if (SameKey(_members[member].key, key)) {
                 return true;
             }
         }
@@ -86,7 +92,7 @@ bool JsonReadBuilder::ObjectUnderWay::Holds(std::string_view key, std::size_t co
         if (member < 0) {
             return false;
         }
-        if (_members[static_cast<std::size_t>(member)].key == key) {
+        if (SameKey(_members[static_cast<std::size_t>(member)].key, key)) {
             return true;
         }
     }

@@ -226,22 +226,31 @@ private:
         }
     }
 
-    // Moves past the spaces from the position, eight at a time (little-endian order, as in
-    // QuotedRunEnd).
+    // Moves past the spaces from the position, sixteen at a time (little-endian order, as
+    // in QuotedRunEnd); the position stays in a register until the end.
     void SkipSpaces() {
         constexpr std::uint64_t kSpaces = 0x2020202020202020u;
         const std::size_t size = _text.size();
-        for (; _pos + 8 <= size; _pos += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, _text.data() + _pos, 8);
-            if (word != kSpaces) {
-                _pos += static_cast<std::size_t>(std::countr_zero(word ^ kSpaces)) / 8;
+        const char* data = _text.data();
+        std::size_t pos = _pos;
+        for (; pos + 16 <= size; pos += 16) {
+            std::uint64_t first;
+            std::uint64_t second;
+            std::memcpy(&first, data + pos, 8);
+            std::memcpy(&second, data + pos + 8, 8);
+            first ^= kSpaces;
+            second ^= kSpaces;
+            if ((first | second) != 0) {
+                pos += first != 0 ? static_cast<std::size_t>(std::countr_zero(first)) / 8
+                                  : 8 + static_cast<std::size_t>(std::countr_zero(second)) / 8;
+                _pos = pos;
                 return;
             }
         }
-        while (_pos < size && _text[_pos] == ' ') {
-            ++_pos;
+        while (pos < size && data[pos] == ' ') {
+            ++pos;
         }
+        _pos = pos;
     }
 
     // The type of the next token, its first character consumed only for the punctuation
@@ -307,6 +316,16 @@ private:
                     type = TokenType::SimpleToken;
                     return true;
             }
+        }
+        return false;
+    }
+
+    // The punctuation `mark` right at the position, consumed: what ReadNextToken would read
+    // there, without its trip through the kinds of token.
+    bool TakePunctuation(char mark) {
+        if (_pos < _text.size() && _text[_pos] == mark) {
+            ++_pos;
+            return true;
         }
         return false;
     }
@@ -469,6 +488,12 @@ private:
         TokenType type;
         while (ReadNextToken(type) && type != TokenType::ArrayEnd) {
             elements.push_back(CreateNode(type));
+            if (TakePunctuation(',')) {
+                continue;
+            }
+            if (TakePunctuation(']')) {
+                break;
+            }
             if (!ReadNextToken(type)) {
                 throw platform::FormatError();
             }
@@ -493,11 +518,19 @@ private:
                 throw platform::FormatError();
             }
             JsonCell& value = object.Add(_tokenText);
-            if (!ReadNextToken(type) || type != TokenType::ObjectBinder || !ReadNextToken(type)) {
+            const bool bound =
+                TakePunctuation(':') || (ReadNextToken(type) && type == TokenType::ObjectBinder);
+            if (!bound || !ReadNextToken(type)) {
                 throw platform::FormatError();
             }
             value = CreateNode(type);
             object.Check();
+            if (TakePunctuation(',')) {
+                continue;
+            }
+            if (TakePunctuation('}')) {
+                break;
+            }
             if (!ReadNextToken(type)) {
                 throw platform::FormatError();
             }
