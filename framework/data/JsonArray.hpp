@@ -48,7 +48,6 @@ private:
     friend class JsonNode;
     friend class JsonStringFormatter;
     friend class JsonBinaryFormatter;
-    friend class JsonReadBuilder;
 
     std::uint64_t Version() const { return _version; }
     std::size_t NextPosition(std::size_t position) const { return position + 1; }

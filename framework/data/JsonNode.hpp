@@ -245,9 +245,6 @@ protected:
     static void RefuseCycle(const JsonNode& container, const JsonNode* child);
 
 private:
-    friend class JsonCell;
-    friend class JsonReadBuilder;
-
     static JsonCell ChildOf(JsonNodePtr node) { return JsonCell::Node(std::move(node)); }
 
     // A Get member's conversion: null raises NullReferenceError, a container InvalidCastError.
@@ -266,7 +263,6 @@ private:
     static JsonObjectPtr TolerantObjectOf(const JsonCell* child);
     [[noreturn]] static void ThrowInvalidCast();
     [[noreturn]] static void ThrowNullReference();
-
 };
 
 }  // namespace Ostra::Json
