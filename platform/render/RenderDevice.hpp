@@ -4,9 +4,9 @@
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/Image.hpp"
 
-#include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -27,10 +27,14 @@ public:
     virtual void SetClip(std::optional<RectInt> area) = 0;
     // Draws the list's batches in order, blending by alpha.
     virtual void Draw(const DrawList& list) = 0;
-    // Where, among the list's indices, the last quad starts that hides everything visible
-    // (the target cut by the clip) under opaque pixels; what comes before it need not be
-    // drawn. None when no quad does, or the device cannot tell.
-    virtual std::optional<std::size_t> CoverIndex(const DrawList& /*list*/) { return std::nullopt; }
+    // Rectangles the list paints over with opaque pixels whatever lies under them (its large
+    // opaque quads, cut to the clip): what is drawn earlier wholly inside one need not be
+    // drawn. None when the device cannot tell.
+    virtual std::vector<RectInt> Occluders(const DrawList& /*list*/) { return {}; }
+    // Rectangles that drawing later in the frame paints over opaquely (other lists'
+    // Occluders): what the lists drawn from now on put wholly inside one is left out. Empty:
+    // everything is drawn. A device that cannot tell draws everything anyway.
+    virtual void SetHidden(std::vector<RectInt> /*areas*/) {}
     // The pixels of the rectangle as drawn so far this frame, clipped to the target.
     virtual Image ReadPixels(RectInt area) = 0;
     // Shows the frame (a window) or does nothing (off-screen).

@@ -65,19 +65,28 @@ void RenderSystem::RenderFrame() {
     if (_unchanged) {
         return;
     }
-    // Cameras wholly hidden under a later camera's opaque quad over the whole screen are
-    // not drawn (their scenes still run).
+    // What later cameras paint over opaquely is left out of earlier ones, and cameras under
+    // an opaque quad over the whole screen are not drawn at all (their scenes still run). An
+    // image effect reads what lies under its camera: nothing drawn after it hides anything
+    // from it or from the cameras before it.
     std::size_t first = 0;
+    _hidden.assign(cameras.size(), {});
+    std::vector<RectInt> later;
     for (std::size_t i = cameras.size(); i-- > 0;) {
-        const RectInt area = DeviceArea(*cameras[i], _device.Height());
-        if (area.x <= 0 && area.y <= 0 && area.x + area.width >= _device.Width() &&
-            area.y + area.height >= _device.Height()) {
-            _device.SetClip(area);
-            if (_device.CoverIndex(_lists[i])) {
-                first = i;
-                break;
-            }
+        if (_effects.HasEffects(*cameras[i])) {
+            later.clear();
         }
+        _hidden[i] = later;
+        _device.SetClip(DeviceArea(*cameras[i], _device.Height()));
+        const std::vector<RectInt> covers = _device.Occluders(_lists[i]);
+        const bool wholeScreen = std::any_of(covers.begin(), covers.end(), [this](const RectInt& r) {
+            return r.x <= 0 && r.y <= 0 && r.x + r.width >= _device.Width() && r.y + r.height >= _device.Height();
+        });
+        if (wholeScreen) {
+            first = i;
+            break;
+        }
+        later.insert(later.end(), covers.begin(), covers.end());
     }
     _device.SetClip(std::nullopt);
     // Black wherever no camera clears (the bars beside a letter-boxed camera), unless one
@@ -92,7 +101,9 @@ void RenderSystem::RenderFrame() {
         _device.Clear({0, 0, 0, 255}, {0, 0, _device.Width(), _device.Height()});
     }
     for (std::size_t i = first; i < cameras.size(); ++i) {
+        _device.SetHidden(std::move(_hidden[i]));
         DrawCamera(*cameras[i], _lists[i], _device);
+        _device.SetHidden({});
         _effects.Apply(*cameras[i], DeviceArea(*cameras[i], _device.Height()));
     }
     _device.SetClip(std::nullopt);

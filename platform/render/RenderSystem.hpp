@@ -100,6 +100,8 @@ private:
     std::vector<DrawList> _lists;
     std::vector<DrawList> _lastLists;
     std::vector<FrameCamera> _lastCameras;
+    // Per camera drawn, what later cameras paint over opaquely.
+    std::vector<std::vector<RectInt>> _hidden;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;
     FrameStats _stats;

@@ -120,61 +120,33 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
     return &upload;
 }
 
-std::optional<std::size_t> SdlRenderDevice::CoverIndex(const DrawList& list) {
+std::vector<RectInt> SdlRenderDevice::Occluders(const DrawList& list) {
     if (!_software) {
-        return std::nullopt;
+        return {};
     }
     _visible = Visible();
     if (_visible.Empty()) {
-        return std::nullopt;
+        return {};
     }
-    const double visibleArea = static_cast<double>(_visible.width) * _visible.height;
-    const auto& vertices = list.Vertices();
-    const auto& indices = list.Indices();
-    const auto& batches = list.Batches();
-    const auto vertex = [&](int i) -> const RenderVertex& {
-        return vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])];
-    };
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        for (int i = batch->firstIndex + batch->indexCount - 6; i >= batch->firstIndex; i -= 3) {
-            const RenderVertex& a = vertex(i);
-            const RenderVertex& b = vertex(i + 1);
-            const RenderVertex& c = vertex(i + 2);
-            // A cover's triangles each hold half of the visible area at least.
-            const double doubled = std::abs((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
-                                            (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x));
-            if (doubled < visibleArea || a.color.a != 255) {
-                continue;
-            }
-            const auto quad = FindAxisQuad(a, b, c, vertex(i + 3), vertex(i + 4), vertex(i + 5));
-            const Upload* upload = quad && batch->texture != nullptr ? Prepare(*batch->texture) : nullptr;
-            if (!quad || (batch->texture != nullptr && upload == nullptr)) {
-                continue;
-            }
-            const auto copy = CutAxisQuad(*quad, _visible, upload != nullptr ? upload->width : 0,
-                                          upload != nullptr ? upload->height : 0);
-            if (copy && copy->destination == _visible &&
-                (upload == nullptr || upload->opaque.Opaque(copy->source))) {
-                return static_cast<std::size_t>(i);
-            }
-        }
-    }
-    return std::nullopt;
+    OcclusionSet covers;
+    PlanParts(list, covers);
+    return covers.Areas();
 }
 
 void SdlRenderDevice::Draw(const DrawList& list) {
-    const std::size_t from = CoverIndex(list).value_or(0);
     _visible = Visible();
-    for (const DrawBatch& batch : list.Batches()) {
-        if (static_cast<std::size_t>(batch.firstIndex + batch.indexCount) <= from) {
-            continue;
+    if (_software) {
+        _covers.Clear();
+        for (const RectInt& area : _hidden) {
+            _covers.Add(area);
         }
+        PlanParts(list, _covers);
+        DrawParts(list);
+        return;
+    }
+    for (const DrawBatch& batch : list.Batches()) {
         const Upload* upload = batch.texture != nullptr ? Prepare(*batch.texture) : nullptr;
         if (batch.texture != nullptr && upload == nullptr) {
-            continue;
-        }
-        if (_software) {
-            DrawSoftware(list, batch, from, upload);
             continue;
         }
         const int failed =
@@ -188,34 +160,94 @@ void SdlRenderDevice::Draw(const DrawList& list) {
     }
 }
 
-void SdlRenderDevice::DrawSoftware(const DrawList& list, const DrawBatch& batch, std::size_t from,
-                                   const Upload* upload) {
-    // What a cover hides is left out.
-    const std::size_t skipped = from > static_cast<std::size_t>(batch.firstIndex)
-                                    ? from - static_cast<std::size_t>(batch.firstIndex)
-                                    : 0;
-    const std::span<const int> indices(list.Indices().data() + batch.firstIndex + skipped,
-                                       static_cast<std::size_t>(batch.indexCount) - skipped);
+void SdlRenderDevice::PlanParts(const DrawList& list, OcclusionSet& covers) {
+    _parts.clear();
+    _batchUploads.clear();
     const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
     const auto at = [&](std::size_t i) -> const RenderVertex& {
         return vertices[static_cast<std::size_t>(indices[i])];
     };
-    std::size_t run = 0;
-    std::size_t i = 0;
-    while (i + 2 < indices.size()) {
-        const auto quad = i + 5 < indices.size()
-                              ? FindAxisQuad(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5))
-                              : std::nullopt;
-        if (!quad) {
-            i += 3;
+    const auto& batches = list.Batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
+        const Upload* upload = batch.texture != nullptr ? Prepare(*batch.texture) : nullptr;
+        _batchUploads.push_back(upload);
+        if (batch.texture != nullptr && upload == nullptr) {
             continue;
         }
-        DrawTriangles(list, indices.subspan(run, i - run), upload);
-        DrawQuad(*quad, upload);
-        i += 6;
-        run = i;
+        const auto end = static_cast<std::size_t>(batch.firstIndex + batch.indexCount);
+        std::size_t i = static_cast<std::size_t>(batch.firstIndex);
+        while (i + 2 < end) {
+            const auto quad =
+                i + 5 < end ? FindAxisQuad(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5))
+                            : std::nullopt;
+            _parts.push_back({b, i, quad.has_value(), true, quad.value_or(AxisQuad{})});
+            i += quad ? 6 : 3;
+        }
     }
-    DrawTriangles(list, indices.subspan(run), upload);
+    // A quad hides what is under it from a sixty-fourth of the visible area up: the panels
+    // and pictures that cover most of what lies beneath, few enough to test cheaply.
+    const double large = static_cast<double>(_visible.width) * _visible.height / 64.0;
+    const auto left = static_cast<float>(_visible.x);
+    const auto top = static_cast<float>(_visible.y);
+    const auto right = static_cast<float>(_visible.x + _visible.width);
+    const auto bottom = static_cast<float>(_visible.y + _visible.height);
+    for (auto part = _parts.rbegin(); part != _parts.rend(); ++part) {
+        const Upload* upload = _batchUploads[part->batch];
+        if (part->quad) {
+            const auto copy = CutAxisQuad(part->axis, _visible, upload != nullptr ? upload->width : 0,
+                                          upload != nullptr ? upload->height : 0);
+            if (!copy) {
+                part->drawn = false;
+                continue;
+            }
+            const RectInt& d = copy->destination;
+            if (covers.Hides(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.width),
+                             static_cast<float>(d.y + d.height))) {
+                part->drawn = false;
+                continue;
+            }
+            if (part->axis.color.a == 255 && static_cast<double>(d.width) * d.height >= large &&
+                (upload == nullptr || upload->opaque.Opaque(copy->source))) {
+                covers.Add(d);
+            }
+            continue;
+        }
+        // A triangle is only tested by its bounding box, cut to what is visible.
+        const RenderVertex& a = at(part->first);
+        const RenderVertex& b = at(part->first + 1);
+        const RenderVertex& c = at(part->first + 2);
+        const float x0 = std::max(std::min({a.x, b.x, c.x}), left);
+        const float x1 = std::min(std::max({a.x, b.x, c.x}), right);
+        const float y0 = std::max(std::min({a.y, b.y, c.y}), top);
+        const float y1 = std::min(std::max({a.y, b.y, c.y}), bottom);
+        part->drawn = x0 < x1 && y0 < y1 && !covers.Hides(x0, y0, x1, y1);
+    }
+}
+
+void SdlRenderDevice::DrawParts(const DrawList& list) {
+    const int* indices = list.Indices().data();
+    std::size_t p = 0;
+    while (p < _parts.size()) {
+        const Part& part = _parts[p];
+        const Upload* upload = _batchUploads[part.batch];
+        if (!part.drawn || part.quad) {
+            if (part.drawn) {
+                DrawQuad(part.axis, upload);
+            }
+            ++p;
+            continue;
+        }
+        // The drawn triangles that follow one another in a batch go to SDL together.
+        std::size_t q = p + 1;
+        while (q < _parts.size() && _parts[q].batch == part.batch && !_parts[q].quad && _parts[q].drawn) {
+            ++q;
+        }
+        const std::size_t end = _parts[q - 1].first + 3;
+        DrawTriangles(list, std::span<const int>(indices + part.first, end - part.first), upload);
+        p = q;
+    }
 }
 
 void SdlRenderDevice::DrawTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/backend/sdl/OcclusionSet.hpp"
 #include "platform/backend/sdl/OpaqueBlocks.hpp"
+#include "platform/backend/sdl/software_quads.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -16,7 +19,6 @@ struct SDL_Texture;
 
 namespace platform {
 
-struct AxisQuad;
 struct ObjectLife;
 class Texture;
 
@@ -26,7 +28,8 @@ class Texture;
 // software renderer, pairs of triangles that make an axis-aligned quad (software_quads.hpp)
 // are cut to the screen and the clip and copied as rectangles, without blending where they
 // are opaque; the other triangles too large for its texture interpolation are drawn in
-// pieces. A texture's memory copy is released once uploaded unless the texture is readable:
+// pieces. What lies wholly under a later opaque quad there (of the same list, or of the
+// areas SetHidden names) is not drawn. A texture's memory copy is released once uploaded unless the texture is readable:
 // off-screen devices draw through this renderer (SdlTargetDevice) and share the uploads.
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
@@ -42,10 +45,11 @@ public:
     void SetClip(std::optional<RectInt> area) override;
     void Draw(const DrawList& list) override;
     // On the software renderer; other renderers cannot tell.
-    std::optional<std::size_t> CoverIndex(const DrawList& list) override;
+    std::vector<RectInt> Occluders(const DrawList& list) override;
+    void SetHidden(std::vector<RectInt> areas) override { _hidden = std::move(areas); }
     Image ReadPixels(RectInt area) override;
     void Present() override;
-    // An SdlOffscreenDevice; none, with the reason logged, when SDL cannot make it.
+    // An SdlTargetDevice; none, with the reason logged, when SDL cannot make it.
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
 
     int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
@@ -73,9 +77,24 @@ private:
         OpaqueBlocks opaque;
     };
 
+    // A batch's triangles as the software renderer draws them: a pair that makes an axis
+    // quad, or a lone triangle; not drawn when nothing of it is visible or it lies wholly
+    // under a later opaque quad.
+    struct Part {
+        std::size_t batch = 0;
+        // Its first index among the list's.
+        std::size_t first = 0;
+        bool quad = false;
+        bool drawn = true;
+        AxisQuad axis;
+    };
+
     Upload* Prepare(const Texture& texture);
     void ReleaseGone();
-    void DrawSoftware(const DrawList& list, const DrawBatch& batch, std::size_t from, const Upload* upload);
+    // Cuts the list into _parts and leaves out those under `covers` or under a later large
+    // opaque quad of the list, which `covers` then holds too.
+    void PlanParts(const DrawList& list, OcclusionSet& covers);
+    void DrawParts(const DrawList& list);
     void DrawTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
     void CountFill(const DrawList& list, std::span<const int> indices);
     void DrawQuad(const AxisQuad& quad, const Upload* upload);
@@ -89,6 +108,11 @@ private:
     RectInt _visible;
     Fill _fill;
     std::map<std::uint64_t, Upload> _textures;
+    std::vector<RectInt> _hidden;
+    // Kept to reuse their storage from list to list.
+    OcclusionSet _covers;
+    std::vector<Part> _parts;
+    std::vector<const Upload*> _batchUploads;
     // The pieces of a batch cut for the software renderer, kept to reuse their storage.
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;

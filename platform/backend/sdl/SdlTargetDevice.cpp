@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -27,12 +29,15 @@ void SdlTargetDevice::OnTarget(F&& draw) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     const std::optional<RectInt> screenClip = _screen._clip;
     const SdlRenderDevice::Fill screenFill = _screen._fill;
+    // What the screen's later drawing hides is no business of this target's.
+    std::vector<RectInt> screenHidden = std::exchange(_screen._hidden, {});
     SDL_SetRenderTarget(renderer, _target);
     _screen.SetClip(_clip);
     draw(_screen);
     SDL_SetRenderTarget(renderer, previous);
     _screen.SetClip(screenClip);
     _screen._fill = screenFill;
+    _screen._hidden = std::move(screenHidden);
 }
 
 void SdlTargetDevice::Clear(Color32 color, RectInt area) {

@@ -36,7 +36,7 @@ public:
 
 private:
     // Runs `draw` on the screen device with this target and clip in place, and puts the
-    // screen's target, clip and fill counts back afterwards.
+    // screen's target, clip, fill counts and hidden areas back afterwards.
     template <class F>
     void OnTarget(F&& draw);
 

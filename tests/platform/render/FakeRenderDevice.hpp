@@ -4,6 +4,7 @@
 #include "platform/render/RenderDevice.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform::test {
@@ -22,19 +23,33 @@ public:
     int Height() const override { return _height; }
     void Clear(Color32 color, RectInt area) override { clears.push_back({color, area}); }
     void SetClip(std::optional<RectInt> area) override { clips.push_back(area); }
-    void Draw(const DrawList& list) override { lists.push_back(list); }
+    void Draw(const DrawList& list) override {
+        lists.push_back(list);
+        hiddenAtDraw.push_back(hidden);
+    }
     Image ReadPixels(RectInt area) override {
         reads.push_back(area);
         return Image(area.width, area.height);
     }
     void Present() override {}
-    // A list whose first vertex is coloured `coverColor` covers the screen.
-    std::optional<std::size_t> CoverIndex(const DrawList& list) override {
-        if (coverColor && !list.Vertices().empty() && list.Vertices().front().color == *coverColor) {
-            return 0;
+    // A list whose first vertex is coloured `coverColor` covers the screen; one whose first
+    // vertex is coloured as a key of `occluders` paints over its rectangles.
+    std::vector<RectInt> Occluders(const DrawList& list) override {
+        if (list.Vertices().empty()) {
+            return {};
         }
-        return std::nullopt;
+        const Color32 color = list.Vertices().front().color;
+        if (coverColor && color == *coverColor) {
+            return {{0, 0, _width, _height}};
+        }
+        for (const auto& [key, areas] : occluders) {
+            if (key == color) {
+                return areas;
+            }
+        }
+        return {};
     }
+    void SetHidden(std::vector<RectInt> areas) override { hidden = std::move(areas); }
 
     // The vertices of every list drawn, in order.
     std::vector<RenderVertex> AllVertices() const {
@@ -50,6 +65,10 @@ public:
     std::vector<DrawList> lists;
     std::vector<RectInt> reads;
     std::optional<Color32> coverColor;
+    std::vector<std::pair<Color32, std::vector<RectInt>>> occluders;
+    std::vector<RectInt> hidden;
+    // The hidden areas as each list was drawn.
+    std::vector<std::vector<RectInt>> hiddenAtDraw;
 
 private:
     int _width;

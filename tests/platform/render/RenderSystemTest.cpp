@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/ImageEffect.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshFilter.hpp"
@@ -205,6 +206,44 @@ TEST_F(RenderSystemTest, CamerasUnderAScreenCoveringCameraAreNotDrawn) {
     device.coverColor = Color32{153, 0, 0, 255};
     engine.Step();
     EXPECT_EQ(DrawnReds(), (std::vector<int>{153}));
+}
+
+// An effect that leaves the picture as it is: only its presence matters here.
+class KeepPicture : public ImageEffect {
+public:
+    void OnRenderImage(const std::shared_ptr<Texture>&, Texture&) override {}
+};
+
+// What a later camera paints over opaquely is handed to the device as hidden while earlier
+// cameras draw; an image effect reads what lies under its camera, so nothing drawn after
+// it hides anything from it or from the cameras before it.
+TEST_F(RenderSystemTest, LaterCamerasOpaqueAreasAreHiddenFromEarlierOnesUpToAnImageEffect) {
+    Camera& middle = AddCamera("Middle", 1.0f);
+    Camera& top = AddCamera("Top", 2.0f);
+    for (Camera* c : {&middle, &top}) {
+        c->SetClearFlags(CameraClearFlags::Depth);
+    }
+    camera->SetCullingMask(1u << 0);
+    middle.SetCullingMask(1u << 3);
+    top.SetCullingMask(1u << 4);
+    Square("Under", {10.0f, 20.0f, 0.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
+    Square("Panel", {10.0f, 20.0f, 0.0f}, {0.6f, 0.0f, 0.0f, 1.0f}, 0, 3);
+    Square("Card", {10.0f, 20.0f, 0.0f}, {0.8f, 0.0f, 0.0f, 1.0f}, 0, 4);
+    const RectInt panel{20, 10, 100, 60};
+    const RectInt card{150, 20, 30, 40};
+    device.occluders = {{Color32{153, 0, 0, 255}, {panel}}, {Color32{204, 0, 0, 255}, {card}}};
+    engine.Step();
+    ASSERT_EQ(DrawnReds(), (std::vector<int>{51, 153, 204}));
+    using Areas = std::vector<std::vector<RectInt>>;
+    EXPECT_EQ(device.hiddenAtDraw, (Areas{{card, panel}, {card}, {}}));
+    // Nothing stays hidden for what is drawn after the frame.
+    EXPECT_TRUE(device.hidden.empty());
+
+    middle.Object().AddComponent<KeepPicture>();
+    device.lists.clear();
+    device.hiddenAtDraw.clear();
+    engine.Step();
+    EXPECT_EQ(device.hiddenAtDraw, (Areas{{panel}, {}, {}}));
 }
 
 TEST_F(RenderSystemTest, BatchesConsecutiveDrawsOfOneTexture) {
