@@ -5,6 +5,7 @@
 #include "platform/render/RenderSystem.hpp"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -14,12 +15,31 @@ Texture::Texture(int width, int height, TextureFormat format)
 
 Texture::Texture(Image image, TextureFormat format) : _image(std::move(image)), _readable(false), _format(format) {}
 
+Texture::Texture(int width, int height, std::function<Image()> pixels, TextureFormat format)
+    : _pending(std::move(pixels)), _keptWidth(width), _keptHeight(height), _readable(false), _format(format) {}
+
+void Texture::Resolve() const {
+    if (!_pending) {
+        return;
+    }
+    const std::function<Image()> source = std::move(_pending);
+    _pending = nullptr;
+    _image = source();
+    if (_image.Width() != _keptWidth || _image.Height() != _keptHeight) {
+        Log::Error("Texture '" + Name() + "': its picture came in " + std::to_string(_image.Width()) + " x " +
+                   std::to_string(_image.Height()) + ", not " + std::to_string(_keptWidth) + " x " +
+                   std::to_string(_keptHeight) + "; drawn transparent");
+        _image = Image(_keptWidth, _keptHeight);
+    }
+}
+
 void Texture::ReleaseUnlessReadable() const {
     if (_readable || _released) {
         return;
     }
-    _releasedWidth = _image.Width();
-    _releasedHeight = _image.Height();
+    Resolve();
+    _keptWidth = _image.Width();
+    _keptHeight = _image.Height();
     _image = Image();
     _released = true;
 }
@@ -40,20 +60,24 @@ Color32 Texture::Stored(Color color) const {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    Resolve();
     return _image.GetPixel(x, Height() - 1 - y).ToColor();
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    Resolve();
     _image.SetPixel(x, Height() - 1 - y, Stored(color));
 }
 
 void Texture::Fill(Color color) {
     _image = Image(Width(), Height(), Stored(color));
+    _pending = nullptr;
     _released = false;
 }
 
 void Texture::Resize(int width, int height) {
     _image = Image(width, height);
+    _pending = nullptr;
     _released = false;
 }
 
@@ -78,10 +102,12 @@ void Texture::ReadPixels(Rect source, int destX, int destY) {
         }
     }
     // destY counts from the bottom; the image's rows from the top.
+    Resolve();
     _image.Blit(placed, destX, Height() - destY - placed.Height());
 }
 
 std::vector<Color32> Texture::GetPixels32() const {
+    Resolve();
     std::vector<Color32> pixels;
     pixels.reserve(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()));
     for (int y = 0; y < Height(); ++y) {
@@ -96,6 +122,7 @@ void Texture::SetPixels32(const std::vector<Color32>& pixels) {
     if (pixels.size() != static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height())) {
         throw ArgumentError("Texture pixel count does not match its size", "pixels");
     }
+    Resolve();
     std::size_t index = 0;
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x) {

@@ -6,6 +6,7 @@
 #include "platform/render/RenderAsset.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -24,13 +25,19 @@ enum class FilterMode { Point, Bilinear };
 // A texture made from a picture is not readable: once a device has uploaded it, its memory
 // copy is released (its size stays; its pixels then read as transparent and single-pixel
 // writes are lost). A texture made blank to be drawn into is readable, and keeps its copy.
+// A texture made from a picture still to come (an atlas page decoding off the main thread)
+// knows its size at once and takes its pixels from `pixels` when they are first drawn or
+// read; it is not readable either.
 class Texture : public RenderAsset {
 public:
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     explicit Texture(Image image, TextureFormat format = TextureFormat::RGBA32);
+    // `pixels` must answer a picture of width x height; any other is logged and drawn as
+    // transparent.
+    Texture(int width, int height, std::function<Image()> pixels, TextureFormat format = TextureFormat::RGBA32);
 
-    int Width() const { return _released ? _releasedWidth : _image.Width(); }
-    int Height() const { return _released ? _releasedHeight : _image.Height(); }
+    int Width() const { return _released || _pending ? _keptWidth : _image.Width(); }
+    int Height() const { return _released || _pending ? _keptHeight : _image.Height(); }
     TextureFormat Format() const { return _format; }
     platform::FilterMode FilterMode() const { return _filterMode; }
     void SetFilterMode(platform::FilterMode mode);
@@ -62,10 +69,14 @@ public:
     void ReleaseUnlessReadable() const;
 
     // The pixels as drawn, rows from the top.
-    const Image& Pixels() const { return _image; }
+    const Image& Pixels() const {
+        Resolve();
+        return _image;
+    }
     // Direct access for code that fills a texture in bulk; call Apply() afterwards. A
     // released texture takes the image given here as its new memory copy.
     Image& MutablePixels() {
+        Resolve();
         _released = false;
         return _image;
     }
@@ -75,16 +86,21 @@ public:
 protected:
     void ReleaseData() override {
         _image = Image();
+        _pending = nullptr;
         _released = false;
     }
 
 private:
     Color32 Stored(Color color) const;
+    // Takes the pixels still to come, if any.
+    void Resolve() const;
 
     mutable Image _image;
+    mutable std::function<Image()> _pending;
     mutable bool _released = false;
-    mutable int _releasedWidth = 0;
-    mutable int _releasedHeight = 0;
+    // The size while there is no memory copy (released, or pending).
+    mutable int _keptWidth = 0;
+    mutable int _keptHeight = 0;
     bool _readable;
     TextureFormat _format;
     platform::FilterMode _filterMode = platform::FilterMode::Bilinear;

@@ -27,16 +27,20 @@ void DrawPlaceholder(Image& page, int left, int top) {
     }
 }
 
-}  // namespace
-
-SpriteCollection::SpriteCollection(std::string name, const Image& page, std::vector<SpriteDefinition> sprites)
-    : _name(std::move(name)) {
-    // The placeholder goes in a strip added below the page.
-    const int width = std::max(page.Width(), PlaceholderCell);
-    const int top = page.Height() + (page.Empty() ? 0 : Gap);
-    Image full(width, top + PlaceholderCell);
+// The page over the full page's size, with the placeholder's strip at `top`.
+Image FullPage(const Image& page, int width, int height, int top) {
+    Image full(width, height);
     full.Blit(page, 0, 0);
     DrawPlaceholder(full, 0, top);
+    return full;
+}
+
+}  // namespace
+
+std::pair<int, int> SpriteCollection::Lay(int pageWidth, int pageHeight, std::vector<SpriteDefinition> sprites) {
+    // The placeholder goes in a strip added below the page.
+    const int width = std::max(pageWidth, PlaceholderCell);
+    const int top = pageHeight + (pageWidth <= 0 || pageHeight <= 0 ? 0 : Gap);
 
     SpriteDefinition placeholder;
     placeholder.name = "";
@@ -46,8 +50,7 @@ SpriteCollection::SpriteCollection(std::string name, const Image& page, std::vec
     for (SpriteDefinition& sprite : sprites) {
         const RectInt& c = sprite.cell;
         const bool inside = c.x >= 0 && c.y >= 0 && c.width > 0 && c.height > 0 &&
-                            std::int64_t{c.x} + c.width <= page.Width() &&
-                            std::int64_t{c.y} + c.height <= page.Height();
+                            std::int64_t{c.x} + c.width <= pageWidth && std::int64_t{c.y} + c.height <= pageHeight;
         if (!inside) {
             Log::Error("Sprite kit: atlas '" + _name + "' sprite '" + sprite.name +
                        "' lies outside its page");
@@ -61,18 +64,53 @@ SpriteCollection::SpriteCollection(std::string name, const Image& page, std::vec
         _ids.emplace(sprite.name, static_cast<int>(_sprites.size()));
         _sprites.push_back(std::move(sprite));
     }
-    const float w = static_cast<float>(full.Width());
-    const float h = static_cast<float>(full.Height());
+    const int height = top + PlaceholderCell;
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
     for (SpriteDefinition& sprite : _sprites) {
         const RectInt& c = sprite.cell;
         sprite.uvMin = {static_cast<float>(c.x) / w, 1.0f - static_cast<float>(c.y + c.height) / h};
         sprite.uvMax = {static_cast<float>(c.x + c.width) / w, 1.0f - static_cast<float>(c.y) / h};
     }
-    _texture = std::make_shared<platform::Texture>(std::move(full));
+    return {width, height};
+}
+
+void SpriteCollection::MakeMaterial() {
     _texture->SetName(_name);
     _material = std::make_shared<platform::Material>();
     _material->SetName(_name);
     _material->SetMainTex(_texture);
+}
+
+SpriteCollection::SpriteCollection(std::string name, const Image& page, std::vector<SpriteDefinition> sprites)
+    : _name(std::move(name)) {
+    const auto [width, height] = Lay(page.Width(), page.Height(), std::move(sprites));
+    _texture = std::make_shared<platform::Texture>(FullPage(page, width, height, _sprites.front().cell.y));
+    MakeMaterial();
+}
+
+SpriteCollection::SpriteCollection(std::string name, int pageWidth, int pageHeight, PageSource page,
+                                   std::vector<SpriteDefinition> sprites)
+    : _name(std::move(name)) {
+    const auto [width, height] = Lay(pageWidth, pageHeight, std::move(sprites));
+    const int top = _sprites.front().cell.y;
+    _texture = std::make_shared<platform::Texture>(
+        width, height, [name = _name, page = std::move(page), pageWidth, pageHeight, width, height, top] {
+            std::optional<Image> picture;
+            try {
+                picture = page();
+            } catch (const std::exception& error) {
+                Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read: " + error.what());
+            }
+            if (picture && (picture->Width() != pageWidth || picture->Height() != pageHeight)) {
+                Log::Error("Sprite kit: atlas '" + name + "': its page is not the size its file announced");
+                picture.reset();
+            } else if (!picture) {
+                Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read; drawn transparent");
+            }
+            return FullPage(picture ? *picture : Image(), width, height, top);
+        });
+    MakeMaterial();
 }
 
 SpriteCollection::~SpriteCollection() = default;

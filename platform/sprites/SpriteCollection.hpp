@@ -2,11 +2,14 @@
 
 #include "platform/sprites/SpriteDefinition.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -29,6 +32,12 @@ public:
     // `page` is the atlas picture; `sprites` name cells inside it. A sprite whose cell
     // leaves the page, or whose name came before, is dropped with an error logged.
     SpriteCollection(std::string name, const Image& page, std::vector<SpriteDefinition> sprites);
+    // The same for a page still decoding (off the main thread): its size now, the picture
+    // from `page` when the texture is first drawn or read. A page that does not come, or not
+    // in that size, is logged and drawn transparent.
+    using PageSource = std::function<std::optional<Image>()>;
+    SpriteCollection(std::string name, int pageWidth, int pageHeight, PageSource page,
+                     std::vector<SpriteDefinition> sprites);
     ~SpriteCollection();
 
     const std::string& Name() const { return _name; }
@@ -45,6 +54,11 @@ public:
     const std::shared_ptr<platform::Material>& Material() const { return _material; }
 
 private:
+    // Lays the sprites out on a page of that size with the placeholder's strip below it;
+    // answers the full page's size.
+    std::pair<int, int> Lay(int pageWidth, int pageHeight, std::vector<SpriteDefinition> sprites);
+    void MakeMaterial();
+
     std::string _name;
     std::vector<SpriteDefinition> _sprites;
     std::map<std::string, int, std::less<>> _ids;

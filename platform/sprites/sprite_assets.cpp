@@ -8,6 +8,7 @@
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/atlas_index.hpp"
 
+#include <future>
 #include <string_view>
 
 namespace platform {
@@ -63,7 +64,15 @@ void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
             }
             const std::size_t slash = path.find_last_of('/');
             const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-            const auto pageBytes = resources.ReadAssetFile(folder + index->page);
+            auto pageBytes = resources.ReadAssetFile(folder + index->page);
+            // A PNG page decodes off the main thread: screens build on its size at once and
+            // its pixels are waited for when first drawn, so the first frames need not wait.
+            if (const auto size = pageBytes ? PngSize(*pageBytes) : std::nullopt) {
+                auto decoding = std::make_shared<std::future<std::optional<Image>>>(
+                    std::async(std::launch::async, [decoder, bytes = std::move(*pageBytes)] { return decoder(bytes); }));
+                return std::make_shared<SpriteCollection>(LastPart(path), size->first, size->second,
+                                                          [decoding] { return decoding->get(); }, index->sprites);
+            }
             std::optional<Image> page = pageBytes ? decoder(*pageBytes) : std::nullopt;
             if (!page) {
                 Log::Error("Atlas '" + path + "': the page '" + index->page + "' cannot be read");

@@ -79,8 +79,12 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
         Log::Error(std::string("PNG: cannot read the picture: ") + IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // A picture with alpha usually decodes in the order we keep: no converted copy then.
+    SDL_Surface* rgba =
+        loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) {
+        SDL_FreeSurface(loaded);
+    }
     if (rgba == nullptr) {
         Log::Error(std::string("PNG: cannot convert the picture: ") + SDL_GetError());
         return std::nullopt;

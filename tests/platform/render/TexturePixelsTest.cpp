@@ -1,3 +1,4 @@
+#include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -28,6 +29,45 @@ TEST(TexturePixelsTest, OpaqueFormatDropsTheAlphaOfPixels32) {
     Texture texture(1, 1, TextureFormat::RGB24);
     texture.SetPixels32({{10, 20, 30, 40}});
     EXPECT_EQ(texture.GetPixels32().front(), Color32(10, 20, 30, 255));
+}
+
+TEST(TexturePixelsTest, APictureStillToComeIsTakenOnceWhenItsPixelsAreFirstRead) {
+    int calls = 0;
+    Texture texture(3, 2, [&calls] {
+        ++calls;
+        return Image(3, 2, Color32(1, 2, 3, 4));
+    });
+    EXPECT_EQ(texture.Width(), 3);
+    EXPECT_EQ(texture.Height(), 2);
+    EXPECT_FALSE(texture.Readable()) << "made from a picture";
+    EXPECT_EQ(calls, 0) << "its size needs no pixels";
+    EXPECT_EQ(texture.GetPixel(2, 1), Color32(1, 2, 3, 4).ToColor());
+    EXPECT_EQ(texture.Pixels().GetPixel(0, 0), Color32(1, 2, 3, 4));
+    EXPECT_EQ(calls, 1);
+
+    // Uploaded and released, it does not ask for the picture again.
+    texture.ReleaseUnlessReadable();
+    EXPECT_TRUE(texture.Released());
+    EXPECT_EQ(texture.Width(), 3);
+    EXPECT_EQ(calls, 1);
+
+    // Replaced before it was read, the picture is never asked for.
+    Texture filled(2, 2, [&calls] {
+        ++calls;
+        return Image(2, 2);
+    });
+    filled.Fill(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(filled.Pixels().GetPixel(1, 1), Color32(255, 255, 255, 255));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(TexturePixelsTest, APictureThatComesInAnotherSizeIsLoggedAndDrawnTransparent) {
+    LogCapture log;
+    Texture texture(4, 4, [] { return Image(2, 2, Color32(9, 9, 9, 9)); });
+    texture.SetName("Page");
+    EXPECT_EQ(texture.Pixels().Width(), 4);
+    EXPECT_EQ(texture.Pixels().GetPixel(0, 0), Color32(0, 0, 0, 0));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture 'Page'"));
 }
 
 }  // namespace
