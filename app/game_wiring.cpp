@@ -47,6 +47,7 @@
 #include "quests/RewardDialogs.hpp"
 #include "quests/ScenarioComicPresenter.hpp"
 #include "screens/gameplay/Gameplay.hpp"
+#include "screens/gameplay/GameplayHud.hpp"
 #include "screens/gameplay/makers_page.hpp"
 #include "screens/shell/AchievementDialogs.hpp"
 #include "screens/shell/Dialogs.hpp"
@@ -99,6 +100,11 @@ public:
     void LoadCardsSplash() override {
         if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {
             root->LoadCardsSplash();
+        }
+    }
+    void RaiseStarsCounter(bool raised) override {
+        if (Alpha::Gameplay* root = Alpha::Gameplay::Instance()) {
+            root->Hud().RaiseCoins(raised);
         }
     }
 };

@@ -62,6 +62,13 @@ void SetTabColors(KSlicedButton& tab, platform::Color back, platform::Color labe
     }
 }
 
+// Over the market the counter shows the stars the player is spending.
+void RaiseStarsCounter(bool raised) {
+    if (IMarketHost* host = IMarketHost::InGameHost()) {
+        host->RaiseStarsCounter(raised);
+    }
+}
+
 }  // namespace
 
 BlackMarketDialog& BlackMarketDialog::Create(BlackMarketTab tab) {
@@ -106,7 +113,28 @@ void BlackMarketDialog::Start() {
     }
 }
 
+void BlackMarketDialog::AnimateIn() {
+    RaiseStarsCounter(true);
+    BaseAnimationDialog::AnimateIn();
+}
+
+void BlackMarketDialog::FastAnimateIn() {
+    RaiseStarsCounter(true);
+    BaseAnimationDialog::FastAnimateIn();
+}
+
+void BlackMarketDialog::AnimateOut(CloseBehavior afterClose) {
+    RaiseStarsCounter(false);
+    BaseAnimationDialog::AnimateOut(afterClose);
+}
+
+void BlackMarketDialog::FastAnimateOut(CloseBehavior afterClose) {
+    RaiseStarsCounter(false);
+    BaseAnimationDialog::FastAnimateOut(afterClose);
+}
+
 void BlackMarketDialog::OnDestroy() {
+    RaiseStarsCounter(false);
     BaseAnimationDialog::OnDestroy();
     if (Instance() == this) {
         s_instance = nullptr;

@@ -49,6 +49,12 @@ public:
 
     BackAction OnBackButtonPressed() override;
 
+    // The game's stars counter is drawn over the market while the market is on screen.
+    void AnimateIn() override;
+    void FastAnimateIn() override;
+    void AnimateOut(CloseBehavior afterClose) override;
+    void FastAnimateOut(CloseBehavior afterClose) override;
+
     BlackMarketPages CurrentPage() const { return _currentPageId; }
     BlackMarketTab SelectedTab() const { return _selectedTab; }
     BlackMarketBundlesPage* Goods() const { return _goods; }

@@ -19,6 +19,8 @@ public:
     virtual void HideVungleButton() = 0;
     // Opens the pending card packs one after another.
     virtual void LoadCardsSplash() = 0;
+    // Draws the head-up display's stars counter over the market (true) or back in its panel.
+    virtual void RaiseStarsCounter(bool raised) = 0;
 
     // The installed host, or null; null also means no gameplay root.
     static IMarketHost* Installed() { return s_installed; }

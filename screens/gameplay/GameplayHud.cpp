@@ -17,16 +17,20 @@
 #include "screens/gameplay/hud/ConsulUpdater.hpp"
 #include "screens/gameplay/hud/MoneyUpdater.hpp"
 #include "screens/gameplay/hud/TurnsCounter.hpp"
+#include "screens/shell/Dialog.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/Counter.hpp"
 #include "ui/controls/CounterButton.hpp"
 #include "ui/controls/KMesh.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
+#include "ui/controls/KCounterText.hpp"
+#include "ui/controls/KSprite.hpp"
 #include "ui/controls/KText.hpp"
 #include "ui/controls/child_control.hpp"
 #include "ui/meshes/ShurikenMesh.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -267,6 +271,38 @@ void GameplayHud::HideBack() {
                 mesh->Object().SetActive(false);
             }
         })));
+}
+
+void GameplayHud::RaiseCoins(bool raised) {
+    Counter* coins = _coins.Get();
+    if (coins == nullptr) {
+        return;
+    }
+    CoinsPlate(*coins).Object().SetActive(raised);
+    const int layer = raised ? Dialog::LAYER : _topPanel ? _topPanel->Object().Layer() : 0;
+    coins->Object().SetLayerRecursively(layer);
+    if (auto* collider = coins->Object().GetComponent<platform::BoxCollider>()) {
+        collider->SetEnabled(!raised);
+    }
+}
+
+KSlicedSprite& GameplayHud::CoinsPlate(Counter& coins) {
+    if (_coinsPlate == nullptr) {
+        platform::SceneObject& object = platform::SceneObject::Create("Plate", &coins.Object());
+        KSlicedSprite& plate = object.AddComponent<KSlicedSprite>();
+        plate.Load(Atlases::Gameplay, "DialogBack");
+        plate.SetBorder(0.5f, 0.5f, 0.5f, 0.5f);
+        _coinsPlate = &plate;
+    }
+    KSlicedSprite& plate = *_coinsPlate;
+    // Around the icon (left of the origin) and the number (right of it), as they stand now.
+    constexpr platform::Vector2 Padding{14.0f, 6.0f};
+    const float left = coins.Icon() != nullptr ? -coins.Icon()->Size().x - Counter::OFFSET : 0.0f;
+    const platform::Vector2 number = coins.Text() != nullptr ? coins.Text()->Size() : platform::Vector2{};
+    const float height = std::max(number.y, coins.Icon() != nullptr ? coins.Icon()->Size().y : 0.0f);
+    plate.Object().transform().SetLocalPosition({(left + number.x) / 2, 2.0f, 0.05f});
+    plate.SetSize({number.x - left + 2 * Padding.x, height + 2 * Padding.y});
+    return plate;
 }
 
 void GameplayHud::HideGui() {

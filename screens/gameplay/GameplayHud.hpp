@@ -61,6 +61,11 @@ public:
     void HideGui();
     void ShowGui();
     void ShowMenuButton();
+    // Draws the stars counter over the open dialogs, on their layer, or back in its panel:
+    // the market raises it while it is on screen so the stars stay in view while buying.
+    // Raised, it stands on a plate of the panel's light colour (the gold number does not read
+    // on the market's awning) and takes no taps (the market is already open).
+    void RaiseCoins(bool raised);
 
 private:
     void BuildBack(platform::SceneObject& root);
@@ -68,12 +73,14 @@ private:
     void BuildBottomRow(platform::SceneObject& root, ICentralButtonHost& host, Presses& presses);
     // The avatar, central and consul buttons flip in or out.
     void SetButtonsShown(bool shown);
+    KSlicedSprite& CoinsPlate(Counter& coins);
 
     platform::WeakHandle<KMesh> _back;
     platform::WeakHandle<ShurikenMesh> _fade;
     platform::WeakHandle<KSlicedSprite> _topPanel;
     platform::WeakHandle<Counter> _money;
     platform::WeakHandle<Counter> _coins;
+    platform::WeakHandle<KSlicedSprite> _coinsPlate;
     platform::WeakHandle<TurnsCounter> _turns;
     platform::WeakHandle<KSpriteButton> _menuButton;
     platform::WeakHandle<CounterButton> _consul;

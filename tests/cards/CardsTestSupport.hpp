@@ -24,12 +24,14 @@ public:
     void SetLastVungleTurn(int turn) override { lastVungleTurn = turn; }
     void HideVungleButton() override { ++hiddenButtons; }
     void LoadCardsSplash() override { ++splashes; }
+    void RaiseStarsCounter(bool raised) override { starsRaised = raised; }
 
     bool inGame = true;
     bool videoOffered = false;
     int lastVungleTurn = -2;
     int hiddenButtons = 0;
     int splashes = 0;
+    bool starsRaised = false;
 };
 
 // A running default game over the screen fixture, the real card sheet and market installed

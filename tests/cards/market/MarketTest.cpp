@@ -142,6 +142,15 @@ TEST_F(MarketTest, TheCloseButtonSaysNothingWasBought) {
     EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"StoreDialog:Result:Nothing"});
 }
 
+TEST_F(MarketTest, TheStarsCounterIsRaisedOverTheMarketOnlyWhileItIsOnScreen) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Cards);
+    EXPECT_TRUE(host.starsRaised);
+    market.InvokeClosing(DialogResult::Cancel);
+    EXPECT_FALSE(host.starsRaised) << "lowered as the market leaves, before the modal camera goes idle";
+    Seconds(1.5f);
+    EXPECT_FALSE(host.starsRaised);
+}
+
 TEST_F(MarketTest, AWatchedVideoLeavesBothPagesAndRecordsTheTurn) {
     BlackMarketDialog& market = Open(BlackMarketTab::Cards);
     GameSession::Current()->SetTurns(7);

@@ -5,7 +5,13 @@
 #include "platform/io/Log.hpp"
 #include "screens/gameplay/exit_to_map.hpp"
 #include "tests/screens/gameplay/root/ClosingCardsSplash.hpp"
+#include "platform/gestures/BoxCollider.hpp"
+#include "screens/gameplay/GameplayHud.hpp"
+#include "screens/shell/Dialog.hpp"
+#include "ui/controls/Counter.hpp"
 #include "ui/controls/CounterButton.hpp"
+#include "ui/controls/KCounterText.hpp"
+#include "ui/controls/KSprite.hpp"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +299,31 @@ TEST_F(GameplayRootTest, DelayedCallsRunAfterTheirGameTimeAndNotAfterTheRootIsGo
     platform::Destroy(rootObject);
     Seconds(1.0f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameplayRootTest, TheRaisedStarsCounterIsDrawnWithTheDialogsOnAPlateAndTakesNoTaps) {
+    Gameplay& root = StartRoot();
+    Alpha::Counter& coins = *root.Hud().Coins();
+    const int panelLayer = coins.Object().Layer();
+    auto* collider = coins.Object().GetComponent<platform::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+
+    root.Hud().RaiseCoins(true);
+    EXPECT_EQ(coins.Object().Layer(), Alpha::Dialog::LAYER);
+    EXPECT_EQ(coins.Text()->Object().Layer(), Alpha::Dialog::LAYER);
+    EXPECT_EQ(coins.Icon()->Object().Layer(), Alpha::Dialog::LAYER);
+    platform::Transform* plateAt = coins.Object().transform().Find("Plate");
+    ASSERT_NE(plateAt, nullptr);
+    platform::SceneObject* plate = &plateAt->Object();
+    EXPECT_TRUE(plate->ActiveSelf());
+    EXPECT_EQ(plate->Layer(), Alpha::Dialog::LAYER);
+    EXPECT_FALSE(collider->Enabled()) << "a second market would queue behind the open one";
+
+    root.Hud().RaiseCoins(false);
+    EXPECT_EQ(coins.Object().Layer(), panelLayer);
+    EXPECT_EQ(coins.Text()->Object().Layer(), panelLayer);
+    EXPECT_FALSE(plate->ActiveSelf()) << "in its panel the counter stands on the panel";
+    EXPECT_TRUE(collider->Enabled());
 }
 
 TEST_F(GameplayRootTest, TheConsulOnAPetitionBuysOrUsesHintsElsewhereItOpensTheBrokersBoard) {
