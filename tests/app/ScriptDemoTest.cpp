@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -49,7 +50,8 @@ protected:
     int RunScript(const std::string& text) {
         // Named after the test: CTest runs the tests of this file side by side.
         const std::string path =
-            ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+            ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+            std::to_string(::getpid()) + ".txt";
         std::ofstream(path) << text;
         ScriptServices services;
         services.screenshot = [this](const std::string& file) {
@@ -70,7 +72,7 @@ protected:
 };
 
 TEST_F(ScriptDemoTest, TheVeilBlocksTheButtonUntilOkLiftsItAndAScreenshotIsTaken) {
-    const std::string shot = ::testing::TempDir() + "TheVeilBlocksTheButton.png";
+    const std::string shot = ::testing::TempDir() + "TheVeilBlocksTheButton-" + std::to_string(::getpid()) + ".png";
     std::filesystem::remove(shot);
     EXPECT_EQ(RunScript("frames 2\n"
                         "tap 320 110\n"

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -388,7 +389,7 @@ TEST_F(ScriptRunnerTest, ClockMovesTheSetClockForwardAndNeverBack) {
 }
 
 TEST_F(ScriptRunnerTest, ScriptFilesWithBadLinesAreNotRun) {
-    const std::string path = ::testing::TempDir() + "bad_script.txt";
+    const std::string path = ::testing::TempDir() + "bad_script-" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream file(path);
         file << "tap 100 100\nfly away\nframes x\n";

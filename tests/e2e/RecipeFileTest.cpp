@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace Alpha::test {
 namespace {
@@ -69,7 +70,7 @@ TEST(RecipeFileTest, ABadLineSaysWhereAndWhatAndWritesNothing) {
         {"include no-such-recipe\n", "no-such-recipe.txt: cannot read the recipe"},
         {"# a loop\ninclude bad_recipe\n", "bad_recipe.txt:2: includes go deeper than 8 files"},
     };
-    const std::string path = ::testing::TempDir() + "bad_recipe.txt";
+    const std::string path = ::testing::TempDir() + "bad_recipe-" + std::to_string(::getpid()) + ".txt";
     for (const Case& c : cases) {
         std::ofstream(path) << c.recipe;
         std::string error;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <regex>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Ostra::testing {
 namespace {
@@ -28,7 +29,7 @@ protected:
     // An asset folder of this test's own with the given files.
     void UseAssets(const std::vector<std::pair<std::string, std::string>>& files) {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const fs::path root = fs::path(::testing::TempDir()) / "app_profile_assets" / test->name();
+        const fs::path root = fs::path(::testing::TempDir()) / ("app_profile_assets-" + std::to_string(::getpid())) / test->name();
         fs::remove_all(root);
         fs::create_directories(root);
         for (const auto& [name, content] : files) {
