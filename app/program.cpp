@@ -153,11 +153,13 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
             }
         }
         // A still screen is not drawn again: nothing to present, and no vsync to wait for.
-        const bool unchanged = renderer.FrameUnchanged();
-        if (!unchanged) {
+        // A present the system says waits for vsync may not wait at all (a virtual display):
+        // the frame is slept out either way, so a window never runs faster than the game's
+        // rate.
+        if (!renderer.FrameUnchanged()) {
             device.Present();
         }
-        if (window && (unchanged || !window->HasVsync())) {
+        if (window) {
             std::this_thread::sleep_until(due);
         }
     }

@@ -28,10 +28,7 @@ SdlWindow::SdlWindow(const std::string& title, Size design, std::optional<Size> 
         throw IOError(std::string("SDL: cannot open a window: ") + SDL_GetError());
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (_renderer != nullptr) {
-        SDL_RendererInfo info;
-        _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    } else {
+    if (_renderer == nullptr) {
         Log::Warning(std::string("SDL: no accelerated renderer, drawing in software: ") + SDL_GetError());
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }

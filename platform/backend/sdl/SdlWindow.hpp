@@ -33,7 +33,6 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SdlRenderDevice& Device() { return *_device; }
-    bool HasVsync() const { return _vsync; }
 
     // The window's size in window points, and a request to change it (the system may
     // refuse or change it later).
@@ -56,7 +55,6 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderDevice> _device;
-    bool _vsync = false;
 };
 
 }  // namespace platform
