@@ -2,8 +2,8 @@
 # Runs every whole-game script at a phone's and two tablets' shapes with the layout check:
 # each screen a script draws (its screenshots and goldens, taken once the animations have
 # ended) must keep its texts and buttons on the screen and its texts within their widths,
-# but for what the allow-list names. Four runs go at once; a run that fails is run once more
-# (a layout fault fails again, while a busy machine can still shift a script's timing).
+# but for what the allow-list names. Four runs go at once. A run is repeatable (one game clock,
+# replies on fixed frames), so a run that fails has found a fault.
 #   screen_layout.sh PROGRAM PREPARER COMPARER SCRIPT_DIR RECIPE_DIR ALLOW_LIST WORK_DIR
 set -euo pipefail
 program=$(realpath "$1")
@@ -20,15 +20,11 @@ run_one() {
     local size=$1 script=$2 name recipe
     name=$(basename "$script" .txt)
     recipe=$(sed -n 's/^# prepare: //p' "$script" | head -n 1)
-    local attempt
-    for attempt in 1 2; do
-        if E2E_PROGRAM_ARGS="--size $size --check-layout $allow" E2E_COMPARE=0 \
-                bash "$here/run_e2e_script.sh" "$program" "$preparer" "$comparer" "$work/no-goldens" \
-                "$work/$size/$name" "$script" ${recipe:+"$recipes/$recipe.txt"} > "$work/$name.$size.log" 2>&1; then
-            return 0
-        fi
-    done
-    echo "$name at $size" > "$work/$name.$size.failed"
+    if ! E2E_PROGRAM_ARGS="--size $size --check-layout $allow" E2E_COMPARE=0 \
+            bash "$here/run_e2e_script.sh" "$program" "$preparer" "$comparer" "$work/no-goldens" \
+            "$work/$size/$name" "$script" ${recipe:+"$recipes/$recipe.txt"} > "$work/$name.$size.log" 2>&1; then
+        echo "$name at $size" > "$work/$name.$size.failed"
+    fi
 }
 export -f run_one
 export program preparer comparer allow recipes work here
