@@ -3,10 +3,12 @@
 #include "core/random.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/WeakHandle.hpp"
+#include "platform/localization/Localization.hpp"
 #include "screens/gameplay/avatar/Avatar.hpp"
 #include "screens/gameplay/avatar/Mask.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KText.hpp"
+#include "ui/text/TextLabel.hpp"
 #include "tests/support/ScreenFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,31 @@ TEST_F(AvatarMessageTest, ShowingTwiceRestartsTheCycleAndRunsOnlyTheSecondCallba
     Seconds(1.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
     EXPECT_EQ(alive.Get(), nullptr);
+}
+
+// The rulers' messages are shown in this bubble, whose height is the avatar's: a message of
+// three lines would run over its top and bottom edges.
+TEST_F(AvatarMessageTest, EveryRulersMessageFitsTheBubbleInTwoLines) {
+    AvatarMessage& message = Make();
+    int checked = 0;
+    for (int region = 0; region < 40; ++region) {
+        for (const char* kind : {".ThreatMessage", ".NeutralMessage"}) {
+            for (int n = 0;; ++n) {
+                const std::string key = "Region" + std::to_string(region) + kind + std::to_string(n);
+                const std::string_view text = platform::Localization::Instance().GetText(key);
+                if (text.empty()) {
+                    break;
+                }
+                ++checked;
+                message.SetText(std::string(text));
+                Frames(1);
+                const auto lines = message.Label()->Label->GetWrappedText();
+                ASSERT_TRUE(lines.has_value()) << key;
+                EXPECT_LE(lines->Count(), 2u) << key << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
