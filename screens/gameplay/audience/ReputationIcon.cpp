@@ -27,6 +27,12 @@ platform::Color SquareColor(int total) {
     return total <= 10 ? Palette::Teal : Palette::LightGreen;
 }
 
+// The gain stands in the square's lower right corner. The display face drawn for
+// "Fonts/Stavrel" puts its digits flush on the pen's box, with no side bearing below or to
+// the right, so at the corner itself they ran over the square's rounded edge; they stand
+// this far in instead.
+constexpr float GainInset = 8.0f;
+
 }  // namespace
 
 void ReputationIcon::Load() {
@@ -47,7 +53,7 @@ void ReputationIcon::Load(const Faction& faction, int reputation, bool isShade) 
     }
     _mesh->SetColor(square);
 
-    _text = &AddChildControl<KText>(Object(), "Text", {SIZE / 2, -SIZE / 2, -4});
+    _text = &AddChildControl<KText>(Object(), "Text", {SIZE / 2 - GainInset, -SIZE / 2 + GainInset, -4});
     _text->FontPath = "Fonts/Stavrel";
     _text->SetHorizontalAlignment(HorizontalAlignment::Right);
     _text->SetVerticalAlignment(VerticalAlignment::Top);

@@ -1,11 +1,13 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/io/errors.hpp"
+#include "platform/render/Mesh.hpp"
 #include "screens/gameplay/audience/ReputationHint.hpp"
 #include "screens/gameplay/audience/ReputationIcon.hpp"
 #include "tests/screens/gameplay/audience/AudienceTestSupport.hpp"
 #include "ui/Palette.hpp"
 #include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KText.hpp"
+#include "ui/text/TextLabel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,27 @@ TEST_F(ReputationHintTest, IconsDropInAndTheirPartsFollowTheAlpha) {
     EXPECT_EQ(icon.Color(), (platform::Color{1, 1, 1, 0.5f}));
     EXPECT_FLOAT_EQ(icon.Back()->Color().a, 0.5f);
     EXPECT_FLOAT_EQ(icon.Text()->Color().a, 0.5f);
+}
+
+// The gain is written in the square's lower right corner, inside its rounded edge.
+TEST_F(ReputationHintTest, TheGainIsDrawnInsideTheSquaresCorner) {
+    for (const int gain : {2, 12}) {
+        SCOPED_TRACE(gain);
+        const ReputationHint& hint = Hint({gain, 0, 0, 0, 0, 0});
+        const KText& text = *hint.Icons()[0]->Text();
+        Frames(1);
+        const std::shared_ptr<platform::Mesh>& mesh = text.Label->OwnMesh();
+        ASSERT_TRUE(mesh && !mesh->Vertices().empty());
+        const platform::Vector3 at = text.transform().LocalPosition();
+        const platform::Bounds& drawn = mesh->Bounds();
+        const float half = ReputationIcon::SIZE / 2;
+        // The square's art rounds its corners with a radius of about a tenth of its side.
+        const float room = 4.0f;
+        EXPECT_LE(at.x + drawn.Max().x, half - room);
+        EXPECT_GE(at.y + drawn.Min().y, -half + room);
+        EXPECT_GE(at.x + drawn.Min().x, -half);
+        EXPECT_LE(at.y + drawn.Max().y, half);
+    }
 }
 
 TEST_F(ReputationHintTest, AnIconWithoutItsFactionIsRefused) {
