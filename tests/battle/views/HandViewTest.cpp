@@ -200,6 +200,49 @@ TEST_F(HandViewTest, TheWheelTurnsTheFanACardANotchUpToTheEdges) {
     EXPECT_LT(first, Help::TargetScreenZero().x + 100.0f + 63.0f);
 }
 
+// A long hand stands as a fan centred on the view, wider than the screen; a drag sideways
+// brings its end cards in until they stand just past 100 units inside the screen's edges.
+TEST_F(HandViewTest, ALongHandIsACentredFanThatADragScrollsUpToTheEdgeMargins) {
+    Fill(8);
+    for (const std::size_t count : {9u, 10u, 11u}) {
+        Fill(1);
+        ASSERT_EQ(hand.Cards.size(), count);
+        SCOPED_TRACE(count);
+        const float centre = hand.transform().Position().x;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float left = hand.Cards[i]->transform().Position().x - centre;
+            const float right = hand.Cards[count - 1 - i]->transform().Position().x - centre;
+            EXPECT_NEAR(left, -right, 0.5f) << "card " << i << " mirrors card " << count - 1 - i;
+        }
+        EXPECT_LT(hand.Cards.front()->transform().Position().x, Help::TargetScreenZero().x + 100.0f);
+        EXPECT_GT(hand.Cards.back()->transform().Position().x, Help::TargetScreenMax().x - 100.0f);
+    }
+    const float y = hand.transform().Position().y + 100.0f;
+    // A slow drag that ends at rest leaves no momentum behind.
+    const auto drag = [&](float dx) {
+        float x = 320.0f;
+        Down({x, y});
+        for (int i = 0; i < 60; ++i) {
+            x += dx / 60.0f;
+            Mouse().Moved({x, y});
+            Frames(1);
+        }
+        Mouse().Moved({x, y});
+        Frames(1);
+        Up({x, y});
+        Frames(1);
+    };
+    drag(1500.0f);
+    // One step of the drag turns the fan by 0.75 degrees, about 24 units along the rim.
+    const float first = hand.Cards.front()->transform().Position().x;
+    EXPECT_GT(first, Help::TargetScreenZero().x + 100.0f);
+    EXPECT_LT(first, Help::TargetScreenZero().x + 100.0f + 30.0f);
+    drag(-3000.0f);
+    const float last = hand.Cards.back()->transform().Position().x;
+    EXPECT_LT(last, Help::TargetScreenMax().x - 100.0f);
+    EXPECT_GT(last, Help::TargetScreenMax().x - 100.0f - 30.0f);
+}
+
 // The finger lands on a card in the hand: the first gesture recognised wins the touch.
 TEST_F(HandViewTest, ASidewaysSwipeOverACardScrollsAndTheCardsDragFails) {
     Fill(8);
