@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace Alpha::test {
@@ -111,6 +112,22 @@ TEST_F(MarketTest, TooFewStarsChargeNothingAndTurnToTheTyrantsPage) {
     EXPECT_EQ(Player::RealPlayer().CardPacks(), 0);
     EXPECT_EQ(market.CurrentPage(), BlackMarketPages::Goods);
     EXPECT_FALSE(answer.has_value());
+}
+
+// The waiting and alert pages write their one text unwrapped across the dialog's page.
+TEST_F(MarketTest, TheWaitingAndAlertTextsFitTheirPage) {
+    BlackMarketDialog& market = Open(BlackMarketTab::Tyrants);
+    for (const auto& [page, path] : {std::pair{BlackMarketPages::Waiting, "Waiting"},
+                                     std::pair{BlackMarketPages::Alert, "BlackMarketAlertPage"}}) {
+        SCOPED_TRACE(path);
+        market.SwitchTo(page);
+        Seconds(1.5f);
+        const std::string at = std::string("modalCamera/BlackMarketDialog/") + path;
+        const float width = Get(at).GetComponent<KGUI>()->Size().x;
+        KText* text = Get(at + "/Test").GetComponent<KText>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_LE(text->Size().x, width - 40.0f) << text->Text();
+    }
 }
 
 TEST_F(MarketTest, TheBackKeyByPage) {
