@@ -7,6 +7,7 @@
 #include "platform/gestures/BoxCollider.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/sprites/BaseSprite.hpp"
 #include "ui/controls/KButton.hpp"
 #include "ui/text/TextLabelBase.hpp"
 
@@ -72,6 +73,22 @@ std::optional<ScreenRect> OnScreen(const platform::SceneObject& object, platform
     return rect;
 }
 
+// The screen rectangle of what a mesh of the object draws, from its vertices (a label's mesh
+// keeps no bounds of its own); none when it has none or no camera draws the object's layer.
+std::optional<ScreenRect> MeshRect(const platform::SceneObject& object, const platform::Mesh& mesh) {
+    const std::vector<platform::Vector3>& vertices = mesh.Vertices();
+    if (vertices.empty()) {
+        return std::nullopt;
+    }
+    platform::Vector2 min{INFINITY, INFINITY};
+    platform::Vector2 max{-INFINITY, -INFINITY};
+    for (const platform::Vector3& vertex : vertices) {
+        min = {std::min(min.x, vertex.x), std::min(min.y, vertex.y)};
+        max = {std::max(max.x, vertex.x), std::max(max.y, vertex.y)};
+    }
+    return OnScreen(object, min, max);
+}
+
 // How far the rectangle passes the screen's edges, in pixels, "" when it lies within. One
 // wholly off the screen is put away (a panel slid out, a page of a carousel), not cut.
 std::string PastEdges(const ScreenRect& rect, float width, float height) {
@@ -91,14 +108,134 @@ std::string PastEdges(const ScreenRect& rect, float width, float height) {
     return out.str();
 }
 
+float Width(const ScreenRect& rect) {
+    return rect.right - rect.left;
+}
+
+float Height(const ScreenRect& rect) {
+    return rect.top - rect.bottom;
+}
+
+float Area(const ScreenRect& rect) {
+    return Width(rect) * Height(rect);
+}
+
+bool Inside(const ScreenRect& rect, platform::Vector2 point) {
+    return point.x >= rect.left && point.x <= rect.right && point.y >= rect.bottom && point.y <= rect.top;
+}
+
+// The screen rectangle of what the object's sprites draw; none when they draw nothing seen.
+std::optional<ScreenRect> SpriteRect(const platform::SceneObject& object) {
+    std::optional<ScreenRect> found;
+    for (const platform::BaseSprite* sprite : object.GetComponents<platform::BaseSprite>()) {
+        const platform::MeshRenderer* renderer = sprite->Renderer();
+        const platform::Mesh* mesh = renderer != nullptr ? renderer->DrawnMesh() : nullptr;
+        if (!sprite->Enabled() || renderer == nullptr || !renderer->Enabled() || sprite->Color().a < 0.05f ||
+            mesh == nullptr) {
+            continue;
+        }
+        const std::optional<ScreenRect> rect = MeshRect(object, *mesh);
+        if (rect && (!found || Area(*rect) > Area(*found))) {
+            found = rect;
+        }
+    }
+    return found;
+}
+
+platform::Vector2 Middle(const ScreenRect& rect) {
+    return {(rect.left + rect.right) / 2, (rect.bottom + rect.top) / 2};
+}
+
+// The sprite a label sits on: the largest drawn by its parent or by one of its siblings that
+// covers the middle of the label's text (a button's body, a badge's square, a panel's back;
+// not the icon a number stands beside).
+std::optional<ScreenRect> BoxUnder(const platform::SceneObject& label, platform::Vector2 middle) {
+    const platform::SceneObject* parent = label.Parent();
+    if (parent == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<ScreenRect> box;
+    const auto consider = [&](const platform::SceneObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        const std::optional<ScreenRect> rect = SpriteRect(object);
+        if (rect && Inside(*rect, middle) && (!box || Area(*rect) > Area(*box))) {
+            box = rect;
+        }
+    };
+    consider(*parent);
+    for (const platform::SceneObject* sibling : parent->Children()) {
+        if (sibling != &label) {
+            consider(*sibling);
+        }
+    }
+    return box;
+}
+
+// How far `inner` passes `outer`'s sides, in pixels, "" when it lies within.
+std::string PastSides(const ScreenRect& inner, const ScreenRect& outer) {
+    std::ostringstream out;
+    const auto side = [&out](const char* name, float by) {
+        if (by > Slack) {
+            out << (out.tellp() > 0 ? ", " : "") << name << " by " << std::lround(by) << " px";
+        }
+    };
+    side("left", outer.left - inner.left);
+    side("right", inner.right - outer.right);
+    side("bottom", outer.bottom - inner.bottom);
+    side("top", inner.top - outer.top);
+    return out.str();
+}
+
 bool Flat(const platform::SceneObject& object) {
     const platform::Vector3 scale = object.transform().LossyScale();
     return std::abs(scale.x) < 1e-3f || std::abs(scale.y) < 1e-3f;
 }
 
+// The gameplay HUD's top panel as drawn, and the place of its camera in drawing order:
+// what a camera drawn before it shows under the panel, or its own camera behind the panel,
+// is hidden from the player.
+struct Hud {
+    const platform::SceneObject* panel = nullptr;
+    ScreenRect rect;
+    std::size_t camera = 0;
+};
+
+std::optional<Hud> FindHud(platform::Engine& engine) {
+    for (platform::Scene* scene : engine.Scenes().WalkOrder()) {
+        for (platform::SceneObject* root : scene->GetRootObjects()) {
+            if (root->Name() != "SceneRoot" || !root->ActiveInHierarchy()) {
+                continue;
+            }
+            for (const platform::SceneObject* child : root->Children()) {
+                if (child->Name() != "TopPanel" || !child->ActiveInHierarchy()) {
+                    continue;
+                }
+                const std::optional<ScreenRect> rect = SpriteRect(*child);
+                const std::optional<std::size_t> camera = CameraIndexOf(child->Layer());
+                if (rect && camera) {
+                    return Hud{child, *rect, *camera};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Within(const platform::SceneObject& object, const platform::SceneObject& ancestor) {
+    for (const platform::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class Walk {
 public:
-    Walk(const LayoutCheck& check, float width, float height) : _check(check), _width(width), _height(height) {}
+    Walk(const LayoutCheck& check, float width, float height, std::optional<Hud> hud)
+        : _check(check), _width(width), _height(height), _hud(hud) {}
 
     void Visit(platform::SceneObject& object) {
         if (!object.ActiveInHierarchy()) {
@@ -141,16 +278,23 @@ private:
             }
         }
         const std::shared_ptr<platform::Mesh>& mesh = label.OwnMesh();
-        if (!mesh || mesh->Vertices().empty()) {
-            return;
-        }
-        const platform::Bounds& bounds = mesh->Bounds();
-        const std::optional<ScreenRect> rect = OnScreen(object, bounds.Min().XY(), bounds.Max().XY());
+        const std::optional<ScreenRect> rect = mesh ? MeshRect(object, *mesh) : std::nullopt;
         if (!rect) {
             return;
         }
         if (const std::string past = PastEdges(*rect, _width, _height); !past.empty()) {
             Fault(path, "the text " + quoted + " leaves the screen: " + past);
+        }
+        if (UnderHud(object, *rect)) {
+            Fault(path, "the text " + quoted + " lies under the HUD's top panel");
+        }
+        // A text smaller than its sprite that only hangs over a side stands where its rule
+        // puts it (a number at an icon's corner); one wider or taller does not fit.
+        const std::optional<ScreenRect> box = BoxUnder(object, Middle(*rect));
+        if (box && (Width(*rect) > Width(*box) + Slack || Height(*rect) > Height(*box) + Slack)) {
+            if (const std::string past = PastSides(*rect, *box); !past.empty()) {
+                Fault(path, "the text " + quoted + " runs past the sprite it sits on: " + past);
+            }
         }
     }
 
@@ -169,11 +313,29 @@ private:
         if (const std::string past = PastEdges(*rect, _width, _height); !past.empty()) {
             Fault(PathOf(object), "the button leaves the screen: " + past);
         }
+        if (UnderHud(object, *rect)) {
+            Fault(PathOf(object), "the button lies under the HUD's top panel");
+        }
+    }
+
+    // The rectangle's middle lies under the HUD's panel, drawn over it, and the object is no
+    // part of the HUD.
+    bool UnderHud(const platform::SceneObject& object, const ScreenRect& rect) const {
+        if (!_hud || Within(object, *_hud->panel)) {
+            return false;
+        }
+        // On the HUD's own camera only what stands farther from the viewer is drawn under it.
+        const std::optional<std::size_t> camera = CameraIndexOf(object.Layer());
+        const bool covered = camera && (*camera < _hud->camera ||
+                                        (*camera == _hud->camera && object.transform().Position().z >
+                                                                        _hud->panel->transform().Position().z));
+        return covered && Inside(_hud->rect, Middle(rect));
     }
 
     const LayoutCheck& _check;
     float _width;
     float _height;
+    std::optional<Hud> _hud;
 };
 
 }  // namespace
@@ -209,7 +371,8 @@ bool LayoutCheck::Allowed(const std::string& path) const {
 }
 
 std::vector<std::string> LayoutCheck::Faults(platform::Engine& engine) const {
-    Walk walk(*this, static_cast<float>(engine.Screen().Width()), static_cast<float>(engine.Screen().Height()));
+    Walk walk(*this, static_cast<float>(engine.Screen().Width()), static_cast<float>(engine.Screen().Height()),
+              FindHud(engine));
     for (platform::Scene* scene : engine.Scenes().WalkOrder()) {
         for (platform::SceneObject* root : scene->GetRootObjects()) {
             walk.Visit(*root);

@@ -11,9 +11,11 @@ class Engine;
 namespace app {
 
 // The whole-game tests' check of a screen at rest, as a player sees it: every text that
-// is drawn lies on the screen and within its wrap width, and every button lies on the
-// screen; what lies wholly off the screen is put away, not cut, and passes. Objects are named by their paths ("SceneRoot/HUD/Menu"); an allow-list names the
-// ones placed past an edge on purpose.
+// is drawn lies on the screen, within its wrap width and, when wider or taller than the
+// sprite it sits on (its parent's or a sibling's, under its middle), within that sprite;
+// every button lies on the screen; neither lies hidden under the gameplay HUD's top panel.
+// What lies wholly off the screen is put away, not cut, and passes. Objects are named by
+// their paths ("SceneRoot/HUD/Menu"); an allow-list names the ones a rule places so.
 class LayoutCheck {
 public:
     // The allow-list's text: one entry a line, "PATTERN  REASON", where PATTERN is an object
