@@ -99,7 +99,8 @@ void HallChoreography::OnTranslatorFinished() {
         tutorial.AddStep(63, true, std::nullopt, false, {}, {});
         tutorial.AddStep(58, true, _hall._powerBar->transform().Position(), false, {}, {});
         tutorial.AddStep(59, true, _hall._enemyHeroView->transform().Position() + Vector3{0, 90, 0}, true, {}, {});
-        const Vector3 third = _hall._playerHand->Cards.size() > 2 ? _hall._playerHand->Cards[2]->transform().Position()
+        // The cards are still flying into the fan when the lesson is queued.
+        const Vector3 third = _hall._playerHand->Cards.size() > 2 ? _hall._playerHand->RestingPosition(2)
                                                                   : _hall._playerHand->transform().Position();
         tutorial.AddStep(60, true, third + Vector3{0, 70, 0}, true, {}, [] { TutorialHand::DestroyHand(); });
     }

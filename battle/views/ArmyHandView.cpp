@@ -179,7 +179,6 @@ void ArmyHandView::Sort() {
         _wheel->transform().SetLocalEulerAngles({});
     }
     const std::vector<float> angles = FanAngles(count, WheelAngle());
-    const platform::Vector3 centre = _wheel->transform().Position();
     for (int i = 0; i < count; ++i) {
         CardView& card = *Cards[static_cast<std::size_t>(i)];
         const float depth = -0.2f * static_cast<float>(i + 1);
@@ -187,12 +186,22 @@ void ArmyHandView::Sort() {
         const platform::Vector3 local = place.LocalPosition();
         place.SetLocalPosition({local.x, local.y, depth});
         const float theta = angles[static_cast<std::size_t>(i)];
-        const platform::Vector3 target{centre.x + RADIUS * std::cos(Radians(theta)),
-                                       centre.y + RADIUS * std::sin(Radians(theta)), centre.z + depth};
+        const platform::Vector3 target = FanPoint(theta, depth);
         card.RunAction(std::make_shared<ActionEaseExponentialOut>(
             std::make_unique<ActionUnion>(std::make_unique<ActionRotateTo>(platform::Vector3{0, 0, theta - 90.0f}, 0.2f),
                                           std::make_unique<ActionPositionTo>(target, 0.2f))));
     }
+}
+
+platform::Vector3 ArmyHandView::RestingPosition(int index) const {
+    const std::vector<float> angles = FanAngles(static_cast<int>(Cards.size()), WheelAngle());
+    return FanPoint(angles.at(static_cast<std::size_t>(index)), -0.2f * static_cast<float>(index + 1));
+}
+
+platform::Vector3 ArmyHandView::FanPoint(float theta, float depth) const {
+    const platform::Vector3 centre = _wheel->transform().Position();
+    return {centre.x + RADIUS * std::cos(Radians(theta)), centre.y + RADIUS * std::sin(Radians(theta)),
+            centre.z + depth};
 }
 
 bool ArmyHandView::Scroll(float delta) {

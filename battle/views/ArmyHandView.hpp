@@ -51,6 +51,9 @@ public:
     // to its size in the hand.
     bool CanAddCard(CardView& card);
     void Sort();
+    // Where the card at `index` comes to rest in the fan: a card just dealt or sorted is
+    // still on its way there.
+    platform::Vector3 RestingPosition(int index) const;
     // Turns the wheel by -0.03 degrees per unit of `delta`; false at the screen's edges or
     // without cards.
     bool Scroll(float delta);
@@ -82,6 +85,8 @@ protected:
 private:
     void OnScroll(const platform::GestureStateChange& change);
     float WheelAngle() const;
+    // The point of the fan at angle `theta` on the wheel's circle.
+    platform::Vector3 FanPoint(float theta, float depth) const;
 
     platform::Vector2 _catchZone;
     platform::SceneObject* _wheel = nullptr;
