@@ -92,10 +92,12 @@ SpriteCollection::SpriteCollection(std::string name, const Image& page, std::vec
 SpriteCollection::SpriteCollection(std::string name, int pageWidth, int pageHeight, PageSource page,
                                    std::vector<SpriteDefinition> sprites)
     : _name(std::move(name)) {
-    const auto [width, height] = Lay(pageWidth, pageHeight, std::move(sprites));
+    const auto [laidWidth, laidHeight] = Lay(pageWidth, pageHeight, std::move(sprites));
     const int top = _sprites.front().cell.y;
+    // Named copies: clang 14 cannot capture structured bindings.
     _texture = std::make_shared<platform::Texture>(
-        width, height, [name = _name, page = std::move(page), pageWidth, pageHeight, width, height, top] {
+        laidWidth, laidHeight,
+        [name = _name, page = std::move(page), pageWidth, pageHeight, width = laidWidth, height = laidHeight, top] {
             std::optional<Image> picture;
             try {
                 picture = page();
