@@ -178,7 +178,7 @@ struct OccludedFrame {
         panel.SetFilterMode(FilterMode::Point);
         sheet.Fill({1.0f, 1.0f, 1.0f, 0.5f});
         Quad(nullptr, 0.0f, 0.0f, 64.0f, 64.0f, {0, 120, 0, 255});
-        for (const auto [x, y] : {std::pair{20.0f, 20.0f}, {40.0f, 20.0f}, {20.0f, 40.0f}, {40.0f, 40.0f}, {4.0f, 4.0f},
+        for (const auto& [x, y] : {std::pair{20.0f, 20.0f}, {40.0f, 20.0f}, {20.0f, 40.0f}, {40.0f, 40.0f}, {4.0f, 4.0f},
                                   {56.0f, 4.0f}, {4.0f, 56.0f}, {56.0f, 56.0f}, {15.0f, 30.0f}}) {
             Quad(nullptr, x, y, x + 2.0f, y + 2.0f, {255, 0, 0, 255});
         }
