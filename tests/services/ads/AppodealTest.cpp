@@ -11,7 +11,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Ostra::Ads::Testing {
@@ -153,12 +152,9 @@ TEST_F(AppodealTest, ARewardedVideoIsWatchedWhenItFinished) {
         Recorded recorded;
         Sdk().NextFault = c.fault;
         Appodeal::ShowAd(Type::RewardedVideo, recorded.Callback());
-        // Handed over between the close and a late finished report; the bound only keeps a
-        // lost report from hanging the test on a slow machine.
-        for (int i = 0; i < 2000 && recorded.results.empty(); ++i) {
-            std::this_thread::sleep_for(1ms);
-            Step();
-        }
+        // Every report has arrived before the hand-over: a finished report after the close
+        // must not turn the closed impression into a watched one.
+        Settle();
         EXPECT_EQ(recorded.results, std::vector<std::string>{Text(Type::RewardedVideo, Code::Ok, c.watched)});
     }
     // A close that carries the finished flag is watched whatever order the reports take.
