@@ -13,6 +13,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/sprites/SlicedSprite.hpp"
 #include "platform/sprites/TextMesh.hpp"
+#include "tests/support/ScratchPath.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 namespace app {
 namespace {
@@ -49,10 +49,8 @@ protected:
 
     int RunScript(const std::string& text) {
         // Named after the test: CTest runs the tests of this file side by side.
-        const std::string path =
-            ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-            std::to_string(::getpid()) + ".txt";
-        std::ofstream(path) << text;
+        const Testing::ScratchPath path(::testing::UnitTest::GetInstance()->current_test_info()->name(), ".txt");
+        std::ofstream(path.Path()) << text;
         ScriptServices services;
         services.screenshot = [this](const std::string& file) {
             const Image image = renderer.ReadScreenPixels({0, 0, 640, 1136});
@@ -60,7 +58,7 @@ protected:
         };
         SightCheck sight(engine, renderer, DialogLayer);
         services.sight = [&sight](SceneObject& object) { return sight.Of(object); };
-        return RunScriptFile(path, engine, services, out);
+        return RunScriptFile(path.String(), engine, services, out);
     }
 
     SdlSession sdl;
@@ -72,8 +70,8 @@ protected:
 };
 
 TEST_F(ScriptDemoTest, TheVeilBlocksTheButtonUntilOkLiftsItAndAScreenshotIsTaken) {
-    const std::string shot = ::testing::TempDir() + "TheVeilBlocksTheButton-" + std::to_string(::getpid()) + ".png";
-    std::filesystem::remove(shot);
+    const Testing::ScratchPath scratch("TheVeilBlocksTheButton", ".png");
+    const std::string shot = scratch.String();
     EXPECT_EQ(RunScript("frames 2\n"
                         "tap 320 110\n"
                         "expect-text SceneRoot/Button/Label \"Tap me\"\n"

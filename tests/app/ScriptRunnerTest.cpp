@@ -17,6 +17,7 @@
 #include "ui/controls/KCounterText.hpp"
 #include "ui/controls/KProgressBar.hpp"
 #include "tests/platform/gestures/GestureTestSupport.hpp"
+#include "tests/support/ScratchPath.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -389,7 +390,8 @@ TEST_F(ScriptRunnerTest, ClockMovesTheSetClockForwardAndNeverBack) {
 }
 
 TEST_F(ScriptRunnerTest, ScriptFilesWithBadLinesAreNotRun) {
-    const std::string path = ::testing::TempDir() + "bad_script-" + std::to_string(::getpid()) + ".txt";
+    const Testing::ScratchPath scratch("bad_script", ".txt");
+    const std::string path = scratch.String();
     {
         std::ofstream file(path);
         file << "tap 100 100\nfly away\nframes x\n";

@@ -3,6 +3,7 @@
 #include "core/storage/StorageOld.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
 #include "tests/e2e/compiled_recipes.hpp"
+#include "tests/support/ScratchPath.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 namespace Alpha::test {
 namespace {
@@ -70,7 +70,8 @@ TEST(RecipeFileTest, ABadLineSaysWhereAndWhatAndWritesNothing) {
         {"include no-such-recipe\n", "no-such-recipe.txt: cannot read the recipe"},
         {"# a loop\ninclude bad_recipe\n", "bad_recipe.txt:2: includes go deeper than 8 files"},
     };
-    const std::string path = ::testing::TempDir() + "bad_recipe-" + std::to_string(::getpid()) + ".txt";
+    const Testing::ScratchPath scratch("bad_recipe", ".txt");
+    const std::string path = scratch.String();
     for (const Case& c : cases) {
         std::ofstream(path) << c.recipe;
         std::string error;

@@ -9,6 +9,7 @@
 #include "framework/core/profile/WindowsSteamAppProfile.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
+#include "tests/support/ScratchPath.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <functional>
 #include <regex>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace Ostra::testing {
 namespace {
@@ -29,7 +29,7 @@ protected:
     // An asset folder of this test's own with the given files.
     void UseAssets(const std::vector<std::pair<std::string, std::string>>& files) {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const fs::path root = fs::path(::testing::TempDir()) / ("app_profile_assets-" + std::to_string(::getpid())) / test->name();
+        const fs::path root = assets.Path() / test->name();
         fs::remove_all(root);
         fs::create_directories(root);
         for (const auto& [name, content] : files) {
@@ -50,6 +50,8 @@ protected:
             EXPECT_STREQ(error.what(), "AppProfile asset is not found");
         }
     }
+
+    ::Testing::ScratchPath assets{"app_profile_assets"};
 };
 
 TEST_F(AppProfileTest, TheBuiltAssetIsAGooglePlayProfileWithoutKeys) {
