@@ -106,6 +106,16 @@ void BattleOutcome::Close() {
             platform::Destroy(&hall->Object());
             return;
         }
+        if (hall->HeroProtected() && !hall->_outcome._won) {
+            // The lost tutorial battle is fought again; the new hall brings its own map
+            // behind it, so the gameplay backdrop stays away.
+            platform::Destroy(&hall->Object());
+            if (auto* again = dynamic_cast<ArmyHall*>(
+                    root->CreateScreen(Gameplay::Neighbours().ArmyHall, "army hall").Control)) {
+                again->LoadTutorialBattle();
+            }
+            return;
+        }
         if (hall->HeroProtected()) {
             root->CreateScreen(Gameplay::Neighbours().TutorialPetition, "tutorial petition");
             root->ShowTopPanel();

@@ -8,7 +8,7 @@ class ArmyHall;
 
 // The end of the hall's battle: the world effects applied once, the result shown over the
 // emptied hall, then the way back to the map (or, after the tutorial battle, its petition)
-// under the gameplay backdrop fading back in.
+// under the gameplay backdrop fading back in; a lost tutorial battle opens again instead.
 class BattleOutcome {
 public:
     explicit BattleOutcome(ArmyHall& hall) : _hall(hall) {}

@@ -45,11 +45,17 @@ bool BattleResult::Win(GameSession& session, Player& profile, const Battle& batt
 bool BattleResult::Loose(GameSession& session, Player& profile, const Battle& battle) {
     Region& region = battle.Fought;
     profile.SetCardBattles(profile.CardBattles() + 1);
+    if (battle.HomeInvasionTutorial) {
+        // Every word after the tutorial battle says the invaders were beaten back: a lost
+        // one keeps the home region and is fought again from its start, lessons and all.
+        profile.SetHomeInvasionTutorialStep(0);
+        return false;
+    }
     if (region.State == Region::States::Owned) {
         session.MapRegionLost = region.ViewId();
     }
     region.Lost();
-    if (!battle.HomeInvasionTutorial && profile.LostWarTutorialEnabled()) {
+    if (profile.LostWarTutorialEnabled()) {
         profile.SetLostWarTutorialEnabled(false);
         return true;
     }

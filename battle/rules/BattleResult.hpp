@@ -24,7 +24,8 @@ public:
     // factions lose 1 each. Returns whether the won-war tutorial is due (it is switched off).
     static bool Win(GameSession& session, Player& profile, const Battle& battle);
     // The profile counts the battle; an owned region is marked lost on the map; the region
-    // is lost in every case (a foreign one starts afresh). Returns whether the lost-war
+    // is lost in every case (a foreign one starts afresh), except in the tutorial battle,
+    // which changes no region and starts its lessons over. Returns whether the lost-war
     // tutorial is due (it is switched off).
     static bool Loose(GameSession& session, Player& profile, const Battle& battle);
 };

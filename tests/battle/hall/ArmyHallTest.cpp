@@ -5,15 +5,18 @@
 #include "battle/views/ArmyBuilding.hpp"
 #include "battle/views/ArmyHeroView.hpp"
 #include "battle/views/CardPicker.hpp"
+#include "core/LangLibrary.hpp"
 #include "core/world/Region.hpp"
 #include "platform/io/Log.hpp"
 #include "screens/shell/LikeItDialog.hpp"
 #include "tests/battle/hall/hall_fixture.hpp"
+#include "ui/controls/KSprite.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/KText.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -159,6 +162,84 @@ TEST_F(ArmyHallTest, TheTutorialBattleIsPlayedByDropsAndWonByClearingTheEnemysCa
 
     ASSERT_TRUE(gone);
     EXPECT_NE(std::find(log.begin(), log.end(), "Question:Tutorial"), log.end());
+}
+
+struct LostDefenceRow {
+    const char* name;
+    bool tutorial;
+    bool homeKept;
+};
+
+// The tutorial battle's words all say the invaders were beaten back: lost, it keeps the home
+// region and is fought again from its start. An ordinary defence lost still loses the region.
+TEST_F(ArmyHallTest, ALostTutorialBattleIsFoughtAgainWhereALostDefenceLosesTheRegion) {
+    const std::vector<LostDefenceRow> rows{
+        {"tutorial battle", true, true},
+        {"defence", false, false},
+    };
+    for (const LostDefenceRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        log.clear();
+        Session().MapRegionLost = -1;
+        Session().ArmyRest = 0;
+        Alpha::Region& home = World().Home();
+        ASSERT_EQ(home.State, Alpha::Region::States::Owned);
+        ArmyHall& hall = NewHall();
+        if (row.tutorial) {
+            Player::RealPlayer().SetHomeInvasionTutorialStep(3);
+            hall.LoadTutorialBattle();
+            Frames(2);
+        } else {
+            hall.LoadBattle(home, true, &Foreign());
+            ASSERT_TRUE(StartAttack(hall));
+        }
+        const int battles = Player::RealPlayer().CardBattles();
+
+        // The player left without a card in hand or party.
+        Alpha::Army& player = PlayerArmy(hall);
+        while (player.Hand.Count() > 0) {
+            player.TakeFromHand(0);
+        }
+        for (int slot = 0; slot < Alpha::CardsCollection::PartySlots; ++slot) {
+            player.TakeFromParty(slot);
+        }
+        if (hall.State() == ArmyHall::BattleState::PlayerTurn) {
+            hall.OnTurnPressed();
+        }
+        ASSERT_TRUE(FramesUntil([&] { return hall.BattleEnded(); }, 600));
+        EXPECT_FALSE(hall.BattleResult());
+        EXPECT_EQ(Player::RealPlayer().CardBattles(), battles + 1);
+        EXPECT_EQ(home.State == Alpha::Region::States::Owned, row.homeKept);
+        EXPECT_EQ(Session().MapRegionLost, row.homeKept ? -1 : home.ViewId());
+        ASSERT_TRUE(FramesUntil([&] { return hall.ResultPanel().Title() != nullptr; }, 1200));
+        EXPECT_EQ(hall.ResultPanel().Art()->SpriteName(), "BattleLost");
+        EXPECT_EQ(hall.ResultPanel().Title()->Text(), Alpha::LangLibrary::GetText("Battle.LooseTitle"));
+        EXPECT_EQ(hall.ResultPanel().Description()->Text(), Alpha::LangLibrary::GetText("Battle.LooseText"));
+
+        platform::WeakHandle<ArmyHall> lost(&hall);
+        ASSERT_TRUE(FramesUntil([&] { return lost.Get() == nullptr; }, 1200));
+        Frames(2);
+        EXPECT_EQ(std::find(log.begin(), log.end(), "Question:Tutorial"), log.end()) << "no petition after a loss";
+        if (!row.tutorial) {
+            EXPECT_EQ(log.back(), "TheMap:EndTurn");
+            EXPECT_EQ(Hall(), nullptr);
+            continue;
+        }
+        ArmyHall* again = Hall();
+        ASSERT_NE(again, nullptr) << "the tutorial battle opens again";
+        EXPECT_TRUE(again->IsBattle());
+        EXPECT_EQ(Alpha::Gameplay::Instance()->RootControl(), again);
+        EXPECT_EQ(again->PlayerHand()->Cards.size(), 3u);
+        EXPECT_EQ(EnemyArmy(*again).Hand.Count(), 3);
+        EXPECT_EQ(PlayerArmy(*again).Hero.HP(), 30);
+        EXPECT_EQ(EnemyArmy(*again).Hero.HP(), 30);
+        EXPECT_EQ(Player::RealPlayer().HomeInvasionTutorialStep(), 0) << "its lessons start over";
+        EXPECT_TRUE(FramesUntil([] { return TutorShown() == Alpha::LangLibrary::GetText(Alpha::TutorialControl::TextKey(63)); },
+                                1200));
+        platform::Destroy(&again->Object());
+        Player::RealPlayer().SetHomeInvasionTutorialEnabled(false);
+        Frames(2);
+    }
 }
 
 TEST_F(ArmyHallTest, ACardDestroyedOnTheBattleLeavesItsSlotEmpty) {
