@@ -27,7 +27,8 @@ void MapRegion::Start() {
     KText* text = _lastIncomeText.Get();
     TextLabel* name = Name.Get();
     if (text != nullptr && name != nullptr) {
-        text->transform().SetLocalPosition(name->transform().LocalPosition() + platform::Vector3{0, -LastIncomeDrop, 0});
+        text->transform().SetLocalPosition(name->transform().LocalPosition() +
+                                           platform::Vector3{0, -LastIncomeDrop, -LastIncomeLift});
     }
 }
 

@@ -65,6 +65,9 @@ private:
     static constexpr int LastIncomeFontSize = 22;
     // Below the name label, units.
     static constexpr float LastIncomeDrop = 28.0f;
+    // Nearer than the region's own shape, which lies at the name's depth and would
+    // otherwise be drawn over the label (equal depths draw in the order of creation).
+    static constexpr float LastIncomeLift = 0.1f;
 
     platform::Vector2 _contentSize{500.0f, 500.0f};
     platform::WeakHandle<KText> _lastIncomeText;
