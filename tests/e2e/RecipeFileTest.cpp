@@ -52,9 +52,13 @@ TEST(RecipeFileTest, EveryRecipeOnceCompiledWritesTheSameBytesFromItsFile) {
 }
 
 TEST(RecipeFileTest, ABadLineSaysWhereAndWhatAndWritesNothing) {
+    // The loop's recipe includes itself by the name its scratch file has.
+    const Testing::ScratchPath scratch("bad_recipe", ".txt");
+    const std::string path = scratch.String();
+    const std::string itself = scratch.Path().stem().string();
     struct Case {
-        const char* recipe;
-        const char* message;
+        std::string recipe;
+        std::string message;
     };
     const Case cases[] = {
         {"profile StarCoins lots\n", ":1: 'lots' is no whole number"},
@@ -68,10 +72,8 @@ TEST(RecipeFileTest, ABadLineSaysWhereAndWhatAndWritesNothing) {
         {"quests 1 2\n", "'quests' takes three quest ids, then pairs of profile NAME VALUE"},
         {"fly away\n", ":1: unknown step 'fly' or wrong arguments"},
         {"include no-such-recipe\n", "no-such-recipe.txt: cannot read the recipe"},
-        {"# a loop\ninclude bad_recipe\n", "bad_recipe.txt:2: includes go deeper than 8 files"},
+        {"# a loop\ninclude " + itself + "\n", itself + ".txt:2: includes go deeper than 8 files"},
     };
-    const Testing::ScratchPath scratch("bad_recipe", ".txt");
-    const std::string path = scratch.String();
     for (const Case& c : cases) {
         std::ofstream(path) << c.recipe;
         std::string error;
