@@ -13,6 +13,7 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/gestures/PanGesture.hpp"
 #include "platform/io/Log.hpp"
+#include "screens/gameplay/audience/FactionButton.hpp"
 #include "ui/Atlases.hpp"
 #include "ui/Palette.hpp"
 #include "ui/animations/Animations.hpp"
@@ -80,9 +81,12 @@ void CardPicker::Load() {
     Factions->MaxScale = 0.8f;
     std::vector<KGUI*> buttons;
     for (int i = 0; i < FactionCount; ++i) {
-        const Faction& faction = *_region->Factions[static_cast<std::size_t>(i)];
-        auto& button = platform::SceneObject::Create(std::to_string(i)).AddComponent<KSprite>();
-        button.Load(Atlases::Cards, faction.KeyName + "Back");
+        auto& button = platform::SceneObject::Create(std::to_string(i)).AddComponent<FactionButton>();
+        button.StatusAnimations = false;
+        button.Load(*_region->Factions[static_cast<std::size_t>(i)]);
+        button.ColorAffectOnIcon = true;
+        // The carousel takes the taps.
+        button.SetState(KButton::States::Disabled());
         buttons.push_back(&button);
     }
     Factions->AddChilds(buttons);

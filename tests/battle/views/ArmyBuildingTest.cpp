@@ -10,11 +10,13 @@
 #include "core/session/GameSession.hpp"
 #include "core/world/Faction.hpp"
 #include "core/world/Region.hpp"
+#include "screens/gameplay/audience/FactionButton.hpp"
 #include "screens/shell/TutorialControl.hpp"
 #include "tests/battle/views/view_fixture.hpp"
 #include "ui/controls/CarrouselListBox.hpp"
 #include "ui/controls/CarrouselMenu.hpp"
 #include "ui/controls/KButton.hpp"
+#include "ui/controls/KSprite.hpp"
 #include "ui/controls/KText.hpp"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,31 @@ TEST_F(ArmyBuildingTest, ThePickerShowsEachFactionsUnlockedCardsAfterItsNewCardS
     }
     EXPECT_EQ(picker.RepLeft()->Text(), "XXXXXXXXXX");
     EXPECT_EQ(picker.RepSpent()->Text(), "");
+}
+
+// The tabs over the cards are the audience's faction buttons, with the same emblems: idle
+// (the carousel takes the taps), their emblems fading with them as the carousel dims the
+// tabs beside the selected one.
+TEST_F(ArmyBuildingTest, TheFactionTabsAreTheFactionsButtonsWithTheirAudienceEmblems) {
+    platform::SceneObject& tabs = picker.Factions->Object();
+    for (int f = 0; f < CardPicker::FactionCount; ++f) {
+        const Faction& faction = *Home().Factions[static_cast<std::size_t>(f)];
+        platform::SceneObject* tab = tabs.FindChild(std::to_string(f));
+        ASSERT_NE(tab, nullptr) << f;
+        const auto* button = tab->GetComponent<FactionButton>();
+        ASSERT_NE(button, nullptr) << faction.KeyName;
+        EXPECT_EQ(button->Faction, &faction);
+        EXPECT_EQ(button->Icon->SpriteName(), faction.KeyName + "Audience");
+        EXPECT_EQ(&button->State(), &KButton::States::Disabled());
+        if (tab->ActiveSelf()) {
+            const platform::Color icon = button->Icon->Color();
+            EXPECT_EQ(icon, (platform::Color{1, 1, 1, button->Color().a})) << faction.KeyName;
+        }
+    }
+    const auto* selected = tabs.FindChild("0")->GetComponent<FactionButton>();
+    const auto* beside = tabs.FindChild("1")->GetComponent<FactionButton>();
+    EXPECT_FLOAT_EQ(selected->Icon->Color().a, 1.0f);
+    EXPECT_LT(beside->Icon->Color().a, 1.0f);
 }
 
 TEST_F(ArmyBuildingTest, ThreeCardsInOneBackThenTheFillAndTheStagedStart) {
