@@ -107,23 +107,26 @@ Image Camouflage(int size) {
 }
 
 Image WaterFlows(int size) {
-    constexpr int period = 4;
+    // Ripples half a screen across: over a letter's height the picture moves alike.
+    constexpr int period = 2;
     return Tiled(size, period, [](float fx, float fy) {
-        // Two noises offset from each other give the two components; the second octave adds
-        // the small ripples.
-        const float u = Noise(fx, fy, period) * 0.7f + Noise(fx * 2.0f, fy * 2.0f, period * 2) * 0.3f;
-        const float v = Noise(fx + 1.7f, fy + 3.1f, period) * 0.7f +
-                        Noise(fx * 2.0f + 2.3f, fy * 2.0f + 0.9f, period * 2) * 0.3f;
+        // Two noises offset from each other give the two components; a faint second octave
+        // adds small ripples (a strong one tore small texts apart).
+        const float u = Noise(fx, fy, period) * 0.85f + Noise(fx * 2.0f, fy * 2.0f, period * 2) * 0.15f;
+        const float v = Noise(fx + 1.7f, fy + 3.1f, period) * 0.85f +
+                        Noise(fx * 2.0f + 2.3f, fy * 2.0f + 0.9f, period * 2) * 0.15f;
         return Color32::FromColor({u, v, 0.5f, 1.0f});
     });
 }
 
 Image WaterMask(int size) {
-    constexpr int period = 8;
+    // Patches a quarter of a screen across, with soft edges: a mask that turns from dry to
+    // wet within a few texels tears the picture along the turn.
+    constexpr int period = 4;
     return Tiled(size, period, [](float fx, float fy) {
         // Patches of water, and streaks: columns of noise along x, broken up along y.
-        const float patches = std::clamp((Noise(fx, fy, period) - 0.45f) * 3.0f, 0.0f, 1.0f);
-        const float columns = std::clamp((Noise(fx * 2.0f, 0.5f, period * 2) - 0.6f) * 4.0f, 0.0f, 1.0f);
+        const float patches = std::clamp((Noise(fx, fy, period) - 0.35f) * 1.5f, 0.0f, 1.0f);
+        const float columns = std::clamp((Noise(fx, 0.5f, period) - 0.5f) * 1.5f, 0.0f, 1.0f);
         const float streaks = columns * Noise(fx + 3.3f, fy + 1.1f, period);
         const float wet = std::clamp(0.25f + patches * 0.5f + streaks * 0.5f, 0.0f, 1.0f);
         return Color32::FromColor({wet, wet, wet, 1.0f});

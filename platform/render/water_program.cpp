@@ -16,8 +16,9 @@ namespace platform {
 namespace {
 
 // How far the film moves the picture at full flow, wet and strength 1, in uv: a strength
-// of 0.08 moves it by up to 2 % of the screen.
-constexpr float FlowReach = 0.5f;
+// of 0.08 moves it by up to 0.8 % of the screen, a few pixels, so that the cards' numbers
+// and texts under the rain still read.
+constexpr float FlowReach = 0.2f;
 
 // The picture at (u, v), as one that repeats, blended between its four nearest texels;
 // white without a picture.
