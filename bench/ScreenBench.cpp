@@ -8,7 +8,7 @@
 // resident memory so far.
 //   screen_bench [DRAWS]
 
-#include "app/program.hpp"
+#include "bench/whole_game_run.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/render/RenderSystem.hpp"
 
@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -124,30 +123,11 @@ void Measure(const std::string& name, int draws) {
 
 int main(int argc, char** argv) {
     const int draws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / "regime_screen_bench";
-    std::filesystem::remove_all(work);
-    std::filesystem::create_directories(work);
-    const std::string prepare = std::string("\"") + REGIME_E2E_PREPARE + "\" \"" + (work / "data").string() +
-                                "\" \"" + REGIME_WHOLE_GAME_RECIPE + "\"";
-    if (std::system(prepare.c_str()) != 0) {
-        std::fprintf(stderr, "screen_bench: the whole-game recipe cannot be written\n");
-        return 1;
-    }
-    std::filesystem::current_path(work);
     std::printf("%-18s %11s %15s %13s %13s %14s %7s %10s\n", "screen", "frame", "overdraw", "", "", "floor", "ratio",
                 "peak RSS");
-    const std::string dataDir = (work / "data").string();
-    std::vector<std::string> args{argv[0],  "--headless", "--assets", REGIME_BUILT_ASSET_DIR, "--data-dir",
-                                  dataDir,  "--script",   REGIME_WHOLE_GAME_SCRIPT};
-    std::vector<char*> argvGame;
-    for (std::string& arg : args) {
-        argvGame.push_back(arg.data());
-    }
-    return app::RunProgram(static_cast<int>(argvGame.size()), argvGame.data(), {},
-                                       [draws](const std::string& file) {
-                                           if (const auto named = NamedScreens().find(file);
-                                               named != NamedScreens().end()) {
-                                               Measure(named->second, draws);
-                                           }
-                                       });
+    return bench::PlayWholeGame(argv[0], "screen_bench", [draws](const std::string& file) {
+        if (const auto named = NamedScreens().find(file); named != NamedScreens().end()) {
+            Measure(named->second, draws);
+        }
+    });
 }

@@ -10,14 +10,12 @@
 //   startup_bench [ROUNDS]
 
 #include "app/program.hpp"
+#include "bench/sdl_floor.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/render/RenderSystem.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -56,20 +54,9 @@ long long MonotonicNanoseconds() {
 }
 
 int RunFloor() {
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0 || IMG_Init(IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
-        std::fprintf(stderr, "startup_bench: SDL cannot start: %s\n", SDL_GetError());
+    if (!bench::DrawSdlFloorFrame()) {
         return 1;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawColor(renderer, 200, 30, 30, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    const SDL_Rect box{Width / 4, Height / 2 - 20, Width / 2, 40};
-    SDL_RenderFillRect(renderer, &box);
-    SDL_RenderPresent(renderer);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(Width) * Height);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Width * 4);
     Mark();
 }
 

@@ -89,6 +89,7 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
         return nullptr;
     }
     Upload& upload = _textures[texture.InstanceId()];
+    upload.used = true;
     if (upload.texture != nullptr && upload.version == texture.Version()) {
         return &upload;
     }
@@ -103,6 +104,7 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
         }
         upload.width = texture.Width();
         upload.height = texture.Height();
+        upload.name = texture.Name();
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetTextureScaleMode(upload.texture, texture.FilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
@@ -369,6 +371,21 @@ std::unique_ptr<RenderDevice> SdlRenderDevice::CreateOffscreen(int width, int he
     } catch (const std::exception& error) {
         Log::Exception(error);
         return nullptr;
+    }
+}
+
+std::vector<SdlRenderDevice::UploadedTexture> SdlRenderDevice::UploadedTextures() const {
+    std::vector<UploadedTexture> uploaded;
+    for (const auto& [id, upload] : _textures) {
+        uploaded.push_back({upload.name, upload.width, upload.height, upload.used});
+    }
+    return uploaded;
+}
+
+void SdlRenderDevice::ResetFill() {
+    _fill = {};
+    for (auto& [id, upload] : _textures) {
+        upload.used = false;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,15 @@ public:
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
 
     int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
+    // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of
+    // each), and whether a list drawn since the last ResetFill() used it.
+    struct UploadedTexture {
+        std::string name;
+        int width = 0;
+        int height = 0;
+        bool used = false;
+    };
+    std::vector<UploadedTexture> UploadedTextures() const;
 
     // What the software renderer was given to fill since the last ResetFill(): quads copied
     // as rectangles, triangles rasterised, and the pixels both cover (a triangle's area
@@ -63,7 +73,7 @@ public:
         double pixels = 0.0;
     };
     const Fill& FillSinceReset() const { return _fill; }
-    void ResetFill() { _fill = {}; }
+    void ResetFill();
 
 private:
     friend class SdlTargetDevice;
@@ -75,6 +85,8 @@ private:
         std::uint64_t version = 0;
         std::shared_ptr<const ObjectLife> life;
         OpaqueBlocks opaque;
+        std::string name;
+        bool used = false;
     };
 
     // A batch's triangles as the software renderer draws them: a pair that makes an axis

@@ -1,0 +1,150 @@
+// The game's memory against SDL's floor. Plays the whole-game script headless, as its test
+// does, and at each screenshot the script writes prints the process's resident memory now
+// and at its peak so far (VmRSS, VmHWM), the decoded atlases the screen in view draws with
+// and those held (width x height x 4 bytes each, as SDL keeps them), the other textures
+// held (glyph pages, targets, generated ramps), and the goal's figure for that screen:
+// twice the floor plus its atlases. The floor is SDL, SDL_image and SDL_ttf started and one
+// 640x1136 software frame drawn, in a process of its own (this program, so the same code is
+// mapped); its peak resident memory is printed first. Last, where the run's peak was
+// reached: on the way to which screenshot.
+//   memory_bench
+
+#include "bench/sdl_floor.hpp"
+#include "bench/whole_game_run.hpp"
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/render/RenderSystem.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr double Megabyte = 1024.0 * 1024.0;
+
+// A field of /proc/self/status ("VmRSS", "VmHWM") in bytes.
+double StatusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) {
+            return std::atof(line.c_str() + field.size() + 1) * 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// The floor's peak resident memory, from a child process of this program.
+double FloorBytes() {
+    std::error_code error;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    const std::string command = "\"" + self + "\" --floor 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
+    double bytes = 0.0;
+    if (child == nullptr || std::fscanf(child.get(), "%lf", &bytes) != 1) {
+        return 0.0;
+    }
+    return bytes;
+}
+
+// The atlases the game ships, by name (their textures are named after them).
+std::set<std::string> AtlasNames() {
+    std::set<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(REGIME_BUILT_ASSET_DIR) / "Atlases", error)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+class Profile {
+public:
+    explicit Profile(double floor) : _floor(floor), _atlases(AtlasNames()) {}
+
+    void Screenshot(const std::string& file) {
+        platform::RenderSystem* system = platform::RenderSystem::Current();
+        auto* device = system != nullptr ? dynamic_cast<platform::SdlRenderDevice*>(&system->Device()) : nullptr;
+        if (device == nullptr) {
+            std::printf("%-34s no SDL device\n", file.c_str());
+            return;
+        }
+        const double peak = StatusBytes("VmHWM");
+        if (peak > _peak) {
+            _peak = peak;
+            _peakScreen = file;
+            _peakAtlases = 0.0;
+        }
+        // The frame as it stands, to learn which textures it draws with.
+        device->ResetFill();
+        system->RenderFrame();
+        double used = 0.0;
+        double held = 0.0;
+        double other = 0.0;
+        std::string usedNames;
+        for (const platform::SdlRenderDevice::UploadedTexture& texture : device->UploadedTextures()) {
+            const double bytes = 4.0 * texture.width * texture.height;
+            if (!_atlases.contains(texture.name)) {
+                other += bytes;
+                continue;
+            }
+            held += bytes;
+            if (texture.used) {
+                used += bytes;
+                usedNames += (usedNames.empty() ? "" : ",") + texture.name;
+            }
+        }
+        if (_peakScreen == file) {
+            _peakAtlases = used;
+        }
+        const double goal = 2.0 * _floor + used;
+        std::printf("%-34s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.2fx  %s\n", file.c_str(),
+                    StatusBytes("VmRSS") / Megabyte, peak / Megabyte, used / Megabyte, held / Megabyte,
+                    other / Megabyte, goal / Megabyte, StatusBytes("VmRSS") / goal, usedNames.c_str());
+        std::fflush(stdout);
+    }
+
+    void Summary() const {
+        const double goal = 2.0 * _floor + _peakAtlases;
+        std::printf("\nSDL floor %.1f MB; the run's peak %.1f MB, reached on the way to %s, whose screen draws "
+                    "with %.1f MB of atlases: goal %.1f MB, %.2fx it\n",
+                    _floor / Megabyte, _peak / Megabyte, _peakScreen.c_str(), _peakAtlases / Megabyte, goal / Megabyte,
+                    _peak / goal);
+    }
+
+private:
+    double _floor;
+    std::set<std::string> _atlases;
+    double _peak = 0.0;
+    std::string _peakScreen;
+    double _peakAtlases = 0.0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--floor") {
+        if (!bench::DrawSdlFloorFrame()) {
+            return 1;
+        }
+        std::printf("%.0f\n", StatusBytes("VmHWM"));
+        return 0;
+    }
+    const double floor = FloorBytes();
+    if (floor <= 0.0) {
+        std::fprintf(stderr, "memory_bench: SDL's floor could not be measured\n");
+        return 1;
+    }
+    std::printf("MB: resident now, peak so far; atlases the screen draws with, atlases held; other textures held;\n"
+                "goal = 2 x SDL floor + the screen's atlases; resident now / goal\n");
+    std::printf("%-34s %7s %7s %7s %7s %7s %7s %7s\n", "screenshot", "RSS", "peak", "atl.use", "atl.held", "other",
+                "goal", "now/goal");
+    Profile profile(floor);
+    const int code =
+        bench::PlayWholeGame(argv[0], "memory_bench", [&profile](const std::string& file) { profile.Screenshot(file); });
+    profile.Summary();
+    return code;
+}
