@@ -8,6 +8,7 @@
 #include "app/RunClock.hpp"
 #include "app/asset_root.hpp"
 #include "app/game_wiring.hpp"
+#include "app/heap_policy.hpp"
 #include "app/run_script.hpp"
 #include "app/teardown.hpp"
 #include "core/petitions/DataBase.hpp"
@@ -182,6 +183,7 @@ int RunProgram(int argc, char** argv, const ExtraInstall& extraInstall, const Sc
         std::cout << app::Usage();
         return 0;
     }
+    app::SetHeapPolicy();
     int result = 1;
     try {
         result = Run(parsed.options, app::FindAssetRoot(parsed.options.assetDir, argv[0]), extraInstall, watch);
