@@ -291,6 +291,10 @@ private:
         // A text smaller than its sprite that only hangs over a side stands where its rule
         // puts it (a number at an icon's corner); one wider or taller does not fit.
         const std::optional<ScreenRect> box = BoxUnder(object, Middle(*rect));
+        // A badge or a button's body that the edge cuts reads as cut, whole as its text is.
+        if (const std::string past = box ? PastEdges(*box, _width, _height) : ""; !past.empty()) {
+            Fault(path, "the sprite under the text " + quoted + " leaves the screen: " + past);
+        }
         if (box && (Width(*rect) > Width(*box) + Slack || Height(*rect) > Height(*box) + Slack)) {
             if (const std::string past = PastSides(*rect, *box); !past.empty()) {
                 Fault(path, "the text " + quoted + " runs past the sprite it sits on: " + past);

@@ -12,7 +12,8 @@ namespace app {
 
 // The whole-game tests' check of a screen at rest, as a player sees it: every text that
 // is drawn lies on the screen, within its wrap width and, when wider or taller than the
-// sprite it sits on (its parent's or a sibling's, under its middle), within that sprite;
+// sprite it sits on (its parent's or a sibling's, under its middle), within that sprite,
+// and that sprite lies on the screen too;
 // every button lies on the screen; neither lies hidden under the gameplay HUD's top panel.
 // What lies wholly off the screen is put away, not cut, and passes. Objects are named by
 // their paths ("SceneRoot/HUD/Menu"); an allow-list names the ones a rule places so.

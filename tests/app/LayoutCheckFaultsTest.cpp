@@ -19,14 +19,15 @@ namespace {
 
 class LayoutCheckFaultsTest : public Testing::ScreenFixture {
 protected:
-    // A 200 x 80 badge at the screen's middle with a one-line text on it.
-    void Badge(const std::string& text) {
+    // A 200 x 80 badge, at the screen's middle unless told, with a one-line text on it,
+    // `textX` from the badge's middle.
+    void Badge(const std::string& text, float x = 320, float textX = 0) {
         platform::SceneObject& object = platform::SceneObject::Create("Badge");
-        object.transform().SetPosition({320, 568, 0});
+        object.transform().SetPosition({x, 568, 0});
         auto& back = object.AddComponent<Alpha::KSlicedSprite>();
         back.Load(Alpha::Atlases::Gameplay, "Rect");
         back.SetSize({200, 80});
-        Write(Alpha::AddChildControl<Alpha::KText>(object, "Text", {0, 0, -1}), text);
+        Write(Alpha::AddChildControl<Alpha::KText>(object, "Text", {textX, 0, -1}), text);
     }
 
     void Write(Alpha::KText& label, const std::string& text) {
@@ -64,6 +65,18 @@ TEST_F(LayoutCheckFaultsTest, ATextCutByTheScreensEdgeIsAFault) {
     const std::vector<std::string> faults = Faults();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].rfind("Loose: the text \"Nothing was charged.\" leaves the screen: left by ", 0), 0u) << faults[0];
+}
+
+// A badge cut by the edge is a fault although its number stands whole on the screen; one
+// flush with the edge is not.
+TEST_F(LayoutCheckFaultsTest, ABadgeCutByTheScreensEdgeIsAFaultOfItsText) {
+    Badge("3", 540, -60);
+    EXPECT_TRUE(Faults().empty());
+
+    Badge("3", 580, -60);
+    const std::vector<std::string> faults = Faults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0], "Badge/Text: the sprite under the text \"3\" leaves the screen: right by 40 px");
 }
 
 // The gameplay HUD's top panel covers what the root camera draws behind it.
