@@ -9,11 +9,12 @@ class SceneObject;
 
 namespace Alpha {
 
+class KSlicedSprite;
 class KSprite;
 class KText;
 
-// The battle's result over the emptied hall: the art and two texts fade in one after
-// another, and out again before the way back.
+// The battle's result over the emptied hall: the art and two texts, on an opaque plate, fade
+// in one after another, and out again before the way back.
 class BattleResultPanel {
 public:
     // "Art", "ResultTitle" and "ResultText" under `hall`, fading to white.
@@ -25,14 +26,17 @@ public:
     KSprite* Art() const { return _art; }
     KText* Title() const { return _title; }
     KText* Description() const { return _description; }
+    KSlicedSprite* Plate() const { return _plate; }
 
 private:
-    // The art, the title and the description one under the other, centred as a whole.
+    // The art, the title and the description one under the other, centred as a whole, the
+    // plate behind the two texts.
     void Stack();
 
     KSprite* _art = nullptr;
     KText* _title = nullptr;
     KText* _description = nullptr;
+    KSlicedSprite* _plate = nullptr;
 };
 
 }  // namespace Alpha

@@ -11,6 +11,7 @@
 #include "ui/controls/KText.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "ui/controls/CarrouselListBox.hpp"
+#include "ui/controls/KSlicedSprite.hpp"
 #include "ui/controls/KSprite.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 #include "ui/controls/SimpleCounter.hpp"
@@ -121,6 +122,20 @@ TEST_P(ArmyManageLayoutTest, TheResultsTitleAndDescriptionStandUnderItsArt) {
         ExpectAbove(title, description, c.art);
         EXPECT_LT(art.top, Alpha::Help::TargetScreenMax().y) << c.art;
         EXPECT_GT(description.bottom, Alpha::Help::TargetScreenZero().y) << c.art;
+        // Both texts stand on an opaque plate under the art, drawn between them and the
+        // backdrop, so that nothing of the backdrop runs through them.
+        Seconds(1.5f);
+        const Alpha::KSlicedSprite& plate = *result.Plate();
+        const Rows behind = CentredRows(plate);
+        EXPECT_FLOAT_EQ(plate.Color().a, 1.0f) << c.art;
+        EXPECT_LE(behind.top, art.bottom + 1) << c.art;
+        EXPECT_GE(behind.top, title.top) << c.art;
+        EXPECT_LE(behind.bottom, description.bottom) << c.art;
+        EXPECT_GE(plate.Size().x, std::max(result.Title()->Size().x, result.Description()->Size().x)) << c.art;
+        const float z = plate.transform().Position().z;
+        EXPECT_GT(z, result.Title()->transform().Position().z) << c.art;
+        EXPECT_GT(z, result.Description()->transform().Position().z) << c.art;
+        EXPECT_LT(z, hall.transform().Position().z) << c.art;
         platform::DestroyImmediate(&hall);
     }
 }
