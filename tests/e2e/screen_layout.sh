@@ -2,8 +2,8 @@
 # Runs every whole-game script at a phone's and two tablets' shapes with the layout check:
 # each screen a script draws (its screenshots and goldens, taken once the animations have
 # ended) must keep its texts and buttons on the screen and its texts within their widths,
-# but for what the allow-list names. Four runs go at once. A run is repeatable (one game clock,
-# replies on fixed frames), so a run that fails has found a fault.
+# but for what the allow-list names. As many runs go at once as there are cores. A run is
+# repeatable (one game clock, replies on fixed frames), so a run that fails has found a fault.
 #   screen_layout.sh PROGRAM PREPARER COMPARER SCRIPT_DIR RECIPE_DIR ALLOW_LIST WORK_DIR
 set -euo pipefail
 program=$(realpath "$1")
@@ -32,7 +32,7 @@ for size in 640x1136 640x1387 852x1136; do
     for script in "$scripts"/*.txt; do
         echo "$size $script"
     done
-done | xargs -P 4 -L 1 bash -c 'run_one "$0" "$1"'
+done | xargs -P "$(nproc)" -L 1 bash -c 'run_one "$0" "$1"'
 shopt -s nullglob
 failed=("$work"/*.failed)
 for mark in "${failed[@]}"; do
