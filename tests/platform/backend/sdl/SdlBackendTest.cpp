@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -87,6 +88,38 @@ TEST_F(SdlBackendTest, TexturesAreUploadedAgainWhenApplied) {
     texture.Destroy();
     device.Present();
     EXPECT_EQ(target.Device().UploadedTextureCount(), 0);
+}
+
+// The memory benchmark's account: every texture held, by name and size, and which of them
+// the lists drawn since the last reset used.
+TEST_F(SdlBackendTest, TheUploadedTexturesAreListedWithTheOnesTheLastFrameUsed) {
+    SdlRenderDevice& device = target.Device();
+    Texture map(Image(4, 2, {0, 0, 255, 255}));
+    map.SetName("Map");
+    Texture cards(Image(2, 3, {255, 0, 0, 255}));
+    cards.SetName("Cards");
+    const auto used = [&device] {
+        std::vector<std::string> names;
+        for (const SdlRenderDevice::UploadedTexture& texture : device.UploadedTextures()) {
+            names.push_back(texture.name + " " + std::to_string(texture.width) + "x" +
+                            std::to_string(texture.height) + (texture.used ? " used" : ""));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    DrawList both;
+    AddRect(both, &map, 0.0f, 0.0f, 20.0f, 20.0f, {255, 255, 255, 255});
+    AddRect(both, &cards, 20.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    device.Draw(both);
+    EXPECT_EQ(used(), (std::vector<std::string>{"Cards 2x3 used", "Map 4x2 used"}));
+    device.ResetFill();
+    DrawList mapOnly;
+    AddRect(mapOnly, &map, 0.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    device.Draw(mapOnly);
+    EXPECT_EQ(used(), (std::vector<std::string>{"Cards 2x3", "Map 4x2 used"}));
+    cards.Destroy();
+    device.Present();
+    EXPECT_EQ(used(), (std::vector<std::string>{"Map 4x2 used"}));
 }
 
 // A picture's memory copy is only a cache of the upload: it goes once drawn (its size
