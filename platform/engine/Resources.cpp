@@ -22,8 +22,18 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& file) {
         Log::Error("Resources: cannot open '" + file.string() + "'");
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
-                                    std::istreambuf_iterator<char>());
+    // In one read of the file's size: a byte at a time, a music clip of some megabytes took
+    // a good part of the menu's start-up.
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(file, sizeError);
+    std::vector<std::uint8_t> bytes;
+    if (!sizeError) {
+        bytes.resize(static_cast<std::size_t>(size));
+        stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    }
+    // Whatever the size did not tell (a file still growing, or one of unknown size).
+    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     if (stream.bad()) {
         Log::Error("Resources: cannot read '" + file.string() + "'");
         return std::nullopt;
