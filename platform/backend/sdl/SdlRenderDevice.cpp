@@ -47,6 +47,20 @@ void ScreenSize(SDL_Renderer* renderer, int& w, int& h) {
 
 }  // namespace
 
+std::optional<Color32> SdlRenderDevice::ModulatedSolid(const Upload& upload, Color32 modulation) {
+    if (!upload.solid) {
+        return std::nullopt;
+    }
+    const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
+    const Color32 t = *upload.solid;
+    const Color32 fill{times(t.r, modulation.r), times(t.g, modulation.g), times(t.b, modulation.b),
+                       times(t.a, modulation.a)};
+    // SDL blends an unmodulated see-through copy with a rounding of its own, which a fill
+    // does not match; opaque or modulated copies come out as the fill.
+    const bool modulated = modulation != Color32{255, 255, 255, 255};
+    return fill.a == 255 || modulated ? std::optional(fill) : std::nullopt;
+}
+
 int SdlRenderDevice::Width() const {
     int w = 0;
     int h = 0;
@@ -114,6 +128,9 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
         SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().Data(), texture.Width() * 4);
         if (_software) {
             upload.opaque = OpaqueBlocks(texture.Pixels());
+            upload.solid = texture.Width() == 1 && texture.Height() == 1
+                               ? std::optional(texture.Pixels().GetPixel(0, 0))
+                               : std::nullopt;
         }
         texture.ReleaseUnlessReadable();
     }
@@ -320,10 +337,11 @@ void SdlRenderDevice::DrawQuad(const AxisQuad& quad, const Upload* upload) {
     const Color32 c = quad.color;
     int failed = 0;
     if (upload == nullptr) {
-        SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        failed = SDL_RenderFillRect(_renderer, &destination);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        failed = FillRect(destination, c);
+    } else if (const std::optional<Color32> fill = ModulatedSolid(*upload, c)) {
+        // A stretched copy with a colour or blending goes through a scratch surface of the
+        // destination's size: for a full-screen backdrop that was most of a frame.
+        failed = FillRect(destination, *fill);
     } else {
         const bool opaque = c.a == 255 && upload->opaque.Opaque(copy->source);
         const SDL_Rect source{copy->source.x, copy->source.y, copy->source.width, copy->source.height};
@@ -346,6 +364,14 @@ void SdlRenderDevice::DrawQuad(const AxisQuad& quad, const Upload* upload) {
     if (failed != 0) {
         Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
     }
+}
+
+int SdlRenderDevice::FillRect(const SDL_Rect& rect, Color32 color) {
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const int failed = SDL_RenderFillRect(_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    return failed;
 }
 
 Image SdlRenderDevice::ReadPixels(RectInt area) {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -87,6 +88,8 @@ private:
         OpaqueBlocks opaque;
         std::string name;
         bool used = false;
+        // The one texel of a 1x1 texture, which a stretched copy would take the long way.
+        std::optional<Color32> solid;
     };
 
     // A batch's triangles as the software renderer draws them: a pair that makes an axis
@@ -103,6 +106,10 @@ private:
 
     Upload* Prepare(const Texture& texture);
     void ReleaseGone();
+    // What a copy of a 1x1 texture modulated so paints, where SDL's copy paints exactly that.
+    static std::optional<Color32> ModulatedSolid(const Upload& upload, Color32 modulation);
+    // Fills the rectangle with a colour, blended unless opaque.
+    int FillRect(const SDL_Rect& rect, Color32 color);
     // Cuts the list into _parts and leaves out those under `covers` or under a later large
     // opaque quad of the list, which `covers` then holds too.
     void PlanParts(const DrawList& list, OcclusionSet& covers);

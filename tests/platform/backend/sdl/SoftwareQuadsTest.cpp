@@ -6,9 +6,11 @@
 #include "platform/render/Image.hpp"
 #include "platform/render/Texture.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -165,6 +167,62 @@ TEST(SoftwareQuadsTest, QuadsCopiedBySdlDrawAsTheirTrianglesDid) {
     EXPECT_NEAR(blended.b, 255, 1);
     EXPECT_EQ(frame.GetPixel(5, 15), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(frame.GetPixel(30, 15), (Color32{0, 0, 255, 255}));
+}
+
+// A 1x1 texture stretched over a rectangle (a backdrop, a veil) paints what SDL's own copy of
+// it paints, opaque or see-through, tinted or not, with either filter.
+TEST(SoftwareQuadsTest, AStretchedOneTexelTexturePaintsAsSdlsCopyOfIt) {
+    SdlSession sdl;
+    struct Case {
+        Color32 texel;
+        Color32 tint;
+        FilterMode filter;
+    };
+    const Case cases[] = {
+        {{200, 30, 30, 255}, White, FilterMode::Point},
+        {{255, 255, 255, 255}, {218, 12, 40, 255}, FilterMode::Bilinear},
+        {{255, 255, 255, 255}, {0, 0, 0, 140}, FilterMode::Bilinear},
+        {{179, 72, 132, 83}, White, FilterMode::Point},
+        {{179, 72, 132, 83}, White, FilterMode::Bilinear},
+        {{90, 180, 60, 128}, {255, 255, 255, 200}, FilterMode::Bilinear},
+        {{90, 180, 60, 77}, {120, 250, 30, 255}, FilterMode::Point},
+    };
+    constexpr Color32 Ground{49, 153, 144, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "texel alpha " << int{c.texel.a} << ", tint alpha " << int{c.tint.a});
+        SdlSurfaceTarget target(48, 32);
+        target.Device().Clear(Ground, {0, 0, 48, 32});
+        Texture texture(1, 1);
+        texture.SetPixels32({c.texel});
+        texture.SetFilterMode(c.filter);
+        DrawList list;
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        list.AddTriangles(&texture, list.AddVertices(Corners(4.0f, 4.0f, 40.0f, 28.0f, 0.0f, 0.0f, 1.0f, 1.0f, c.tint)),
+                          indices);
+        target.Device().Draw(list);
+
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 48, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_Texture* copied = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        ASSERT_NE(copied, nullptr);
+        SDL_UpdateTexture(copied, nullptr, &c.texel, 4);
+        SDL_SetTextureScaleMode(copied, c.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(copied, c.texel.a == 255 && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(copied, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(copied, c.tint.a);
+        SDL_SetRenderDrawColor(renderer, Ground.r, Ground.g, Ground.b, Ground.a);
+        SDL_RenderClear(renderer);
+        const SDL_Rect area{4, 4, 36, 24};
+        SDL_RenderCopy(renderer, copied, nullptr, &area);
+        SDL_RenderPresent(renderer);
+        Image expected(48, 32);
+        std::memcpy(expected.Data(), surface->pixels, expected.Bytes().size());
+        SDL_DestroyTexture(copied);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+
+        EXPECT_EQ(target.Device().ReadPixels({0, 0, 48, 32}), expected);
+    }
 }
 
 // A frame's pieces in drawing order, each one a quad or a lone triangle: over an opaque map,
