@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 
 namespace platform {
 
@@ -94,9 +95,11 @@ SpriteCollection::SpriteCollection(std::string name, int pageWidth, int pageHeig
     : _name(std::move(name)) {
     const auto [laidWidth, laidHeight] = Lay(pageWidth, pageHeight, std::move(sprites));
     const int top = _sprites.front().cell.y;
+    // The page is laid into its full size on a thread of its own too, as soon as it comes:
+    // a copy of some megabytes that the first frame to draw the atlas would wait for.
     // Named copies: clang 14 cannot capture structured bindings.
-    _texture = std::make_shared<platform::Texture>(
-        laidWidth, laidHeight,
+    auto laying = std::make_shared<std::future<Image>>(std::async(
+        std::launch::async,
         [name = _name, page = std::move(page), pageWidth, pageHeight, width = laidWidth, height = laidHeight, top] {
             std::optional<Image> picture;
             try {
@@ -111,7 +114,8 @@ SpriteCollection::SpriteCollection(std::string name, int pageWidth, int pageHeig
                 Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read; drawn transparent");
             }
             return FullPage(picture ? *picture : Image(), width, height, top);
-        });
+        }));
+    _texture = std::make_shared<platform::Texture>(laidWidth, laidHeight, [laying] { return laying->get(); });
     MakeMaterial();
 }
 
