@@ -13,12 +13,20 @@ namespace {
 // Little-endian reads from a byte range; every read is checked against the end.
 class ByteView {
 public:
-    explicit ByteView(const std::vector<std::uint8_t>& bytes) : _bytes(bytes) {}
+    // `bytes` may be the head of a file of `fileSize` bytes.
+    explicit ByteView(const std::vector<std::uint8_t>& bytes, std::uint64_t fileSize)
+        : _bytes(bytes), _fileSize(fileSize) {}
+    explicit ByteView(const std::vector<std::uint8_t>& bytes) : ByteView(bytes, bytes.size()) {}
 
     std::size_t Size() const { return _bytes.size(); }
     bool Has(std::size_t offset, std::size_t count) const {
         return offset <= _bytes.size() && count <= _bytes.size() - offset;
     }
+    // Whether the file holds those bytes, read or not.
+    bool FileHas(std::size_t offset, std::uint64_t count) const {
+        return offset <= _fileSize && count <= _fileSize - offset;
+    }
+    bool Whole() const { return _bytes.size() == _fileSize; }
     bool Matches(std::size_t offset, std::string_view tag) const {
         return Has(offset, tag.size()) && std::memcmp(_bytes.data() + offset, tag.data(), tag.size()) == 0;
     }
@@ -33,6 +41,7 @@ public:
 
 private:
     const std::vector<std::uint8_t>& _bytes;
+    std::uint64_t _fileSize;
 };
 
 [[noreturn]] void Fail(const std::string& name, const std::string& why) {
@@ -79,7 +88,7 @@ Header ReadWav(const std::string& name, const ByteView& bytes) {
             if (!format) {
                 Fail(name, "the WAV data chunk comes before its format chunk");
             }
-            if (!bytes.Has(body, static_cast<std::size_t>(size))) {
+            if (!bytes.FileHas(body, size)) {
                 Fail(name, "the WAV data chunk is cut short");
             }
             format->samples = static_cast<std::int64_t>(size / blockAlign);
@@ -129,13 +138,42 @@ Header ReadOgg(const std::string& name, const ByteView& bytes) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, Encoding encoding, int frequency, int channels, std::int64_t samples,
-                     std::vector<std::uint8_t> bytes)
+                     std::vector<std::uint8_t> bytes, ByteSource read)
     : _name(std::move(name)),
       _encoding(encoding),
       _frequency(frequency),
       _channels(channels),
       _samples(samples),
-      _bytes(std::move(bytes)) {}
+      _bytes(std::move(bytes)),
+      _read(std::move(read)) {}
+
+const std::vector<std::uint8_t>& AudioClip::EncodedBytes() const {
+    std::call_once(_readOnce, [this] {
+        if (_read) {
+            _bytes = _read();
+            _read = {};
+        }
+    });
+    return _bytes;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::vector<std::uint8_t> head, std::uint64_t size,
+                                             ByteSource read) {
+    const ByteView view(head, size);
+    if (!view.Whole() && view.Matches(0, "RIFF") && view.Matches(8, "WAVE")) {
+        std::optional<Header> header;
+        try {
+            header = ReadWav(name, view);
+        } catch (const FormatError&) {
+            // Perhaps only cut short by the head: the whole file tells.
+        }
+        if (header) {
+            return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), header->encoding, header->frequency,
+                                                            header->channels, header->samples, {}, std::move(read)));
+        }
+    }
+    return Decode(std::move(name), view.Whole() ? std::move(head) : read());
+}
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::vector<std::uint8_t> bytes) {
     const ByteView view(bytes);

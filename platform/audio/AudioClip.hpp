@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,12 @@ public:
     // Reads the header of a WAV or Ogg Vorbis file. Raises FormatError, naming the clip, when
     // the bytes are neither or are cut short or inconsistent.
     static std::shared_ptr<AudioClip> Decode(std::string name, std::vector<std::uint8_t> bytes);
+    // The same from the first bytes of a file of `size` bytes: a WAV header read from them
+    // is enough, and the whole file is taken from `read` when its bytes are first asked for.
+    // Other files (and a header reaching past `head`) are read whole at once.
+    using ByteSource = std::function<std::vector<std::uint8_t>()>;
+    static std::shared_ptr<AudioClip> Decode(std::string name, std::vector<std::uint8_t> head, std::uint64_t size,
+                                             ByteSource read);
 
     const std::string& Name() const { return _name; }
     Encoding Format() const { return _encoding; }
@@ -28,18 +36,21 @@ public:
     std::int64_t Samples() const { return _samples; }
     // Seconds.
     float Length() const { return static_cast<float>(static_cast<double>(_samples) / _frequency); }
-    const std::vector<std::uint8_t>& EncodedBytes() const { return _bytes; }
+    // Read from the file the first time when the clip was decoded from its head.
+    const std::vector<std::uint8_t>& EncodedBytes() const;
 
 private:
     AudioClip(std::string name, Encoding encoding, int frequency, int channels, std::int64_t samples,
-              std::vector<std::uint8_t> bytes);
+              std::vector<std::uint8_t> bytes, ByteSource read = {});
 
     std::string _name;
     Encoding _encoding;
     int _frequency;
     int _channels;
     std::int64_t _samples;
-    std::vector<std::uint8_t> _bytes;
+    mutable std::vector<std::uint8_t> _bytes;
+    mutable ByteSource _read;
+    mutable std::once_flag _readOnce;
 };
 
 }  // namespace platform

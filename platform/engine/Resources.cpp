@@ -4,6 +4,7 @@
 #include "platform/io/Log.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -12,36 +13,7 @@
 
 namespace platform {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Log::Error("Resources: cannot open '" + file.string() + "'");
-        return std::nullopt;
-    }
-    // In one read of the file's size: a byte at a time, a music clip of some megabytes took
-    // a good part of the menu's start-up.
-    std::error_code sizeError;
-    const std::uintmax_t size = fs::file_size(file, sizeError);
-    std::vector<std::uint8_t> bytes;
-    if (!sizeError) {
-        bytes.resize(static_cast<std::size_t>(size));
-        stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(stream.gcount()));
-    }
-    // Whatever the size did not tell (a file still growing, or one of unknown size).
-    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        Log::Error("Resources: cannot read '" + file.string() + "'");
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-}  // namespace
 
 Resources::Resources() {
     RegisterLoader<BytesAsset>([this](const std::string& path) -> std::shared_ptr<BytesAsset> {
@@ -90,14 +62,46 @@ void Resources::UnloadUnusedAssets() {
     std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const std::string& file, std::size_t limit) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        Log::Error("Resources: cannot open '" + file + "'");
+        return std::nullopt;
+    }
+    // In one read of the file's size: a byte at a time, a music clip of some megabytes took
+    // a good part of the menu's start-up.
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(file, sizeError);
+    std::vector<std::uint8_t> bytes;
+    if (!sizeError) {
+        bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)));
+        stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    }
+    // Whatever the size did not tell (a file still growing, or one of unknown size).
+    for (std::istreambuf_iterator<char> it(stream), end; bytes.size() < limit && it != end; ++it) {
+        bytes.push_back(static_cast<std::uint8_t>(*it));
+    }
+    if (stream.bad()) {
+        Log::Error("Resources: cannot read '" + file + "'");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 std::optional<std::vector<std::uint8_t>> Resources::ReadAssetFile(const std::string& path) const {
+    const std::optional<std::string> file = FindAssetFile(path);
+    return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<std::string> Resources::FindAssetFile(const std::string& path) const {
     if (_assetRoot.empty() || path.empty()) {
         return std::nullopt;
     }
     std::error_code error;
     const fs::path exact = fs::path(_assetRoot) / path;
     if (fs::is_regular_file(exact, error)) {
-        return ReadFile(exact);
+        return exact.string();
     }
     const fs::path folder = exact.parent_path();
     const std::string stem = exact.filename().string();
@@ -111,7 +115,7 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadAssetFile(const std::str
     if (matches.empty()) {
         return std::nullopt;
     }
-    return ReadFile(*std::min_element(matches.begin(), matches.end()));
+    return std::min_element(matches.begin(), matches.end())->string();
 }
 
 }  // namespace platform

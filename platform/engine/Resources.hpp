@@ -61,6 +61,11 @@ public:
 
     // The bytes of the asset file for a resource path, found as described above.
     std::optional<std::vector<std::uint8_t>> ReadAssetFile(const std::string& path) const;
+    // That file, or none.
+    std::optional<std::string> FindAssetFile(const std::string& path) const;
+    // The first `limit` bytes of a file (all of it by default); none, with an error logged,
+    // when it cannot be read.
+    static std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& file, std::size_t limit = SIZE_MAX);
 
 private:
     using Key = std::pair<std::type_index, std::string>;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -97,6 +99,49 @@ TEST(AudioClipTest, ReadsTheOggVorbisLengthFromTheLastPage) {
     EXPECT_EQ(clip->Channels(), 2);
     EXPECT_EQ(clip->Frequency(), 44100);
     EXPECT_FLOAT_EQ(clip->Length(), 2.5f);
+}
+
+// A WAV file whose header lies in its head is read whole only when its bytes are first asked
+// for, once; a header past the head, or another kind of file, is read whole at once.
+TEST(AudioClipTest, AClipDecodedFromItsHeadReadsTheRestOnceWhenItsBytesAreAskedFor) {
+    std::vector<std::uint8_t> listFirst = WavBytes(500);
+    std::vector<std::uint8_t> list{'L', 'I', 'S', 'T', 200, 0, 0, 0};
+    list.resize(208, 'x');
+    listFirst.insert(listFirst.begin() + 12, list.begin(), list.end());
+    std::vector<std::uint8_t> ogg;
+    OggPage(ogg, 0, 7, VorbisIdentification(1, 1000));
+    OggPage(ogg, 500, 7, std::vector<std::uint8_t>(30, 0x55));
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        std::size_t head;
+        int readsAtDecode;
+    };
+    const Case cases[] = {
+        {"header in the head", WavBytes(500), 64, 0},
+        {"head is the whole file", WavBytes(500), 5000, 0},
+        {"header past the head", listFirst, 64, 1},
+        {"Ogg", ogg, 40, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        std::vector<std::uint8_t> head(c.file.begin(), c.file.begin() + static_cast<std::ptrdiff_t>(std::min(c.head, c.file.size())));
+        const auto clip = AudioClip::Decode("Audio/BGM/x", head, c.file.size(), [&] {
+            ++reads;
+            return c.file;
+        });
+        EXPECT_EQ(reads, c.readsAtDecode);
+        EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+        EXPECT_EQ(clip->EncodedBytes(), c.file);
+        EXPECT_EQ(clip->EncodedBytes(), c.file);
+        EXPECT_EQ(reads, c.head >= c.file.size() ? 0 : 1);
+    }
+    // A data chunk cut short is told as from the whole file.
+    std::vector<std::uint8_t> cut = WavBytes(500);
+    cut.pop_back();
+    const std::vector<std::uint8_t> head(cut.begin(), cut.begin() + 64);
+    EXPECT_THROW(AudioClip::Decode("Audio/BGM/x", head, cut.size(), [&] { return cut; }), FormatError);
 }
 
 TEST(AudioClipTest, RejectsBadFilesNamingTheClip) {
