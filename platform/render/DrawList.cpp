@@ -1,7 +1,7 @@
 #include "platform/render/DrawList.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
 namespace platform {
 
@@ -24,14 +24,17 @@ void DrawList::AddTriangles(const Texture* texture, int baseVertex, std::span<co
     _batches.back().indexCount += static_cast<int>(indices.size());
 }
 
-bool DrawList::SameAs(const DrawList& other) const {
+bool DrawList::SameWithin(const DrawList& other, float shift) const {
     const auto sameBatch = [](const DrawBatch& a, const DrawBatch& b) {
         return a.texture == b.texture && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
     };
-    return _vertices.size() == other._vertices.size() && _indices == other._indices &&
+    const auto sameVertex = [shift](const RenderVertex& a, const RenderVertex& b) {
+        return std::abs(a.x - b.x) < shift && std::abs(a.y - b.y) < shift && a.color == b.color && a.u == b.u &&
+               a.v == b.v;
+    };
+    return _indices == other._indices &&
            std::equal(_batches.begin(), _batches.end(), other._batches.begin(), other._batches.end(), sameBatch) &&
-           (_vertices.empty() ||
-            std::memcmp(_vertices.data(), other._vertices.data(), _vertices.size() * sizeof(RenderVertex)) == 0);
+           std::equal(_vertices.begin(), _vertices.end(), other._vertices.begin(), other._vertices.end(), sameVertex);
 }
 
 void DrawList::Clear() {

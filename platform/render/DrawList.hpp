@@ -47,8 +47,9 @@ public:
     const std::vector<DrawBatch>& Batches() const { return _batches; }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
     // The same triangles, vertex for vertex and texture for texture (the textures' pixels
-    // are not compared).
-    bool SameAs(const DrawList& other) const;
+    // are not compared), but for vertices that lie less than `shift` pixels off their place
+    // in `other` along each axis.
+    bool SameWithin(const DrawList& other, float shift) const;
 
 private:
     std::vector<RenderVertex> _vertices;

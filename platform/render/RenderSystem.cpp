@@ -18,6 +18,15 @@
 
 namespace platform {
 
+namespace {
+
+// A frame whose vertices all lie less than this many pixels from where the last frame drawn
+// put them (and is otherwise the same) shows nothing new: the backdrop's slow drift moves
+// a tenth of a pixel a frame, and is drawn again once it has moved half a pixel.
+constexpr float StillShift = 0.5f;
+
+}  // namespace
+
 RenderSystem::RenderSystem(Engine& engine, RenderDevice& device)
     : _engine(engine), _device(device), _effects(device) {
     if (s_current != nullptr) {
@@ -129,7 +138,7 @@ bool RenderSystem::SameAsLastFrame(const std::vector<const Camera*>& cameras) {
     const bool same = _lastLists.size() == cameras.size() && frame == _lastCameras &&
                       std::none_of(frame.begin(), frame.end(), [](const FrameCamera& c) { return c.effects; }) &&
                       std::equal(_lastLists.begin(), _lastLists.end(), _lists.begin(),
-                                 [](const DrawList& a, const DrawList& b) { return a.SameAs(b); });
+                                 [](const DrawList& a, const DrawList& b) { return a.SameWithin(b, StillShift); });
     if (!same) {
         _lastCameras = std::move(frame);
         _lastLists.assign(_lists.begin(), _lists.begin() + static_cast<std::ptrdiff_t>(cameras.size()));

@@ -45,8 +45,9 @@ public:
     static RenderSystem* Current() { return s_current; }
 
     void RenderFrame();
-    // A window's frame that would draw exactly what the last one drew is not drawn again
-    // (the game's scenes still run): the screen shows it still.
+    // A window's frame that would draw what the last frame drawn drew is not drawn again
+    // (the game's scenes still run): the screen shows it still. What moved less than half a
+    // pixel since counts as unmoved, so a slow drift is drawn only as it moves on screen.
     void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
     // The last RenderFrame was skipped so: nothing new needs presenting.
     bool FrameUnchanged() const { return _unchanged; }
@@ -76,7 +77,8 @@ private:
     // The camera's triangles on a device of that height, in drawing order.
     void BuildList(const Camera& camera, const std::vector<Renderer*>& renderers, int height, DrawList& list);
     void DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device);
-    // Whether the cameras' lists (in _lists) draw what the last frame drew; remembers them.
+    // Whether the cameras' lists (in _lists) draw what the last frame drawn drew; remembers
+    // them when not.
     bool SameAsLastFrame(const std::vector<const Camera*>& cameras);
 
     // What a camera drew besides its list, to tell an unchanged frame.

@@ -192,6 +192,41 @@ TEST_F(RenderSystemTest, AnUnchangedFrameIsNotDrawnAgainWhenSoAsked) {
     EXPECT_EQ(device.lists.size(), 4u);
 }
 
+// A slow drift is drawn as it moves on the screen: a frame whose squares moved less than
+// half a pixel since the last frame drawn is not drawn, however many such steps came since;
+// the step that takes one half a pixel or more from there is drawn, as is any change of
+// colour, however small.
+TEST_F(RenderSystemTest, AFrameThatMovedLessThanHalfAPixelSinceTheLastDrawnIsNotDrawn) {
+    renderer.SetSkipUnchangedFrames(true);
+    SceneObject& square = Square("A", {10.0f, 20.0f, 0.0f}, Color::White());
+    Square("B", {50.0f, 20.0f, 0.0f}, Color::White());
+    engine.Step();
+    ASSERT_EQ(device.lists.size(), 1u);
+    struct Step {
+        float x;
+        float y;
+        Color color;
+        bool drawn;
+    };
+    const Color white = Color::White();
+    const Step steps[] = {
+        {10.2f, 20.0f, white, false}, {10.4f, 20.0f, white, false}, {10.6f, 20.0f, white, true},
+        {10.6f, 20.3f, white, false}, {10.9f, 20.3f, white, false}, {10.9f, 20.6f, white, true},
+        {10.5f, 20.6f, white, false}, {10.4f, 20.6f, white, true},  {10.4f, 20.6f, {1.0f, 1.0f, 1.0f, 0.99f}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.x << ", " << step.y);
+        const std::size_t drawnBefore = device.lists.size();
+        square.transform().SetPosition({step.x, step.y, 0.0f});
+        square.GetComponent<MeshFilter>()->SharedMesh()->SetColors({step.color, step.color, step.color, step.color});
+        engine.Step();
+        EXPECT_EQ(renderer.FrameUnchanged(), !step.drawn);
+        EXPECT_EQ(device.lists.size(), drawnBefore + (step.drawn ? 1u : 0u));
+    }
+    EXPECT_NEAR(device.lists.back().Vertices()[0].x - device.lists.front().Vertices()[0].x, 0.4f, 1e-4f)
+        << "what is drawn stands where the scene puts it";
+}
+
 // Cameras under a later camera whose list covers the whole screen are left out.
 TEST_F(RenderSystemTest, CamerasUnderAScreenCoveringCameraAreNotDrawn) {
     Camera& top = AddCamera("Top", 1.0f);
