@@ -1,19 +1,26 @@
 // The game's own screens against their drawing floor. Plays the whole-game script headless,
-// as its test does, and at the named screens draws the frame as it stands again and again:
-// its CPU time (the best of several draws; the game's update, a small fraction, is left
-// out so the script's course does not change), its overdraw (the pixels filled, in
-// screens), and the floor: as many quads as the frame handed SDL (two triangles counting
-// as one), each of the frame's mean area, drawn straight through SDL's software renderer as
-// blended copies of a texture of their own size, its cheapest path; and the run's peak
-// resident memory so far.
+// as its test does, and at the named screens measures frames of two kinds: "still", the
+// frame as it stands drawn again and again (the best of several draws), and "in play", the
+// frames of the game running on from there (the median of 30, the game's update, a small
+// fraction, left out of the time), once over the kept still layers (RenderSystem's
+// SetKeepStillLayers) and once drawn in full ("full"). The frames in play run in a forked
+// copy of the process, so the script's course does not change. Per line: the drawing's CPU
+// time, its overdraw (the pixels filled, in screens), and the floor: as many quads as the
+// frame handed SDL (two triangles counting as one, a copy of a kept layer as one), each of
+// the frame's mean area, drawn straight through SDL's software renderer as blended copies
+// of a texture of their own size, its cheapest path; and the run's peak resident memory so
+// far.
 //   screen_bench [DRAWS]
 
 #include "bench/whole_game_run.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/RenderSystem.hpp"
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +103,55 @@ double FloorSeconds(int count, double area, int draws) {
     return seconds;
 }
 
+constexpr int FramesInPlay = 30;
+
+void Report(const std::string& name, const char* kind, double seconds, const platform::SdlRenderDevice::Fill& fill,
+            int draws) {
+    const double quads = fill.copies + fill.triangles / 2.0;
+    const int count = std::max(1, static_cast<int>(std::lround(quads)));
+    const double floor = FloorSeconds(count, fill.pixels / count, draws);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-18s %-8s %8.2f ms %7.2f screens %7d quads %9.0f px mean %8.2f ms floor %6.2fx %7.1f MB\n",
+                name.c_str(), kind, seconds * 1e3, fill.pixels / (Width * Height), count, fill.pixels / count,
+                floor * 1e3, seconds / floor, static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::fflush(stdout);
+}
+
+// The frames of the game running on from here, in a forked copy: the median frame's time
+// and fill.
+void MeasureInPlay(const std::string& name, const char* kind, bool keepStill, int draws) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::printf("%-18s %-8s cannot fork\n", name.c_str(), kind);
+        return;
+    }
+    if (child > 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return;
+    }
+    // A copy waits on nothing the parent's threads would have answered for long.
+    alarm(300);
+    platform::RenderSystem& system = *platform::RenderSystem::Current();
+    auto& device = dynamic_cast<platform::SdlRenderDevice&>(system.Device());
+    system.SetKeepStillLayers(keepStill);
+    system.RenderFrame();
+    std::vector<std::pair<double, platform::SdlRenderDevice::Fill>> frames;
+    for (int frame = 0; frame < FramesInPlay; ++frame) {
+        platform::Engine::Get().Step();
+        device.ResetFill();
+        const double start = ThreadSeconds();
+        system.RenderFrame();
+        frames.emplace_back(ThreadSeconds() - start, device.FillSinceReset());
+    }
+    std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto& median = frames[frames.size() / 2];
+    Report(name, kind, median.first, median.second, draws);
+    std::_Exit(0);
+}
+
 void Measure(const std::string& name, int draws) {
     platform::RenderSystem* system = platform::RenderSystem::Current();
     auto* device = system != nullptr ? dynamic_cast<platform::SdlRenderDevice*>(&system->Device()) : nullptr;
@@ -104,27 +160,21 @@ void Measure(const std::string& name, int draws) {
         return;
     }
     system->RenderFrame();
+    system->RenderFrame();
     device->ResetFill();
     system->RenderFrame();
     const platform::SdlRenderDevice::Fill fill = device->FillSinceReset();
-    const double frame = BestSeconds(draws, [&] { system->RenderFrame(); });
-    const double quads = fill.copies + fill.triangles / 2.0;
-    const int count = std::max(1, static_cast<int>(std::lround(quads)));
-    const double floor = FloorSeconds(count, fill.pixels / count, draws);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-18s %8.2f ms %7.2f screens %7d quads %9.0f px mean %8.2f ms floor %6.2fx %7.1f MB\n",
-                name.c_str(), frame * 1e3, fill.pixels / (Width * Height), count, fill.pixels / count, floor * 1e3,
-                frame / floor, static_cast<double>(usage.ru_maxrss) / 1024.0);
-    std::fflush(stdout);
+    Report(name, "still", BestSeconds(draws, [&] { system->RenderFrame(); }), fill, draws);
+    MeasureInPlay(name, "in play", true, draws);
+    MeasureInPlay(name, "full", false, draws);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int draws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    std::printf("%-18s %11s %15s %13s %13s %14s %7s %10s\n", "screen", "frame", "overdraw", "", "", "floor", "ratio",
-                "peak RSS");
+    std::printf("%-18s %-8s %11s %15s %13s %13s %14s %7s %10s\n", "screen", "frames", "frame", "overdraw", "", "",
+                "floor", "ratio", "peak RSS");
     return bench::PlayWholeGame(argv[0], "screen_bench", [draws](const std::string& file) {
         if (const auto named = NamedScreens().find(file); named != NamedScreens().end()) {
             Measure(named->second, draws);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace platform {
 
@@ -41,6 +43,67 @@ void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _itemEnds.clear();
+}
+
+void DrawList::EndItem() {
+    _itemEnds.push_back({_vertices.size(), _indices.size()});
+}
+
+const Texture* DrawList::TextureAt(std::size_t at, std::size_t& batch) const {
+    while (static_cast<std::size_t>(_batches[batch].firstIndex + _batches[batch].indexCount) <= at) {
+        ++batch;
+    }
+    return _batches[batch].texture;
+}
+
+int DrawList::SameLeadingItems(const DrawList& other) const {
+    const std::size_t items = std::min(_itemEnds.size(), other._itemEnds.size());
+    ItemEnd start;
+    std::size_t batch = 0;
+    std::size_t otherBatch = 0;
+    for (std::size_t item = 0; item < items; ++item) {
+        const ItemEnd end = _itemEnds[item];
+        if (!(end == other._itemEnds[item]) ||
+            !std::equal(_indices.begin() + static_cast<std::ptrdiff_t>(start.indices),
+                        _indices.begin() + static_cast<std::ptrdiff_t>(end.indices),
+                        other._indices.begin() + static_cast<std::ptrdiff_t>(start.indices)) ||
+            (end.vertices > start.vertices &&
+             std::memcmp(_vertices.data() + start.vertices, other._vertices.data() + start.vertices,
+                         (end.vertices - start.vertices) * sizeof(RenderVertex)) != 0)) {
+            return static_cast<int>(item);
+        }
+        // A texture changes only at a batch's start, in either list.
+        for (std::size_t at = start.indices; at < end.indices;) {
+            if (TextureAt(at, batch) != other.TextureAt(at, otherBatch)) {
+                return static_cast<int>(item);
+            }
+            at = std::min(static_cast<std::size_t>(_batches[batch].firstIndex + _batches[batch].indexCount),
+                          static_cast<std::size_t>(other._batches[otherBatch].firstIndex +
+                                                   other._batches[otherBatch].indexCount));
+        }
+        start = end;
+    }
+    return static_cast<int>(items);
+}
+
+void DrawList::AppendItems(const DrawList& other, int first, int last) {
+    std::size_t batch = 0;
+    for (int item = first; item < last; ++item) {
+        const ItemEnd start = item > 0 ? other._itemEnds[static_cast<std::size_t>(item - 1)] : ItemEnd{};
+        const ItemEnd end = other._itemEnds[static_cast<std::size_t>(item)];
+        const int base = AddVertices(std::span(other._vertices).subspan(start.vertices, end.vertices - start.vertices)) -
+                         static_cast<int>(start.vertices);
+        for (std::size_t at = start.indices; at < end.indices;) {
+            const Texture* texture = other.TextureAt(at, batch);
+            const DrawBatch& from = other._batches[batch];
+            const std::size_t stop =
+                std::min(end.indices, static_cast<std::size_t>(from.firstIndex + from.indexCount));
+            AddTriangles(texture, base, std::span(other._indices).subspan(at, stop - at));
+            at = stop;
+        }
+        EndItem();
+    }
 }
 
 }  // namespace platform

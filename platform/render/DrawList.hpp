@@ -33,7 +33,8 @@ struct DrawBatch {
 };
 
 // The triangles of a frame, in drawing order, grouped into batches: consecutive triangles
-// with the same texture share a batch, so a device draws them in one call.
+// with the same texture share a batch, so a device draws them in one call. The triangles
+// may be grouped into items too (one renderer's each), by which lists compare and copy.
 class DrawList {
 public:
     // Appends vertices and answers the index of the first.
@@ -51,10 +52,31 @@ public:
     // in `other` along each axis.
     bool SameWithin(const DrawList& other, float shift) const;
 
+    // Closes an item: the triangles added since the last one.
+    void EndItem();
+    int ItemCount() const { return static_cast<int>(_itemEnds.size()); }
+    // How many leading items both lists hold alike, vertex for vertex and texture for
+    // texture (the textures' pixels are not compared).
+    int SameLeadingItems(const DrawList& other) const;
+    // Appends the other list's items from `first` up to (not including) `last`.
+    void AppendItems(const DrawList& other, int first, int last);
+
 private:
+    // Where an item ends: the vertex and index counts after it.
+    struct ItemEnd {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+        friend bool operator==(const ItemEnd&, const ItemEnd&) = default;
+    };
+
+    // The texture of the batch holding index `at` (whose batch is at or after `batch`,
+    // which moves on to it).
+    const Texture* TextureAt(std::size_t at, std::size_t& batch) const;
+
     std::vector<RenderVertex> _vertices;
     std::vector<int> _indices;
     std::vector<DrawBatch> _batches;
+    std::vector<ItemEnd> _itemEnds;
 };
 
 }  // namespace platform

@@ -42,6 +42,13 @@ public:
     // A device of the same backend drawing into memory of that size, for cameras that draw
     // into textures; none when the backend cannot.
     virtual std::unique_ptr<RenderDevice> CreateOffscreen(int /*width*/, int /*height*/) { return nullptr; }
+    // Whether CopyOffscreen gives the very pixels drawing here would (not so where a window
+    // scales its picture to its size, or where the backend cannot copy at all).
+    virtual bool CanCopyOffscreen() const { return false; }
+    // Copies the rectangle of an off-screen device of this one's size that it made
+    // (CreateOffscreen) onto the same rectangle here, pixel for pixel, replacing what was
+    // there. False, with nothing copied, when it cannot.
+    virtual bool CopyOffscreen(RenderDevice& /*offscreen*/, RectInt /*area*/) { return false; }
 };
 
 }  // namespace platform

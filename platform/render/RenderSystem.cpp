@@ -67,6 +67,7 @@ void RenderSystem::RenderFrame() {
     if (_lists.size() < cameras.size()) {
         _lists.resize(cameras.size());
     }
+    _layers.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         BuildList(*cameras[i], renderers, _device.Height(), _lists[i]);
     }
@@ -111,11 +112,19 @@ void RenderSystem::RenderFrame() {
     }
     for (std::size_t i = first; i < cameras.size(); ++i) {
         _device.SetHidden(std::move(_hidden[i]));
-        DrawCamera(*cameras[i], _lists[i], _device);
+        DrawCamera(*cameras[i], _lists[i], _device, _keepStill ? &_layers[i] : nullptr);
         _device.SetHidden({});
         _effects.Apply(*cameras[i], DeviceArea(*cameras[i], _device.Height()));
     }
     _device.SetClip(std::nullopt);
+}
+
+std::vector<int> RenderSystem::KeptItems() const {
+    std::vector<int> kept;
+    for (const CachedLayer& layer : _layers) {
+        kept.push_back(_keepStill ? layer.KeptItems() : 0);
+    }
+    return kept;
 }
 
 bool RenderSystem::SameAsLastFrame(const std::vector<const Camera*>& cameras) {
@@ -227,15 +236,24 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             _points.push_back({ox + world.x * sx, oy - world.y * sy});
         }
         FindMaterialProgram(material->Shader())({*mesh, *material, _points}, list);
+        list.EndItem();
         ++_stats.renderers;
     }
     _stats.triangles += list.TriangleCount();
     _stats.batches += static_cast<int>(list.Batches().size());
 }
 
-void RenderSystem::DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device) {
+void RenderSystem::DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device,
+                              CachedLayer* layer) {
     const RectInt area = DeviceArea(camera, device.Height());
     device.SetClip(area);
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor && layer != nullptr) {
+        layer->Draw(device, camera.InstanceId(), area, Color32::FromColor(camera.BackgroundColor()), list);
+        return;
+    }
+    if (layer != nullptr) {
+        layer->Reset();
+    }
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
         device.Clear(Color32::FromColor(camera.BackgroundColor()), area);
     }

@@ -415,6 +415,34 @@ void SdlRenderDevice::ResetFill() {
     }
 }
 
+bool SdlRenderDevice::CanCopyOffscreen() const {
+    int logicalW = 0;
+    int logicalH = 0;
+    SDL_RenderGetLogicalSize(_renderer, &logicalW, &logicalH);
+    int outputW = 0;
+    int outputH = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputW, &outputH);
+    return (logicalW <= 0 && logicalH <= 0) || (logicalW == outputW && logicalH == outputH);
+}
+
+bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
+    auto* target = dynamic_cast<SdlTargetDevice*>(&offscreen);
+    if (target == nullptr || &target->Screen() != this || target->Width() != Width() ||
+        target->Height() != Height() || !CanCopyOffscreen()) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(target->Target(), SDL_BLENDMODE_NONE);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    if (SDL_RenderCopy(_renderer, target->Target(), &rect, &rect) != 0) {
+        return false;
+    }
+    // Within the clip, which the caller sets to the area.
+    const RectInt copied = Visible();
+    ++_fill.copies;
+    _fill.pixels += static_cast<double>(copied.width) * copied.height;
+    return true;
+}
+
 void SdlRenderDevice::Present() {
     SDL_RenderPresent(_renderer);
     ReleaseGone();

@@ -53,6 +53,10 @@ public:
     void Present() override;
     // An SdlTargetDevice; none, with the reason logged, when SDL cannot make it.
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
+    // Unless the renderer scales a logical size to a window's.
+    bool CanCopyOffscreen() const override;
+    // From an SdlTargetDevice of this device.
+    bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override;
 
     int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
     // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of

@@ -34,6 +34,9 @@ public:
     void Present() override {}
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
 
+    const SdlRenderDevice& Screen() const { return _screen; }
+    SDL_Texture* Target() const { return _target; }
+
 private:
     // Runs `draw` on the screen device with this target and clip in place, and puts the
     // screen's target, clip, fill counts and hidden areas back afterwards.

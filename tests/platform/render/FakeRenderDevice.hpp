@@ -3,6 +3,7 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -50,6 +51,23 @@ public:
         return {};
     }
     void SetHidden(std::vector<RectInt> areas) override { hidden = std::move(areas); }
+    // With `copies` set, it makes off-screen devices of its kind (kept in `offscreens` while
+    // they live) and copies them back, noting the areas in `copied`.
+    std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override {
+        if (!copies) {
+            return nullptr;
+        }
+        auto offscreen = std::make_unique<FakeRenderDevice>(width, height);
+        offscreens.push_back(offscreen.get());
+        return offscreen;
+    }
+    bool CanCopyOffscreen() const override { return copies; }
+    bool CopyOffscreen(RenderDevice& /*offscreen*/, RectInt area) override {
+        if (copies) {
+            copied.push_back(area);
+        }
+        return copies;
+    }
 
     // The vertices of every list drawn, in order.
     std::vector<RenderVertex> AllVertices() const {
@@ -69,6 +87,9 @@ public:
     std::vector<RectInt> hidden;
     // The hidden areas as each list was drawn.
     std::vector<std::vector<RectInt>> hiddenAtDraw;
+    bool copies = false;
+    std::vector<FakeRenderDevice*> offscreens;
+    std::vector<RectInt> copied;
 
 private:
     int _width;

@@ -13,6 +13,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace platform::test {
 namespace {
 
@@ -225,6 +229,68 @@ TEST_F(RenderSystemTest, AFrameThatMovedLessThanHalfAPixelSinceTheLastDrawnIsNot
     }
     EXPECT_NEAR(device.lists.back().Vertices()[0].x - device.lists.front().Vertices()[0].x, 0.4f, 1e-4f)
         << "what is drawn stands where the scene puts it";
+}
+
+// What a camera drew alike two frames running is kept off-screen and copied back while it
+// stays so; a change of a kept item, of a texture's pixels or of the camera draws it afresh,
+// and items that settle above the kept ones join them.
+TEST_F(RenderSystemTest, StillLeadingItemsAreKeptOffScreenUntilTheyOrTheCameraChange) {
+    device.copies = true;
+    auto texture = std::make_shared<Texture>(2, 2);
+    auto textured = std::make_shared<Material>();
+    textured->SetMainTex(texture);
+    SceneObject& sea = Square("Sea", {0.0f, 0.0f, 5.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
+    sea.GetComponent<MeshRenderer>()->SetSharedMaterial(textured);
+    SceneObject& land = Square("Land", {10.0f, 20.0f, 0.0f}, {0.4f, 0.0f, 0.0f, 1.0f});
+    SceneObject& cloud = Square("Cloud", {30.0f, 20.0f, -5.0f}, {0.6f, 0.0f, 0.0f, 1.0f});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        // Items taken from the kept layer, and items newly drawn into it.
+        int kept;
+        int added;
+        // The reds of the squares drawn on the screen itself.
+        std::vector<int> onScreen;
+    };
+    const std::vector<Case> cases{
+        {"a first frame is drawn in full", [] {}, 0, 0, {51, 102, 153}},
+        {"a frame alike is kept whole", [] {}, 3, 3, {}},
+        {"and then copied without drawing", [] {}, 3, 0, {}},
+        {"a moving cloud is drawn over the rest, kept afresh", [&] { cloud.transform().SetPosition({31.0f, 20.0f, -5.0f}); }, 2, 2, {153}},
+        {"while it moves on, only it is drawn", [&] { cloud.transform().SetPosition({32.0f, 20.0f, -5.0f}); }, 2, 0, {153}},
+        {"once it stops it joins the kept ones", [] {}, 3, 1, {}},
+        {"a texture's new pixels redraw what is kept",
+         [&] {
+             texture->Apply();
+         },
+         3, 3, {}},
+        {"a change in the land draws all above the sea", [&] { land.transform().SetPosition({11.0f, 20.0f, 0.0f}); }, 1, 1, {102, 153}},
+        {"a moved camera draws everything in full", [&] { camera->Object().transform().SetPosition({101.0f, 50.0f, -10.0f}); }, 0, 0, {51, 102, 153}},
+        {"a new background colour too", [&] { camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f}); }, 0, 0, {51, 102, 153}},
+    };
+    std::size_t drawnOffscreen = 0;
+    for (const Case& c : cases) {
+        c.change();
+        device.lists.clear();
+        device.copied.clear();
+        engine.Step();
+        std::size_t offscreenItems = 0;
+        for (const FakeRenderDevice* offscreen : device.offscreens) {
+            for (const DrawList& list : offscreen->lists) {
+                offscreenItems += static_cast<std::size_t>(list.ItemCount());
+            }
+        }
+        EXPECT_EQ(renderer.KeptItems(), (std::vector<int>{c.kept})) << c.what;
+        EXPECT_EQ(offscreenItems - drawnOffscreen, static_cast<std::size_t>(c.added)) << c.what;
+        EXPECT_EQ(DrawnReds(), c.onScreen) << c.what;
+        EXPECT_EQ(device.copied.size(), c.kept > 0 ? 1u : 0u) << c.what;
+        drawnOffscreen = offscreenItems;
+    }
+    // Off, the kept layer waits unused and the frame is drawn in full.
+    renderer.SetKeepStillLayers(false);
+    device.lists.clear();
+    engine.Step();
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{51, 102, 153}));
 }
 
 // Cameras under a later camera whose list covers the whole screen are left out.
