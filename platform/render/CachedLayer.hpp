@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,47 +16,76 @@ namespace platform {
 
 class RenderDevice;
 
-// The still bottom of one camera's picture, kept off-screen. A camera that clears with a
-// colour draws its clear and its list's leading items into an off-screen target of the
-// device's size once those items have drawn alike two frames running, and then copies the
-// target back whole for as long as they stay alike (same vertices, same textures at the same
-// versions), drawing only the rest of the list over it. Items that stay still above the
-// kept ones are added to the target as they settle; any change among the kept ones draws
-// them afresh. The picture is the one drawing the whole list gives; only the work differs.
+// The still bottom of the screen's picture, kept off-screen. A frame is drawn as passes, one
+// per camera in order. What the frame draws first and drew alike in the last frame - whole
+// passes and then the leading items of one more (same vertices, same textures at the same
+// versions, same camera, area and clear) - is drawn once into an off-screen target of the
+// device's size and copied back for as long as it stays alike, and the frame draws only the
+// rest over it. What settles above the kept part is added to the target; any change within
+// it draws it afresh. A pass with an image effect ends the kept part (the effect reads what
+// its camera drew). The picture is the one drawing every pass in full gives; only the work
+// differs.
 class CachedLayer {
 public:
-    // Clears `area` with `background` and draws the list of the camera (by its instance id)
-    // into it, the clip already set to `area`.
-    void Draw(RenderDevice& device, std::uint64_t camera, RectInt area, Color32 background, const DrawList& list);
+    // One camera's share of the frame.
+    struct Pass {
+        // The camera's instance id.
+        std::uint64_t camera = 0;
+        RectInt area;
+        // The colour the camera clears its area with first, if it does.
+        std::optional<Color32> clear;
+        const DrawList* list = nullptr;
+        // Whether image effects follow the pass.
+        bool effects = false;
+        // What later drawing paints over opaquely (RenderDevice::SetHidden).
+        std::vector<RectInt> hidden;
+        friend bool operator==(const Pass& a, const Pass& b) {
+            return a.camera == b.camera && a.area == b.area && a.clear == b.clear && a.effects == b.effects;
+        }
+    };
 
-    // The leading items the last Draw took from the target (0: drawn in full).
-    int KeptItems() const { return _keptDrawn; }
-    // Forgets the target and the last frame's list: the next frames draw in full until
-    // their items settle again.
-    void Reset();
+    // Draws the passes in order, the whole screen black first when `black`, each clipped to
+    // its area with its hidden areas set; `after(i)` runs once pass i is drawn (its image
+    // effects).
+    void Draw(RenderDevice& device, bool black, const std::vector<Pass>& passes,
+              const std::function<void(std::size_t)>& after);
+    // Without keeping anything, nor forgetting what is kept.
+    static void DrawInFull(RenderDevice& device, bool black, const std::vector<Pass>& passes,
+                           const std::function<void(std::size_t)>& after);
+
+    // Per pass of the last Draw, the leading items taken from the target (0: drawn).
+    const std::vector<int>& KeptItems() const { return _keptDrawn; }
 
 private:
     using TextureStamp = std::pair<std::uint64_t, std::uint64_t>;
 
-    // Whether the last frame's list was drawn by the same camera into the same area.
-    bool SameCamera(const RenderDevice& device, std::uint64_t camera, RectInt area, Color32 background) const;
-    // The kept items still lead the list alike, their textures unchanged.
-    bool KeptStillLead(const DrawList& list) const;
-    // Draws the list's items from _kept.ItemCount() up to `items` into the target.
-    void Keep(const DrawList& list, int items);
-    // The identities and versions of the textures of the list's first `batches` batches.
+    // A pass as the target or the last frame holds it.
+    struct Held {
+        Pass pass;
+        DrawList items;
+        std::vector<TextureStamp> textures;
+    };
+    // Where the still part of a frame ends: whole passes, then items of one more.
+    struct Mark {
+        std::size_t pass = 0;
+        int items = 0;
+    };
+
+    bool KeptStillLead(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
+    Mark StillPart(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
+    // Draws the passes into the target from where it ends up to `until`.
+    void Keep(bool black, const std::vector<Pass>& passes, Mark until);
     static std::vector<TextureStamp> Stamps(const DrawList& list, std::size_t batches);
+    static bool Alike(const Held& held, const Pass& pass, bool whole);
 
     std::unique_ptr<RenderDevice> _target;
-    // The items drawn into the target, and their textures' identities and versions.
-    DrawList _kept;
-    std::vector<TextureStamp> _keptTextures;
-    DrawList _last;
+    bool _black = false;
+    // Drawn into the target: whole passes, then the items of the last.
+    std::vector<Held> _kept;
+    std::vector<Held> _last;
+    bool _lastBlack = false;
     DrawList _rest;
-    std::uint64_t _camera = 0;
-    RectInt _area;
-    Color32 _background;
-    int _keptDrawn = 0;
+    std::vector<int> _keptDrawn;
 };
 
 }  // namespace platform

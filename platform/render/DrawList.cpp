@@ -92,7 +92,8 @@ void DrawList::AppendItems(const DrawList& other, int first, int last) {
     for (int item = first; item < last; ++item) {
         const ItemEnd start = item > 0 ? other._itemEnds[static_cast<std::size_t>(item - 1)] : ItemEnd{};
         const ItemEnd end = other._itemEnds[static_cast<std::size_t>(item)];
-        const int base = AddVertices(std::span(other._vertices).subspan(start.vertices, end.vertices - start.vertices)) -
+        const std::span<const RenderVertex> vertices(other._vertices);
+        const int base = AddVertices(vertices.subspan(start.vertices, end.vertices - start.vertices)) -
                          static_cast<int>(start.vertices);
         for (std::size_t at = start.indices; at < end.indices;) {
             const Texture* texture = other.TextureAt(at, batch);

@@ -67,7 +67,6 @@ void RenderSystem::RenderFrame() {
     if (_lists.size() < cameras.size()) {
         _lists.resize(cameras.size());
     }
-    _layers.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         BuildList(*cameras[i], renderers, _device.Height(), _lists[i]);
     }
@@ -100,31 +99,36 @@ void RenderSystem::RenderFrame() {
     }
     _device.SetClip(std::nullopt);
     // Black wherever no camera clears (the bars beside a letter-boxed camera), unless one
-    // camera clears the whole screen anyway.
+    // camera clears the whole screen anyway. The still part of the frame comes from the
+    // kept layer.
     const bool screenCleared = first > 0 || std::any_of(cameras.begin(), cameras.end(), [this](const Camera* camera) {
         const Rect pixels = camera->PixelRect();
         return camera->ClearFlags() == CameraClearFlags::SolidColor && pixels.x <= 0.0f && pixels.y <= 0.0f &&
                pixels.x + pixels.width >= static_cast<float>(_device.Width()) &&
                pixels.y + pixels.height >= static_cast<float>(_device.Height());
     });
-    if (!screenCleared) {
-        _device.Clear({0, 0, 0, 255}, {0, 0, _device.Width(), _device.Height()});
-    }
+    std::vector<CachedLayer::Pass> passes;
     for (std::size_t i = first; i < cameras.size(); ++i) {
-        _device.SetHidden(std::move(_hidden[i]));
-        DrawCamera(*cameras[i], _lists[i], _device, _keepStill ? &_layers[i] : nullptr);
-        _device.SetHidden({});
-        _effects.Apply(*cameras[i], DeviceArea(*cameras[i], _device.Height()));
+        const Camera& camera = *cameras[i];
+        passes.push_back({camera.InstanceId(), DeviceArea(camera, _device.Height()),
+                          camera.ClearFlags() == CameraClearFlags::SolidColor
+                              ? std::optional(Color32::FromColor(camera.BackgroundColor()))
+                              : std::nullopt,
+                          &_lists[i], _effects.HasEffects(camera), std::move(_hidden[i])});
+    }
+    const auto applyEffects = [&](std::size_t pass) {
+        const Camera& camera = *cameras[first + pass];
+        _effects.Apply(camera, DeviceArea(camera, _device.Height()));
+    };
+    _keptItems.assign(cameras.size(), 0);
+    if (_keepStill) {
+        _layer.Draw(_device, !screenCleared, passes, applyEffects);
+        std::copy(_layer.KeptItems().begin(), _layer.KeptItems().end(),
+                  _keptItems.begin() + static_cast<std::ptrdiff_t>(first));
+    } else {
+        CachedLayer::DrawInFull(_device, !screenCleared, passes, applyEffects);
     }
     _device.SetClip(std::nullopt);
-}
-
-std::vector<int> RenderSystem::KeptItems() const {
-    std::vector<int> kept;
-    for (const CachedLayer& layer : _layers) {
-        kept.push_back(_keepStill ? layer.KeptItems() : 0);
-    }
-    return kept;
 }
 
 bool RenderSystem::SameAsLastFrame(const std::vector<const Camera*>& cameras) {
@@ -243,17 +247,9 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     _stats.batches += static_cast<int>(list.Batches().size());
 }
 
-void RenderSystem::DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device,
-                              CachedLayer* layer) {
+void RenderSystem::DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device) {
     const RectInt area = DeviceArea(camera, device.Height());
     device.SetClip(area);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor && layer != nullptr) {
-        layer->Draw(device, camera.InstanceId(), area, Color32::FromColor(camera.BackgroundColor()), list);
-        return;
-    }
-    if (layer != nullptr) {
-        layer->Reset();
-    }
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
         device.Clear(Color32::FromColor(camera.BackgroundColor()), area);
     }

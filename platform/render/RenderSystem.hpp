@@ -52,13 +52,13 @@ public:
     void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
     // The last RenderFrame was skipped so: nothing new needs presenting.
     bool FrameUnchanged() const { return _unchanged; }
-    // On the screen, what a camera that clears with a colour draws first and keeps drawing
-    // alike is kept off-screen and copied back (CachedLayer); on by default. The picture is
-    // the same either way. Switched off, the kept layers wait unused.
+    // On the screen, what the frame's cameras draw first and keep drawing alike is kept
+    // off-screen and copied back (CachedLayer); on by default. The picture is the same either
+    // way. Switched off, the kept layer waits unused.
     void SetKeepStillLayers(bool keep) { _keepStill = keep; }
     // Per camera drawn on the screen by the last frame, how many of its list's leading
-    // items came from its kept layer.
-    std::vector<int> KeptItems() const;
+    // items came from the kept layer.
+    const std::vector<int>& KeptItems() const { return _keptItems; }
     // A run nobody watches (headless) draws a frame only when its pixels are read - a
     // screenshot, a texture filled from the screen - and then draws the scene as it stands.
     // Drawing is nearly all the time such a run takes.
@@ -84,8 +84,7 @@ private:
     void OnFrame();
     // The camera's triangles on a device of that height, in drawing order.
     void BuildList(const Camera& camera, const std::vector<Renderer*>& renderers, int height, DrawList& list);
-    // Through the camera's kept layer when one is given.
-    void DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device, CachedLayer* layer = nullptr);
+    void DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device);
     // Whether the cameras' lists (in _lists) draw what the last frame drawn drew; remembers
     // them when not.
     bool SameAsLastFrame(const std::vector<const Camera*>& cameras);
@@ -113,9 +112,9 @@ private:
     std::vector<FrameCamera> _lastCameras;
     // Per camera drawn, what later cameras paint over opaquely.
     std::vector<std::vector<RectInt>> _hidden;
-    // Per camera drawn on the screen, its kept layer.
-    std::vector<CachedLayer> _layers;
+    CachedLayer _layer;
     bool _keepStill = true;
+    std::vector<int> _keptItems;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;
     FrameStats _stats;

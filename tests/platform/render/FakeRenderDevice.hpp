@@ -25,6 +25,9 @@ public:
     void Clear(Color32 color, RectInt area) override { clears.push_back({color, area}); }
     void SetClip(std::optional<RectInt> area) override { clips.push_back(area); }
     void Draw(const DrawList& list) override {
+        if (_maker != nullptr) {
+            _maker->offscreenItems += list.ItemCount();
+        }
         lists.push_back(list);
         hiddenAtDraw.push_back(hidden);
     }
@@ -51,14 +54,15 @@ public:
         return {};
     }
     void SetHidden(std::vector<RectInt> areas) override { hidden = std::move(areas); }
-    // With `copies` set, it makes off-screen devices of its kind (kept in `offscreens` while
-    // they live) and copies them back, noting the areas in `copied`.
+    // With `copies` set, it makes off-screen devices of its kind (counting the items drawn
+    // into them in `offscreenItems`) and copies them back, noting the areas in `copied`.
+    // They must not outlive it.
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override {
         if (!copies) {
             return nullptr;
         }
         auto offscreen = std::make_unique<FakeRenderDevice>(width, height);
-        offscreens.push_back(offscreen.get());
+        offscreen->_maker = this;
         return offscreen;
     }
     bool CanCopyOffscreen() const override { return copies; }
@@ -88,12 +92,13 @@ public:
     // The hidden areas as each list was drawn.
     std::vector<std::vector<RectInt>> hiddenAtDraw;
     bool copies = false;
-    std::vector<FakeRenderDevice*> offscreens;
+    int offscreenItems = 0;
     std::vector<RectInt> copied;
 
 private:
     int _width;
     int _height;
+    FakeRenderDevice* _maker = nullptr;
 };
 
 }  // namespace platform::test

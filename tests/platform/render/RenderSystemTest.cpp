@@ -231,68 +231,6 @@ TEST_F(RenderSystemTest, AFrameThatMovedLessThanHalfAPixelSinceTheLastDrawnIsNot
         << "what is drawn stands where the scene puts it";
 }
 
-// What a camera drew alike two frames running is kept off-screen and copied back while it
-// stays so; a change of a kept item, of a texture's pixels or of the camera draws it afresh,
-// and items that settle above the kept ones join them.
-TEST_F(RenderSystemTest, StillLeadingItemsAreKeptOffScreenUntilTheyOrTheCameraChange) {
-    device.copies = true;
-    auto texture = std::make_shared<Texture>(2, 2);
-    auto textured = std::make_shared<Material>();
-    textured->SetMainTex(texture);
-    SceneObject& sea = Square("Sea", {0.0f, 0.0f, 5.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
-    sea.GetComponent<MeshRenderer>()->SetSharedMaterial(textured);
-    SceneObject& land = Square("Land", {10.0f, 20.0f, 0.0f}, {0.4f, 0.0f, 0.0f, 1.0f});
-    SceneObject& cloud = Square("Cloud", {30.0f, 20.0f, -5.0f}, {0.6f, 0.0f, 0.0f, 1.0f});
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-        // Items taken from the kept layer, and items newly drawn into it.
-        int kept;
-        int added;
-        // The reds of the squares drawn on the screen itself.
-        std::vector<int> onScreen;
-    };
-    const std::vector<Case> cases{
-        {"a first frame is drawn in full", [] {}, 0, 0, {51, 102, 153}},
-        {"a frame alike is kept whole", [] {}, 3, 3, {}},
-        {"and then copied without drawing", [] {}, 3, 0, {}},
-        {"a moving cloud is drawn over the rest, kept afresh", [&] { cloud.transform().SetPosition({31.0f, 20.0f, -5.0f}); }, 2, 2, {153}},
-        {"while it moves on, only it is drawn", [&] { cloud.transform().SetPosition({32.0f, 20.0f, -5.0f}); }, 2, 0, {153}},
-        {"once it stops it joins the kept ones", [] {}, 3, 1, {}},
-        {"a texture's new pixels redraw what is kept",
-         [&] {
-             texture->Apply();
-         },
-         3, 3, {}},
-        {"a change in the land draws all above the sea", [&] { land.transform().SetPosition({11.0f, 20.0f, 0.0f}); }, 1, 1, {102, 153}},
-        {"a moved camera draws everything in full", [&] { camera->Object().transform().SetPosition({101.0f, 50.0f, -10.0f}); }, 0, 0, {51, 102, 153}},
-        {"a new background colour too", [&] { camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f}); }, 0, 0, {51, 102, 153}},
-    };
-    std::size_t drawnOffscreen = 0;
-    for (const Case& c : cases) {
-        c.change();
-        device.lists.clear();
-        device.copied.clear();
-        engine.Step();
-        std::size_t offscreenItems = 0;
-        for (const FakeRenderDevice* offscreen : device.offscreens) {
-            for (const DrawList& list : offscreen->lists) {
-                offscreenItems += static_cast<std::size_t>(list.ItemCount());
-            }
-        }
-        EXPECT_EQ(renderer.KeptItems(), (std::vector<int>{c.kept})) << c.what;
-        EXPECT_EQ(offscreenItems - drawnOffscreen, static_cast<std::size_t>(c.added)) << c.what;
-        EXPECT_EQ(DrawnReds(), c.onScreen) << c.what;
-        EXPECT_EQ(device.copied.size(), c.kept > 0 ? 1u : 0u) << c.what;
-        drawnOffscreen = offscreenItems;
-    }
-    // Off, the kept layer waits unused and the frame is drawn in full.
-    renderer.SetKeepStillLayers(false);
-    device.lists.clear();
-    engine.Step();
-    EXPECT_EQ(DrawnReds(), (std::vector<int>{51, 102, 153}));
-}
-
 // Cameras under a later camera whose list covers the whole screen are left out.
 TEST_F(RenderSystemTest, CamerasUnderAScreenCoveringCameraAreNotDrawn) {
     Camera& top = AddCamera("Top", 1.0f);
@@ -314,6 +252,75 @@ class KeepPicture : public ImageEffect {
 public:
     void OnRenderImage(const std::shared_ptr<Texture>&, Texture&) override {}
 };
+
+// What the frame's cameras drew alike two frames running is kept off-screen and copied back
+// while it stays so: whole cameras, then the leading items of one more. A change of a kept
+// item, of a texture's pixels or of a camera draws the kept part afresh up to it; items
+// that settle above join it; an image effect ends it.
+TEST_F(RenderSystemTest, StillLeadingItemsAreKeptOffScreenUntilTheyOrTheCameraChange) {
+    device.copies = true;
+    Camera& top = AddCamera("Top", 1.0f);
+    top.SetClearFlags(CameraClearFlags::Depth);
+    top.SetCullingMask(1u << 3);
+    camera->SetCullingMask(1u << 0);
+    auto texture = std::make_shared<Texture>(2, 2);
+    auto textured = std::make_shared<Material>();
+    textured->SetMainTex(texture);
+    SceneObject& sea = Square("Sea", {0.0f, 0.0f, 5.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
+    sea.GetComponent<MeshRenderer>()->SetSharedMaterial(textured);
+    SceneObject& land = Square("Land", {10.0f, 20.0f, 0.0f}, {0.4f, 0.0f, 0.0f, 1.0f});
+    SceneObject& cloud = Square("Cloud", {30.0f, 20.0f, -5.0f}, {0.6f, 0.0f, 0.0f, 1.0f});
+    SceneObject& badge = Square("Badge", {50.0f, 20.0f, 0.0f}, {0.8f, 0.0f, 0.0f, 1.0f}, 0, 3);
+    const auto move = [](SceneObject& object, float dx) {
+        const Vector3 at = object.transform().Position();
+        object.transform().SetPosition({at.x + dx, at.y, at.z});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        // Per camera, the items taken from the kept layer; the items newly drawn into it.
+        std::vector<int> kept;
+        int added;
+        // The reds of the squares drawn on the screen itself.
+        std::vector<int> onScreen;
+    };
+    const std::vector<int> all{51, 102, 153, 204};
+    const std::vector<Case> cases{
+        {"a first frame is drawn in full", [] {}, {0, 0}, 0, all},
+        {"a frame alike is kept whole", [] {}, {3, 1}, 4, {}},
+        {"and then copied without drawing", [] {}, {3, 1}, 0, {}},
+        {"a moving cloud is drawn with all above it", [&] { move(cloud, 1.0f); }, {2, 0}, 2, {153, 204}},
+        {"while it moves on, nothing is kept anew", [&] { move(cloud, 1.0f); }, {2, 0}, 0, {153, 204}},
+        {"once it stops, it and the camera above join", [] {}, {3, 1}, 2, {}},
+        {"a moving badge keeps the camera under it", [&] { move(badge, 1.0f); }, {3, 0}, 3, {204}},
+        {"a texture's new pixels redraw what is kept", [&] { texture->Apply(); }, {3, 0}, 3, {204}},
+        {"a change in the land keeps only the sea", [&] { move(land, 1.0f); }, {1, 0}, 1, {102, 153, 204}},
+        {"a moved camera draws everything in full", [&] { move(camera->Object(), 1.0f); }, {0, 0}, 0, all},
+        {"a new background colour too", [&] { camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f}); }, {0, 0}, 0, all},
+        // The effect's picture is drawn back as a white quad after its camera.
+        {"an image effect changes the camera", [&] { camera->Object().AddComponent<KeepPicture>(); }, {0, 0}, 0,
+         {51, 102, 153, 255, 204}},
+        {"and ends the kept part with it", [] {}, {3, 0}, 3, {255, 204}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        device.lists.clear();
+        device.copied.clear();
+        device.offscreenItems = 0;
+        engine.Step();
+        EXPECT_EQ(renderer.KeptItems(), c.kept) << c.what;
+        EXPECT_EQ(device.offscreenItems, c.added) << c.what;
+        EXPECT_EQ(DrawnReds(), c.onScreen) << c.what;
+        EXPECT_EQ(device.copied.size(), c.kept.front() > 0 ? 1u : 0u) << c.what;
+    }
+    // Off, the kept layer waits unused and the frame is drawn in full.
+    renderer.SetKeepStillLayers(false);
+    device.lists.clear();
+    engine.Step();
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{51, 102, 153, 255, 204}));
+    EXPECT_EQ(renderer.KeptItems(), (std::vector<int>{0, 0}));
+}
+
 
 // What a later camera paints over opaquely is handed to the device as hidden while earlier
 // cameras draw; an image effect reads what lies under its camera, so nothing drawn after
