@@ -78,9 +78,12 @@ public:
             _peakScreen = file;
             _peakAtlases = 0.0;
         }
-        // The frame as it stands, to learn which textures it draws with.
+        // The frame as it stands, to learn which textures it draws with: in full, as a copy of
+        // the kept still part would draw none of those under it.
         device->ResetFill();
+        system->SetKeepStillLayers(false);
         system->RenderFrame();
+        system->SetKeepStillLayers(true);
         double used = 0.0;
         double held = 0.0;
         double other = 0.0;
