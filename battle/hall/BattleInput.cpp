@@ -10,8 +10,14 @@
 #include "battle/views/PowerBar.hpp"
 #include "battle/views/battle_effects.hpp"
 #include "core/LangLibrary.hpp"
+#include "battle/views/action_steps.hpp"
 #include "core/events/CardZoneChangedEvent.hpp"
+#include "game/root/actions/ActionEaseOf.hpp"
+#include "game/root/actions/ActionScaleTo.hpp"
+#include "game/root/actions/ActionSequence.hpp"
+#include "game/root/actions/ActionTo.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/engine/WeakHandle.hpp"
 #include "platform/engine/destroy.hpp"
 #include "screens/shell/ICardDialogs.hpp"
 #include "ui/animations/Animations.hpp"
@@ -28,6 +34,25 @@ using platform::Vector3;
 
 bool Within(Vector3 a, Vector3 b, platform::Vector2 zone) {
     return std::fabs(a.x - b.x) < zone.x && std::fabs(a.y - b.y) < zone.y;
+}
+
+// A card dropped anywhere in a slot's catch zone glides into the slot's frame, in front of
+// the other cards, and shrinks back to its size with a bounce as it sits down.
+void SettleInSlot(CardView& card, Vector3 slotAt) {
+    constexpr float Glide = 0.15f;
+    constexpr float Settle = 0.4f;
+    constexpr float Front = -15.1f;
+    constexpr float Back = 7.0f;
+    platform::WeakHandle<CardView> settled(&card);
+    const auto stepBack = [settled] {
+        if (CardView* live = settled.Get()) {
+            MoveLocal(*live, {0, 0, Back});
+        }
+    };
+    card.RunAction(std::make_shared<ActionSequence>(
+        std::make_unique<ActionEaseExponentialOut>(std::make_unique<ActionPositionTo>(slotAt + Vector3{0, 0, Front}, Glide)),
+        CallStep(stepBack), std::make_unique<ActionEaseBounceOut>(std::make_unique<ActionScaleTo>(1.0f, Settle)),
+        CallStep(stepBack)));
 }
 
 }  // namespace
@@ -131,9 +156,9 @@ void BattleInput::OnCardPlayDrop(CardView& card, Vector3 delta, platform::Vector
                 continue;
             }
             HomeInvasionLessons::OnCardPlayed();
-            card.transform().SetLocalScale({1, 1, 1});
             if (model->PlayerPlay(position, slot)) {
                 BindPartyCard(card, true);
+                SettleInSlot(card, slotAt);
                 card.PlaySFX(CardView::SFX::Play);
                 _hall.Power()->SetValue(model->Position().Side(PlayerSide).Power());
                 _hall.RefreshTurn();

@@ -87,7 +87,9 @@ TEST_P(BattleLayoutTest, TheBackdropsGradientsCoverTheWholeScreen) {
     EXPECT_EQ(gradients, 2) << "the map's own background and the backdrop's tint";
 }
 
-TEST_P(BattleLayoutTest, ACardDroppedWhileItGlidesIntoTheFanStaysInItsSlot) {
+TEST_P(BattleLayoutTest, ACardDroppedAnywhereOnASlotSitsDownInItsFrame) {
+    // Dropped near a corner of the second slot's catch zone, while it still glides into the
+    // fan: it used to stay where the finger let it go, half over the next slot's frame.
     ArmyHall& hall = AttackBattle();
     Alpha::Army& player = hall.Model()->Position().Side(Alpha::PlayerSide);
     CardView* played = nullptr;
@@ -98,13 +100,14 @@ TEST_P(BattleLayoutTest, ACardDroppedWhileItGlidesIntoTheFanStaysInItsSlot) {
         }
     }
     ASSERT_NE(played, nullptr);
-    PlayToSlot(hall, *played, 0);
+    PlayToSlot(hall, *played, 1, {70, -90, 0});
     ASSERT_TRUE(Settled(hall));
     Seconds(1.0f);
-    ASSERT_EQ(hall.PlayerParty()->Cards[0], played);
-    const platform::Vector3 slot = hall.PlayerParty()->transform().Position() + Alpha::ArmyPartyView::SlotOffset(0);
-    EXPECT_NEAR(played->transform().Position().x, slot.x, 1.0f);
-    EXPECT_NEAR(played->transform().Position().y, slot.y, 1.0f);
+    ASSERT_EQ(hall.PlayerParty()->Cards[1], played);
+    const platform::Vector3 frame = hall.PlayerParty()->transform().Position() + Alpha::ArmyPartyView::SlotOffset(1);
+    EXPECT_NEAR(played->transform().Position().x, frame.x, 1.0f);
+    EXPECT_NEAR(played->transform().Position().y, frame.y, 1.0f);
+    EXPECT_NEAR(played->transform().LocalScale().x, 1.0f, 0.01f) << "back to its size from the drag's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleLayoutTest, ::testing::Values(PhoneShape, TabletShape),

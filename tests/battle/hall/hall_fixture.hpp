@@ -82,10 +82,10 @@ protected:
         return World().Regions.back();
     }
 
-    // A hand card dragged onto the player's party slot and dropped there.
-    void PlayToSlot(Alpha::ArmyHall& hall, Alpha::CardView& card, int slot) {
+    // A hand card dragged onto the player's party slot and dropped there, `off` from its centre.
+    void PlayToSlot(Alpha::ArmyHall& hall, Alpha::CardView& card, int slot, platform::Vector3 off = {}) {
         const platform::Vector3 to =
-            hall.PlayerParty()->transform().Position() + Alpha::ArmyPartyView::SlotOffset(slot);
+            hall.PlayerParty()->transform().Position() + Alpha::ArmyPartyView::SlotOffset(slot) + off;
         hall.Input().OnCardDrag(card, {}, {});
         // The fan turns its cards, so the finger is followed in world units here.
         card.transform().SetPosition({to.x, to.y, card.transform().Position().z});
