@@ -271,6 +271,25 @@ TEST_F(DialogsTest, EventTextsNameTheFactionAndTheHomeAttemptItsGuards) {
     EXPECT_EQ(Dialogs::StartWar(faction, {}).Text->Text().find("The police"), 0u);
 }
 
+TEST_F(DialogsTest, EventTextsOpenWithTheFactionsGroupWrittenAsASentencesStart) {
+    // Every text that names a group of a faction begins with it: a line written in lower
+    // case ("the marines have sabotaged...") read as a sentence cut off at its start.
+    const std::string group = LangLibrary::GetGroupText("Police", 3);
+    for (const PopupDialog* dialog :
+         {&Dialogs::Sabotage(faction, {}, 3), &Dialogs::Assasination(faction, {}, true, 3),
+          &Dialogs::Assasination(faction, {}, false, 3), &Dialogs::AssasinationFatal(faction, {}, 3),
+          &Dialogs::PopularPassion(faction, {}, 3)}) {
+        EXPECT_EQ(dialog->Text->Text().find(group), 0u) << dialog->Text->Text();
+    }
+    for (const char* keyName : {"Police", "Military", "People", "Riches", "RightDefenders", "Mafia"}) {
+        for (int who = 0; who < 5; ++who) {
+            const std::string line = LangLibrary::GetGroupText(keyName, who);
+            ASSERT_FALSE(line.empty());
+            EXPECT_TRUE(line.front() >= 'A' && line.front() <= 'Z') << keyName << who << ": " << line;
+        }
+    }
+}
+
 TEST_F(DialogsTest, HireAndConsulHooksReportTheAnswer) {
     const struct {
         std::function<PopupDialog&()> make;
