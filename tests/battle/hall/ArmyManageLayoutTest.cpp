@@ -108,7 +108,7 @@ TEST_P(ArmyManageLayoutTest, TheResultsTitleAndDescriptionStandUnderItsArt) {
         const char* description;
     };
     for (const Case& c : {Case{"BattleWin", "Victory", "Tyrania stood firm. Its people thank you."},
-                          Case{"BattleLost", "Defeat", "Your army is beaten. Rest it and try again."}}) {
+                          Case{"BattleLost", "Defeat", "Your army is beaten and has fled the field."}}) {
         // Over a hall's place at the screen centre.
         platform::SceneObject& hall = platform::SceneObject::Create("Army");
         hall.transform().SetPosition(Alpha::Help::ScreenCenter());
