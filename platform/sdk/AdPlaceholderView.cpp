@@ -3,12 +3,13 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
-#include "platform/gestures/TouchManager.hpp"
+#include "platform/engine/WeakHandle.hpp"
 #include "platform/sdk/ad_overlay.hpp"
 #include "platform/sprites/TextMesh.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::sdk {
 namespace {
@@ -29,6 +30,12 @@ AdPlaceholderView& AdPlaceholderView::Open(const std::string& adType, double sec
     view._closesItself = closesItself;
     view._endsAt = RealNow() + seconds;
     view._label = AddOverlayLabel(overlay, kFontSize, 18, Color::White());
+    const WeakHandle<AdPlaceholderView> tapped(&view);
+    CatchOverlayTouches(overlay, [tapped] {
+        if (AdPlaceholderView* live = tapped.Get()) {
+            live->_tapped = true;
+        }
+    });
     FitOverlayCamera(overlay);
     view.Refresh();
     return view;
@@ -43,10 +50,8 @@ void AdPlaceholderView::Refresh() {
 }
 
 void AdPlaceholderView::Update() {
-    const TouchManager* touches = TouchManager::Current();
-    const bool touching = touches != nullptr && !touches->ActiveTouches().empty();
-    const bool tapped = _wasTouching && !touching;
-    _wasTouching = touching;
+    // A tap while the time runs is not kept for later.
+    const bool tapped = std::exchange(_tapped, false);
     const bool timeUp = RealNow() >= _endsAt;
     if (timeUp && (_closesItself || tapped)) {
         Close();

@@ -37,7 +37,8 @@ private:
     std::string _adType;
     double _endsAt = 0.0;
     bool _closesItself = true;
-    bool _wasTouching = false;
+    // A touch was let go on the view since the last frame.
+    bool _tapped = false;
     std::string _text;
     TextMesh* _label = nullptr;
 };

@@ -3,9 +3,9 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/engine/WeakHandle.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/gestures/Keyboard.hpp"
-#include "platform/gestures/TouchManager.hpp"
 #include "platform/sdk/ad_overlay.hpp"
 #include "platform/sprites/TextMesh.hpp"
 
@@ -31,6 +31,12 @@ ServicesView& ServicesView::Open(const std::string& title, std::vector<std::stri
     ServicesView& view = overlay.AddComponent<ServicesView>();
     view._lines = std::move(lines);
     view._onClosed = std::move(onClosed);
+    const WeakHandle<ServicesView> tapped(&view);
+    CatchOverlayTouches(overlay, [tapped] {
+        if (ServicesView* live = tapped.Get()) {
+            live->_tapped = true;
+        }
+    });
     // Every line fits on the screen's height, a line being about 1.2 times the font high.
     const int rows = static_cast<int>(view._lines.size()) + 1;
     const int fitting = static_cast<int>(Engine::Get().Screen().Height() / (1.25f * static_cast<float>(rows)));
@@ -46,11 +52,7 @@ ServicesView& ServicesView::Open(const std::string& title, std::vector<std::stri
 }
 
 void ServicesView::Update() {
-    const TouchManager* touches = TouchManager::Current();
-    const bool touching = touches != nullptr && !touches->ActiveTouches().empty();
-    const bool tapped = _wasTouching && !touching;
-    _wasTouching = touching;
-    if (tapped || Keyboard::Instance().GetKeyDown(KeyCode::Escape)) {
+    if (std::exchange(_tapped, false) || Keyboard::Instance().GetKeyDown(KeyCode::Escape)) {
         Close();
         return;
     }

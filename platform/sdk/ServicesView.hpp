@@ -30,7 +30,8 @@ protected:
 private:
     std::vector<std::string> _lines;
     std::function<void()> _onClosed;
-    bool _wasTouching = false;
+    // A touch was let go on the view since the last frame.
+    bool _tapped = false;
     bool _closed = false;
 };
 

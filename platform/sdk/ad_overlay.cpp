@@ -4,6 +4,10 @@
 #include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/WeakHandle.hpp"
+#include "platform/gestures/BoxCollider2D.hpp"
+#include "platform/gestures/CameraLayer2D.hpp"
+#include "platform/gestures/ReleaseGesture.hpp"
+#include "platform/gestures/TouchManager.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/sprites/DynamicFont.hpp"
 #include "platform/sprites/TextMesh.hpp"
@@ -14,6 +18,8 @@ namespace platform::sdk {
 namespace {
 
 constexpr const char* CameraName = "AdCamera";
+// Wider and higher than any screen the overlay's camera shows, one unit to a pixel.
+constexpr Vector2 CatchSize{100000.0f, 100000.0f};
 
 }  // namespace
 
@@ -49,6 +55,20 @@ Camera& OverlayCamera(SceneObject& overlay) {
 void FitOverlayCamera(SceneObject& overlay) {
     Camera& camera = OverlayCamera(overlay);
     camera.SetOrthographicSize(camera.PixelRect().height / 2.0f);
+}
+
+void CatchOverlayTouches(SceneObject& overlay, std::function<void()> released) {
+    CameraLayer2D& layer = OverlayCamera(overlay).Object().AddComponent<CameraLayer2D>();
+    if (TouchManager* touches = TouchManager::Current()) {
+        touches->AddLayer(layer, 0);
+    }
+    overlay.AddComponent<BoxCollider2D>().SetSize(CatchSize);
+    overlay.AddComponent<ReleaseGesture>().StateChanged.Add(
+        [released = std::move(released)](const GestureStateChange& change) {
+            if (change.State == GestureState::Recognized && released) {
+                released();
+            }
+        });
 }
 
 TextMesh* AddOverlayLabel(SceneObject& overlay, int fontSize, int lineLength, Color ink) {

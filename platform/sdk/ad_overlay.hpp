@@ -3,6 +3,8 @@
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Vector3.hpp"
 
+#include <functional>
+
 namespace platform {
 class Camera;
 class SceneObject;
@@ -28,6 +30,11 @@ Camera& OverlayCamera(SceneObject& overlay);
 // Keeps one world unit to one screen pixel: the camera's half height is half the pixel
 // height of its viewport.
 void FitOverlayCamera(SceneObject& overlay);
+// The overlay takes every touch while it is open, as the phone's own views cover the game:
+// its camera's touch layer is asked first and hits everywhere, so nothing reaches the game
+// under it, and each touch let go on it calls `released` (a click whose press and release
+// come in one frame too).
+void CatchOverlayTouches(SceneObject& overlay, std::function<void()> released);
 // A centred label in the stand-in's font, at `fontSize` pixels or less so that about
 // `lineLength` characters fit across the screen; null when the font cannot be loaded.
 TextMesh* AddOverlayLabel(SceneObject& overlay, int fontSize, int lineLength, Color ink);

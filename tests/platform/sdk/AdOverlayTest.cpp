@@ -4,7 +4,10 @@
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/gestures/BoxCollider2D.hpp"
+#include "platform/gestures/CameraLayer2D.hpp"
 #include "platform/gestures/MouseInput.hpp"
+#include "platform/gestures/ReleaseGesture.hpp"
 #include "platform/gestures/TouchManager.hpp"
 #include "platform/io/MemoryFileSystem.hpp"
 #include "platform/render/Camera.hpp"
@@ -12,6 +15,7 @@
 #include "platform/sdk/AdBannerView.hpp"
 #include "platform/sdk/AdMediationSdk.hpp"
 #include "platform/sdk/AdPlaceholderView.hpp"
+#include "platform/sdk/ServicesView.hpp"
 #include "platform/sdk/StandInNotice.hpp"
 #include "platform/sdk/ad_overlay.hpp"
 
@@ -143,6 +147,49 @@ TEST_F(AdOverlayTest, AnAdThatNeverClosesGoesWithATapAfterItsTime) {
               "Advertisement\nInterstitial\n0");
     Tap();
     EXPECT_FALSE(up());
+}
+
+// A mouse click's press and release reach the game in one frame. The stand-in's full-screen
+// views are the phone's own views over the game: such a click closes them (an ad once its
+// time is up), and no click while they are up reaches the game's button under them.
+TEST_F(AdOverlayTest, AQuickClickIsTheFullScreenViewsOwnAndNeverTheGames) {
+    SceneObject& eye = *engine.Scenes().FindObject("GameCamera");
+    eye.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    eye.GetComponent<Camera>()->SetOrthographicSize(kHeight / 2.0f);
+    touches->AddLayer(eye.AddComponent<CameraLayer2D>());
+    SceneObject& button = SceneObject::Create("GameButton");
+    button.AddComponent<BoxCollider2D>().SetSize({1000.0f, 1000.0f});
+    int gamePresses = 0;
+    button.AddComponent<ReleaseGesture>().StateChanged.Add([&](const GestureStateChange& change) {
+        gamePresses += change.State == GestureState::Recognized ? 1 : 0;
+    });
+    const auto click = [this] {
+        mouse->ButtonDown({90, 160});
+        mouse->ButtonUp({90, 160});
+        engine.Step();
+        engine.Step();
+    };
+    click();
+    ASSERT_EQ(gamePresses, 1) << "the game's button takes a click when nothing covers it";
+
+    const auto shown = [this](const char* name) { return engine.Scenes().FindObject(name) != nullptr; };
+    AdPlaceholderView::Open("Interstitial", 1.0, false);
+    engine.Step();
+    click();
+    EXPECT_TRUE(shown(AdPlaceholderView::VIEW_NAME)) << "no skipping while its time runs";
+    for (int i = 0; i < 4; ++i) {
+        engine.Step();
+    }
+    click();
+    EXPECT_FALSE(shown(AdPlaceholderView::VIEW_NAME));
+
+    bool closed = false;
+    ServicesView::Open("Achievements", {"first: 1"}, [&closed] { closed = true; });
+    engine.Step();
+    click();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(shown(ServicesView::VIEW_NAME));
+    EXPECT_EQ(gamePresses, 1) << "a click on a view went through to the game";
 }
 
 // Rows from the top: the notice's strip stands 12% of the height above the bottom, three
