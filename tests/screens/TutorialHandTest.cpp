@@ -1,7 +1,9 @@
 #include "core/LangLibrary.hpp"
+#include "platform/engine/Bounds.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/io/errors.hpp"
+#include "platform/sprites/BaseSprite.hpp"
 #include "screens/shell/TalkCloud.hpp"
 #include "screens/shell/TutorialHand.hpp"
 #include "tests/screens/TutorialTestSupport.hpp"
@@ -41,7 +43,27 @@ TEST_F(TutorialHandTest, ANewHandReplacesTheOldOneWhichShrinksAwayOnItsOwn) {
     EXPECT_EQ(Hands(), 0);
 }
 
-TEST_F(TutorialHandTest, ABobbingHandMovesTowardsItsTargetFirstUnlessFlipped) {
+// The hand points up, standing below its point, and a flipped one down from above: the
+// lessons put a flipped hand above what it shows and an unflipped one below (a counter in
+// the top panel, a party card from under the party row), so the fingertip lies just beyond
+// the point and the hand's body on the near side of it.
+TEST_F(TutorialHandTest, TheFingertipIsJustBeyondThePointAndTheHandBelowItUnlessFlipped) {
+    for (const bool flip : {false, true}) {
+        TutorialHand::ShowHand({200, 400, 0}, 0, flip);
+        Wait(0.5f);
+        const TutorialHand& hand = *TutorialHand::Instance();
+        const platform::Bounds bounds = hand.Sprite()->GetBounds();
+        const float height = bounds.size.y;
+        ASSERT_GT(height, 50.0f) << "the hand's art is drawn";
+        const float tip = flip ? -bounds.Min().y : bounds.Max().y;
+        const float wrist = flip ? bounds.Max().y : -bounds.Min().y;
+        EXPECT_GT(tip, 0.0f) << flip;
+        EXPECT_LT(tip, 0.4f * height) << flip;
+        EXPECT_GT(wrist, 0.6f * height) << flip;
+    }
+}
+
+TEST_F(TutorialHandTest, AnUnflippedHandBobsDownFirstAFlippedOneUp) {
     for (const bool flip : {false, true}) {
         TutorialHand::ShowHand({200, 400, 0}, 0, flip);
         TutorialHand& hand = *TutorialHand::Instance();
