@@ -122,6 +122,39 @@ TEST(MapAssetTest, TheDefaultMapHoldsTheWorldsRegionsWithTheirBordersAndNoWarnin
     }
 }
 
+// Relative luminance of an sRGB colour.
+float Luminance(platform::Color c) {
+    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float Contrast(platform::Color a, platform::Color b) {
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A neighbour the player may invade is drawn light blue (the map controller's colours for an
+// available region); on the map's sea it must read as land, not as a lake: the sea, even
+// where it glows, is much darker than the region's face, and the region's raised edge is
+// darker than the darkest sea, so every coast shows a rim.
+TEST(MapAssetTest, AnAvailableRegionReadsAsLandOnTheSea) {
+    std::vector<std::string> problems;
+    const std::optional<MapSource> map = ReadMapSource(ReadBuiltSource(), DefaultMapSource, problems);
+    ASSERT_TRUE(map.has_value());
+    ASSERT_TRUE(map->Background.has_value());
+    ASSERT_TRUE(map->EdgeColor.has_value());
+    const platform::Color faces[] = {platform::Color(61 / 255.0f, 189 / 255.0f, 217 / 255.0f),
+                                     platform::Color(62 / 255.0f, 160 / 255.0f, 210 / 255.0f)};
+    for (const platform::Color face : faces) {
+        for (const platform::Color sea : {map->Background->Color1, map->Background->Color2}) {
+            EXPECT_GE(Contrast(face, sea), 2.0f);
+        }
+    }
+    EXPECT_LT(Luminance(*map->EdgeColor),
+              0.7f * std::min(Luminance(map->Background->Color1), Luminance(map->Background->Color2)));
+}
+
 TEST(MapAssetTest, DamagedSourcesNameTheFileAndTheRegionAndLoseOnlyThatMesh) {
     const std::string square = "[[0, 0], [10, 0], [10, 10], [0, 10]]";
     const auto region = [&](const std::string& outline, const std::string& size) {
