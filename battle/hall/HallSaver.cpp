@@ -123,7 +123,7 @@ void HallSaver::Restore(const SavedHall& saved, GameSession& session) {
             }
             h._buildingArmy.AddToHand(std::move(card));
         }
-        h._building->Bind(*h._cards, *h._playerHand, h._buildingArmy, h._startBattle, false);
+        h._building->BindHand();
         h._building->SetCardsTook(saved.CardsTook);
         h._cards->RecalculateCardsAvailability();
         h._cards->UpdateReputation(h._cards->Factions != nullptr ? h._cards->Factions->SelectedId() : 0);

@@ -63,9 +63,7 @@ void ArmyBuilding::Bind(CardPicker& picker, ArmyHandView& hand, Army& player, KB
     _attack = attack;
     _management = management;
     BindPicker();
-    for (CardView* view : hand.Cards) {
-        BindHandCard(*view);
-    }
+    BindHand();
     hand.OnAutoBuild = [this] { AutoBuild({}); };
     SetCardsTook(_cardsTook);
     if (!management) {
@@ -94,6 +92,15 @@ void ArmyBuilding::OnCardsUpdated(DialogResult result) {
     }
     _picker->UpdateCards();
     BindPicker();
+}
+
+void ArmyBuilding::BindHand() {
+    if (_hand == nullptr) {
+        return;
+    }
+    for (CardView* view : _hand->Cards) {
+        BindHandCard(*view);
+    }
 }
 
 void ArmyBuilding::BindHandCard(CardView& view) {

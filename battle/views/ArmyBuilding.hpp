@@ -32,6 +32,9 @@ public:
     // What the hall lends: the picker, the player's hand view and army (its views linked),
     // and the attack button (may be null).
     void Bind(CardPicker& picker, ArmyHandView& hand, Army& player, KButton* attack, bool management);
+    // Gives the cards now in the bound hand their drag and drop handlers: a reopened hall
+    // refills the hand after binding, and binding again would queue its lessons twice.
+    void BindHand();
 
     int CardsTook() const { return _cardsTook; }
     // The attack button is Disabled at 0 and Normal otherwise.

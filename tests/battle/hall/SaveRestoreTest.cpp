@@ -3,7 +3,9 @@
 #include "battle/views/ArmyBuilding.hpp"
 #include "battle/views/CardPicker.hpp"
 #include "core/world/Region.hpp"
+#include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
+#include "screens/shell/TutorialControl.hpp"
 #include "tests/battle/hall/hall_fixture.hpp"
 #include "ui/controls/KSpriteButton.hpp"
 
@@ -59,6 +61,25 @@ TEST_F(HallRestoreTest, ArmyBuildingComesBackWithItsHandCharged) {
     EXPECT_EQ(again.Building()->CardsTook(), took);
     EXPECT_EQ(static_cast<int>(again.PlayerHand()->Cards.size()), took);
     EXPECT_EQ(Budget(again), budget) << "the budgets as they were at the save";
+}
+
+// A game killed in the army hall during its first lessons reopens on them once: the hall is
+// rebuilt and its hand refilled, and the lessons are queued a single time.
+TEST_F(HallRestoreTest, ArmyBuildingReopenedInItsLessonsQueuesThemOnce) {
+    Session().ArmyRest = 0;
+    Player& player = Player::RealPlayer();
+    player.SetHomeInvasionTutorialEnabled(false);
+    player.SetWarTutorialStep(0);
+    ArmyHall& hall = NewHall();
+    hall.LoadBattle(Foreign(), false, nullptr);
+    ASSERT_NE(Alpha::TutorialControl::Current(), nullptr) << "the hall's lessons run";
+    const std::size_t queued = Alpha::TutorialControl::Current()->Steps.size();
+    platform::Destroy(&Alpha::TutorialControl::Current()->Object());
+    Frames(2);
+
+    Reopen();
+    ASSERT_NE(Alpha::TutorialControl::Current(), nullptr);
+    EXPECT_EQ(Alpha::TutorialControl::Current()->Steps.size(), queued);
 }
 
 TEST_F(HallRestoreTest, TheRestPanelComesBackWhileTheArmyStillRests) {
