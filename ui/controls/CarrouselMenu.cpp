@@ -344,8 +344,16 @@ void CarrouselMenu::StopRoutines() {
 
 void CarrouselMenu::OnPan(platform::GestureState state) {
     if (!UserInteractive) {
+        // Locked in the middle of a drag (by a handler of the selection the drag made): the
+        // row still comes to rest on an item, without the throw.
+        if (_dragging && platform::IsEndState(state)) {
+            _dragging = false;
+            StopRoutines();
+            StartRoutine(Momentum(0.0f), _momentum);
+        }
         return;
     }
+    _dragging = platform::IsUnderWay(state);
     switch (state) {
         case platform::GestureState::Began:
             StopRoutines();

@@ -151,6 +151,8 @@ private:
     platform::RoutineHandle _snaping;
     // Where the glide under way goes.
     int _glideIndex = 0;
+    // A drag of the row is under way.
+    bool _dragging = false;
 };
 
 }  // namespace Alpha

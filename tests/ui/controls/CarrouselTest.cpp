@@ -208,6 +208,28 @@ TEST_F(CarrouselTest, EveryMomentumEndsOnAnItem) {
     }
 }
 
+// A lesson that starts on the selection a drag made locks the row at once: the drag's end
+// still brings it to rest on an item, and the locked row takes no new drag.
+TEST_F(CarrouselTest, ARowLockedInTheMiddleOfADragComesToRestOnAnItem) {
+    CarrouselMenu& carousel = Carousel(5);
+    carousel.SelectedChanged.Add([&carousel](KGUI&, int) { carousel.UserInteractive = false; });
+    FrameTime(0.02f);
+    Drag({-30, 0}, 2);
+    ASSERT_FALSE(carousel.UserInteractive) << "the drag passed the next item";
+    Release();
+    Settle();
+    EXPECT_FALSE(carousel.IsGliding());
+    EXPECT_EQ(carousel.PositionAt(carousel.SelectedId()), 0.0f);
+    for (const float position : Positions(carousel)) {
+        EXPECT_EQ(std::fmod(position, 100.0f), 0.0f) << "resting on whole steps";
+    }
+    const std::vector<float> rest = Positions(carousel);
+    Drag({-30, 0}, 2);
+    Release();
+    Settle();
+    EXPECT_EQ(Positions(carousel), rest);
+}
+
 TEST_F(CarrouselTest, AnEmptyCarouselIgnoresEverything) {
     CarrouselMenu& carousel = Carousel(0);
     carousel.SetSelection(2);
