@@ -6,7 +6,9 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__GLIBC__)
+// A sanitizer's build brings its own allocator, which neither the setting nor the C library's
+// counts reach.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #include <malloc.h>
 
 namespace {
