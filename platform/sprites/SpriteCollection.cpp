@@ -4,10 +4,11 @@
 #include "platform/render/Image.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/sprites/PageDecodeQueue.hpp"
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
+#include <exception>
 
 namespace platform {
 
@@ -94,28 +95,26 @@ SpriteCollection::SpriteCollection(std::string name, int pageWidth, int pageHeig
                                    std::vector<SpriteDefinition> sprites)
     : _name(std::move(name)) {
     const auto [laidWidth, laidHeight] = Lay(pageWidth, pageHeight, std::move(sprites));
-    const int top = _sprites.front().cell.y;
-    // The page is laid into its full size on a thread of its own too, as soon as it comes:
-    // a copy of some megabytes that the first frame to draw the atlas would wait for.
     // Named copies: clang 14 cannot capture structured bindings.
-    auto laying = std::make_shared<std::future<Image>>(std::async(
-        std::launch::async,
-        [name = _name, page = std::move(page), pageWidth, pageHeight, width = laidWidth, height = laidHeight, top] {
-            std::optional<Image> picture;
+    auto decoding = PageDecodeQueue::Shared().Add(
+        [name = _name, page = std::move(page), pageWidth, pageHeight, width = laidWidth, height = laidHeight,
+         top = _sprites.front().cell.y] {
+            Image full(width, height);
+            bool decoded = false;
             try {
-                picture = page();
+                decoded = page(CornerOf(full, pageWidth, pageHeight));
             } catch (const std::exception& error) {
                 Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read: " + error.what());
             }
-            if (picture && (picture->Width() != pageWidth || picture->Height() != pageHeight)) {
-                Log::Error("Sprite kit: atlas '" + name + "': its page is not the size its file announced");
-                picture.reset();
-            } else if (!picture) {
+            if (!decoded) {
                 Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read; drawn transparent");
+                std::fill(full.Data(), full.Data() + full.Bytes().size(), std::uint8_t{0});
             }
-            return FullPage(picture ? *picture : Image(), width, height, top);
-        }));
-    _texture = std::make_shared<platform::Texture>(laidWidth, laidHeight, [laying] { return laying->get(); });
+            DrawPlaceholder(full, 0, top);
+            return full;
+        });
+    _texture = std::make_shared<platform::Texture>(laidWidth, laidHeight,
+                                                   [decoding] { return PageDecodeQueue::Await(*decoding); });
     MakeMaterial();
 }
 

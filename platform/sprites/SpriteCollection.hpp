@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/sprites/SpriteDefinition.hpp"
+#include "platform/sprites/image_codec.hpp"
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,10 +32,11 @@ public:
     // `page` is the atlas picture; `sprites` name cells inside it. A sprite whose cell
     // leaves the page, or whose name came before, is dropped with an error logged.
     SpriteCollection(std::string name, const Image& page, std::vector<SpriteDefinition> sprites);
-    // The same for a page still decoding (off the main thread): its size now, the picture
-    // from `page` when the texture is first drawn or read. A page that does not come, or not
-    // in that size, is logged and drawn transparent.
-    using PageSource = std::function<std::optional<Image>()>;
+    // The same for a page still to decode: its size now, its picture written by `page`
+    // straight into the texture's pixels (the page's region of them), on the shared
+    // PageDecodeQueue, and awaited when the texture is first drawn or read. A page that
+    // does not come (false, or an exception) is logged and drawn transparent.
+    using PageSource = std::function<bool(PixelRegion into)>;
     SpriteCollection(std::string name, int pageWidth, int pageHeight, PageSource page,
                      std::vector<SpriteDefinition> sprites);
     ~SpriteCollection();

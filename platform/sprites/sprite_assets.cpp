@@ -8,7 +8,6 @@
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/atlas_index.hpp"
 
-#include <future>
 #include <string_view>
 
 namespace platform {
@@ -30,16 +29,17 @@ std::shared_ptr<SpriteCollection> LoadSingleSprite(Resources& resources, const I
     if (!bytes) {
         return nullptr;
     }
-    const std::optional<Image> picture = decoder(*bytes);
-    if (!picture) {
+    const auto size = PngSize(*bytes);
+    Image picture = size ? Image(size->first, size->second) : Image();
+    if (!size || !decoder(*bytes, CornerOf(picture, size->first, size->second))) {
         Log::Error("Sprite '" + path + "': the picture cannot be read");
         return nullptr;
     }
     SpriteDefinition sprite;
     sprite.name = LastPart(path);
-    sprite.cell = {0, 0, picture->Width(), picture->Height()};
-    sprite.size = {static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
-    return std::make_shared<SpriteCollection>(sprite.name, *picture, std::vector<SpriteDefinition>{sprite});
+    sprite.cell = {0, 0, picture.Width(), picture.Height()};
+    sprite.size = {static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
+    return std::make_shared<SpriteCollection>(sprite.name, picture, std::vector<SpriteDefinition>{sprite});
 }
 
 }  // namespace
@@ -65,20 +65,17 @@ void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
             const std::size_t slash = path.find_last_of('/');
             const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
             auto pageBytes = resources.ReadAssetFile(folder + index->page);
-            // A PNG page decodes off the main thread: screens build on its size at once and
-            // its pixels are waited for when first drawn, so the first frames need not wait.
-            if (const auto size = pageBytes ? PngSize(*pageBytes) : std::nullopt) {
-                auto decoding = std::make_shared<std::future<std::optional<Image>>>(
-                    std::async(std::launch::async, [decoder, bytes = std::move(*pageBytes)] { return decoder(bytes); }));
-                return std::make_shared<SpriteCollection>(LastPart(path), size->first, size->second,
-                                                          [decoding] { return decoding->get(); }, index->sprites);
-            }
-            std::optional<Image> page = pageBytes ? decoder(*pageBytes) : std::nullopt;
-            if (!page) {
+            // Screens build on the page's size at once; its pixels are decoded off the main
+            // thread and waited for when first drawn, so the first frames need not wait.
+            const auto size = pageBytes ? PngSize(*pageBytes) : std::nullopt;
+            if (!size) {
                 Log::Error("Atlas '" + path + "': the page '" + index->page + "' cannot be read");
                 return nullptr;
             }
-            return std::make_shared<SpriteCollection>(LastPart(path), *page, index->sprites);
+            return std::make_shared<SpriteCollection>(
+                LastPart(path), size->first, size->second,
+                [decoder, bytes = std::move(*pageBytes)](PixelRegion into) { return decoder(bytes, into); },
+                index->sprites);
         });
     resources.RegisterLoader<SpriteCollection>(
         [&resources, decoder = std::move(decoder)](const std::string& path) {

@@ -16,10 +16,11 @@ class Resources;
 // Atlases (SpriteCollection) by path "Atlases/X/X": the index "X.json" beside the page it
 // names, under the asset root, or the asset platform's variant of it (SpriteAssetPlatform). A missing index answers none; an index or page that cannot
 // be read answers none with an error naming the path, and a sprite that does not fit its
-// page is left out with an error, so bad asset files never stop the game. A PNG page is
-// laid out on the size its header announces and decoded on a thread of its own, its pixels
-// waited for when the atlas is first drawn (a run's frames do not depend on the thread's
-// timing); one that then does not decode to that size draws transparent, with an error.
+// page is left out with an error, so bad asset files never stop the game. A page must be a
+// PNG: it is laid out on the size its header announces and decoded straight into its
+// texture's pixels on the shared PageDecodeQueue, its pixels waited for when the atlas is
+// first drawn (a run's frames do not depend on the thread's timing); one that then does not
+// decode to that size draws transparent, with an error.
 //
 // Single sprites (also SpriteCollection), for any path without an atlas index: the picture
 // "<path>.png" as a collection named after the path's last part holding one sprite of that

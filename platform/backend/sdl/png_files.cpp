@@ -5,8 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
-#include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -69,36 +70,40 @@ std::vector<std::uint8_t> EncodePngBytes(const Image& image) {
     return bytes;
 }
 
+bool DecodePngInto(std::span<const std::uint8_t> bytes, PixelRegion into) {
+    // libpng's own reader writes the rows straight where they belong; SDL_image would
+    // decode into a surface of its own first, a second copy of every page.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
+        Log::Error(std::string("PNG: cannot read the picture: ") + png.message);
+        return false;
+    }
+    if (png.width != static_cast<png_uint_32>(into.width) || png.height != static_cast<png_uint_32>(into.height)) {
+        Log::Error("PNG: the picture is " + std::to_string(png.width) + " x " + std::to_string(png.height) + ", not " +
+                   std::to_string(into.width) + " x " + std::to_string(into.height));
+        png_image_free(&png);
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    // The stride counts components, one byte each in this format.
+    if (png_image_finish_read(&png, nullptr, into.data, static_cast<png_int_32>(into.stride), nullptr) == 0) {
+        Log::Error(std::string("PNG: cannot read the picture: ") + png.message);
+        return false;
+    }
+    return true;
+}
+
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = stream != nullptr ? IMG_LoadPNG_RW(stream) : nullptr;
-    if (stream != nullptr) {
-        SDL_RWclose(stream);
-    }
-    if (loaded == nullptr) {
-        Log::Error(std::string("PNG: cannot read the picture: ") + IMG_GetError());
+    const auto size = PngSize(bytes);
+    if (!size) {
+        Log::Error("PNG: cannot read the picture: no PNG header");
         return std::nullopt;
     }
-    // A picture with alpha usually decodes in the order we keep: no converted copy then.
-    SDL_Surface* rgba =
-        loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba != loaded) {
-        SDL_FreeSurface(loaded);
-    }
-    if (rgba == nullptr) {
-        Log::Error(std::string("PNG: cannot convert the picture: ") + SDL_GetError());
+    Image image(size->first, size->second);
+    if (!DecodePngInto(bytes, CornerOf(image, size->first, size->second))) {
         return std::nullopt;
     }
-    Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(
-            image.Data() + static_cast<std::size_t>(y) * rgba->w * 4,
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-            static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return image;
 }
 

@@ -50,7 +50,7 @@ std::string FontFileFor(const std::string& path) {
 
 void RegisterSdlAssets(Resources& resources) {
     RegisterMaterialAssets(resources);
-    RegisterAtlasAssets(resources, DecodePng);
+    RegisterAtlasAssets(resources, DecodePngInto);
     RegisterSpriteAnimationAssets(resources);
     RegisterFontAssets(resources, [](const std::string& path) -> std::unique_ptr<GlyphSource> {
         const std::string file = FontFileFor(path);

@@ -5,12 +5,15 @@
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/image_codec.hpp"
 #include "platform/sprites/sprite_assets.hpp"
+#include "tests/platform/sprites/png_start.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,17 +24,6 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The first bytes of a PNG file announcing `width` x `height`, then `rest`.
-std::string PngStart(std::uint32_t width, std::uint32_t height, const std::string& rest = "") {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (const std::uint32_t value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            bytes += static_cast<char>((value >> shift) & 0xFF);
-        }
-    }
-    return bytes + rest;
-}
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
@@ -53,31 +45,46 @@ TEST(AtlasPageDecodeTest, APngsSizeIsReadFromItsHeaderAlone) {
 }
 
 // An asset folder with the atlas "Atlases/Test/Test" on a page whose header announces 6 x 4
-// texels; the decoder answers a picture of `decoded` texels, on whatever thread calls it.
+// texels; the decoder fills what it is given with `colour`, on whatever thread calls it,
+// and answers `answer` (or throws when told to).
 class AtlasPageDecodeLoadTest : public ::testing::Test {
 protected:
+    enum class Answer { Decoded, Failed, Threw };
+
     AtlasPageDecodeLoadTest() : root(fs::temp_directory_path() / ("atlas_page_decode_" + std::to_string(::getpid()))) {
         fs::create_directories(root / "Atlases/Test");
         std::ofstream(root / "Atlases/Test/Test.json")
             << R"({"page": "Test.png", "sprites": [{"name": "Cell", "x": 1, "y": 1, "w": 4, "h": 2}]})";
         std::ofstream(root / "Atlases/Test/Test.png", std::ios::binary) << PngStart(6, 4, "pixels");
         resources.SetAssetRoot(root.string());
-        RegisterAtlasAssets(resources, [this](std::span<const std::uint8_t>) -> std::optional<Image> {
+        RegisterAtlasAssets(resources, [this](std::span<const std::uint8_t>, PixelRegion into) {
             decodedOn = std::this_thread::get_id();
+            decodedInto = into;
             ++decodes;
-            return decoded;
+            const std::uint8_t texel[] = {colour.r, colour.g, colour.b, colour.a};
+            for (int y = 0; y < into.height; ++y) {
+                for (int x = 0; x < into.width; ++x) {
+                    std::copy_n(texel, 4, into.data + static_cast<std::size_t>(y) * into.stride + x * 4);
+                }
+            }
+            if (answer == Answer::Threw) {
+                throw std::runtime_error("broken stream");
+            }
+            return answer == Answer::Decoded;
         });
     }
     ~AtlasPageDecodeLoadTest() override { fs::remove_all(root); }
 
     fs::path root;
     Resources resources;
-    std::optional<Image> decoded = Image(6, 4, Color32(10, 20, 30, 255));
+    Color32 colour{10, 20, 30, 255};
+    Answer answer = Answer::Decoded;
     std::thread::id decodedOn;
+    PixelRegion decodedInto;
     std::atomic<int> decodes = 0;
 };
 
-TEST_F(AtlasPageDecodeLoadTest, APngPageDecodesOffTheMainThreadAndArrivesWhenFirstRead) {
+TEST_F(AtlasPageDecodeLoadTest, APngPageDecodesOffTheMainThreadStraightIntoItsTexturesPixels) {
     const auto atlas = resources.Load<SpriteCollection>("Atlases/Test/Test");
     ASSERT_NE(atlas, nullptr);
     ASSERT_TRUE(atlas->HasSprite("Cell"));
@@ -86,21 +93,33 @@ TEST_F(AtlasPageDecodeLoadTest, APngPageDecodesOffTheMainThreadAndArrivesWhenFir
     EXPECT_EQ(atlas->Texture()->Width(), 32);
     EXPECT_EQ(atlas->Texture()->Height(), 4 + 2 + 32);
     EXPECT_FLOAT_EQ(cell.uvMax.y, 1.0f - 1.0f / 38.0f) << "laid out on the announced size before any pixel";
+    while (decodes == 0) {
+        std::this_thread::yield();  // decoded without being asked
+    }
     const Image& pixels = atlas->Texture()->Pixels();
-    EXPECT_EQ(pixels.GetPixel(5, 3), Color32(10, 20, 30, 255));
+    EXPECT_EQ(pixels.GetPixel(5, 3), colour);
+    EXPECT_EQ(pixels.GetPixel(6, 3), Color32(0, 0, 0, 0)) << "right of the page";
     EXPECT_EQ(pixels.GetPixel(5, 4), Color32(0, 0, 0, 0)) << "the gap above the placeholder";
+    EXPECT_EQ(pixels.GetPixel(0, 6), Color32(255, 0, 255, 255)) << "the placeholder's frame";
     EXPECT_EQ(decodes, 1);
     EXPECT_NE(decodedOn, std::this_thread::get_id());
+    // No copy between the decode and the texture: the rows were written where they are drawn from.
+    EXPECT_EQ(decodedInto.data, pixels.Data());
+    EXPECT_EQ(decodedInto.width, 6);
+    EXPECT_EQ(decodedInto.height, 4);
+    EXPECT_EQ(decodedInto.stride, 32u * 4u);
 }
 
-TEST_F(AtlasPageDecodeLoadTest, APageThatDoesNotDecodeAsAnnouncedIsLoggedAndDrawnTransparent) {
-    for (const std::optional<Image>& bad : {std::optional<Image>(), std::optional<Image>(Image(3, 3))}) {
+TEST_F(AtlasPageDecodeLoadTest, APageThatDoesNotDecodeIsLoggedAndDrawnTransparentEvenWhereItWroteRows) {
+    for (const Answer bad : {Answer::Failed, Answer::Threw}) {
         LogCapture log;
-        decoded = bad;
+        answer = bad;
         resources.UnloadUnusedAssets();
         const auto atlas = resources.Load<SpriteCollection>("Atlases/Test/Test");
         ASSERT_NE(atlas, nullptr) << "the screens that use it still build";
-        EXPECT_EQ(atlas->Texture()->Pixels().GetPixel(1, 1), Color32(0, 0, 0, 0));
+        const Image& pixels = atlas->Texture()->Pixels();
+        EXPECT_EQ(pixels.GetPixel(1, 1), Color32(0, 0, 0, 0));
+        EXPECT_EQ(pixels.GetPixel(0, 6), Color32(255, 0, 255, 255)) << "the placeholder still marks missing sprites";
         EXPECT_TRUE(log.Contains(LogLevel::Error, "atlas 'Test'"));
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/sprites/SpriteAssetPlatform.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/sprite_assets.hpp"
+#include "tests/platform/sprites/png_start.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,15 @@ std::string Index(const std::string& sprite) {
 }
 
 // An asset folder with the atlas "Atlases/Test/Test" in a common and a "Free" version and the
-// atlas "Atlases/Plain/Plain" in a common one only; the page decodes to any 8 x 8 picture.
+// atlas "Atlases/Plain/Plain" in a common one only; the page decodes to an 8 x 8 transparent picture.
 class AtlasVariantTest : public ::testing::Test {
 protected:
     AtlasVariantTest() : root(fs::temp_directory_path() / ("atlas_variants_" + std::to_string(::getpid()))) {
         Write(root / "Atlases/Test/Test.json", Index("Common"));
         Write(root / "Atlases/Test/Test.Free.json", Index("Free"));
-        Write(root / "Atlases/Test/Test.png", "page");
+        Write(root / "Atlases/Test/Test.png", PngStart(8, 8));
         Write(root / "Atlases/Plain/Plain.json", Index("Common"));
-        Write(root / "Atlases/Plain/Test.png", "page");
+        Write(root / "Atlases/Plain/Test.png", PngStart(8, 8));
     }
     ~AtlasVariantTest() override {
         SpriteAssetPlatform::Set({});
@@ -46,7 +47,7 @@ protected:
     bool HasSprite(const std::string& atlas, const std::string& sprite) const {
         Resources resources;
         resources.SetAssetRoot(root.string());
-        RegisterAtlasAssets(resources, [](std::span<const std::uint8_t>) { return std::optional<Image>(Image(8, 8)); });
+        RegisterAtlasAssets(resources, [](std::span<const std::uint8_t>, PixelRegion) { return true; });
         const auto collection = resources.Load<SpriteCollection>(atlas);
         EXPECT_NE(collection, nullptr) << atlas;
         return collection != nullptr && collection->HasSprite(sprite);

@@ -3,7 +3,9 @@
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Resources.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Image.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/sprites/DynamicFont.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 
@@ -11,6 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -101,6 +105,55 @@ TEST_F(BadAtlasTest, MissingOrBrokenFilesGiveNoAtlasAndAClearError) {
         if (c.logged != nullptr) {
             EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.logged;
         }
+    }
+}
+
+// A page of every kind of texel (translucent ones too) comes out texel for texel as it went
+// into its file; one whose file breaks off or is damaged past its header still gives an
+// atlas, drawn transparent, and says why.
+TEST_F(BadAtlasTest, APageDecodesToItsPictureOrWhenItBreaksOffToATransparentPage) {
+    Image picture(40, 30);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            picture.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8),
+                                           static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(255 - x - y)));
+        }
+    }
+    const std::vector<std::uint8_t> png = EncodePngBytes(picture);
+    std::string damaged(png.begin(), png.end());
+    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x55);
+    struct Case {
+        const char* what;
+        std::string file;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"whole", std::string(png.begin(), png.end()), true},
+        {"cut in half", std::string(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)), false},
+        {"header only", std::string(png.begin(), png.begin() + 33), false},
+        {"damaged", damaged, false},
+    };
+    Write("Bad.json", R"({"page": "Bad.png", "sprites": [{"name": "All", "x": 0, "y": 0, "w": 40, "h": 30}]})");
+    for (const Case& c : cases) {
+        Write("Bad.png", c.file);
+        resources.UnloadUnusedAssets();
+        LogCapture log;
+        const auto atlas = resources.Load<SpriteCollection>("Atlases/Bad/Bad");
+        ASSERT_NE(atlas, nullptr) << c.what;
+        const Image& pixels = atlas->Texture()->Pixels();
+        bool asPicture = true;
+        bool transparent = true;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                asPicture = asPicture && pixels.GetPixel(x, y) == picture.GetPixel(x, y);
+                transparent = transparent && pixels.GetPixel(x, y) == Color32(0, 0, 0, 0);
+            }
+        }
+        EXPECT_EQ(asPicture, c.whole) << c.what;
+        EXPECT_EQ(transparent, !c.whole) << c.what;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "PNG: cannot read the picture"), !c.whole) << c.what;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "atlas 'Bad': its page cannot be read; drawn transparent"), !c.whole)
+            << c.what;
     }
 }
 
