@@ -44,6 +44,31 @@ void Texture::ReleaseUnlessReadable() const {
     _released = true;
 }
 
+bool Texture::Unload() const {
+    if (!_released || !_reload) {
+        return false;
+    }
+    _pending = [reload = _reload, width = _keptWidth, height = _keptHeight] {
+        Image picture(width, height);
+        reload(CornerOf(picture, width, height));
+        return picture;
+    };
+    _unloaded = true;
+    _released = false;
+    return true;
+}
+
+bool Texture::ReloadInto(PixelRegion into) const {
+    if (!Unloaded()) {
+        return false;
+    }
+    _pending = nullptr;
+    _unloaded = false;
+    _released = true;
+    _reload(into);
+    return true;
+}
+
 void Texture::SetFilterMode(platform::FilterMode mode) {
     if (mode != _filterMode) {
         _filterMode = mode;
@@ -65,17 +90,20 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    _reload = nullptr;
     Resolve();
     _image.SetPixel(x, Height() - 1 - y, Stored(color));
 }
 
 void Texture::Fill(Color color) {
+    _reload = nullptr;
     _image = Image(Width(), Height(), Stored(color));
     _pending = nullptr;
     _released = false;
 }
 
 void Texture::Resize(int width, int height) {
+    _reload = nullptr;
     _image = Image(width, height);
     _pending = nullptr;
     _released = false;
@@ -103,6 +131,7 @@ void Texture::ReadPixels(Rect source, int destX, int destY) {
     }
     // destY counts from the bottom; the image's rows from the top.
     Resolve();
+    _reload = nullptr;
     _image.Blit(placed, destX, Height() - destY - placed.Height());
 }
 
@@ -123,6 +152,7 @@ void Texture::SetPixels32(const std::vector<Color32>& pixels) {
         throw ArgumentError("Texture pixel count does not match its size", "pixels");
     }
     Resolve();
+    _reload = nullptr;
     std::size_t index = 0;
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x) {

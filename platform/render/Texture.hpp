@@ -3,10 +3,12 @@
 #include "platform/engine/Color.hpp"
 #include "platform/engine/Rect.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/render/PixelRegion.hpp"
 #include "platform/render/RenderAsset.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -27,7 +29,9 @@ enum class FilterMode { Point, Bilinear };
 // writes are lost). A texture made blank to be drawn into is readable, and keeps its copy.
 // A texture made from a picture still to come (an atlas page decoding off the main thread)
 // knows its size at once and takes its pixels from `pixels` when they are first drawn or
-// read; it is not readable either.
+// read; it is not readable either. One that can make its picture again (SetReloadSource)
+// may be unloaded by a device that has not drawn it for a while, and is made again when
+// next drawn.
 class Texture : public RenderAsset {
 public:
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
@@ -68,6 +72,24 @@ public:
     // The pixels are a cache of what the device holds, hence const.
     void ReleaseUnlessReadable() const;
 
+    // A picture that can be made again (an atlas page, decoded anew from its file's bytes)
+    // gives its source here, so that a device may drop its copy while nothing draws it:
+    // the source writes the whole picture, Width() x Height(), into the region it is given.
+    // Any write to the pixels forgets the source.
+    using ReloadSource = std::function<void(PixelRegion into)>;
+    void SetReloadSource(ReloadSource source) { _reload = std::move(source); }
+    bool Reloadable() const { return static_cast<bool>(_reload); }
+    // For a device dropping its copy of a released, reloadable texture: the source makes
+    // the pixels again, on the thread that next draws or reads them. Answers false,
+    // changing nothing, for any other texture.
+    bool Unload() const;
+    // Unloaded and not made again since.
+    bool Unloaded() const { return _unloaded && _pending; }
+    // For a device taking an unloaded texture back: the source writes the picture straight
+    // into the device's memory, and the texture stays released (no memory copy is made).
+    // Answers false, writing nothing, unless Unloaded().
+    bool ReloadInto(PixelRegion into) const;
+
     // The pixels as drawn, rows from the top.
     const Image& Pixels() const {
         Resolve();
@@ -78,6 +100,7 @@ public:
     Image& MutablePixels() {
         Resolve();
         _released = false;
+        _reload = nullptr;
         return _image;
     }
     // Grows with every Apply, so that uploads of unchanged textures are skipped.
@@ -87,6 +110,7 @@ protected:
     void ReleaseData() override {
         _image = Image();
         _pending = nullptr;
+        _reload = nullptr;
         _released = false;
     }
 
@@ -97,6 +121,9 @@ private:
 
     mutable Image _image;
     mutable std::function<Image()> _pending;
+    ReloadSource _reload;
+    // Set by Unload; its pending pictures come from _reload.
+    mutable bool _unloaded = false;
     mutable bool _released = false;
     // The size while there is no memory copy (released, or pending).
     mutable int _keptWidth = 0;

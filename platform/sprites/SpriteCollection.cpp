@@ -2,13 +2,16 @@
 
 #include "platform/io/Log.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/render/PixelRegion.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/sprites/PageDecodeQueue.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 
 namespace platform {
 
@@ -17,14 +20,22 @@ namespace {
 constexpr int PlaceholderCell = 32;
 constexpr int Gap = 2;
 
-void DrawPlaceholder(Image& page, int left, int top) {
+void SetTexel(PixelRegion region, int x, int y, Color32 colour) {
+    std::uint8_t* texel = region.data + static_cast<std::size_t>(y) * region.stride + static_cast<std::size_t>(x) * 4;
+    texel[0] = colour.r;
+    texel[1] = colour.g;
+    texel[2] = colour.b;
+    texel[3] = colour.a;
+}
+
+void DrawPlaceholder(PixelRegion page, int left, int top) {
     const Color32 fill{200, 200, 200, 255};
     const Color32 mark{255, 0, 255, 255};
     for (int y = 0; y < PlaceholderCell; ++y) {
         for (int x = 0; x < PlaceholderCell; ++x) {
             const bool frame = x < 2 || y < 2 || x >= PlaceholderCell - 2 || y >= PlaceholderCell - 2;
             const bool cross = std::abs(x - y) <= 1 || std::abs(x + y - (PlaceholderCell - 1)) <= 1;
-            page.SetPixel(left + x, top + y, frame || cross ? mark : fill);
+            SetTexel(page, left + x, top + y, frame || cross ? mark : fill);
         }
     }
 }
@@ -33,7 +44,7 @@ void DrawPlaceholder(Image& page, int left, int top) {
 Image FullPage(const Image& page, int width, int height, int top) {
     Image full(width, height);
     full.Blit(page, 0, 0);
-    DrawPlaceholder(full, 0, top);
+    DrawPlaceholder(CornerOf(full, width, height), 0, top);
     return full;
 }
 
@@ -95,26 +106,37 @@ SpriteCollection::SpriteCollection(std::string name, int pageWidth, int pageHeig
                                    std::vector<SpriteDefinition> sprites)
     : _name(std::move(name)) {
     const auto [laidWidth, laidHeight] = Lay(pageWidth, pageHeight, std::move(sprites));
-    // Named copies: clang 14 cannot capture structured bindings.
-    auto decoding = PageDecodeQueue::Shared().Add(
-        [name = _name, page = std::move(page), pageWidth, pageHeight, width = laidWidth, height = laidHeight,
-         top = _sprites.front().cell.y] {
-            Image full(width, height);
-            bool decoded = false;
-            try {
-                decoded = page(CornerOf(full, pageWidth, pageHeight));
-            } catch (const std::exception& error) {
-                Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read: " + error.what());
-            }
-            if (!decoded) {
-                Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read; drawn transparent");
-                std::fill(full.Data(), full.Data() + full.Bytes().size(), std::uint8_t{0});
-            }
-            DrawPlaceholder(full, 0, top);
-            return full;
-        });
+    // The full page written where it is given (a picture's memory, or a device's): the
+    // page, the rest cleared, the placeholder in its strip. Named copies: clang 14 cannot
+    // capture structured bindings.
+    Texture::ReloadSource fill = [name = _name, page = std::move(page), pageWidth, pageHeight,
+                                  top = _sprites.front().cell.y](PixelRegion full) {
+        bool decoded = false;
+        try {
+            decoded = page({full.data, pageWidth, pageHeight, full.stride});
+        } catch (const std::exception& error) {
+            Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read: " + error.what());
+        }
+        if (!decoded) {
+            Log::Error("Sprite kit: atlas '" + name + "': its page cannot be read; drawn transparent");
+        }
+        for (int y = 0; y < full.height; ++y) {
+            std::uint8_t* row = full.data + static_cast<std::size_t>(y) * full.stride;
+            const int from = decoded && y < pageHeight ? pageWidth : 0;
+            std::fill(row + static_cast<std::size_t>(from) * 4, row + static_cast<std::size_t>(full.width) * 4,
+                      std::uint8_t{0});
+        }
+        DrawPlaceholder(full, 0, top);
+    };
+    auto decoding = PageDecodeQueue::Shared().Add([fill, width = laidWidth, height = laidHeight] {
+        Image full(width, height);
+        fill(CornerOf(full, width, height));
+        return full;
+    });
     _texture = std::make_shared<platform::Texture>(laidWidth, laidHeight,
                                                    [decoding] { return PageDecodeQueue::Await(*decoding); });
+    // Made again the same way when a device has dropped it, on the thread that draws it.
+    _texture->SetReloadSource(std::move(fill));
     MakeMaterial();
 }
 

@@ -35,7 +35,9 @@ public:
     // The same for a page still to decode: its size now, its picture written by `page`
     // straight into the texture's pixels (the page's region of them), on the shared
     // PageDecodeQueue, and awaited when the texture is first drawn or read. A page that
-    // does not come (false, or an exception) is logged and drawn transparent.
+    // does not come (false, or an exception) is logged and drawn transparent. `page` is
+    // called again, on the drawing thread, when a device has unloaded the texture (see
+    // Texture::SetReloadSource).
     using PageSource = std::function<bool(PixelRegion into)>;
     SpriteCollection(std::string name, int pageWidth, int pageHeight, PageSource page,
                      std::vector<SpriteDefinition> sprites);

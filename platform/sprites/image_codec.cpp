@@ -17,10 +17,6 @@ ImageEncoder& PngEncoderSlot() {
 
 }  // namespace
 
-PixelRegion CornerOf(Image& image, int width, int height) {
-    return {image.Data(), width, height, static_cast<std::size_t>(image.Width()) * 4};
-}
-
 std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
     // The signature, then the first chunk, which must be IHDR: length 13, type, width, height.
     static constexpr std::uint8_t Start[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};

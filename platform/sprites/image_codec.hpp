@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/Image.hpp"
+#include "platform/render/PixelRegion.hpp"
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,17 +11,6 @@
 #include <vector>
 
 namespace platform {
-
-// Where a picture is decoded to: `width` x `height` RGBA texels, rows from the top `stride`
-// bytes apart, so that a picture can land in a corner of a bigger image without a copy.
-struct PixelRegion {
-    std::uint8_t* data = nullptr;
-    int width = 0;
-    int height = 0;
-    std::size_t stride = 0;
-};
-// The upper-left `width` x `height` corner of `image`, which must be at least that big.
-PixelRegion CornerOf(Image& image, int width, int height);
 
 // Decodes the bytes of an image file (PNG) into `into`; false, with the reason logged, when
 // they are not one or not one of exactly that size. Rows may be written before a failure is

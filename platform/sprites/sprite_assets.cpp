@@ -8,7 +8,10 @@
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/atlas_index.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -72,9 +75,12 @@ void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
                 Log::Error("Atlas '" + path + "': the page '" + index->page + "' cannot be read");
                 return nullptr;
             }
+            // The file's bytes (a small part of the decoded page) stay, to decode the page
+            // again after a device has unloaded it.
             return std::make_shared<SpriteCollection>(
                 LastPart(path), size->first, size->second,
-                [decoder, bytes = std::move(*pageBytes)](PixelRegion into) { return decoder(bytes, into); },
+                [decoder, bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*pageBytes))](
+                    PixelRegion into) { return decoder(*bytes, into); },
                 index->sprites);
         });
     resources.RegisterLoader<SpriteCollection>(

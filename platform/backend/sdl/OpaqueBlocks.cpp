@@ -6,18 +6,22 @@
 
 namespace platform {
 
+// Only read.
 OpaqueBlocks::OpaqueBlocks(const Image& image)
-    : _columns((image.Width() + BlockSize - 1) / BlockSize), _rows((image.Height() + BlockSize - 1) / BlockSize) {
+    : OpaqueBlocks(PixelRegion{const_cast<std::uint8_t*>(image.Data()), image.Width(), image.Height(),
+                               static_cast<std::size_t>(image.Width()) * 4}) {}
+
+OpaqueBlocks::OpaqueBlocks(PixelRegion image)
+    : _columns((image.width + BlockSize - 1) / BlockSize), _rows((image.height + BlockSize - 1) / BlockSize) {
     const auto stride = static_cast<std::size_t>(_columns + 1);
     _sums.assign(stride * static_cast<std::size_t>(_rows + 1), 0);
     std::vector<std::uint8_t> seeThrough(static_cast<std::size_t>(_columns));
-    const std::uint8_t* pixels = image.Data();
     for (int row = 0; row < _rows; ++row) {
         std::fill(seeThrough.begin(), seeThrough.end(), 0);
-        const int last = std::min(image.Height(), (row + 1) * BlockSize);
+        const int last = std::min(image.height, (row + 1) * BlockSize);
         for (int y = row * BlockSize; y < last; ++y) {
-            const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * image.Width() * 4 + 3;
-            for (int x = 0; x < image.Width(); ++x) {
+            const std::uint8_t* alpha = image.data + static_cast<std::size_t>(y) * image.stride + 3;
+            for (int x = 0; x < image.width; ++x) {
                 if (alpha[static_cast<std::size_t>(x) * 4] != 255) {
                     seeThrough[static_cast<std::size_t>(x / BlockSize)] = 1;
                 }

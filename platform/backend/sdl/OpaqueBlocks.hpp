@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/RectInt.hpp"
+#include "platform/render/PixelRegion.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,8 @@ class OpaqueBlocks {
 public:
     OpaqueBlocks() = default;
     explicit OpaqueBlocks(const Image& image);
+    // The same over pixels laid out elsewhere (a device's own memory).
+    explicit OpaqueBlocks(PixelRegion pixels);
 
     // True when every texel of the rectangle (rows from the top) and its neighbours, which
     // a filtered copy reads too, is opaque. An empty rectangle is not.

@@ -104,12 +104,19 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
     }
     Upload& upload = _textures[texture.InstanceId()];
     upload.used = true;
+    upload.owner = &texture;
+    upload.lastUsed = _presents;
     if (upload.texture != nullptr && upload.version == texture.Version()) {
         return &upload;
     }
-    if (upload.texture == nullptr || upload.width != texture.Width() || upload.height != texture.Height()) {
+    // An unloaded page comes back on the software renderer by writing straight into the
+    // texture's own memory, which only a streaming texture lends: no second copy of it.
+    const bool intoDevice = _software && texture.Unloaded();
+    if (upload.texture == nullptr || upload.width != texture.Width() || upload.height != texture.Height() ||
+        intoDevice) {
         SDL_DestroyTexture(upload.texture);
-        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                           intoDevice ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                            texture.Width(), texture.Height());
         if (upload.texture == nullptr) {
             Log::Error(std::string("SDL renderer: cannot create a texture: ") + SDL_GetError());
@@ -123,6 +130,15 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
     }
     SDL_SetTextureScaleMode(upload.texture, texture.FilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                       : SDL_ScaleModeLinear);
+    void* lent = nullptr;
+    int pitch = 0;
+    if (intoDevice && SDL_LockTexture(upload.texture, nullptr, &lent, &pitch) == 0) {
+        const PixelRegion into{static_cast<std::uint8_t*>(lent), texture.Width(), texture.Height(),
+                               static_cast<std::size_t>(pitch)};
+        texture.ReloadInto(into);
+        upload.opaque = OpaqueBlocks(into);
+        SDL_UnlockTexture(upload.texture);
+    }
     // A texture whose memory copy was released after its upload changed only its filter.
     if (!texture.Released()) {
         SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().Data(), texture.Width() * 4);
@@ -449,11 +465,14 @@ void SdlRenderDevice::Present() {
 }
 
 void SdlRenderDevice::ReleaseGone() {
-    std::erase_if(_textures, [](auto& entry) {
-        if (entry.second.life && entry.second.life->alive) {
+    ++_presents;
+    std::erase_if(_textures, [this](auto& entry) {
+        const Upload& upload = entry.second;
+        const bool alive = upload.life && upload.life->alive;
+        if (alive && (_presents - upload.lastUsed <= UnloadAfterIdleFrames || !upload.owner->Unload())) {
             return false;
         }
-        SDL_DestroyTexture(entry.second.texture);
+        SDL_DestroyTexture(upload.texture);
         return true;
     });
 }

@@ -33,9 +33,16 @@ class Texture;
 // pieces. What lies wholly under a later opaque quad there (of the same list, or of the
 // areas SetHidden names) is not drawn. A texture's memory copy is released once uploaded unless the texture is readable:
 // off-screen devices draw through this renderer (SdlTargetDevice) and share the uploads.
+// The upload of a released, reloadable texture (an atlas page) that no list has used for
+// UnloadAfterIdleFrames presents is dropped and the texture unloaded, to be made again when
+// next drawn, so that atlases no screen in view uses do not stay decoded.
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
+    // Ten seconds at 60 frames a second: a screen and the dialogs over it, or a screen left
+    // for a moment and come back to, do not decode their atlases again.
+    static constexpr std::uint64_t UnloadAfterIdleFrames = 600;
+
     explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
@@ -94,6 +101,10 @@ private:
         bool used = false;
         // The one texel of a 1x1 texture, which a stretched copy would take the long way.
         std::optional<Color32> solid;
+        // The texture, while life says it is alive, and the present count when a list last
+        // used it.
+        const Texture* owner = nullptr;
+        std::uint64_t lastUsed = 0;
     };
 
     // A batch's triangles as the software renderer draws them: a pair that makes an axis
@@ -109,6 +120,7 @@ private:
     };
 
     Upload* Prepare(const Texture& texture);
+    // Releases the uploads of textures that have gone, and unloads idle reloadable ones.
     void ReleaseGone();
     // What a copy of a 1x1 texture modulated so paints, where SDL's copy paints exactly that.
     static std::optional<Color32> ModulatedSolid(const Upload& upload, Color32 modulation);
@@ -131,6 +143,7 @@ private:
     RectInt _visible;
     Fill _fill;
     std::map<std::uint64_t, Upload> _textures;
+    std::uint64_t _presents = 0;
     std::vector<RectInt> _hidden;
     // Kept to reuse their storage from list to list.
     OcclusionSet _covers;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -59,6 +62,68 @@ TEST(TexturePixelsTest, APictureStillToComeIsTakenOnceWhenItsPixelsAreFirstRead)
     filled.Fill(Color(1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_EQ(filled.Pixels().GetPixel(1, 1), Color32(255, 255, 255, 255));
     EXPECT_EQ(calls, 1);
+}
+
+// A device drops its copy of an atlas page no screen draws; the page is made again from its
+// source when next read, as often as that happens, until something writes to its pixels.
+TEST(TexturePixelsTest, AnUnloadedPictureIsMadeAgainByItsSourceUntilAWriteForgetsTheSource) {
+    const Image page(3, 2, Color32(1, 2, 3, 4));
+    int reloads = 0;
+    const auto reloadable = [&] {
+        auto texture = std::make_unique<Texture>(3, 2, [&page] { return page; });
+        texture->SetReloadSource([&](PixelRegion into) {
+            ++reloads;
+            for (int y = 0; y < into.height; ++y) {
+                std::copy_n(page.Data() + y * into.width * 4, into.width * 4, into.data + y * into.stride);
+            }
+        });
+        return texture;
+    };
+    const std::unique_ptr<Texture> texture = reloadable();
+    EXPECT_FALSE(texture->Unload()) << "not released: nothing to make again";
+    for (int round = 1; round <= 2; ++round) {
+        texture->ReleaseUnlessReadable();
+        ASSERT_TRUE(texture->Unload());
+        EXPECT_TRUE(texture->Unloaded());
+        EXPECT_FALSE(texture->Released());
+        EXPECT_EQ(texture->Width(), 3) << "its size needs no pixels";
+        EXPECT_EQ(reloads, round - 1);
+        EXPECT_EQ(texture->Pixels(), page);
+        EXPECT_EQ(reloads, round);
+        EXPECT_FALSE(texture->Unloaded());
+    }
+
+    // Or straight into a device's memory (rows 16 bytes apart there), keeping no copy.
+    Image device(4, 2);
+    EXPECT_FALSE(texture->ReloadInto(CornerOf(device, 3, 2))) << "not unloaded";
+    texture->ReleaseUnlessReadable();
+    ASSERT_TRUE(texture->Unload());
+    EXPECT_TRUE(texture->ReloadInto(CornerOf(device, 3, 2)));
+    EXPECT_EQ(device.GetPixel(2, 1), Color32(1, 2, 3, 4));
+    EXPECT_EQ(device.GetPixel(3, 1), Color32(0, 0, 0, 0));
+    EXPECT_TRUE(texture->Released());
+    EXPECT_FALSE(texture->Unloaded());
+    EXPECT_EQ(reloads, 3);
+
+    struct Write {
+        const char* name;
+        std::function<void(Texture&)> write;
+    };
+    const Write writes[] = {
+        {"SetPixel", [](Texture& t) { t.SetPixel(0, 0, Color(1.0f, 1.0f, 1.0f, 1.0f)); }},
+        {"Fill", [](Texture& t) { t.Fill(Color(1.0f, 1.0f, 1.0f, 1.0f)); }},
+        {"Resize", [](Texture& t) { t.Resize(3, 2); }},
+        {"SetPixels32", [](Texture& t) { t.SetPixels32(std::vector<Color32>(6)); }},
+        {"MutablePixels", [](Texture& t) { t.MutablePixels().SetPixel(0, 0, Color32()); }},
+    };
+    for (const Write& w : writes) {
+        const std::unique_ptr<Texture> written = reloadable();
+        ASSERT_TRUE(written->Reloadable());
+        w.write(*written);
+        written->ReleaseUnlessReadable();
+        EXPECT_FALSE(written->Reloadable()) << w.name;
+        EXPECT_FALSE(written->Unload()) << w.name << ": the source no longer makes its pixels";
+    }
 }
 
 TEST(TexturePixelsTest, APictureThatComesInAnotherSizeIsLoggedAndDrawnTransparent) {

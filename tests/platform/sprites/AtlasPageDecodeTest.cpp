@@ -110,6 +110,18 @@ TEST_F(AtlasPageDecodeLoadTest, APngPageDecodesOffTheMainThreadStraightIntoItsTe
     EXPECT_EQ(decodedInto.stride, 32u * 4u);
 }
 
+TEST_F(AtlasPageDecodeLoadTest, AnUnloadedPageIsDecodedAgainFromItsFileOnTheThreadThatDrawsIt) {
+    const auto atlas = resources.Load<SpriteCollection>("Atlases/Test/Test");
+    ASSERT_NE(atlas, nullptr);
+    const Texture& texture = *atlas->Texture();
+    const Image first = texture.Pixels();
+    texture.ReleaseUnlessReadable();
+    ASSERT_TRUE(texture.Unload());
+    EXPECT_EQ(texture.Pixels(), first) << "the page and its placeholder, as the first time";
+    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(decodedOn, std::this_thread::get_id());
+}
+
 TEST_F(AtlasPageDecodeLoadTest, APageThatDoesNotDecodeIsLoggedAndDrawnTransparentEvenWhereItWroteRows) {
     for (const Answer bad : {Answer::Failed, Answer::Threw}) {
         LogCapture log;

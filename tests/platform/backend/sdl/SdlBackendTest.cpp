@@ -122,6 +122,68 @@ TEST_F(SdlBackendTest, TheUploadedTexturesAreListedWithTheOnesTheLastFrameUsed) 
     EXPECT_EQ(used(), (std::vector<std::string>{"Map 4x2 used"}));
 }
 
+// An atlas page that no list has drawn for a while is dropped, the page made again at its
+// next draw (on the drawing thread, so a scripted run's frames stay fixed), the same pixels
+// on the screen; a picture that cannot be made again stays, and so does a page in use.
+TEST_F(SdlBackendTest, AnAtlasPageNoListDrewForAWhileIsUnloadedAndDrawsTheSamePixelsWhenBack) {
+    SdlRenderDevice& device = target.Device();
+    Image picture(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            picture.SetPixel(x, y, Color32(static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255));
+        }
+    }
+    int reloads = 0;
+    const auto reload = [&](PixelRegion into) {
+        ++reloads;
+        for (int y = 0; y < into.height; ++y) {
+            std::copy_n(picture.Data() + y * into.width * 4, into.width * 4, into.data + y * into.stride);
+        }
+    };
+    Texture page(4, 4, [&picture] { return picture; });
+    page.SetName("Page");
+    page.SetReloadSource(reload);
+    page.SetFilterMode(FilterMode::Point);
+    Texture plain(Image(2, 2, {255, 0, 0, 255}));
+    plain.SetName("Plain");
+    Texture inUse(4, 4, [&picture] { return picture; });
+    inUse.SetName("InUse");
+    inUse.SetReloadSource(reload);
+    const auto held = [&device] {
+        std::vector<std::string> names;
+        for (const SdlRenderDevice::UploadedTexture& texture : device.UploadedTextures()) {
+            names.push_back(texture.name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    DrawList all;
+    AddRect(all, &page, 0.0f, 0.0f, 20.0f, 20.0f, {255, 255, 255, 255});
+    AddRect(all, &plain, 20.0f, 0.0f, 30.0f, 20.0f, {255, 255, 255, 255});
+    AddRect(all, &inUse, 30.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    DrawList inUseOnly;
+    AddRect(inUseOnly, &inUse, 30.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    device.Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+    device.Draw(all);
+    const Image before = device.ReadPixels({0, 0, 40, 20});
+    device.Present();
+    for (std::uint64_t frame = 1; frame < SdlRenderDevice::UnloadAfterIdleFrames; ++frame) {
+        device.Draw(inUseOnly);
+        device.Present();
+    }
+    EXPECT_EQ(held(), (std::vector<std::string>{"InUse", "Page", "Plain"})) << "not idle long enough yet";
+    device.Draw(inUseOnly);
+    device.Present();
+    EXPECT_EQ(held(), (std::vector<std::string>{"InUse", "Plain"}));
+    EXPECT_EQ(reloads, 0) << "made again only when drawn";
+
+    device.Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+    device.Draw(all);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(page.Released()) << "written into the device's memory, no copy of its own";
+    EXPECT_EQ(device.ReadPixels({0, 0, 40, 20}), before);
+}
+
 // A picture's memory copy is only a cache of the upload: it goes once drawn (its size
 // stays), later draws and a filter change still show it; readable textures keep theirs.
 TEST_F(SdlBackendTest, APicturesMemoryCopyIsReleasedOnceDrawnUnlessReadable) {
