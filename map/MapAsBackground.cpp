@@ -107,9 +107,60 @@ void MapAsBackground::UpdateMapPosition() {
     if (Map == nullptr || !Map->Content) {
         return;
     }
-    const platform::Vector2 p = _mapZeroPosition + _mapZeroPositionOffest;
-    Map->Content->SetPosition(
-        {p.x - DriftWidth * std::cos(_mapOffsetAngle), p.y + DriftHeight * std::sin(_mapOffsetAngle)});
+    const platform::Vector2 centre = _mapZeroPosition + _mapZeroPositionOffest;
+    platform::Vector2 p{centre.x - DriftWidth * std::cos(_mapOffsetAngle),
+                        centre.y + DriftHeight * std::sin(_mapOffsetAngle)};
+    if (MapDriftPicture* picture = _picture.Get()) {
+        // The kept picture moves by whole pixels, and the missiles over it with the map.
+        if (const platform::Vector2 scale = picture->PixelsPerUnit(); scale.x > 0.0f && scale.y > 0.0f) {
+            p = {std::round(p.x * scale.x) / scale.x, std::round(p.y * scale.y) / scale.y};
+        }
+        picture->SetOffset(p - centre);
+    }
+    Map->Content->SetPosition(p);
+}
+
+void MapAsBackground::KeepInPicture() {
+    LaySeaUnderDrift();
+    auto& picture = platform::SceneObject::Create("DriftPicture", &Object()).AddComponent<MapDriftPicture>();
+    picture.Hold(Map->Content->Object(), {DriftWidth, DriftHeight});
+    _picture = &picture;
+    UpdateMapPosition();
+}
+
+void MapAsBackground::LaySeaUnderDrift() {
+    RadialGradient* sea = Map->Background.Get();
+    if (sea == nullptr) {
+        return;
+    }
+    // Out by the reach and a screen more, for the menu's pages, which move the centre.
+    const platform::Vector3 screen = Help::TargetScreenSize();
+    const platform::Vector2 margin{20.0f + DriftWidth + screen.x, 20.0f + DriftHeight + screen.y};
+    const platform::Vector2 size{screen.x + 2.0f * margin.x, screen.y + 2.0f * margin.y};
+    platform::SceneObject& content = Map->Content->Object();
+    const platform::Vector2 centre = _mapZeroPosition + _mapZeroPositionOffest;
+    // The map lays the sea over the screen as it starts; laid again here once it has, and
+    // when the centre has moved by more than the screen.
+    if (sea->transform().Parent() == &content.transform() && sea->ContentSize() == size &&
+        std::abs(centre.x - _seaCentre.x) <= screen.x && std::abs(centre.y - _seaCentre.y) <= screen.y) {
+        return;
+    }
+    _seaCentre = centre;
+    // The sea's lower-left corner where the content stands at the drift's centre.
+    const MapContent& drifting = *Map->Content;
+    const platform::Vector3 local = content.transform().LocalPosition();
+    const platform::Vector3 centred{centre.x - drifting.ContentSize().x * drifting.AnchorPoint().x * drifting.Scale().x,
+                                    centre.y - drifting.ContentSize().y * drifting.AnchorPoint().y * drifting.Scale().y,
+                                    local.z};
+    const platform::Transform* parent = content.transform().Parent();
+    const platform::Vector3 origin = parent != nullptr ? parent->TransformPoint(centred) : centred;
+    const platform::Vector3 zero = Help::TargetScreenZero();
+    const float z = sea->transform().Position().z;
+    sea->Object().SetParent(&content, false);
+    sea->transform().SetLocalPosition({(zero.x - margin.x - origin.x) / drifting.Scale().x,
+                                       (zero.y - margin.y - origin.y) / drifting.Scale().y, z - origin.z});
+    sea->SetContentSize(size);
+    sea->UpdateView(true);
 }
 
 void MapAsBackground::Start() {
@@ -135,6 +186,9 @@ void MapAsBackground::Start() {
         background->SetColor1(Rgba(255, 0, 42, 255));
         background->SetColor2(Rgba(255, 0, 42, 255));
     }
+    if (MoveAround) {
+        KeepInPicture();
+    }
     StartRoutine(LaunchMissile(), _missileRoutine);
 }
 
@@ -143,6 +197,9 @@ void MapAsBackground::Update() {
         return;
     }
     _mapOffsetAngle += platform::Engine::Get().Time().DeltaTime() * DriftSpeed;
+    if (_picture) {
+        LaySeaUnderDrift();
+    }
     UpdateMapPosition();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/root/actions/ActionInterval.hpp"
+#include "map/MapDriftPicture.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/RoutineHandle.hpp"
 #include "platform/engine/Vector2.hpp"
@@ -16,7 +17,8 @@ class MapController;
 // The world map in reds, without any game data, as a living backdrop behind the main menu
 // and the card battle: it drifts on an ellipse 300 units wide and 60 high over a radial
 // gradient from deep blue to red, cannot be touched, and every two seconds a missile arcs
-// between two distant regions and fades away.
+// between two distant regions and fades away. While it drifts, the map is drawn once into a
+// picture (MapDriftPicture) and moves by whole pixels, the missiles with it.
 class MapAsBackground : public KGUI, public IMenuBackground {
 public:
     // Glides the backdrop's offset (the menu runs it, eased, when it switches pages).
@@ -62,11 +64,19 @@ protected:
 
 private:
     platform::Routine LaunchMissile();
+    // The drifting map drawn once into a picture and shown where the drift takes it.
+    void KeepInPicture();
+    // The sea, one colour here, under the drifting content and wider than the screen by the
+    // drift's reach: it shows the same wherever the content stands, and the picture holds it.
+    void LaySeaUnderDrift();
 
     platform::Vector2 _mapZeroPositionOffest;
     platform::Vector2 _mapZeroPosition;
     float _mapOffsetAngle = 0.0f;
     platform::RoutineHandle _missileRoutine;
+    platform::WeakHandle<MapDriftPicture> _picture;
+    // The drift's centre the sea was laid for.
+    platform::Vector2 _seaCentre;
     bool _started = false;
 };
 

@@ -14,8 +14,10 @@ namespace {
 
 constexpr float DesignWidth = 640.0f;
 constexpr float DesignHeight = 1136.0f;
-// Dialogs (8) and the tutorial (9) are drawn by the modal camera over this one.
-constexpr std::uint32_t SceneLayers = platform::Camera::AllLayers & ~((1u << 8) | (1u << 9));
+// Dialogs (8) and the tutorial (9) are drawn by the modal camera over this one; pictures
+// kept off-screen are shown through their own quads.
+constexpr std::uint32_t SceneLayers =
+    platform::Camera::AllLayers & ~((1u << 8) | (1u << 9) | (1u << OffscreenPictureLayer));
 
 }  // namespace
 

@@ -15,6 +15,10 @@ namespace Alpha {
 // delegate already on the object.
 void RegisterRootCamera(platform::Resources& resources);
 
+// A layer the root camera does not draw: what lies on it is drawn into an off-screen
+// picture, which the root camera shows (the menu's drifting map).
+inline constexpr int OffscreenPictureLayer = 29;
+
 // The asset's content, for scenes that carry the root object themselves.
 void BuildRootCamera(platform::SceneObject& object);
 

@@ -4,6 +4,7 @@
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/Image.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     // (CreateOffscreen) onto the same rectangle here, pixel for pixel, replacing what was
     // there. False, with nothing copied, when it cannot.
     virtual bool CopyOffscreen(RenderDevice& /*offscreen*/, RectInt /*area*/) { return false; }
+    // Grows each time the backend lost what its off-screen targets and uploads held (a
+    // window renderer's reset): pictures drawn off-screen before are to be drawn again.
+    virtual std::uint64_t Resets() const { return 0; }
 };
 
 }  // namespace platform

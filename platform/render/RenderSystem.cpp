@@ -182,6 +182,11 @@ bool RenderSystem::RenderToTargetTexture(const Camera& camera) {
     return true;
 }
 
+void RenderSystem::BuildTargetList(const Camera& camera, DrawList& list) {
+    const std::shared_ptr<Texture>& target = camera.TargetTexture();
+    BuildList(camera, ActiveRenderers(), target ? target->Height() : _device.Height(), list);
+}
+
 std::vector<Renderer*> RenderSystem::ActiveRenderers() const {
     std::vector<Renderer*> renderers;
     for (Component* component : Lifecycle::CollectActive(_engine.Scenes().WalkOrder())) {

@@ -68,6 +68,9 @@ public:
     // back into the texture. False, with nothing drawn, when the camera has no target or the
     // device cannot draw off-screen.
     bool RenderToTargetTexture(const Camera& camera);
+    // The triangles RenderToTargetTexture would draw for the camera now (a target kept
+    // across frames tells so whether its picture would change).
+    void BuildTargetList(const Camera& camera, DrawList& list);
     // Pixels of the frame drawn so far, for a rectangle in screen pixels from the lower
     // left; the part outside the screen is left out.
     Image ReadScreenPixels(RectInt area);

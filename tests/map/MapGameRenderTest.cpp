@@ -2,11 +2,15 @@
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "game/root/SceneController.hpp"
+#include "game/root/root_camera.hpp"
 #include "map/MapAsBackground.hpp"
 #include "map/MapContent.hpp"
 #include "map/MapController.hpp"
+#include "map/MapDriftPicture.hpp"
 #include "map/MapMissile.hpp"
 #include "map/MapRegion.hpp"
+#include "map/MapRegionView.hpp"
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "map/map_asset.hpp"
 #include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneAsset.hpp"
@@ -26,6 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +163,97 @@ TEST_P(MapGameRenderTest, TheMenuBackdropIsARedMapCrossedByAMissile) {
     scene.Frames(150);
     EXPECT_GT(backdrop.OffsetAngle(), 0.0f);
     platform::ExpectMatchesGolden(scene.Picture(), Golden("menu_backdrop_red_map_missile"));
+}
+
+// The pixels whose colours differ by more than SDL's rounding of the colours it spreads
+// over a large triangle (the big triangles of the sea and of the menu's glow fall into other
+// pieces on a picture of another size). The screen's alpha is left out: the copy leaves it
+// opaque where blending left it a hair below.
+int DifferentColours(const platform::Image& a, const platform::Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return -1;
+    }
+    constexpr int Rounding = 3;
+    const auto apart = [](std::uint8_t p, std::uint8_t q) { return std::abs(int{p} - int{q}) > Rounding; };
+    int different = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const platform::Color32 p = a.GetPixel(x, y);
+            const platform::Color32 q = b.GetPixel(x, y);
+            different += apart(p.r, q.r) || apart(p.g, q.g) || apart(p.b, q.b) ? 1 : 0;
+        }
+    }
+    return different;
+}
+
+// The frame as the map drawn straight onto the screen where the drift has taken it: the
+// kept picture's quad hidden and its layer shown by the screen's camera.
+platform::Image DrawnInFull(MapRenderScene& scene, MapDriftPicture& picture) {
+    platform::Camera& screen = *SceneController::Instance()->camera();
+    const std::uint32_t mask = screen.CullingMask();
+    auto& quad = *picture.Object().GetComponent<platform::MeshRenderer>();
+    quad.SetEnabled(false);
+    screen.SetCullingMask(mask | (1u << OffscreenPictureLayer));
+    platform::RenderSystem::Current()->RenderFrame();
+    platform::Image full = scene.Picture();
+    screen.SetCullingMask(mask);
+    quad.SetEnabled(true);
+    platform::RenderSystem::Current()->RenderFrame();
+    return full;
+}
+
+// The drifting menu map is drawn once into a picture and shown at whole-pixel offsets: each
+// frame equals the map drawn where it stands, the missiles fly over it, and the picture is
+// drawn again only when what it holds changes or the device lost it.
+TEST_P(MapGameRenderTest, TheKeptDriftPictureShownAtItsOffsetIsTheMapDrawnThere) {
+    MapRenderScene scene(GetParam());
+    auto& backdrop = platform::SceneObject::Create("MainMenu").AddComponent<MapAsBackground>();
+    backdrop.StartBackground();
+    ASSERT_NE(backdrop.Map, nullptr);
+    scene.Frames(1);
+    MapDriftPicture* picture = backdrop.Object().GetComponentInChildren<MapDriftPicture>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->Showing());
+    const platform::Vector2 scale = picture->PixelsPerUnit();
+    ASSERT_GT(scale.x, 0.0f);
+    // Sped up so that the drift crosses many pixels between the frames looked at.
+    scene.Engine().Time().SetTimeScale(8.0f);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int redraws;
+    };
+    MapRegionView& face = *backdrop.Map->RegionAt(2)->RegionView;
+    const std::vector<Step> steps{
+        {"drifting", [] {}, 0},
+        {"drifting on", [] {}, 0},
+        {"a region's new colour", [&] { face.SetRegionColor1(platform::Color32(40, 200, 40).ToColor()); }, 1},
+        {"drifting after it", [] {}, 0},
+        {"a menu page moving the centre out of the reach", [&] { backdrop.SetBackgroundOffset({-200.0f, 0.0f}); }, 1},
+        {"the device lost its pictures",
+         [] { dynamic_cast<platform::SdlRenderDevice&>(platform::RenderSystem::Current()->Device()).NoteReset(); }, 1},
+        {"drifting after that", [] {}, 0},
+    };
+    platform::Vector2 last = backdrop.Map->Content->Position();
+    for (const Step& step : steps) {
+        const int before = picture->Redraws();
+        step.change();
+        scene.Frames(6);
+        const platform::Vector2 at = backdrop.Map->Content->Position();
+        EXPECT_NE(at, last) << step.what << ": the map drifts";
+        last = at;
+        EXPECT_FLOAT_EQ(at.x * scale.x, std::round(at.x * scale.x)) << step.what << ": by whole pixels";
+        EXPECT_FLOAT_EQ(at.y * scale.y, std::round(at.y * scale.y)) << step.what;
+        EXPECT_EQ(picture->Redraws() - before, step.redraws) << step.what;
+        ASSERT_TRUE(picture->Showing()) << step.what;
+        const platform::Image kept = scene.Picture();
+        // But for a few pixels along the region edges that cross the screen's edges, which
+        // the screen cuts and the picture does not; a picture shown a pixel off differs in
+        // about 5000.
+        EXPECT_LE(DifferentColours(kept, DrawnInFull(scene, *picture)), 64) << step.what;
+    }
+    EXPECT_FALSE(backdrop.Map->Content->Object().GetComponentsInChildren<MapMissile>().empty())
+        << "missiles fly over the picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, MapGameRenderTest,

@@ -64,6 +64,9 @@ public:
     bool CanCopyOffscreen() const override;
     // From an SdlTargetDevice of this device.
     bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override;
+    std::uint64_t Resets() const override { return _resets; }
+    // SDL said the renderer's targets (or all its textures) were lost.
+    void NoteReset() { ++_resets; }
 
     int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
     // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of
@@ -145,6 +148,7 @@ private:
     std::map<std::uint64_t, Upload> _textures;
     std::uint64_t _presents = 0;
     std::vector<RectInt> _hidden;
+    std::uint64_t _resets = 0;
     // Kept to reuse their storage from list to list.
     OcclusionSet _covers;
     std::vector<Part> _parts;

@@ -48,7 +48,8 @@ public:
     Area ScreenArea() const;
 
     // Hands every waiting event, in order, to `handler` (input goes on to the engine's
-    // input sources that way); false once the window was asked to close.
+    // input sources that way); false once the window was asked to close. A reset of the
+    // renderer's targets or textures is noted on the device (RenderDevice::Resets).
     bool PumpEvents(const std::function<void(const SDL_Event&)>& handler);
 
 private:

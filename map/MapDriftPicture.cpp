@@ -1,0 +1,269 @@
+#include "map/MapDriftPicture.hpp"
+
+#include "game/root/root_camera.hpp"
+#include "game/root/screen_metrics.hpp"
+#include "platform/engine/SceneObject.hpp"
+#include "platform/engine/destroy.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshFilter.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderDevice.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/sprites/SpriteCamera.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace Alpha {
+
+namespace {
+
+// Draws what it sees into its target through a view set from outside.
+class PictureCamera final : public platform::Camera {
+public:
+    void SetView(platform::Rect view) { _view = view; }
+    platform::Rect ViewRect() const override { return _view; }
+
+private:
+    platform::Rect _view;
+};
+
+// Vertices this close to where the picture drew them count as unmoved: the drift moves them
+// by whole pixels, which the arithmetic of the views leaves a hair off.
+constexpr float Unmoved = 1e-2f;
+
+platform::Vector2 Scale(const platform::Camera& screen) {
+    const platform::Rect pixels = screen.PixelRect();
+    const platform::Rect view = screen.ViewRect();
+    return view.width > 0.0f && view.height > 0.0f
+               ? platform::Vector2{pixels.width / view.width, pixels.height / view.height}
+               : platform::Vector2{};
+}
+
+platform::Vector2 WorldXY(const platform::SceneObject& object) {
+    const platform::Vector3 at = object.transform().Position();
+    return {at.x, at.y};
+}
+
+void Collect(platform::SceneObject& object,
+             std::vector<std::pair<platform::WeakHandle<platform::SceneObject>, int>>& out) {
+    out.emplace_back(&object, object.Layer());
+    for (platform::SceneObject* child : object.Children()) {
+        Collect(*child, out);
+    }
+}
+
+}  // namespace
+
+void MapDriftPicture::Hold(platform::SceneObject& drifting, platform::Vector2 reach) {
+    Release();
+    _drifting = &drifting;
+    _reach = reach;
+    if (CanKeep()) {
+        MoveToPicture();
+    }
+}
+
+bool MapDriftPicture::CanKeep() const {
+    return !_failed && _drifting && platform::RenderSystem::Current() != nullptr && Help::Camera() != nullptr;
+}
+
+bool MapDriftPicture::Keeping() const {
+    return _moved && CanKeep();
+}
+
+platform::Vector2 MapDriftPicture::PixelsPerUnit() const {
+    return Keeping() ? Scale(*Help::Camera()) : platform::Vector2{};
+}
+
+void MapDriftPicture::MoveToPicture() {
+    if (_moved) {
+        return;
+    }
+    _moved = true;
+    _layers.clear();
+    Collect(*_drifting.Get(), _layers);
+    _drifting.Get()->SetLayerRecursively(OffscreenPictureLayer);
+    // The quad takes the place of the farthest of what it shows in the drawing order.
+    const std::vector<platform::Renderer*> held =
+        _drifting.Get()->GetComponentsInChildren<platform::Renderer>(true);
+    _sortingOrder = 0;
+    _farthest = _drifting.Get()->transform().Position().z;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        _sortingOrder = i == 0 ? held[i]->SortingOrder() : std::min(_sortingOrder, held[i]->SortingOrder());
+        _farthest = std::max(_farthest, held[i]->Object().transform().Position().z);
+    }
+}
+
+void MapDriftPicture::Release() {
+    _valid = false;
+    if (platform::MeshRenderer* renderer = Object().GetComponent<platform::MeshRenderer>()) {
+        renderer->SetEnabled(false);
+    }
+    if (!_moved) {
+        return;
+    }
+    _moved = false;
+    for (const auto& [object, layer] : _layers) {
+        if (platform::SceneObject* alive = object.Get()) {
+            alive->SetLayer(layer);
+        }
+    }
+    _layers.clear();
+}
+
+platform::Rect MapDriftPicture::PictureView(int offsetX, int offsetY) const {
+    const platform::Vector2 scale{_drawn.screenPixels.width / _drawn.screenView.width,
+                                  _drawn.screenPixels.height / _drawn.screenView.height};
+    const float width = static_cast<float>(_picture->Width());
+    const float height = static_cast<float>(_picture->Height());
+    return {_drawn.screenView.x + static_cast<float>(offsetX - _marginX) / scale.x,
+            _drawn.screenView.y + static_cast<float>(offsetY - _marginY) / scale.y, width / scale.x,
+            height / scale.y};
+}
+
+std::vector<std::pair<std::uint64_t, std::uint64_t>> MapDriftPicture::Stamps(const platform::DrawList& list) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> stamps;
+    for (const platform::DrawBatch& batch : list.Batches()) {
+        stamps.emplace_back(batch.texture != nullptr ? batch.texture->InstanceId() : 0,
+                            batch.texture != nullptr ? batch.texture->Version() : 0);
+    }
+    return stamps;
+}
+
+bool MapDriftPicture::StillAlike(const platform::Camera& screen, int offsetX, int offsetY) {
+    platform::RenderSystem& system = *platform::RenderSystem::Current();
+    if (!_valid || !(screen.ViewRect() == _drawn.screenView) ||
+        !(screen.PixelRect() == _drawn.screenPixels) || system.Device().Resets() != _drawn.resets ||
+        std::abs(offsetX) > _marginX || std::abs(offsetY) > _marginY) {
+        return false;
+    }
+    auto* camera = static_cast<PictureCamera*>(_camera.Get());
+    camera->SetView(PictureView(offsetX, offsetY));
+    system.BuildTargetList(*camera, _list);
+    return screen.BackgroundColor() == camera->BackgroundColor() && _list.SameWithin(_drawnList, Unmoved) &&
+           Stamps(_list) == _drawn.textures;
+}
+
+bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int offsetY) {
+    platform::RenderSystem& system = *platform::RenderSystem::Current();
+    const platform::Vector2 scale = Scale(screen);
+    if (scale.x <= 0.0f || scale.y <= 0.0f) {
+        return false;
+    }
+    _drawn.screenView = screen.ViewRect();
+    _drawn.screenPixels = screen.PixelRect();
+    _marginX = static_cast<int>(std::ceil(_reach.x * scale.x)) + 2;
+    _marginY = static_cast<int>(std::ceil(_reach.y * scale.y)) + 2;
+    const int width = static_cast<int>(std::lround(_drawn.screenPixels.width)) + 2 * _marginX;
+    const int height = static_cast<int>(std::lround(_drawn.screenPixels.height)) + 2 * _marginY;
+    if (!_picture || _picture->Width() != width || _picture->Height() != height) {
+        _picture = std::make_shared<platform::Texture>(width, height);
+        _picture->SetName("MapDriftPicture");
+        _picture->SetReadable(false);
+        _picture->SetFilterMode(platform::FilterMode::Point);
+    }
+    if (!_camera) {
+        platform::SceneObject& object = platform::SceneObject::Create("PictureCamera", &Object());
+        auto& camera = object.AddComponent<PictureCamera>();
+        // Drawn only when asked.
+        camera.SetEnabled(false);
+        camera.SetCullingMask(1u << OffscreenPictureLayer);
+        _camera = &camera;
+    }
+    auto* camera = static_cast<PictureCamera*>(_camera.Get());
+    camera->SetTargetTexture(_picture);
+    camera->SetClearFlags(platform::CameraClearFlags::SolidColor);
+    // Cleared as the screen is, so that what the picture holds lies over what it would.
+    camera->SetBackgroundColor(screen.BackgroundColor());
+    camera->SetView(PictureView(offsetX, offsetY));
+    system.BuildTargetList(*camera, _drawnList);
+    if (!system.RenderToTargetTexture(*camera)) {
+        return false;
+    }
+    // The screen's colours under the picture's pixels, without the alpha that blending left
+    // there: the copy replaces what lies under it, as drawing the map does.
+    platform::Image& pixels = _picture->MutablePixels();
+    const std::size_t bytes =
+        static_cast<std::size_t>(pixels.Width()) * static_cast<std::size_t>(pixels.Height()) * 4;
+    for (std::size_t alpha = 3; alpha < bytes; alpha += 4) {
+        pixels.Data()[alpha] = 255;
+    }
+    _picture->Apply();
+    _drawn.at = WorldXY(*_drifting.Get());
+    _drawn.fromCentre = _fromCentre;
+    _drawn.resets = system.Device().Resets();
+    _drawn.textures = Stamps(_drawnList);
+    _valid = true;
+    ++_redraws;
+    return true;
+}
+
+void MapDriftPicture::Place(int offsetX, int offsetY) {
+    if (!_quad) {
+        _quad = std::make_shared<platform::Mesh>();
+        _quad->SetDontSave(true);
+        _quad->MarkDynamic();
+        Object().AddComponent<platform::MeshFilter>().SetSharedMesh(_quad);
+        auto material = std::make_shared<platform::Material>();
+        material->SetDontSave(true);
+        Object().AddComponent<platform::MeshRenderer>().SetMaterial(std::move(material));
+    }
+    auto* renderer = Object().GetComponent<platform::MeshRenderer>();
+    renderer->Material()->SetMainTex(_picture);
+    renderer->SetSortingOrder(_sortingOrder);
+    renderer->SetEnabled(true);
+    const platform::Vector3 at = Object().transform().Position();
+    Object().transform().SetPosition({at.x, at.y, _farthest});
+    const platform::Rect rect = PictureView(offsetX, offsetY);
+    const platform::Transform& node = Object().transform();
+    const auto local = [&](float x, float y) { return node.InverseTransformPoint({x, y, _farthest}); };
+    // Upper left, upper right, lower right, lower left: the diagonal from the upper left.
+    _quad->SetVertices({local(rect.x, rect.y + rect.height), local(rect.x + rect.width, rect.y + rect.height),
+                        local(rect.x + rect.width, rect.y), local(rect.x, rect.y)});
+    _quad->SetUv({{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}});
+    _quad->SetTriangles({0, 1, 2, 0, 2, 3});
+}
+
+void MapDriftPicture::LateUpdate() {
+    const platform::Camera* screen = Keeping() ? Help::Camera() : nullptr;
+    if (screen == nullptr) {
+        Release();
+        _showing = false;
+        return;
+    }
+    const platform::Vector2 scale = Scale(*screen);
+    // Where the drifting object stands from the centre: since the picture was drawn, it has
+    // moved with the drift and with the centre.
+    const platform::Vector2 fromCentre =
+        _valid ? _drawn.fromCentre + (WorldXY(*_drifting.Get()) - _drawn.at) : _fromCentre;
+    int offsetX = static_cast<int>(std::lround(fromCentre.x * scale.x));
+    int offsetY = static_cast<int>(std::lround(fromCentre.y * scale.y));
+    if (!StillAlike(*screen, offsetX, offsetY)) {
+        offsetX = static_cast<int>(std::lround(_fromCentre.x * scale.x));
+        offsetY = static_cast<int>(std::lround(_fromCentre.y * scale.y));
+        if (!Redraw(*screen, offsetX, offsetY)) {
+            _failed = true;
+            Release();
+            _showing = false;
+            return;
+        }
+    }
+    Place(offsetX, offsetY);
+    _showing = true;
+}
+
+void MapDriftPicture::OnDestroy() {
+    Release();
+    if (_camera) {
+        platform::Destroy(&_camera.Get()->Object());
+    }
+    Component::OnDestroy();
+}
+
+}  // namespace Alpha

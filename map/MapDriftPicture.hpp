@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Rect.hpp"
+#include "platform/engine/Vector2.hpp"
+#include "platform/engine/WeakHandle.hpp"
+#include "platform/render/DrawList.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class Camera;
+class Mesh;
+class SceneObject;
+class Texture;
+}  // namespace platform
+
+namespace Alpha {
+
+// A drifting map kept in one off-screen picture. The drifting object (with all it holds
+// now) moves to a layer the root camera does not draw and is drawn once into a picture
+// larger than the view by the drift's reach, as it stands at the drift's centre; each
+// frame a quad on the object of this component shows the picture where the drift has
+// taken it, in whole pixels, under what is drawn over the map (what is added to the
+// object later stays on the screen's layers). The picture is drawn again when what it
+// holds would draw differently (colours, sizes, text, textures' new pixels), when the
+// screen's size or camera changes, when the drift leaves the reach, and when the device
+// lost its pictures. Without a render system that draws off-screen the object is drawn
+// as it stands.
+class MapDriftPicture : public platform::Component {
+public:
+    // Keeps `drifting`, with what it holds now, in the picture; `reach`: how far it goes
+    // from the drift's centre along each axis, in world units. Nothing is kept when no
+    // render system draws now.
+    void Hold(platform::SceneObject& drifting, platform::Vector2 reach);
+    // Where the drifting object stands from the drift's centre now, in world units.
+    void SetOffset(platform::Vector2 fromCentre) { _fromCentre = fromCentre; }
+    // Device pixels per world unit on each axis of the screen's camera; zero while no
+    // picture can be kept, when the drift should not be moved to whole pixels.
+    platform::Vector2 PixelsPerUnit() const;
+    // Whether the last frame showed the picture, and how often it was drawn.
+    bool Showing() const { return _showing; }
+    int Redraws() const { return _redraws; }
+
+protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    // What the picture was drawn from.
+    struct Drawn {
+        platform::Rect screenView;
+        platform::Rect screenPixels;
+        // The drifting object's world place, and its offset from the centre in pixels.
+        platform::Vector2 at;
+        platform::Vector2 fromCentre;
+        std::uint64_t resets = 0;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> textures;
+    };
+
+    bool CanKeep() const;
+    // Held, on the picture's layer, and able to draw it.
+    bool Keeping() const;
+    // Moves what the drifting object holds onto the picture's layer, and back.
+    void MoveToPicture();
+    void Release();
+    // The picture camera's view for the drifting object `offset` pixels from the centre.
+    platform::Rect PictureView(int offsetX, int offsetY) const;
+    bool StillAlike(const platform::Camera& screen, int offsetX, int offsetY);
+    bool Redraw(const platform::Camera& screen, int offsetX, int offsetY);
+    void Place(int offsetX, int offsetY);
+    static std::vector<std::pair<std::uint64_t, std::uint64_t>> Stamps(const platform::DrawList& list);
+
+    platform::WeakHandle<platform::SceneObject> _drifting;
+    std::vector<std::pair<platform::WeakHandle<platform::SceneObject>, int>> _layers;
+    platform::Vector2 _reach;
+    platform::Vector2 _fromCentre;
+    std::shared_ptr<platform::Texture> _picture;
+    std::shared_ptr<platform::Mesh> _quad;
+    platform::WeakHandle<platform::Camera> _camera;
+    // Picture pixels beyond the screen on each side.
+    int _marginX = 0;
+    int _marginY = 0;
+    // Drawn and still to be shown; off-screen drawing failed, for good.
+    bool _valid = false;
+    bool _failed = false;
+    bool _moved = false;
+    int _sortingOrder = 0;
+    float _farthest = 0.0f;
+    Drawn _drawn;
+    platform::DrawList _drawnList;
+    platform::DrawList _list;
+    bool _showing = false;
+    int _redraws = 0;
+};
+
+}  // namespace Alpha
