@@ -452,6 +452,13 @@ bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
     if (SDL_RenderCopy(_renderer, target->Target(), &rect, &rect) != 0) {
         return false;
     }
+    // What the copy shows is in use as much as what is drawn afresh: a screen kept still
+    // for a while must not see its atlases unloaded under it.
+    for (const std::uint64_t id : target->DrawnTextures()) {
+        if (const auto upload = _textures.find(id); upload != _textures.end()) {
+            upload->second.lastUsed = _presents;
+        }
+    }
     // Within the clip, which the caller sets to the area.
     const RectInt copied = Visible();
     ++_fill.copies;

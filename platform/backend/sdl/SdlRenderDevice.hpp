@@ -34,8 +34,9 @@ class Texture;
 // areas SetHidden names) is not drawn. A texture's memory copy is released once uploaded unless the texture is readable:
 // off-screen devices draw through this renderer (SdlTargetDevice) and share the uploads.
 // The upload of a released, reloadable texture (an atlas page) that no list has used for
-// UnloadAfterIdleFrames presents is dropped and the texture unloaded, to be made again when
-// next drawn, so that atlases no screen in view uses do not stay decoded.
+// UnloadAfterIdleFrames presents, nor a copy of an off-screen target it was drawn into, is
+// dropped and the texture unloaded, to be made again when next drawn, so that atlases no
+// screen in view uses do not stay decoded.
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:

@@ -2,6 +2,8 @@
 
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/io/errors.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Texture.hpp"
 
 #include <SDL.h>
 
@@ -42,10 +44,18 @@ void SdlTargetDevice::OnTarget(F&& draw) {
 
 void SdlTargetDevice::Clear(Color32 color, RectInt area) {
     OnTarget([&](SdlRenderDevice& device) { device.Clear(color, area); });
+    if (area.x <= 0 && area.y <= 0 && area.x + area.width >= _width && area.y + area.height >= _height) {
+        _drawnTextures.clear();
+    }
 }
 
 void SdlTargetDevice::Draw(const DrawList& list) {
     OnTarget([&](SdlRenderDevice& device) { device.Draw(list); });
+    for (const DrawBatch& batch : list.Batches()) {
+        if (batch.texture != nullptr) {
+            _drawnTextures.insert(batch.texture->InstanceId());
+        }
+    }
 }
 
 Image SdlTargetDevice::ReadPixels(RectInt area) {

@@ -2,8 +2,10 @@
 
 #include "platform/render/RenderDevice.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 
 struct SDL_Texture;
 
@@ -36,6 +38,9 @@ public:
 
     const SdlRenderDevice& Screen() const { return _screen; }
     SDL_Texture* Target() const { return _target; }
+    // The textures drawn into the target since it was last cleared whole: a copy of it
+    // shows them, so the screen counts them as in use.
+    const std::set<std::uint64_t>& DrawnTextures() const { return _drawnTextures; }
 
 private:
     // Runs `draw` on the screen device with this target and clip in place, and puts the
@@ -48,6 +53,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::optional<RectInt> _clip;
+    std::set<std::uint64_t> _drawnTextures;
 };
 
 }  // namespace platform

@@ -184,6 +184,34 @@ TEST_F(SdlBackendTest, AnAtlasPageNoListDrewForAWhileIsUnloadedAndDrawsTheSamePi
     EXPECT_EQ(device.ReadPixels({0, 0, 40, 20}), before);
 }
 
+// A still screen is copied from an off-screen target rather than drawn: the pages it was
+// drawn with stay in use while copies show them, and go idle once the target is cleared.
+TEST_F(SdlBackendTest, APageShownByCopiesOfAnOffscreenTargetIsNotUnloaded) {
+    SdlRenderDevice& device = target.Device();
+    Texture page(4, 4, [] { return Image(4, 4, {0, 200, 90, 255}); });
+    page.SetName("Page");
+    page.SetReloadSource([](PixelRegion) {});
+    const std::unique_ptr<RenderDevice> kept = device.CreateOffscreen(40, 20);
+    ASSERT_NE(kept, nullptr);
+    DrawList list;
+    AddRect(list, &page, 0.0f, 0.0f, 20.0f, 20.0f, {255, 255, 255, 255});
+    kept->Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+    kept->Draw(list);
+    const auto idle = [&](std::uint64_t presents) {
+        for (std::uint64_t frame = 0; frame < presents; ++frame) {
+            ASSERT_TRUE(device.CopyOffscreen(*kept, {0, 0, 40, 20}));
+            device.Present();
+        }
+    };
+    idle(2 * SdlRenderDevice::UnloadAfterIdleFrames);
+    EXPECT_FALSE(page.Unloaded());
+    EXPECT_EQ(device.ReadPixels({5, 5, 1, 1}).GetPixel(0, 0), (Color32{0, 200, 90, 255}));
+
+    kept->Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+    idle(SdlRenderDevice::UnloadAfterIdleFrames + 1);
+    EXPECT_TRUE(page.Unloaded());
+}
+
 // A picture's memory copy is only a cache of the upload: it goes once drawn (its size
 // stays), later draws and a filter change still show it; readable textures keep theirs.
 TEST_F(SdlBackendTest, APicturesMemoryCopyIsReleasedOnceDrawnUnlessReadable) {
