@@ -183,7 +183,9 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     camera->SetBackgroundColor(screen.BackgroundColor());
     camera->SetView(PictureView(offsetX, offsetY));
     system.BuildTargetList(*camera, _drawnList);
-    if (!system.RenderToTargetTexture(*camera)) {
+    const bool drawn = system.RenderToTargetTexture(*camera);
+    system.ReleaseOffscreen();
+    if (!drawn) {
         return false;
     }
     // The screen's colours under the picture's pixels, without the alpha that blending left

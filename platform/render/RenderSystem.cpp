@@ -187,6 +187,10 @@ void RenderSystem::BuildTargetList(const Camera& camera, DrawList& list) {
     BuildList(camera, ActiveRenderers(), target ? target->Height() : _device.Height(), list);
 }
 
+void RenderSystem::ReleaseOffscreen() {
+    _offscreen.reset();
+}
+
 std::vector<Renderer*> RenderSystem::ActiveRenderers() const {
     std::vector<Renderer*> renderers;
     for (Component* component : Lifecycle::CollectActive(_engine.Scenes().WalkOrder())) {

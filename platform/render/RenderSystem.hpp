@@ -71,6 +71,9 @@ public:
     // The triangles RenderToTargetTexture would draw for the camera now (a target kept
     // across frames tells so whether its picture would change).
     void BuildTargetList(const Camera& camera, DrawList& list);
+    // Lets go of the off-screen device RenderToTargetTexture keeps for its next draw of the
+    // same size (a picture drawn once in a while need not hold one of its size meanwhile).
+    void ReleaseOffscreen();
     // Pixels of the frame drawn so far, for a rectangle in screen pixels from the lower
     // left; the part outside the screen is left out.
     Image ReadScreenPixels(RectInt area);
