@@ -9,6 +9,10 @@ namespace platform {
 
 namespace {
 
+// How many frames running more could be kept than the target holds before it is drawn
+// afresh: items that stop moving for a moment stay lifted.
+constexpr int SettleFrames = 8;
+
 bool CoversScreen(const RenderDevice& device, RectInt area) {
     return area.x <= 0 && area.y <= 0 && area.x + area.width >= device.Width() &&
            area.y + area.height >= device.Height();
@@ -24,7 +28,33 @@ void DrawPass(RenderDevice& device, const CachedLayer::Pass& pass, const DrawLis
     device.SetHidden({});
 }
 
+std::pair<std::uint64_t, std::uint64_t> StampOf(const Texture* texture) {
+    return texture != nullptr ? std::pair{texture->InstanceId(), texture->Version()}
+                              : std::pair<std::uint64_t, std::uint64_t>{0, 0};
+}
+
 }  // namespace
+
+void CachedLayer::Stamps::Clear() {
+    _stamps.clear();
+    _ends.clear();
+}
+
+void CachedLayer::Stamps::Add(const DrawList& list, int item) {
+    list.VisitItemTextures(item, [this](const Texture* texture) { _stamps.push_back(StampOf(texture)); });
+    _ends.push_back(_stamps.size());
+}
+
+bool CachedLayer::Stamps::Match(std::size_t entry, const DrawList& list, int item) const {
+    std::size_t at = entry > 0 ? _ends[entry - 1] : 0;
+    const std::size_t end = _ends[entry];
+    bool same = true;
+    list.VisitItemTextures(item, [&](const Texture* texture) {
+        same = same && at < end && _stamps[at] == StampOf(texture);
+        ++at;
+    });
+    return same && at == end;
+}
 
 void CachedLayer::DrawInFull(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                              const std::function<void(std::size_t)>& after) {
@@ -39,28 +69,41 @@ void CachedLayer::DrawInFull(RenderDevice& device, bool black, const std::vector
 
 void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                        const std::function<void(std::size_t)>& after) {
-    if (!KeptStillLead(device, black, passes)) {
+    const bool held = HeldStill(device, black, passes);
+    if (!held) {
         _kept.clear();
     }
-    const Mark still = StillPart(device, black, passes);
-    int stillItems = still.items;
-    for (std::size_t i = 0; i < still.pass; ++i) {
-        stillItems += passes[i].list->ItemCount();
+    CompareWithLast(passes);
+    // What the target lifts stays lifted while it holds, unless more could be kept for a
+    // while: then it is drawn afresh.
+    Choice choice = Choose(device, black, passes, held);
+    if (held) {
+        Choice fresh = Choose(device, black, passes, false);
+        _settling = fresh.kept > choice.kept ? _settling + 1 : 0;
+        if (_settling >= SettleFrames) {
+            _kept.clear();
+            choice = std::move(fresh);
+            _settling = 0;
+        }
     }
-    const bool grows =
-        _kept.empty() ? stillItems > 0
-                      : still.pass >= _kept.size() ||
-                            (still.pass + 1 == _kept.size() && still.items > _kept.back().items.ItemCount());
+    int keptBefore = 0;
+    for (const Held& pass : _kept) {
+        keptBefore += static_cast<int>(pass.kept.size());
+    }
+    const bool grows = choice.kept > keptBefore &&
+                       (_kept.empty() || choice.pass >= _kept.size() ||
+                        (choice.pass + 1 == _kept.size() && choice.items > _kept.back().covered));
     if (grows) {
         if (!_target || _target->Width() != device.Width() || _target->Height() != device.Height()) {
             _kept.clear();
             _target = device.CreateOffscreen(device.Width(), device.Height());
         }
         if (_target) {
-            Keep(black, passes, still);
+            Keep(black, passes, choice, _kept.empty());
         }
     }
     _keptDrawn.assign(passes.size(), 0);
+    _liftedDrawn.assign(passes.size(), 0);
     bool copied = false;
     if (!_kept.empty()) {
         device.SetClip(std::nullopt);
@@ -69,119 +112,197 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
     if (!copied) {
         DrawInFull(device, black, passes, after);
     } else {
-        // The kept passes before the last are whole, and none of them has image effects.
+        // Over the copy: the lifted items in order, then the rest of the frame. The kept
+        // passes before the last are whole, and none of them has image effects.
         const std::size_t last = _kept.size() - 1;
-        for (std::size_t i = 0; i < last; ++i) {
-            _keptDrawn[i] = passes[i].list->ItemCount();
+        for (std::size_t i = 0; i <= last; ++i) {
+            const Held& pass = _kept[i];
+            const DrawList& list = *passes[i].list;
+            _rest.Clear();
+            std::size_t next = 0;
+            for (int item = 0; item < pass.covered;) {
+                const int stop = next < pass.kept.size() ? pass.kept[next] : pass.covered;
+                _rest.AppendItems(list, item, stop);
+                _liftedDrawn[i] += stop - item;
+                item = stop + 1;
+                ++next;
+            }
+            _keptDrawn[i] = static_cast<int>(pass.kept.size());
+            if (i == last) {
+                _rest.AppendItems(list, pass.covered, list.ItemCount());
+                DrawPass(device, passes[i], _rest, false);
+                after(i);
+            } else if (_rest.ItemCount() > 0) {
+                DrawPass(device, passes[i], _rest, false);
+            }
         }
-        const int keptItems = _kept[last].items.ItemCount();
-        _keptDrawn[last] = keptItems;
-        _rest.Clear();
-        _rest.AppendItems(*passes[last].list, keptItems, passes[last].list->ItemCount());
-        DrawPass(device, passes[last], _rest, false);
-        after(last);
         for (std::size_t i = last + 1; i < passes.size(); ++i) {
             DrawPass(device, passes[i], *passes[i].list, true);
             after(i);
         }
     }
+    Remember(black, passes);
+}
+
+void CachedLayer::Remember(bool black, const std::vector<Pass>& passes) {
     _last.resize(passes.size());
     for (std::size_t i = 0; i < passes.size(); ++i) {
-        _last[i].pass = passes[i];
-        _last[i].pass.hidden.clear();
-        _last[i].items = *passes[i].list;
-        _last[i].textures = Stamps(*passes[i].list, passes[i].list->Batches().size());
+        Drawn& drawn = _last[i];
+        drawn.pass = passes[i];
+        drawn.pass.hidden.clear();
+        drawn.items = *passes[i].list;
+        drawn.textures.Clear();
+        for (int item = 0; item < drawn.items.ItemCount(); ++item) {
+            drawn.textures.Add(drawn.items, item);
+        }
     }
     _lastBlack = black;
 }
 
-bool CachedLayer::Alike(const Held& held, const Pass& pass, bool whole) {
-    const int items = held.items.ItemCount();
-    return held.pass == pass && (!whole || pass.list->ItemCount() == items) &&
-           pass.list->SameLeadingItems(held.items) >= items &&
-           Stamps(*pass.list, held.items.Batches().size()) == held.textures;
+bool CachedLayer::Lifted(std::size_t pass, int item) const {
+    return pass < _kept.size() && item < _kept[pass].covered &&
+           !std::binary_search(_kept[pass].kept.begin(), _kept[pass].kept.end(), item);
 }
 
-bool CachedLayer::KeptStillLead(const RenderDevice& device, bool black,
-                                const std::vector<Pass>& passes) const {
+bool CachedLayer::HeldStill(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const {
     if (_kept.empty() || !_target || _target->Width() != device.Width() ||
         _target->Height() != device.Height() || black != _black || _kept.size() > passes.size()) {
         return false;
     }
+    // Orders in the target: a pass's clear, then its items.
+    int base = 0;
     for (std::size_t i = 0; i < _kept.size(); ++i) {
-        if (!Alike(_kept[i], passes[i], i + 1 < _kept.size())) {
+        const Held& held = _kept[i];
+        const DrawList& list = *passes[i].list;
+        const int count = list.ItemCount();
+        if (!(held.pass == passes[i]) || (i + 1 < _kept.size() ? count != held.covered : count < held.covered)) {
             return false;
         }
+        for (std::size_t k = 0; k < held.kept.size(); ++k) {
+            if (!list.SameItem(held.kept[k], held.items, static_cast<int>(k)) ||
+                !held.textures.Match(k, list, held.kept[k])) {
+                return false;
+            }
+        }
+        // Nothing kept above a lifted item may paint where it may.
+        std::size_t next = 0;
+        for (int item = 0; item < held.covered; ++item) {
+            if (next < held.kept.size() && held.kept[next] == item) {
+                ++next;
+            } else if (_keptFootprint.Latest(list, item) > base + 1 + item) {
+                return false;
+            }
+        }
+        base += 1 + held.covered;
     }
     return true;
 }
 
-CachedLayer::Mark CachedLayer::StillPart(const RenderDevice& device, bool black,
-                                         const std::vector<Pass>& passes) const {
+void CachedLayer::CompareWithLast(const std::vector<Pass>& passes) {
+    _same.resize(passes.size());
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const DrawList& list = *passes[i].list;
+        std::vector<char>& same = _same[i];
+        same.assign(static_cast<std::size_t>(list.ItemCount()), 0);
+        if (i >= _last.size() || !(_last[i].pass == passes[i])) {
+            continue;
+        }
+        const Drawn& last = _last[i];
+        for (int item = 0; item < list.ItemCount() && item < last.items.ItemCount(); ++item) {
+            same[static_cast<std::size_t>(item)] = list.SameItem(item, last.items, item) &&
+                                                   last.textures.Match(static_cast<std::size_t>(item), list, item);
+        }
+    }
+}
+
+CachedLayer::Choice CachedLayer::Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes,
+                                        bool sticky) {
+    Choice choice;
     // The target starts black, or with a first pass that clears the whole screen.
     if (!device.CanCopyOffscreen() || black != _lastBlack || passes.empty() ||
         !(black || (passes[0].clear && CoversScreen(device, passes[0].area)))) {
-        return {};
+        return choice;
     }
-    Mark still;
+    _moving.Reset(device.Width(), device.Height());
+    bool moving = false;
     for (std::size_t i = 0; i < passes.size() && i < _last.size() && _last[i].pass == passes[i]; ++i) {
-        const DrawList& list = *passes[i].list;
-        still = {i, list.SameLeadingItems(_last[i].items)};
-        const bool whole = still.items == list.ItemCount() && still.items == _last[i].items.ItemCount() &&
-                           Stamps(list, list.Batches().size()) == _last[i].textures;
-        const bool nextAlike =
-            i + 1 < passes.size() && i + 1 < _last.size() && _last[i + 1].pass == passes[i + 1];
-        if (!whole || passes[i].effects || !nextAlike) {
+        const Pass& pass = passes[i];
+        if (i > 0 && pass.clear && moving && _moving.Latest(pass.area) != FootprintGrid::None) {
             break;
         }
-        still = {i + 1, 0};
+        const DrawList& list = *pass.list;
+        choice.pass = i;
+        choice.items = 0;
+        choice.lifted.emplace_back();
+        for (int item = 0; item < list.ItemCount(); ++item) {
+            if (!_same[i][static_cast<std::size_t>(item)] || (sticky && Lifted(i, item))) {
+                _moving.Mark(list, item, 0);
+                moving = true;
+                choice.lifted.back().push_back(item);
+            } else if (moving && _moving.Latest(list, item) != FootprintGrid::None) {
+                return choice;
+            } else {
+                ++choice.kept;
+            }
+            choice.items = item + 1;
+        }
+        if (pass.effects) {
+            break;
+        }
     }
-    return still;
+    return choice;
 }
 
-void CachedLayer::Keep(bool black, const std::vector<Pass>& passes, Mark until) {
+void CachedLayer::Keep(bool black, const std::vector<Pass>& passes, const Choice& choice, bool fresh) {
     RenderDevice& target = *_target;
-    if (_kept.empty()) {
+    if (fresh) {
+        _kept.clear();
         _black = black;
+        _keptFootprint.Reset(target.Width(), target.Height());
         if (black) {
             target.SetClip(std::nullopt);
             target.Clear({0, 0, 0, 255}, {0, 0, target.Width(), target.Height()});
         }
     }
+    const std::size_t from = _kept.empty() ? 0 : _kept.size() - 1;
+    int base = 0;
+    for (std::size_t i = 0; i < from; ++i) {
+        base += 1 + _kept[i].covered;
+    }
     DrawList added;
-    for (std::size_t i = _kept.empty() ? 0 : _kept.size() - 1; i <= until.pass; ++i) {
+    for (std::size_t i = from; i <= choice.pass; ++i) {
         const Pass& pass = passes[i];
         const bool begun = i < _kept.size();
         if (!begun) {
-            _kept.push_back({pass, {}, {}});
+            _kept.push_back({pass, 0, {}, {}, {}});
             _kept.back().pass.hidden.clear();
         }
         Held& held = _kept[i];
-        const int from = held.items.ItemCount();
-        const int to = i < until.pass ? pass.list->ItemCount() : until.items;
         target.SetClip(pass.area);
         if (!begun && pass.clear) {
             target.Clear(*pass.clear, pass.area);
+            if (i > 0) {
+                _keptFootprint.Mark(pass.area, base);
+            }
         }
+        const int to = i < choice.pass ? pass.list->ItemCount() : choice.items;
+        const std::vector<int>& lifted = choice.lifted[i];
         added.Clear();
-        added.AppendItems(*pass.list, from, to);
+        for (int item = held.covered; item < to; ++item) {
+            if (std::binary_search(lifted.begin(), lifted.end(), item)) {
+                continue;
+            }
+            added.AppendItems(*pass.list, item, item + 1);
+            held.items.AppendItems(*pass.list, item, item + 1);
+            held.kept.push_back(item);
+            held.textures.Add(*pass.list, item);
+            _keptFootprint.Mark(*pass.list, item, base + 1 + item);
+        }
         target.Draw(added);
-        held.items.AppendItems(*pass.list, from, to);
-        held.textures = Stamps(*pass.list, held.items.Batches().size());
+        held.covered = to;
+        base += 1 + held.covered;
     }
     target.SetClip(std::nullopt);
-}
-
-std::vector<CachedLayer::TextureStamp> CachedLayer::Stamps(const DrawList& list, std::size_t batches) {
-    std::vector<TextureStamp> stamps;
-    const std::size_t count = std::min(batches, list.Batches().size());
-    stamps.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Texture* texture = list.Batches()[i].texture;
-        stamps.push_back(texture != nullptr ? TextureStamp{texture->InstanceId(), texture->Version()}
-                                            : TextureStamp{0, 0});
-    }
-    return stamps;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/engine/Color32.hpp"
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/FootprintGrid.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,13 +17,17 @@ namespace platform {
 
 class RenderDevice;
 
-// The still bottom of the screen's picture, kept off-screen. A frame is drawn as passes, one
+// The still part of the screen's picture, kept off-screen. A frame is drawn as passes, one
 // per camera in order. What the frame draws first and drew alike in the last frame - whole
 // passes and then the leading items of one more (same vertices, same textures at the same
 // versions, same camera, area and clear) - is drawn once into an off-screen target of the
 // device's size and copied back for as long as it stays alike, and the frame draws only the
-// rest over it. What settles above the kept part is added to the target; any change within
-// it draws it afresh. A pass with an image effect ends the kept part (the effect reads what
+// rest over it. An item among them that moves is lifted out of the target and drawn over
+// the copy, before the rest, as long as nothing kept above it may paint where it may
+// (FootprintGrid): blending order matters only where pixels meet, so the picture stays
+// the same. The first item kept above a moving one where it may paint ends the kept part.
+// What settles above the kept part is added to the target; any other change within it
+// draws it afresh. A pass with an image effect ends the kept part (the effect reads what
 // its camera drew). The picture is the one drawing every pass in full gives; only the work
 // differs.
 class CachedLayer {
@@ -52,40 +57,79 @@ public:
     // Without keeping anything, nor forgetting what is kept.
     static void DrawInFull(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                            const std::function<void(std::size_t)>& after);
+    // Forgets what is kept: the next frame draws it afresh (the target lost its pixels).
+    void Forget() { _kept.clear(); }
 
-    // Per pass of the last Draw, the leading items taken from the target (0: drawn).
+    // Per pass of the last Draw, the items taken from the target (0: all drawn), and the
+    // items lifted out of it.
     const std::vector<int>& KeptItems() const { return _keptDrawn; }
+    const std::vector<int>& LiftedItems() const { return _liftedDrawn; }
 
 private:
     using TextureStamp = std::pair<std::uint64_t, std::uint64_t>;
 
-    // A pass as the target or the last frame holds it.
+    // The textures of items at their versions, item after item.
+    class Stamps {
+    public:
+        void Clear();
+        void Add(const DrawList& list, int item);
+        // Whether the list's item draws with the textures of entry `entry`, at their versions.
+        bool Match(std::size_t entry, const DrawList& list, int item) const;
+
+    private:
+        std::vector<TextureStamp> _stamps;
+        std::vector<std::size_t> _ends;
+    };
+    // A pass as the target holds it.
     struct Held {
         Pass pass;
+        // The leading items the target stands for: those drawn into it and those lifted.
+        int covered = 0;
+        // The drawn ones, by their place in the pass, and as they were drawn.
+        std::vector<int> kept;
         DrawList items;
-        std::vector<TextureStamp> textures;
+        Stamps textures;
     };
-    // Where the still part of a frame ends: whole passes, then items of one more.
-    struct Mark {
+    // A pass as the last frame drew it.
+    struct Drawn {
+        Pass pass;
+        DrawList items;
+        Stamps textures;
+    };
+    // The part of a frame to keep: whole passes, then `items` of pass `pass`; in each,
+    // the items to lift.
+    struct Choice {
         std::size_t pass = 0;
         int items = 0;
+        std::vector<std::vector<int>> lifted;
+        int kept = 0;
     };
 
-    bool KeptStillLead(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
-    Mark StillPart(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
-    // Draws the passes into the target from where it ends up to `until`.
-    void Keep(bool black, const std::vector<Pass>& passes, Mark until);
-    static std::vector<TextureStamp> Stamps(const DrawList& list, std::size_t batches);
-    static bool Alike(const Held& held, const Pass& pass, bool whole);
+    bool HeldStill(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
+    // Which items of the passes are as the last frame drew them (_same).
+    void CompareWithLast(const std::vector<Pass>& passes);
+    // Items that moved since the last frame are lifted, and with `sticky` those the target
+    // lifts.
+    Choice Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes, bool sticky);
+    // Draws the chosen items into the target from where it ends (from scratch when `fresh`).
+    void Keep(bool black, const std::vector<Pass>& passes, const Choice& choice, bool fresh);
+    bool Lifted(std::size_t pass, int item) const;
+    void Remember(bool black, const std::vector<Pass>& passes);
 
     std::unique_ptr<RenderDevice> _target;
     bool _black = false;
-    // Drawn into the target: whole passes, then the items of the last.
     std::vector<Held> _kept;
-    std::vector<Held> _last;
+    // Where the kept items (and the clears of the passes after the first) may paint, by
+    // their order in the target.
+    FootprintGrid _keptFootprint;
+    FootprintGrid _moving;
+    std::vector<Drawn> _last;
     bool _lastBlack = false;
+    std::vector<std::vector<char>> _same;
+    int _settling = 0;
     DrawList _rest;
     std::vector<int> _keptDrawn;
+    std::vector<int> _liftedDrawn;
 };
 
 }  // namespace platform

@@ -90,7 +90,7 @@ int DrawList::SameLeadingItems(const DrawList& other) const {
 void DrawList::AppendItems(const DrawList& other, int first, int last) {
     std::size_t batch = 0;
     for (int item = first; item < last; ++item) {
-        const ItemEnd start = item > 0 ? other._itemEnds[static_cast<std::size_t>(item - 1)] : ItemEnd{};
+        const ItemEnd start = other.Start(item);
         const ItemEnd end = other._itemEnds[static_cast<std::size_t>(item)];
         const std::span<const RenderVertex> vertices(other._vertices);
         const int base = AddVertices(vertices.subspan(start.vertices, end.vertices - start.vertices)) -
@@ -105,6 +105,47 @@ void DrawList::AppendItems(const DrawList& other, int first, int last) {
         }
         EndItem();
     }
+}
+
+std::span<const int> DrawList::ItemIndices(int item) const {
+    const ItemEnd start = Start(item);
+    const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];
+    return std::span(_indices).subspan(start.indices, end.indices - start.indices);
+}
+
+bool DrawList::SameItem(int item, const DrawList& other, int otherItem) const {
+    const ItemEnd start = Start(item);
+    const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];
+    const ItemEnd otherStart = other.Start(otherItem);
+    const ItemEnd otherEnd = other._itemEnds[static_cast<std::size_t>(otherItem)];
+    const std::size_t vertices = end.vertices - start.vertices;
+    const std::size_t indices = end.indices - start.indices;
+    if (vertices != otherEnd.vertices - otherStart.vertices || indices != otherEnd.indices - otherStart.indices ||
+        (vertices > 0 && std::memcmp(_vertices.data() + start.vertices, other._vertices.data() + otherStart.vertices,
+                                     vertices * sizeof(RenderVertex)) != 0)) {
+        return false;
+    }
+    // Indices count from each item's first vertex.
+    const auto base = static_cast<int>(start.vertices);
+    const auto otherBase = static_cast<int>(otherStart.vertices);
+    for (std::size_t i = 0; i < indices; ++i) {
+        if (_indices[start.indices + i] - base != other._indices[otherStart.indices + i] - otherBase) {
+            return false;
+        }
+    }
+    // A texture changes only at a batch's start, in either list.
+    std::size_t batch = 0;
+    std::size_t otherBatch = 0;
+    for (std::size_t at = 0; at < indices;) {
+        if (TextureAt(start.indices + at, batch) != other.TextureAt(otherStart.indices + at, otherBatch)) {
+            return false;
+        }
+        at = std::min(static_cast<std::size_t>(_batches[batch].firstIndex + _batches[batch].indexCount) - start.indices,
+                      static_cast<std::size_t>(other._batches[otherBatch].firstIndex +
+                                               other._batches[otherBatch].indexCount) -
+                          otherStart.indices);
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Color32.hpp"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -60,6 +61,23 @@ public:
     int SameLeadingItems(const DrawList& other) const;
     // Appends the other list's items from `first` up to (not including) `last`.
     void AppendItems(const DrawList& other, int first, int last);
+    // The indices of an item's triangles (into Vertices()).
+    std::span<const int> ItemIndices(int item) const;
+    // Whether this list's item holds what the other's holds, vertex for vertex and texture
+    // for texture (the textures' pixels are not compared), wherever either stands in its list.
+    bool SameItem(int item, const DrawList& other, int otherItem) const;
+    // Calls `visit` with each texture the item draws with, in order, once per run of
+    // triangles that share it (null: untextured).
+    template <class Visit>
+    void VisitItemTextures(int item, Visit visit) const {
+        const ItemEnd start = Start(item);
+        const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];
+        std::size_t batch = 0;
+        for (std::size_t at = start.indices; at < end.indices;) {
+            visit(TextureAt(at, batch));
+            at = static_cast<std::size_t>(_batches[batch].firstIndex + _batches[batch].indexCount);
+        }
+    }
 
 private:
     // Where an item ends: the vertex and index counts after it.
@@ -69,6 +87,9 @@ private:
         friend bool operator==(const ItemEnd&, const ItemEnd&) = default;
     };
 
+    ItemEnd Start(int item) const {
+        return item > 0 ? _itemEnds[static_cast<std::size_t>(item - 1)] : ItemEnd{};
+    }
     // The texture of the batch holding index `at` (whose batch is at or after `batch`,
     // which moves on to it).
     const Texture* TextureAt(std::size_t at, std::size_t& batch) const;

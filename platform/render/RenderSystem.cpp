@@ -121,10 +121,13 @@ void RenderSystem::RenderFrame() {
         _effects.Apply(camera, DeviceArea(camera, _device.Height()));
     };
     _keptItems.assign(cameras.size(), 0);
+    _liftedItems.assign(cameras.size(), 0);
     if (_keepStill) {
         _layer.Draw(_device, !screenCleared, passes, applyEffects);
         std::copy(_layer.KeptItems().begin(), _layer.KeptItems().end(),
                   _keptItems.begin() + static_cast<std::ptrdiff_t>(first));
+        std::copy(_layer.LiftedItems().begin(), _layer.LiftedItems().end(),
+                  _liftedItems.begin() + static_cast<std::ptrdiff_t>(first));
     } else {
         CachedLayer::DrawInFull(_device, !screenCleared, passes, applyEffects);
     }

@@ -56,9 +56,10 @@ public:
     // off-screen and copied back (CachedLayer); on by default. The picture is the same either
     // way. Switched off, the kept layer waits unused.
     void SetKeepStillLayers(bool keep) { _keepStill = keep; }
-    // Per camera drawn on the screen by the last frame, how many of its list's leading
-    // items came from the kept layer.
+    // Per camera drawn on the screen by the last frame, how many of its list's items came
+    // from the kept layer, and how many moving ones among them were drawn over its copy.
     const std::vector<int>& KeptItems() const { return _keptItems; }
+    const std::vector<int>& LiftedItems() const { return _liftedItems; }
     // A run nobody watches (headless) draws a frame only when its pixels are read - a
     // screenshot, a texture filled from the screen - and then draws the scene as it stands.
     // Drawing is nearly all the time such a run takes.
@@ -121,6 +122,7 @@ private:
     CachedLayer _layer;
     bool _keepStill = true;
     std::vector<int> _keptItems;
+    std::vector<int> _liftedItems;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;
     FrameStats _stats;

@@ -116,18 +116,53 @@ platform::SceneObject& ShowDialog(platform::Camera& under) {
     return quad("Panel", 20.0f, {0.8f, 0.7f, 0.5f, 1.0f});
 }
 
-// The still part of the frame (the sea, its dots, the regions while no wave rolls over them,
-// and over a still map a dialog's veil and panel) is drawn once into an off-screen target and
-// copied back while clouds, birds, waves or the panel move: every frame is the very picture
-// drawing everything in full gives.
+// Per camera, the frames that took items from the kept part, and those that drew moving
+// items lifted out of it over its copy.
+struct KeptFrames {
+    std::vector<int> kept;
+    std::vector<int> lifted;
+};
+
+// Steps the scene `frames` times, `before(frame)` first each time: every frame drawn over the
+// kept part is the very picture drawing everything in full gives.
+KeptFrames ExpectFramesAsDrawnInFull(MapRenderScene& scene, int frames, const std::function<void(int)>& before) {
+    platform::RenderSystem& renderer = *platform::RenderSystem::Current();
+    KeptFrames counts;
+    for (int frame = 0; frame < frames; ++frame) {
+        before(frame);
+        // The last step drew the frame over the kept part.
+        scene.Frames(1);
+        const platform::Image kept = scene.Picture();
+        const std::vector<int> keptItems = renderer.KeptItems();
+        const std::vector<int> liftedItems = renderer.LiftedItems();
+        counts.kept.resize(keptItems.size());
+        counts.lifted.resize(keptItems.size());
+        for (std::size_t camera = 0; camera < keptItems.size(); ++camera) {
+            counts.kept[camera] += keptItems[camera] > 0 ? 1 : 0;
+            counts.lifted[camera] += liftedItems[camera] > 0 ? 1 : 0;
+        }
+        renderer.SetKeepStillLayers(false);
+        renderer.RenderFrame();
+        const platform::Image full = scene.Picture();
+        renderer.SetKeepStillLayers(true);
+        EXPECT_TRUE(kept == full) << "frame " << frame << " (" << testing::PrintToString(keptItems)
+                                  << " items kept, " << testing::PrintToString(liftedItems) << " lifted)";
+        if (!(kept == full)) {
+            break;
+        }
+    }
+    return counts;
+}
+
+// The still part of the frame (the sea, its dots, the regions, and over a still map a
+// dialog's veil and panel) is drawn once into an off-screen target and copied back while
+// clouds, birds, waves or the panel move: the moving decorations under the veil are drawn
+// over the copy, and once they stop, the dialog joins the kept part.
 TEST_P(MapGameRenderTest, AFrameDrawnOverTheKeptStillPartIsTheFullDrawingsPicture) {
     MapRenderScene scene(GetParam());
     ShowMidGameMap(scene);
     platform::SceneObject& panel = ShowDialog(*SceneController::Instance()->camera());
-    platform::RenderSystem& renderer = *platform::RenderSystem::Current();
-    // Per camera, the frames that took items from the kept part.
-    std::vector<int> framesKept(2, 0);
-    for (int frame = 0; frame < 150; ++frame) {
+    const KeptFrames counts = ExpectFramesAsDrawnInFull(scene, 150, [&](int frame) {
         if (frame == 90) {
             // The map's animations stop.
             scene.Engine().Time().SetTimeScale(0.0f);
@@ -135,24 +170,23 @@ TEST_P(MapGameRenderTest, AFrameDrawnOverTheKeptStillPartIsTheFullDrawingsPictur
         if (frame > 90 && frame % 10 == 0) {
             panel.transform().SetLocalPosition({static_cast<float>(frame % 20), 0.0f, 10.0f});
         }
-        // The last step drew the frame over the kept part.
-        scene.Frames(1);
-        const platform::Image kept = scene.Picture();
-        const std::vector<int> keptItems = renderer.KeptItems();
-        ASSERT_EQ(keptItems.size(), 2u);
-        for (std::size_t camera = 0; camera < 2; ++camera) {
-            framesKept[camera] += keptItems[camera] > 0 ? 1 : 0;
-        }
-        renderer.SetKeepStillLayers(false);
-        renderer.RenderFrame();
-        const platform::Image full = scene.Picture();
-        renderer.SetKeepStillLayers(true);
-        ASSERT_TRUE(kept == full) << "frame " << frame << " (" << keptItems[0] << " and " << keptItems[1]
-                                  << " items kept)";
-    }
-    // The map was kept under its moving decorations, and once still, the dialog over it too.
-    EXPECT_GT(framesKept[0], 120);
-    EXPECT_GT(framesKept[1], 40);
+    });
+    ASSERT_EQ(counts.kept.size(), 2u);
+    EXPECT_GT(counts.kept[0], 120);
+    EXPECT_GT(counts.lifted[0], 60);
+    EXPECT_GT(counts.kept[1], 40);
+}
+
+// Over the map alone, its birds, clouds and waves are lifted out of the kept part wherever
+// nothing kept above them (regions, pins, icons) may paint where they may, and the rest of
+// the map stays kept; where one meets such an item, the kept part ends below it.
+TEST_P(MapGameRenderTest, MovingDecorationsAreDrawnOverTheKeptMapAndItsPinsAndIcons) {
+    MapRenderScene scene(GetParam());
+    ShowMidGameMap(scene);
+    const KeptFrames counts = ExpectFramesAsDrawnInFull(scene, 120, [](int) {});
+    ASSERT_EQ(counts.kept.size(), 1u);
+    EXPECT_GT(counts.kept[0], 100);
+    EXPECT_GT(counts.lifted[0], 100);
 }
 
 TEST_P(MapGameRenderTest, TheMenuBackdropIsARedMapCrossedByAMissile) {

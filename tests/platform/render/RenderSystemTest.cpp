@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -254,10 +255,12 @@ public:
 };
 
 // What the frame's cameras drew alike two frames running is kept off-screen and copied back
-// while it stays so: whole cameras, then the leading items of one more. A change of a kept
-// item, of a texture's pixels or of a camera draws the kept part afresh up to it; items
-// that settle above join it; an image effect ends it.
-TEST_F(RenderSystemTest, StillLeadingItemsAreKeptOffScreenUntilTheyOrTheCameraChange) {
+// while it stays so: whole cameras, then the leading items of one more. A moving item that
+// nothing kept above it may paint over is lifted out of the kept part and drawn over its
+// copy; one that moves under a kept item ends the kept part below that item. Items that stop
+// moving join the kept part after a while; a change of a texture's pixels counts as a move;
+// a change of a camera draws everything afresh; an image effect ends the kept part.
+TEST_F(RenderSystemTest, StillItemsAreKeptOffScreenAndMovingOnesDrawnOverThemWhereNothingKeptCoversThem) {
     device.copies = true;
     Camera& top = AddCamera("Top", 1.0f);
     top.SetClearFlags(CameraClearFlags::Depth);
@@ -283,20 +286,28 @@ TEST_F(RenderSystemTest, StillLeadingItemsAreKeptOffScreenUntilTheyOrTheCameraCh
         int added;
         // The reds of the squares drawn on the screen itself.
         std::vector<int> onScreen;
+        // The frames stepped after the change; the last one is looked at.
+        int frames = 1;
     };
     const std::vector<int> all{51, 102, 153, 204};
     const std::vector<Case> cases{
         {"a first frame is drawn in full", [] {}, {0, 0}, 0, all},
         {"a frame alike is kept whole", [] {}, {3, 1}, 4, {}},
         {"and then copied without drawing", [] {}, {3, 1}, 0, {}},
-        {"a moving cloud is drawn with all above it", [&] { move(cloud, 1.0f); }, {2, 0}, 2, {153, 204}},
-        {"while it moves on, nothing is kept anew", [&] { move(cloud, 1.0f); }, {2, 0}, 0, {153, 204}},
-        {"once it stops, it and the camera above join", [] {}, {3, 1}, 2, {}},
+        {"a moving cloud is lifted out, the badge above stays kept", [&] { move(cloud, 1.0f); }, {2, 1}, 3, {153}},
+        {"while it moves on, nothing is kept anew", [&] { move(cloud, 1.0f); }, {2, 1}, 0, {153}},
+        {"once it stops, it stays lifted for a moment", [] {}, {2, 1}, 0, {153}},
+        {"and after a while joins the kept part", [] {}, {3, 1}, 4, {}, 7},
         {"a moving badge keeps the camera under it", [&] { move(badge, 1.0f); }, {3, 0}, 3, {204}},
-        {"a texture's new pixels redraw what is kept", [&] { texture->Apply(); }, {3, 0}, 3, {204}},
-        {"a change in the land keeps only the sea", [&] { move(land, 1.0f); }, {1, 0}, 1, {102, 153, 204}},
-        {"a moved camera draws everything in full", [&] { move(camera->Object(), 1.0f); }, {0, 0}, 0, all},
-        {"a new background colour too", [&] { camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f}); }, {0, 0}, 0, all},
+        {"a texture's new pixels lift what draws with it", [&] { texture->Apply(); }, {2, 1}, 3, {51}},
+        {"a moving land is lifted too", [&] { move(land, 1.0f); }, {2, 1}, 3, {102}},
+        {"land moved under the cloud ends the kept part below the cloud",
+         [&] { land.transform().SetPosition(cloud.transform().Position() + Vector3{0.5f, 0.0f, 5.0f}); }, {1, 0},
+         1, {102, 153, 204}},
+        {"a moved camera draws its items over the copy of what it clears to",
+         [&] { move(camera->Object(), 1.0f); }, {0, 1}, 1, {51, 102, 153}},
+        {"a new background colour draws everything in full",
+         [&] { camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f}); }, {0, 0}, 0, all},
         // The effect's picture is drawn back as a white quad after its camera.
         {"an image effect changes the camera", [&] { camera->Object().AddComponent<KeepPicture>(); }, {0, 0}, 0,
          {51, 102, 153, 255, 204}},
@@ -304,14 +315,17 @@ TEST_F(RenderSystemTest, StillLeadingItemsAreKeptOffScreenUntilTheyOrTheCameraCh
     };
     for (const Case& c : cases) {
         c.change();
-        device.lists.clear();
-        device.copied.clear();
-        device.offscreenItems = 0;
-        engine.Step();
+        for (int frame = 0; frame < c.frames; ++frame) {
+            device.lists.clear();
+            device.copied.clear();
+            device.offscreenItems = 0;
+            engine.Step();
+        }
         EXPECT_EQ(renderer.KeptItems(), c.kept) << c.what;
         EXPECT_EQ(device.offscreenItems, c.added) << c.what;
         EXPECT_EQ(DrawnReds(), c.onScreen) << c.what;
-        EXPECT_EQ(device.copied.size(), c.kept.front() > 0 ? 1u : 0u) << c.what;
+        const bool anyKept = std::any_of(c.kept.begin(), c.kept.end(), [](int items) { return items > 0; });
+        EXPECT_EQ(device.copied.size(), anyKept ? 1u : 0u) << c.what;
     }
     // Off, the kept layer waits unused and the frame is drawn in full.
     renderer.SetKeepStillLayers(false);
