@@ -69,15 +69,20 @@ void CachedLayer::DrawInFull(RenderDevice& device, bool black, const std::vector
 
 void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                        const std::function<void(std::size_t)>& after) {
-    const bool held = HeldStill(device, black, passes);
+    CompareWithLast(passes);
+    // The target holds while what it keeps is alike and nothing kept above an item it lifts
+    // may paint where that item may. What it lifts stays lifted, unless more could be kept
+    // for a while: then it is drawn afresh.
+    bool held = HeldAlike(device, black, passes);
+    Choice choice;
+    if (held) {
+        choice = Choose(device, black, passes, true);
+        held = Reaches(choice);
+    }
     if (!held) {
         _kept.clear();
-    }
-    CompareWithLast(passes);
-    // What the target lifts stays lifted while it holds, unless more could be kept for a
-    // while: then it is drawn afresh.
-    Choice choice = Choose(device, black, passes, held);
-    if (held) {
+        choice = Choose(device, black, passes, false);
+    } else {
         Choice fresh = Choose(device, black, passes, false);
         _settling = fresh.kept > choice.kept ? _settling + 1 : 0;
         if (_settling >= SettleFrames) {
@@ -159,18 +164,19 @@ void CachedLayer::Remember(bool black, const std::vector<Pass>& passes) {
     _lastBlack = black;
 }
 
-bool CachedLayer::Lifted(std::size_t pass, int item) const {
-    return pass < _kept.size() && item < _kept[pass].covered &&
-           !std::binary_search(_kept[pass].kept.begin(), _kept[pass].kept.end(), item);
+bool CachedLayer::Covered(std::size_t pass, int item) const {
+    return pass < _kept.size() && item < _kept[pass].covered;
 }
 
-bool CachedLayer::HeldStill(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const {
+bool CachedLayer::Lifted(std::size_t pass, int item) const {
+    return Covered(pass, item) && !std::binary_search(_kept[pass].kept.begin(), _kept[pass].kept.end(), item);
+}
+
+bool CachedLayer::HeldAlike(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const {
     if (_kept.empty() || !_target || _target->Width() != device.Width() ||
         _target->Height() != device.Height() || black != _black || _kept.size() > passes.size()) {
         return false;
     }
-    // Orders in the target: a pass's clear, then its items.
-    int base = 0;
     for (std::size_t i = 0; i < _kept.size(); ++i) {
         const Held& held = _kept[i];
         const DrawList& list = *passes[i].list;
@@ -184,18 +190,13 @@ bool CachedLayer::HeldStill(const RenderDevice& device, bool black, const std::v
                 return false;
             }
         }
-        // Nothing kept above a lifted item may paint where it may.
-        std::size_t next = 0;
-        for (int item = 0; item < held.covered; ++item) {
-            if (next < held.kept.size() && held.kept[next] == item) {
-                ++next;
-            } else if (_keptFootprint.Latest(list, item) > base + 1 + item) {
-                return false;
-            }
-        }
-        base += 1 + held.covered;
     }
     return true;
+}
+
+bool CachedLayer::Reaches(const Choice& choice) const {
+    const std::size_t last = _kept.size() - 1;
+    return choice.pass > last || (choice.pass == last && choice.items >= _kept[last].covered);
 }
 
 void CachedLayer::CompareWithLast(const std::vector<Pass>& passes) {
@@ -224,10 +225,9 @@ CachedLayer::Choice CachedLayer::Choose(const RenderDevice& device, bool black, 
         return choice;
     }
     _moving.Reset(device.Width(), device.Height());
-    bool moving = false;
     for (std::size_t i = 0; i < passes.size() && i < _last.size() && _last[i].pass == passes[i]; ++i) {
         const Pass& pass = passes[i];
-        if (i > 0 && pass.clear && moving && _moving.Latest(pass.area) != FootprintGrid::None) {
+        if (i > 0 && pass.clear && _moving.Meets(pass.area)) {
             break;
         }
         const DrawList& list = *pass.list;
@@ -235,11 +235,12 @@ CachedLayer::Choice CachedLayer::Choose(const RenderDevice& device, bool black, 
         choice.items = 0;
         choice.lifted.emplace_back();
         for (int item = 0; item < list.ItemCount(); ++item) {
-            if (!_same[i][static_cast<std::size_t>(item)] || (sticky && Lifted(i, item))) {
-                _moving.Mark(list, item, 0);
-                moving = true;
+            // What the target holds stands as it holds it.
+            const bool moves = sticky && Covered(i, item) ? Lifted(i, item) : !_same[i][static_cast<std::size_t>(item)];
+            if (moves) {
+                _moving.Mark(list, item);
                 choice.lifted.back().push_back(item);
-            } else if (moving && _moving.Latest(list, item) != FootprintGrid::None) {
+            } else if (_moving.Meets(list, item)) {
                 return choice;
             } else {
                 ++choice.kept;
@@ -258,17 +259,12 @@ void CachedLayer::Keep(bool black, const std::vector<Pass>& passes, const Choice
     if (fresh) {
         _kept.clear();
         _black = black;
-        _keptFootprint.Reset(target.Width(), target.Height());
         if (black) {
             target.SetClip(std::nullopt);
             target.Clear({0, 0, 0, 255}, {0, 0, target.Width(), target.Height()});
         }
     }
     const std::size_t from = _kept.empty() ? 0 : _kept.size() - 1;
-    int base = 0;
-    for (std::size_t i = 0; i < from; ++i) {
-        base += 1 + _kept[i].covered;
-    }
     DrawList added;
     for (std::size_t i = from; i <= choice.pass; ++i) {
         const Pass& pass = passes[i];
@@ -281,9 +277,6 @@ void CachedLayer::Keep(bool black, const std::vector<Pass>& passes, const Choice
         target.SetClip(pass.area);
         if (!begun && pass.clear) {
             target.Clear(*pass.clear, pass.area);
-            if (i > 0) {
-                _keptFootprint.Mark(pass.area, base);
-            }
         }
         const int to = i < choice.pass ? pass.list->ItemCount() : choice.items;
         const std::vector<int>& lifted = choice.lifted[i];
@@ -296,11 +289,9 @@ void CachedLayer::Keep(bool black, const std::vector<Pass>& passes, const Choice
             held.items.AppendItems(*pass.list, item, item + 1);
             held.kept.push_back(item);
             held.textures.Add(*pass.list, item);
-            _keptFootprint.Mark(*pass.list, item, base + 1 + item);
         }
         target.Draw(added);
         held.covered = to;
-        base += 1 + held.covered;
     }
     target.SetClip(std::nullopt);
 }

@@ -105,23 +105,25 @@ private:
         int kept = 0;
     };
 
-    bool HeldStill(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
+    // Whether the target's passes and kept items are alike in these passes.
+    bool HeldAlike(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
+    // Whether the choice covers all the target stands for.
+    bool Reaches(const Choice& choice) const;
     // Which items of the passes are as the last frame drew them (_same).
     void CompareWithLast(const std::vector<Pass>& passes);
-    // Items that moved since the last frame are lifted, and with `sticky` those the target
-    // lifts.
+    // Items that moved since the last frame are lifted; with `sticky`, of the items the
+    // target stands for, those it lifts.
     Choice Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes, bool sticky);
     // Draws the chosen items into the target from where it ends (from scratch when `fresh`).
     void Keep(bool black, const std::vector<Pass>& passes, const Choice& choice, bool fresh);
+    bool Covered(std::size_t pass, int item) const;
     bool Lifted(std::size_t pass, int item) const;
     void Remember(bool black, const std::vector<Pass>& passes);
 
     std::unique_ptr<RenderDevice> _target;
     bool _black = false;
     std::vector<Held> _kept;
-    // Where the kept items (and the clears of the passes after the first) may paint, by
-    // their order in the target.
-    FootprintGrid _keptFootprint;
+    // Where the items a choice lifts may paint.
     FootprintGrid _moving;
     std::vector<Drawn> _last;
     bool _lastBlack = false;

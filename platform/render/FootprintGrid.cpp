@@ -4,12 +4,60 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
 namespace {
 
 constexpr int CellShift = 2;
+// How far from a triangle a pixel it paints may lie, both ways.
+constexpr float Reach = 2.0f;
+
+// Whether the triangles' projections on the axis lie more than Reach apart.
+template <class Triangle>
+bool ApartAlong(const Triangle& a, const Triangle& b, float nx, float ny) {
+    const float length = std::sqrt(nx * nx + ny * ny);
+    if (!(length > 0.0f)) {
+        return false;
+    }
+    float a0 = a.x[0] * nx + a.y[0] * ny;
+    float a1 = a0;
+    float b0 = b.x[0] * nx + b.y[0] * ny;
+    float b1 = b0;
+    for (int i = 1; i < 3; ++i) {
+        const float pa = a.x[i] * nx + a.y[i] * ny;
+        const float pb = b.x[i] * nx + b.y[i] * ny;
+        a0 = std::min(a0, pa);
+        a1 = std::max(a1, pa);
+        b0 = std::min(b0, pb);
+        b1 = std::max(b1, pb);
+    }
+    const float gap = Reach * length;
+    return a0 > b1 + gap || b0 > a1 + gap;
+}
+
+// Whether some edge's normal, or an axis, holds the triangles apart; never so where a
+// coordinate is not finite.
+template <class Triangle>
+bool Apart(const Triangle& a, const Triangle& b) {
+    if (!a.finite || !b.finite) {
+        return false;
+    }
+    if (a.left > b.right + Reach || b.left > a.right + Reach || a.top > b.bottom + Reach ||
+        b.top > a.bottom + Reach) {
+        return true;
+    }
+    for (const Triangle* t : {&a, &b}) {
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            if (ApartAlong(a, b, t->y[j] - t->y[i], t->x[i] - t->x[j])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -18,79 +66,111 @@ void FootprintGrid::Reset(int width, int height) {
     _height = std::max(0, height);
     _columns = (_width + (1 << CellShift) - 1) >> CellShift;
     _rows = (_height + (1 << CellShift) - 1) >> CellShift;
-    _cells.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), None);
+    _heads.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), -1);
+    _triangles.clear();
+    _links.clear();
+}
+
+FootprintGrid::Triangle FootprintGrid::Corners(const DrawList& list, int item, std::size_t first) {
+    const std::span<const int> indices = list.ItemIndices(item);
+    Triangle t{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const RenderVertex& v = list.Vertices()[static_cast<std::size_t>(indices[first + k])];
+        t.x[k] = v.x;
+        t.y[k] = v.y;
+    }
+    t.finite = std::isfinite(t.x[0]) && std::isfinite(t.x[1]) && std::isfinite(t.x[2]) && std::isfinite(t.y[0]) &&
+               std::isfinite(t.y[1]) && std::isfinite(t.y[2]);
+    if (!t.finite) {
+        // It may paint anywhere.
+        t.left = t.top = -std::numeric_limits<float>::infinity();
+        t.right = t.bottom = std::numeric_limits<float>::infinity();
+        return t;
+    }
+    t.left = std::min({t.x[0], t.x[1], t.x[2]});
+    t.right = std::max({t.x[0], t.x[1], t.x[2]});
+    t.top = std::min({t.y[0], t.y[1], t.y[2]});
+    t.bottom = std::max({t.y[0], t.y[1], t.y[2]});
+    return t;
 }
 
 FootprintGrid::Cells FootprintGrid::CellsOf(float left, float top, float right, float bottom) const {
     if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom))) {
         return {0, 0, _columns - 1, _rows - 1};
     }
-    // Whole pixels touched, a pixel more each way; clamped in floats, as vertices may lie far
-    // off the device.
-    const auto pixel = [](float at, float limit) {
-        return static_cast<int>(std::clamp(at, -1.0f, limit));
+    // The pixels within reach, clamped in floats, as vertices may lie far off the device.
+    const auto pixel = [](float at, int limit) {
+        return static_cast<int>(std::clamp(at, -1.0f, static_cast<float>(limit)));
     };
-    const int x0 = pixel(std::floor(left) - 1.0f, static_cast<float>(_width));
-    const int y0 = pixel(std::floor(top) - 1.0f, static_cast<float>(_height));
-    const int x1 = pixel(std::ceil(right) + 1.0f, static_cast<float>(_width));
-    const int y1 = pixel(std::ceil(bottom) + 1.0f, static_cast<float>(_height));
-    Cells cells{std::max(0, x0) >> CellShift, std::max(0, y0) >> CellShift,
-                std::min(x1, _width - 1) >> CellShift, std::min(y1, _height - 1) >> CellShift};
+    const int x0 = pixel(std::floor(left - Reach), _width);
+    const int y0 = pixel(std::floor(top - Reach), _height);
+    const int x1 = pixel(std::ceil(right + Reach), _width);
+    const int y1 = pixel(std::ceil(bottom + Reach), _height);
     if (x1 < 0 || y1 < 0 || x0 >= _width || y0 >= _height) {
-        cells = {};
+        return {};
     }
-    return cells;
+    return {std::max(0, x0) >> CellShift, std::max(0, y0) >> CellShift, std::min(x1, _width - 1) >> CellShift,
+            std::min(y1, _height - 1) >> CellShift};
 }
 
-template <class Visit>
-void FootprintGrid::ForEachCell(const DrawList& list, int item, Visit visit) const {
-    const std::span<const int> indices = list.ItemIndices(item);
-    const std::vector<RenderVertex>& vertices = list.Vertices();
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const RenderVertex& a = vertices[static_cast<std::size_t>(indices[i])];
-        const RenderVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
-        const RenderVertex& c = vertices[static_cast<std::size_t>(indices[i + 2])];
-        ForEachCell(CellsOf(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
-                            std::max({a.y, b.y, c.y})),
-                    visit);
-    }
-}
-
-template <class Visit>
-void FootprintGrid::ForEachCell(RectInt area, Visit visit) const {
-    ForEachCell(CellsOf(static_cast<float>(area.x), static_cast<float>(area.y),
-                        static_cast<float>(area.x + area.width), static_cast<float>(area.y + area.height)),
-                visit);
-}
-
-template <class Visit>
-void FootprintGrid::ForEachCell(Cells cells, Visit visit) const {
-    for (int y = cells.y0; y <= cells.y1; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns);
-        for (int x = cells.x0; x <= cells.x1; ++x) {
-            visit(row + static_cast<std::size_t>(x));
+void FootprintGrid::Mark(const DrawList& list, int item) {
+    const std::size_t count = list.ItemIndices(item).size();
+    for (std::size_t first = 0; first + 2 < count; first += 3) {
+        const Triangle t = Corners(list, item, first);
+        const Cells cells = CellsOf(t.left, t.top, t.right, t.bottom);
+        const int index = static_cast<int>(_triangles.size());
+        _triangles.push_back(t);
+        for (int y = cells.y0; y <= cells.y1; ++y) {
+            for (int x = cells.x0; x <= cells.x1; ++x) {
+                int& head = _heads[static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) +
+                                   static_cast<std::size_t>(x)];
+                _links.push_back({index, head});
+                head = static_cast<int>(_links.size()) - 1;
+            }
         }
     }
 }
 
-void FootprintGrid::Mark(const DrawList& list, int item, int order) {
-    ForEachCell(list, item, [&](std::size_t cell) { _cells[cell] = std::max(_cells[cell], order); });
+template <class Test>
+bool FootprintGrid::AnyNear(Cells cells, Test test) const {
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+        for (int x = cells.x0; x <= cells.x1; ++x) {
+            for (int link = _heads[static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) +
+                                   static_cast<std::size_t>(x)];
+                 link >= 0; link = _links[static_cast<std::size_t>(link)].next) {
+                if (test(_triangles[static_cast<std::size_t>(_links[static_cast<std::size_t>(link)].triangle)])) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
-void FootprintGrid::Mark(RectInt area, int order) {
-    ForEachCell(area, [&](std::size_t cell) { _cells[cell] = std::max(_cells[cell], order); });
+bool FootprintGrid::Meets(const DrawList& list, int item) const {
+    if (_triangles.empty()) {
+        return false;
+    }
+    const std::size_t count = list.ItemIndices(item).size();
+    for (std::size_t first = 0; first + 2 < count; first += 3) {
+        const Triangle t = Corners(list, item, first);
+        if (AnyNear(CellsOf(t.left, t.top, t.right, t.bottom),
+                    [&t](const Triangle& marked) { return !Apart(t, marked); })) {
+            return true;
+        }
+    }
+    return false;
 }
 
-int FootprintGrid::Latest(const DrawList& list, int item) const {
-    int latest = None;
-    ForEachCell(list, item, [&](std::size_t cell) { latest = std::max(latest, _cells[cell]); });
-    return latest;
-}
-
-int FootprintGrid::Latest(RectInt area) const {
-    int latest = None;
-    ForEachCell(area, [&](std::size_t cell) { latest = std::max(latest, _cells[cell]); });
-    return latest;
+bool FootprintGrid::Meets(RectInt area) const {
+    const auto left = static_cast<float>(area.x);
+    const auto top = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto bottom = static_cast<float>(area.y + area.height);
+    return !_triangles.empty() && AnyNear(CellsOf(left, top, right, bottom), [&](const Triangle& marked) {
+               return !(marked.left > right + Reach || left > marked.right + Reach || marked.top > bottom + Reach ||
+                        top > marked.bottom + Reach);
+           });
 }
 
 }  // namespace platform

@@ -8,45 +8,55 @@ namespace platform {
 
 class DrawList;
 
-// Where on a device of some size the items of draw lists may paint, in cells of a few
-// pixels, each cell holding the latest order marked on it. A triangle counts for its
-// bounding box grown by a pixel each way, which holds every pixel any way of filling it
-// touches, so two items whose marks share no cell paint no pixel in common.
+// Where the triangles of the items marked so far may paint on a device of some size, to
+// tell whether another item may paint a pixel they may. A pixel any way of filling a
+// triangle paints lies within a pixel of it, so two triangles more than two pixels apart
+// along some direction paint no pixel in common; cells of a few pixels find the marked
+// triangles near another.
 class FootprintGrid {
 public:
-    static constexpr int None = -1;
-
     // Forgets every mark; the device's size.
     void Reset(int width, int height);
-    // Marks where the list's item may paint with `order`, where no later order is marked.
-    void Mark(const DrawList& list, int item, int order);
-    void Mark(RectInt area, int order);
-    // The latest order marked where the list's item may paint, or None.
-    int Latest(const DrawList& list, int item) const;
-    int Latest(RectInt area) const;
+    void Mark(const DrawList& list, int item);
+    // Whether the list's item, or what fills the area, may paint a pixel a marked item may.
+    bool Meets(const DrawList& list, int item) const;
+    bool Meets(RectInt area) const;
 
 private:
+    struct Triangle {
+        float x[3];
+        float y[3];
+        float left;
+        float top;
+        float right;
+        float bottom;
+        bool finite;
+    };
     struct Cells {
         int x0 = 0;
         int y0 = 0;
         int x1 = -1;
         int y1 = -1;
     };
+    struct Link {
+        int triangle;
+        int next;
+    };
+
+    static Triangle Corners(const DrawList& list, int item, std::size_t first);
     Cells CellsOf(float left, float top, float right, float bottom) const;
-    // Calls `visit` with the index of each cell the item's triangles, or the area, may paint
-    // (a cell once per triangle).
-    template <class Visit>
-    void ForEachCell(const DrawList& list, int item, Visit visit) const;
-    template <class Visit>
-    void ForEachCell(RectInt area, Visit visit) const;
-    template <class Visit>
-    void ForEachCell(Cells cells, Visit visit) const;
+    // Whether a marked triangle in the cells passes `test`.
+    template <class Test>
+    bool AnyNear(Cells cells, Test test) const;
 
     int _width = 0;
     int _height = 0;
     int _columns = 0;
     int _rows = 0;
-    std::vector<int> _cells;
+    std::vector<Triangle> _triangles;
+    // Per cell, its first link to a marked triangle (-1: none).
+    std::vector<int> _heads;
+    std::vector<Link> _links;
 };
 
 }  // namespace platform
