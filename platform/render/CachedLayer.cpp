@@ -104,7 +104,7 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
             _target = device.CreateOffscreen(device.Width(), device.Height());
         }
         if (_target) {
-            Keep(black, passes, choice, _kept.empty());
+            Keep(device, black, passes, choice, _kept.empty());
         }
     }
     _keptDrawn.assign(passes.size(), 0);
@@ -174,7 +174,8 @@ bool CachedLayer::Lifted(std::size_t pass, int item) const {
 
 bool CachedLayer::HeldAlike(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const {
     if (_kept.empty() || !_target || _target->Width() != device.Width() ||
-        _target->Height() != device.Height() || black != _black || _kept.size() > passes.size()) {
+        _target->Height() != device.Height() || black != _black || _kept.size() > passes.size() ||
+        device.Resets() != _resets) {
         return false;
     }
     for (std::size_t i = 0; i < _kept.size(); ++i) {
@@ -254,11 +255,13 @@ CachedLayer::Choice CachedLayer::Choose(const RenderDevice& device, bool black, 
     return choice;
 }
 
-void CachedLayer::Keep(bool black, const std::vector<Pass>& passes, const Choice& choice, bool fresh) {
+void CachedLayer::Keep(const RenderDevice& device, bool black, const std::vector<Pass>& passes,
+                       const Choice& choice, bool fresh) {
     RenderDevice& target = *_target;
     if (fresh) {
         _kept.clear();
         _black = black;
+        _resets = device.Resets();
         if (black) {
             target.SetClip(std::nullopt);
             target.Clear({0, 0, 0, 255}, {0, 0, target.Width(), target.Height()});

@@ -27,9 +27,10 @@ class RenderDevice;
 // (FootprintGrid): blending order matters only where pixels meet, so the picture stays
 // the same. The first item kept above a moving one where it may paint ends the kept part.
 // What settles above the kept part is added to the target; any other change within it
-// draws it afresh. A pass with an image effect ends the kept part (the effect reads what
-// its camera drew). The picture is the one drawing every pass in full gives; only the work
-// differs.
+// draws it afresh, as does a reset of the device, which loses what its off-screen targets
+// hold (RenderDevice::Resets). A pass with an image effect ends the kept part (the effect
+// reads what its camera drew). The picture is the one drawing every pass in full gives;
+// only the work differs.
 class CachedLayer {
 public:
     // One camera's share of the frame.
@@ -57,9 +58,6 @@ public:
     // Without keeping anything, nor forgetting what is kept.
     static void DrawInFull(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                            const std::function<void(std::size_t)>& after);
-    // Forgets what is kept: the next frame draws it afresh (the target lost its pixels).
-    void Forget() { _kept.clear(); }
-
     // Per pass of the last Draw, the items taken from the target (0: all drawn), and the
     // items lifted out of it.
     const std::vector<int>& KeptItems() const { return _keptDrawn; }
@@ -115,13 +113,16 @@ private:
     // target stands for, those it lifts.
     Choice Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes, bool sticky);
     // Draws the chosen items into the target from where it ends (from scratch when `fresh`).
-    void Keep(bool black, const std::vector<Pass>& passes, const Choice& choice, bool fresh);
+    void Keep(const RenderDevice& device, bool black, const std::vector<Pass>& passes, const Choice& choice,
+              bool fresh);
     bool Covered(std::size_t pass, int item) const;
     bool Lifted(std::size_t pass, int item) const;
     void Remember(bool black, const std::vector<Pass>& passes);
 
     std::unique_ptr<RenderDevice> _target;
     bool _black = false;
+    // The device's RenderDevice::Resets() as the target was drawn afresh.
+    std::uint64_t _resets = 0;
     std::vector<Held> _kept;
     // Where the items a choice lifts may paint.
     FootprintGrid _moving;

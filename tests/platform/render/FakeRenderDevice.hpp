@@ -3,6 +3,7 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -66,6 +67,7 @@ public:
         return offscreen;
     }
     bool CanCopyOffscreen() const override { return copies; }
+    std::uint64_t Resets() const override { return resets; }
     bool CopyOffscreen(RenderDevice& /*offscreen*/, RectInt area) override {
         if (copies) {
             copied.push_back(area);
@@ -93,6 +95,7 @@ public:
     std::vector<std::vector<RectInt>> hiddenAtDraw;
     bool copies = false;
     int offscreenItems = 0;
+    std::uint64_t resets = 0;
     std::vector<RectInt> copied;
 
 private:

@@ -259,7 +259,8 @@ public:
 // nothing kept above it may paint over is lifted out of the kept part and drawn over its
 // copy; one that moves under a kept item ends the kept part below that item. Items that stop
 // moving join the kept part after a while; a change of a texture's pixels counts as a move;
-// a change of a camera draws everything afresh; an image effect ends the kept part.
+// a change of a camera, or a reset of the device (its off-screen targets lost), draws everything
+// afresh; an image effect ends the kept part.
 TEST_F(RenderSystemTest, StillItemsAreKeptOffScreenAndMovingOnesDrawnOverThemWhereNothingKeptCoversThem) {
     device.copies = true;
     Camera& top = AddCamera("Top", 1.0f);
@@ -312,6 +313,9 @@ TEST_F(RenderSystemTest, StillItemsAreKeptOffScreenAndMovingOnesDrawnOverThemWhe
         {"an image effect changes the camera", [&] { camera->Object().AddComponent<KeepPicture>(); }, {0, 0}, 0,
          {51, 102, 153, 255, 204}},
         {"and ends the kept part with it", [] {}, {3, 0}, 3, {255, 204}},
+        {"a reset of the device draws the kept part again", [&] { ++device.resets; }, {3, 0}, 3,
+         {255, 204}},
+        {"which is then copied as before", [] {}, {3, 0}, 0, {255, 204}},
     };
     for (const Case& c : cases) {
         c.change();

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlGlyphSource.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
+#include "platform/backend/sdl/SdlWindow.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"
@@ -10,6 +11,7 @@
 #include "platform/render/Texture.hpp"
 #include "tests/support/image_compare.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +60,29 @@ TEST_F(SdlBackendTest, DrawsBlendedTrianglesAndReadsThemBack) {
     EXPECT_EQ(veiled.r, veiled.b);
     // Reads outside the target are clipped to it.
     EXPECT_EQ(device.ReadPixels({30, 10, 50, 50}).Width(), 10);
+}
+
+// A reset of the renderer's targets or of its whole device, as the window's events bring it,
+// counts as a loss of what off-screen devices hold; other events do not. Every event goes on
+// to the window's handler as well.
+TEST_F(SdlBackendTest, ARenderTargetOrDeviceResetAmongTheWindowsEventsLosesTheTargets) {
+    SdlWindow window("Targets", {64, 64}, SdlWindow::Size{64, 64});
+    const RenderDevice& device = window.Device();
+    struct Case {
+        Uint32 type;
+        std::uint64_t lost;
+    };
+    const Case cases[] = {{SDL_RENDER_TARGETS_RESET, 1}, {SDL_USEREVENT, 0}, {SDL_RENDER_DEVICE_RESET, 1}};
+    for (const Case& c : cases) {
+        const std::uint64_t before = device.Resets();
+        SDL_Event event{};
+        event.type = c.type;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        std::vector<Uint32> handled;
+        window.PumpEvents([&](const SDL_Event& e) { handled.push_back(e.type); });
+        EXPECT_EQ(device.Resets() - before, c.lost) << c.type;
+        EXPECT_NE(std::find(handled.begin(), handled.end(), c.type), handled.end()) << c.type;
+    }
 }
 
 TEST_F(SdlBackendTest, ClipLimitsDrawingButNotClearing) {
