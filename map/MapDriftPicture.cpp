@@ -3,7 +3,6 @@
 #include "game/root/root_camera.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneObject.hpp"
-#include "platform/engine/destroy.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
@@ -102,6 +101,7 @@ void MapDriftPicture::MoveToPicture() {
 
 void MapDriftPicture::Release() {
     _valid = false;
+    _placed = false;
     if (platform::MeshRenderer* renderer = Object().GetComponent<platform::MeshRenderer>()) {
         renderer->SetEnabled(false);
     }
@@ -202,6 +202,7 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     _drawn.resets = system.Device().Resets();
     _drawn.textures = Stamps(_drawnList);
     _valid = true;
+    _placed = false;
     ++_redraws;
     return true;
 }
@@ -217,6 +218,12 @@ void MapDriftPicture::Place(int offsetX, int offsetY) {
         Object().AddComponent<platform::MeshRenderer>().SetMaterial(std::move(material));
     }
     auto* renderer = Object().GetComponent<platform::MeshRenderer>();
+    if (_placed && _placedX == offsetX && _placedY == offsetY) {
+        return;
+    }
+    _placed = true;
+    _placedX = offsetX;
+    _placedY = offsetY;
     renderer->Material()->SetMainTex(_picture);
     renderer->SetSortingOrder(_sortingOrder);
     renderer->SetEnabled(true);
@@ -262,9 +269,6 @@ void MapDriftPicture::LateUpdate() {
 
 void MapDriftPicture::OnDestroy() {
     Release();
-    if (_camera) {
-        platform::Destroy(&_camera.Get()->Object());
-    }
     Component::OnDestroy();
 }
 

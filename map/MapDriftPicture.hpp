@@ -93,6 +93,10 @@ private:
     Drawn _drawn;
     platform::DrawList _drawnList;
     platform::DrawList _list;
+    // Where the quad stands, since the picture was last drawn.
+    bool _placed = false;
+    int _placedX = 0;
+    int _placedY = 0;
     bool _showing = false;
     int _redraws = 0;
 };
