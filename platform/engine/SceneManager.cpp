@@ -17,25 +17,41 @@ SceneManager::SceneManager(DestroyQueue& destroyer)
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
-    _builders[std::move(name)] = std::move(builder);
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder, ScenePrelude prelude) {
+    _builders[std::move(name)] = {std::move(builder), std::move(prelude)};
 }
 
 bool SceneManager::IsRegistered(std::string_view name) const {
     return _builders.find(name) != _builders.end();
 }
 
-Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
+bool SceneManager::AskFor(const std::string& name) {
+    const auto found = _builders.find(name);
+    if (found == _builders.end()) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        return false;
+    }
+    // Copied: a prelude may register scenes while it runs.
+    if (const ScenePrelude prelude = found->second.prelude) {
+        try {
+            prelude();
+        } catch (const std::exception& error) {
+            Log::Error("Scene '" + name + "': its prelude failed");
+            Log::Exception(error);
+        }
+    }
+    return true;
+}
+
+Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    if (!AskFor(name)) {
         return nullptr;
     }
     return &Build(name, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    if (!AskFor(name)) {
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -215,7 +231,7 @@ Scene& SceneManager::Build(const std::string& name, LoadSceneMode mode) {
         }
     }
     // Copied: a builder may register scenes while it runs.
-    const SceneBuilder builder = _builders.at(name);
+    const SceneBuilder builder = _builders.at(name).builder;
     Scene& scene = AddScene(name);
     Scene* const outer = _building;
     _building = &scene;

@@ -36,10 +36,13 @@ enum class LoadSceneMode {
 // Background work: an asynchronous load builds its scene in the scene phase of the
 // LoadFrames()-th frame after the call (progress grows until then), so the new scene's
 // components are started in the same frame; an asynchronous unload destroys the scene's
-// objects in the scene phase of the next frame and then raises SceneUnloaded.
+// objects in the scene phase of the next frame and then raises SceneUnloaded. A scene's
+// prelude, when it has one, runs as the scene is asked for: work it starts there (atlases
+// whose pages decode on workers) goes on during those frames.
 class SceneManager {
 public:
     using SceneBuilder = std::function<void(SceneObject& sceneRoot)>;
+    using ScenePrelude = std::function<void()>;
     static constexpr std::string_view RootName = "SceneRoot";
     static constexpr std::string_view PersistentSceneName = "DontDestroyOnLoad";
 
@@ -48,8 +51,9 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
-    // Registers (or replaces) the builder of a scene.
-    void RegisterScene(std::string name, SceneBuilder builder);
+    // Registers (or replaces) the builder of a scene, and its prelude (none by default),
+    // which runs at every LoadScene or LoadSceneAsync of it, before the build.
+    void RegisterScene(std::string name, SceneBuilder builder, ScenePrelude prelude = {});
     bool IsRegistered(std::string_view name) const;
 
     // Builds the scene at once. An unknown name logs an error and answers null.
@@ -143,7 +147,15 @@ private:
     Scene& AddScene(std::string name);
 
     DestroyQueue& _destroyer;
-    std::map<std::string, SceneBuilder, std::less<>> _builders;
+    struct Registration {
+        SceneBuilder builder;
+        ScenePrelude prelude;
+    };
+
+    // The registration's prelude, run when the scene is asked for; false for an unknown name.
+    bool AskFor(const std::string& name);
+
+    std::map<std::string, Registration, std::less<>> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     Scene* _active = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/sprites/SpriteCollection.hpp"
 #include "screens/shell/MainMenuController.hpp"
 #include "screens/shell/MainMenuLogo.hpp"
 #include "ui/Atlases.hpp"
@@ -23,7 +24,16 @@ void BuildLogo(platform::SceneObject& root) {
 
 void RegisterMainMenu(platform::Resources& resources, platform::SceneManager& scenes) {
     resources.RegisterSceneAsset(MainMenuLogo::ASSET_PATH, &BuildLogo);
-    scenes.RegisterScene(MainMenuSceneName, [](platform::SceneObject& root) { root.AddComponent<MainMenuController>(); });
+    // The menu's first frame draws from these two atlases: loaded as the menu is asked for,
+    // their pages decode during the frames before its build (and before the pages loaded
+    // meanwhile), and are waited for at that first frame only if still decoding.
+    scenes.RegisterScene(
+        MainMenuSceneName, [](platform::SceneObject& root) { root.AddComponent<MainMenuController>(); },
+        [&resources] {
+            for (const char* atlas : {Atlases::MainMenu, Atlases::Map}) {
+                resources.Load<platform::SpriteCollection>(atlas);
+            }
+        });
 }
 
 }  // namespace Alpha

@@ -5,9 +5,12 @@
 #include "framework/core/application/AppProfile.hpp"
 #include "framework/core/profile/GooglePlayAppProfile.hpp"
 #include "game/root/SceneController.hpp"
+#include "platform/engine/Resources.hpp"
+#include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/sprites/SpriteCollection.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/MMGeneralPage.hpp"
 #include "screens/shell/MMPage.hpp"
@@ -16,12 +19,15 @@
 #include "screens/shell/main_menu_assets.hpp"
 #include "tests/screens/FakeMenuBackground.hpp"
 #include "tests/support/ScreenFixture.hpp"
+#include "ui/Atlases.hpp"
 #include "ui/controls/KText.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Alpha::test {
 namespace {
@@ -80,6 +86,23 @@ TEST(MainMenuSlides, EachPageComesFromItsSideAndTheGamePageFromTheSideOfTheOffse
         EXPECT_EQ(slide->mapTarget, c.map) << static_cast<int>(c.page);
     }
     EXPECT_FALSE(MainMenuController::SlideFor(static_cast<MainMenuPages>(9), {}, screen).has_value());
+}
+
+// The menu's first frame draws from its own atlas and the map's: asking for the menu loads
+// them at once, so that their pages decode during the frames before its build.
+TEST_F(MainMenuTest, AskingForTheMenuLoadsTheAtlasesItsFirstFrameDrawsFromBeforeItsBuild) {
+    platform::Resources resources;
+    std::vector<std::string> loaded;
+    resources.RegisterLoader<platform::SpriteCollection>([&loaded](const std::string& path) {
+        loaded.push_back(path);
+        return std::shared_ptr<platform::SpriteCollection>();
+    });
+    platform::SceneManager& scenes = engine.Scenes();
+    RegisterMainMenu(resources, scenes);
+    const auto load = scenes.LoadSceneAsync(MainMenuSceneName, platform::LoadSceneMode::Additive);
+    EXPECT_THAT(loaded, ::testing::UnorderedElementsAre(Atlases::MainMenu, Atlases::Map));
+    EXPECT_EQ(scenes.GetSceneByName(MainMenuSceneName), nullptr);
+    EXPECT_FALSE(load->isDone());
 }
 
 TEST_F(MainMenuTest, OpeningShowsTheGamePageInPlaceWithTheVersionMusicAndMainMenuState) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform::test {
 namespace {
@@ -62,6 +63,42 @@ TEST_F(SceneManagerTest, AnAdditiveLoadCompletesOverFramesAndStartsItsComponents
     EXPECT_EQ(scenes.ActiveScene(), menu) << "an additive load leaves the active scene";
     EXPECT_THAT(Only(log, {"Awake", "Start", "Update"}),
                 ElementsAre("hud.Awake", "hud.Start", "menu.Update", "hud.Update"));
+}
+
+// The prelude runs as the scene is asked for, frames before its build, once per request,
+// whichever way it is loaded; a failing one is logged and the scene still loads; a new
+// registration without one drops it.
+TEST_F(SceneManagerTest, APreludeRunsAsTheSceneIsAskedForBeforeItsBuild) {
+    scenes.RegisterScene(
+        "Market", [this](SceneObject& root) { SceneObject::Create("Stall", &root).AddComponent<Recorder>(log, "stall"); },
+        [this] { log.push_back("market.prelude"); });
+    std::shared_ptr<AsyncOperation> load = scenes.LoadSceneAsync("Market", LoadSceneMode::Additive);
+    EXPECT_THAT(log, ElementsAre("market.prelude"));
+    Frames(1);
+    EXPECT_THAT(log, ElementsAre("market.prelude"));
+    Frames(1);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_THAT(Only(log, {"prelude", "Awake"}), ElementsAre("market.prelude", "stall.Awake"));
+
+    log.clear();
+    scenes.LoadScene("Market", LoadSceneMode::Additive);
+    EXPECT_THAT(Only(log, {"prelude", "Awake"}), ElementsAre("market.prelude", "stall.Awake"));
+
+    scenes.RegisterScene(
+        "Market", [this](SceneObject& root) { SceneObject::Create("Stall", &root).AddComponent<Recorder>(log, "stall"); },
+        [] { throw std::runtime_error("no stock"); });
+    {
+        LogCapture capture;
+        log.clear();
+        ASSERT_NE(scenes.LoadScene("Market", LoadSceneMode::Additive), nullptr);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "Market"));
+        EXPECT_THAT(Only(log, {"Awake"}), ElementsAre("stall.Awake"));
+    }
+
+    scenes.RegisterScene("Market", [](SceneObject&) {});
+    log.clear();
+    scenes.LoadScene("Market", LoadSceneMode::Additive);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SceneManagerTest, MergingMovesTheRootObjectsAndRemovesTheSource) {
