@@ -20,8 +20,12 @@ constexpr int WaterTextureSize = 64;
 ScreenWater& ScreenWater::AddTo(platform::SceneObject& camera) {
     auto& water = camera.AddComponent<ScreenWater>();
     water.shaderRGB = WaterShader;
-    water.WaterFlows = std::make_shared<platform::Texture>(platform::WaterFlows(WaterTextureSize));
-    water.WaterMask = std::make_shared<platform::Texture>(platform::WaterMask(WaterTextureSize));
+    // Their pixels are made when the film is first drawn: every run starts with this
+    // camera, and most never see rain.
+    water.WaterFlows = std::make_shared<platform::Texture>(WaterTextureSize, WaterTextureSize,
+                                                           [] { return platform::WaterFlows(WaterTextureSize); });
+    water.WaterMask = std::make_shared<platform::Texture>(WaterTextureSize, WaterTextureSize,
+                                                          [] { return platform::WaterMask(WaterTextureSize); });
     water.SetEnabled(false);
     return water;
 }
