@@ -22,17 +22,20 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/localization/Localization.hpp"
+#include "platform/localization/TextTable.hpp"
 #include "platform/render/RenderSystem.hpp"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +58,14 @@ std::optional<bool> PauseOf(const SDL_Event& event) {
 
 int Run(const app::Options& options, const std::filesystem::path& assetRoot, const app::ExtraInstall& extraInstall,
         const app::ScreenshotWatch& watch) {
+    // The texts of every language are read beside SDL's start; the loading screen picks
+    // the player's.
+    std::future<std::pair<platform::TextTable, bool>> texts =
+        std::async(std::launch::async, [folder = assetRoot / "localization"] {
+            platform::TextTable table;
+            const bool read = table.LoadFolder(folder);
+            return std::pair{std::move(table), read};
+        });
     std::optional<platform::SdlSession> sdl;
     std::unique_ptr<platform::SdlWindow> window;
     std::unique_ptr<platform::SdlSurfaceTarget> surface;
@@ -105,9 +116,10 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
     }
     platform::RegisterSdlAssets(engine.Resources());
     app::RegisterDemoScene(engine);
-    // The texts of every language; the loading screen picks the player's.
-    if (const auto texts = assetRoot / "localization"; !platform::Localization::Instance().LoadFolder(texts)) {
-        platform::Log::Error("The texts cannot be read from " + texts.string());
+    auto [table, textsRead] = texts.get();
+    platform::Localization::Instance().SetTable(std::move(table));
+    if (!textsRead) {
+        platform::Log::Error("The texts cannot be read from " + (assetRoot / "localization").string());
     }
     app::InstallGame(engine);
     if (extraInstall) {
