@@ -70,6 +70,8 @@
 #include "screens/turn/report/ReportControl.hpp"
 #include "ui/effects/effect_assets.hpp"
 
+#include <functional>
+
 namespace app {
 namespace {
 
@@ -196,10 +198,11 @@ void InstallGame(platform::Engine& engine) {
     // The invade dialog's rival hero.
     Alpha::IRivalPortraits::Install(&rivalPortraits);
     // The world map's scene assets: the default map, its event icons and its missiles.
-    Alpha::RegisterMapAssets(resources);
+    const std::function<void()> readMapAhead = Alpha::RegisterMapAssets(resources);
     RegisterLoadingScene(resources, engine.Scenes());
-    // The main menu and the title logo it shows.
-    Alpha::RegisterMainMenu(resources, engine.Scenes());
+    // The main menu and the title logo it shows; asking for the menu reads its backdrop's
+    // map ahead.
+    Alpha::RegisterMainMenu(resources, engine.Scenes(), readMapAhead);
     // The drifting red world map behind the menu's pages.
     Alpha::MainMenuController::SetBackgroundFactory([](platform::SceneObject& menu) -> Alpha::IMenuBackground* {
         return &platform::SceneObject::Create("MapAsBackground", &menu).AddComponent<Alpha::MapAsBackground>();

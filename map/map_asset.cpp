@@ -30,6 +30,11 @@
 #include "ui/text/TextLabel.hpp"
 
 #include <array>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Alpha {
 
@@ -234,24 +239,51 @@ void BuildMap(platform::SceneObject& object, const MapSource& source) {
     }
 }
 
-void RegisterMapAssets(platform::Resources& resources) {
+namespace {
+
+struct MapReading {
+    bool found = false;
+    std::optional<MapSource> source;
+    std::vector<std::string> problems;
+};
+
+// Touches no engine state: it may run on a thread of its own.
+MapReading ReadMapFile(const std::optional<std::string>& file) {
+    MapReading reading;
+    const auto bytes = file ? platform::Resources::ReadFile(*file) : std::nullopt;
+    if (bytes) {
+        reading.found = true;
+        reading.source = ReadMapSource(*bytes, DefaultMapSource, reading.problems);
+    }
+    return reading;
+}
+
+}  // namespace
+
+std::function<void()> RegisterMapAssets(platform::Resources& resources) {
     RegisterMapIconAssets(resources);
     RegisterMapMissileAsset(resources);
-    resources.RegisterSceneAsset(DefaultMapAsset, [&resources](platform::SceneObject& object) {
-        const auto bytes = resources.ReadAssetFile(DefaultMapSource);
-        if (!bytes) {
+    auto ahead = std::make_shared<std::future<MapReading>>();
+    resources.RegisterSceneAsset(DefaultMapAsset, [&resources, ahead](platform::SceneObject& object) {
+        // get() leaves the future empty, so the next instantiation reads the file again.
+        const MapReading reading =
+            ahead->valid() ? ahead->get() : ReadMapFile(resources.FindAssetFile(DefaultMapSource));
+        if (!reading.found) {
             platform::Log::Error(std::string("Map '") + DefaultMapSource + "' is missing; the map has no regions");
             return;
         }
-        std::vector<std::string> problems;
-        const std::optional<MapSource> source = ReadMapSource(*bytes, DefaultMapSource, problems);
-        for (const std::string& problem : problems) {
+        for (const std::string& problem : reading.problems) {
             platform::Log::Error(problem);
         }
-        if (source) {
-            BuildMap(object, *source);
+        if (reading.source) {
+            BuildMap(object, *reading.source);
         }
     });
+    return [&resources, ahead] {
+        if (!ahead->valid()) {
+            *ahead = std::async(std::launch::async, ReadMapFile, resources.FindAssetFile(DefaultMapSource));
+        }
+    };
 }
 
 }  // namespace Alpha

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -22,7 +23,11 @@ struct MapSource;
 inline constexpr const char* DefaultMapAsset = "Prefabs/Maps/Default";
 inline constexpr const char* DefaultMapSource = "maps/Default.json";
 
-void RegisterMapAssets(platform::Resources& resources);
+// Registers the map's scene assets. Answers what starts reading the default map's source on
+// a thread of its own, for a screen that will build the map a few frames later: the next
+// instantiation takes that reading (and logs its problems) instead of reading the file
+// again; the one after reads it anew.
+std::function<void()> RegisterMapAssets(platform::Resources& resources);
 
 // Builds the map described by `source` into `object`.
 void BuildMap(platform::SceneObject& object, const MapSource& source);

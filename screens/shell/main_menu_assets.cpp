@@ -9,6 +9,8 @@
 #include "ui/Atlases.hpp"
 #include "ui/controls/KSprite.hpp"
 
+#include <utility>
+
 namespace Alpha {
 namespace {
 
@@ -22,16 +24,20 @@ void BuildLogo(platform::SceneObject& root) {
 
 }  // namespace
 
-void RegisterMainMenu(platform::Resources& resources, platform::SceneManager& scenes) {
+void RegisterMainMenu(platform::Resources& resources, platform::SceneManager& scenes,
+                      std::function<void()> prepareBackground) {
     resources.RegisterSceneAsset(MainMenuLogo::ASSET_PATH, &BuildLogo);
     // The menu's first frame draws from these two atlases: loaded as the menu is asked for,
     // their pages decode during the frames before its build (and before the pages loaded
     // meanwhile), and are waited for at that first frame only if still decoding.
     scenes.RegisterScene(
         MainMenuSceneName, [](platform::SceneObject& root) { root.AddComponent<MainMenuController>(); },
-        [&resources] {
+        [&resources, prepareBackground = std::move(prepareBackground)] {
             for (const char* atlas : {Atlases::MainMenu, Atlases::Map}) {
                 resources.Load<platform::SpriteCollection>(atlas);
+            }
+            if (prepareBackground) {
+                prepareBackground();
             }
         });
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace Alpha::test {
@@ -219,6 +220,22 @@ TEST_F(MapAssetSceneTest, TheAssetBuildsOneTappableRegionWithAMeshPerWorldRegion
         EXPECT_NE(region->PinObject.Get(), nullptr);
         EXPECT_NE(region->LastIncomeText(), nullptr);
     }
+}
+
+// A reading made ahead is what the next map is built from, though the file went missing
+// since; the map after it reads the file again.
+TEST_F(MapAssetSceneTest, TheNextMapIsBuiltFromTheReadingMadeAheadAndTheOneAfterReadsTheFileAgain) {
+    const std::function<void()> readAhead = RegisterMapAssets(engine.Resources());
+    readAhead();
+    readAhead();
+    engine.Resources().SetAssetRoot("/nowhere");
+    platform::LogCapture log;
+    platform::SceneObject& first = engine.Resources().Load<platform::SceneAsset>(DefaultMapAsset)->Instantiate();
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
+    EXPECT_EQ(first.GetComponentsInChildren<MapRegion>().size(), 13u);
+    platform::SceneObject& second = engine.Resources().Load<platform::SceneAsset>(DefaultMapAsset)->Instantiate();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "maps/Default.json"));
+    EXPECT_TRUE(second.GetComponentsInChildren<MapRegion>().empty());
 }
 
 TEST_F(MapAssetSceneTest, AMissingSourceIsLoggedAndGivesAnEmptyMap) {

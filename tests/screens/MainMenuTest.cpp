@@ -89,7 +89,8 @@ TEST(MainMenuSlides, EachPageComesFromItsSideAndTheGamePageFromTheSideOfTheOffse
 }
 
 // The menu's first frame draws from its own atlas and the map's: asking for the menu loads
-// them at once, so that their pages decode during the frames before its build.
+// them at once, so that their pages decode during the frames before its build, and has its
+// backdrop prepared.
 TEST_F(MainMenuTest, AskingForTheMenuLoadsTheAtlasesItsFirstFrameDrawsFromBeforeItsBuild) {
     platform::Resources resources;
     std::vector<std::string> loaded;
@@ -98,9 +99,9 @@ TEST_F(MainMenuTest, AskingForTheMenuLoadsTheAtlasesItsFirstFrameDrawsFromBefore
         return std::shared_ptr<platform::SpriteCollection>();
     });
     platform::SceneManager& scenes = engine.Scenes();
-    RegisterMainMenu(resources, scenes);
+    RegisterMainMenu(resources, scenes, [&loaded] { loaded.push_back("backdrop"); });
     const auto load = scenes.LoadSceneAsync(MainMenuSceneName, platform::LoadSceneMode::Additive);
-    EXPECT_THAT(loaded, ::testing::UnorderedElementsAre(Atlases::MainMenu, Atlases::Map));
+    EXPECT_THAT(loaded, ::testing::UnorderedElementsAre(Atlases::MainMenu, Atlases::Map, "backdrop"));
     EXPECT_EQ(scenes.GetSceneByName(MainMenuSceneName), nullptr);
     EXPECT_FALSE(load->isDone());
 }
