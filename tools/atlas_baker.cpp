@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/sprites/atlas_index.hpp"
 #include "tools/AtlasRecipe.hpp"
+#include "tools/atlas_page.hpp"
 #include "tools/atlas_painting.hpp"
 
 #include <filesystem>
@@ -22,10 +23,7 @@
 
 namespace {
 
-// Pages start 1024 wide and widen before they pass the side most phones' GPUs take.
-const std::vector<int> PageWidths{1024, 2048, 4096};
 constexpr int MaxPageSide = 4096;
-constexpr int Padding = 2;
 
 std::optional<tools::AtlasRecipe> ReadRecipe(const std::filesystem::path& recipePath) {
     std::ifstream file(recipePath, std::ios::binary);
@@ -83,28 +81,24 @@ int Bake(const std::filesystem::path& recipePath, const std::filesystem::path& o
     const tools::AtlasRecipe& recipe = *parsed;
     platform::SdlSession sdl;
     const std::vector<platform::Image> pictures = Paint(recipe);
-    std::vector<std::pair<int, int>> sizes;
+    std::vector<platform::SpriteDefinition> layouts;
+    long long painted = 0;
     for (const tools::SpriteRecipe& sprite : recipe.sprites) {
-        sizes.emplace_back(sprite.width, sprite.height);
+        layouts.push_back(sprite.layout);
+        painted += static_cast<long long>(sprite.width) * sprite.height;
     }
-    const auto packed = tools::PackPage(sizes, PageWidths, MaxPageSide, Padding);
-    if (!packed) {
+    const std::optional<tools::AtlasPage> laid = tools::LayAtlasPage(layouts, pictures, MaxPageSide);
+    if (!laid) {
         std::cerr << recipePath.string() << ": the sprites do not fit one " << MaxPageSide << " x " << MaxPageSide
                   << " atlas page\n";
         return 1;
     }
-    const tools::Packing* packing = &packed->packing;
+    const platform::Image& page = laid->page;
     const std::string name = recipePath.stem().string();
-    platform::Image page(packed->width, std::max(packing->height, 1));
-    platform::AtlasIndex index;
-    index.page = name + ".png";
-    for (std::size_t i = 0; i < recipe.sprites.size(); ++i) {
-        const auto [x, y] = packing->corners[i];
-        page.Blit(pictures[i], x, y);
-        platform::SpriteDefinition sprite = recipe.sprites[i].layout;
-        sprite.cell = {x, y, recipe.sprites[i].width, recipe.sprites[i].height};
-        index.sprites.push_back(sprite);
-    }
+    const platform::AtlasIndex index{name + ".png", laid->sprites};
+    std::cout << "atlas " << name << ": page " << page.Width() << " x " << page.Height() << " ("
+              << static_cast<long long>(page.Width()) * page.Height() << " texels) for cells painted in " << painted
+              << " texels\n";
     std::filesystem::create_directories(outputFolder);
     if (!platform::WritePng(page, (outputFolder / index.page).string())) {
         return 1;

@@ -178,42 +178,106 @@ Image PaintSprite(const SpriteRecipe& sprite, platform::GlyphSource* font) {
     return image;
 }
 
+platform::RectInt PaintedBounds(const Image& image) {
+    int left = image.Width();
+    int top = image.Height();
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.GetPixel(x, y).a != 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (right <= left) {
+        return {};
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 std::optional<Packing> PackCells(const std::vector<std::pair<int, int>>& sizes, int pageWidth, int padding) {
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return sizes[a].second > sizes[b].second; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return sizes[a].second != sizes[b].second ? sizes[a].second > sizes[b].second
+                                                  : sizes[a].first > sizes[b].first;
+    });
+    // Each cell takes its size plus the padding to its right and below, on a page whose
+    // upper and left edges are padded; the skyline is the lowest free row across the page,
+    // in runs of equal height from the left.
+    struct Run {
+        int x;
+        int y;
+        int width;
+    };
+    const int usable = pageWidth - padding;
+    std::vector<Run> skyline{{0, 0, usable}};
     Packing packing;
     packing.corners.resize(sizes.size());
-    int x = padding;
-    int top = padding;
-    int shelf = 0;
+    int bottom = 0;
     for (const std::size_t i : order) {
-        const auto [w, h] = sizes[i];
-        if (w + 2 * padding > pageWidth) {
+        const int w = sizes[i].first + padding;
+        const int h = sizes[i].second + padding;
+        if (w > usable) {
             return std::nullopt;
         }
-        if (x + w + padding > pageWidth) {
-            top += shelf + padding;
-            x = padding;
-            shelf = 0;
+        // The lowest place (leftmost among equals) where the cell rests on the skyline.
+        std::size_t bestRun = skyline.size();
+        int bestY = 0;
+        for (std::size_t r = 0; r < skyline.size() && skyline[r].x + w <= usable; ++r) {
+            int y = 0;
+            for (std::size_t s = r; s < skyline.size() && skyline[s].x < skyline[r].x + w; ++s) {
+                y = std::max(y, skyline[s].y);
+            }
+            if (bestRun == skyline.size() || y < bestY) {
+                bestRun = r;
+                bestY = y;
+            }
         }
-        packing.corners[i] = {x, top};
-        x += w + padding;
-        shelf = std::max(shelf, h);
+        const int x = skyline[bestRun].x;
+        packing.corners[i] = {x + padding, bestY + padding};
+        bottom = std::max(bottom, bestY + h);
+        // The runs under the cell give way to one run on its top.
+        std::vector<Run> next(skyline.begin(), skyline.begin() + static_cast<std::ptrdiff_t>(bestRun));
+        next.push_back({x, bestY + h, w});
+        for (std::size_t s = bestRun; s < skyline.size(); ++s) {
+            const int end = skyline[s].x + skyline[s].width;
+            if (end > x + w) {
+                const int from = std::max(skyline[s].x, x + w);
+                next.push_back({from, skyline[s].y, end - from});
+            }
+        }
+        skyline.clear();
+        for (const Run& run : next) {
+            if (!skyline.empty() && skyline.back().y == run.y) {
+                skyline.back().width += run.width;
+            } else {
+                skyline.push_back(run);
+            }
+        }
     }
-    packing.height = top + shelf + padding;
+    packing.height = bottom + padding;
     return packing;
 }
 
 std::optional<Page> PackPage(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& widths,
                              int maxHeight, int padding) {
+    std::optional<Page> best;
     for (const int width : widths) {
-        if (std::optional<Packing> packing = PackCells(sizes, width, padding); packing && packing->height <= maxHeight) {
-            return Page{width, std::move(*packing)};
+        std::optional<Packing> packing = PackCells(sizes, width, padding);
+        if (!packing || packing->height > maxHeight) {
+            continue;
+        }
+        const long long area = static_cast<long long>(width) * packing->height;
+        if (!best || area < static_cast<long long>(best->width) * best->packing.height) {
+            best = Page{width, std::move(*packing)};
         }
     }
-    return std::nullopt;
+    return best;
 }
 
 }  // namespace tools

@@ -3,6 +3,7 @@
 # where the game loads "Atlases/NAME/NAME"; and the single sprites (below).
 add_library(tools_atlas STATIC
     AtlasRecipe.cpp
+    atlas_page.cpp
     atlas_painting.cpp
 )
 target_include_directories(tools_atlas PUBLIC ${PROJECT_SOURCE_DIR})

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
+#include "platform/sprites/kept_texels.hpp"
 
 namespace Alpha {
 
@@ -51,13 +52,18 @@ bool GizmosSprite::Build(const platform::SpriteCollection& atlas, const std::str
         return false;
     }
     const platform::SpriteDefinition& sprite = atlas.Definition(atlas.GetSpriteIdByName(spriteName));
-    const platform::Vector2 low{-sprite.pivot.x * sprite.size.x, -sprite.pivot.y * sprite.size.y};
-    const platform::Vector2 high = low + sprite.size;
+    const platform::Vector2 laidLow{-sprite.pivot.x * sprite.size.x, -sprite.pivot.y * sprite.size.y};
+    const platform::Vector2 laidHigh = laidLow + sprite.size;
     _previewMesh = std::make_shared<platform::Mesh>("GizmosSprite");
-    _previewMesh->SetVertices({{low.x, low.y, 0.0f}, {low.x, high.y, 0.0f}, {high.x, high.y, 0.0f}, {high.x, low.y, 0.0f}});
-    _previewMesh->SetUv({sprite.uvMin, {sprite.uvMin.x, sprite.uvMax.y}, sprite.uvMax, {sprite.uvMax.x, sprite.uvMin.y}});
-    _previewMesh->SetTriangles({0, 1, 3, 1, 2, 3});
-    _previewMesh->RecalculateBounds();
+    _previewMesh->SetBounds(
+        platform::Bounds::FromMinMax({laidLow.x, laidLow.y, 0.0f}, {laidHigh.x, laidHigh.y, 0.0f}));
+    if (const auto kept = platform::KeptPart(sprite, {laidLow, laidHigh, sprite.uvMin, sprite.uvMax})) {
+        const auto [low, high, uvLow, uvHigh] = *kept;
+        _previewMesh->SetVertices(
+            {{low.x, low.y, 0.0f}, {low.x, high.y, 0.0f}, {high.x, high.y, 0.0f}, {high.x, low.y, 0.0f}});
+        _previewMesh->SetUv({uvLow, {uvLow.x, uvHigh.y}, uvHigh, {uvHigh.x, uvLow.y}});
+        _previewMesh->SetTriangles({0, 1, 3, 1, 2, 3});
+    }
     _previewMaterial = atlas.Material();
     return true;
 }

@@ -2,10 +2,36 @@
 
 #include "platform/render/Mesh.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
+#include "platform/sprites/kept_texels.hpp"
+
+#include <algorithm>
 
 namespace platform {
 
-void BaseSprite::Geometry::AddQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, bool joined) {
+namespace {
+
+// The box of the corners `min` and `max` scaled (a negative axis swaps them).
+Bounds ScaledBounds(Vector2 min, Vector2 max, Vector3 scale) {
+    const Vector3 a = Vector3::Scale({min.x, min.y, 0.0f}, scale);
+    const Vector3 b = Vector3::Scale({max.x, max.y, 0.0f}, scale);
+    return Bounds::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y), 0.0f},
+                              {std::max(a.x, b.x), std::max(a.y, b.y), 0.0f});
+}
+
+}  // namespace
+
+void BaseSprite::Geometry::AddQuad(Vector2 laidLow, Vector2 laidHigh, Vector2 laidUvLow, Vector2 laidUvHigh,
+                                   bool joined) {
+    const Vector2 least{std::min(laidLow.x, laidHigh.x), std::min(laidLow.y, laidHigh.y)};
+    const Vector2 most{std::max(laidLow.x, laidHigh.x), std::max(laidLow.y, laidHigh.y)};
+    laidMin = laid ? Vector2{std::min(laidMin.x, least.x), std::min(laidMin.y, least.y)} : least;
+    laidMax = laid ? Vector2{std::max(laidMax.x, most.x), std::max(laidMax.y, most.y)} : most;
+    laid = true;
+    const std::optional<SpriteQuad> kept = KeptPart(sprite, {laidLow, laidHigh, laidUvLow, laidUvHigh});
+    if (!kept) {
+        return;
+    }
+    const auto [low, high, uvLow, uvHigh] = *kept;
     const int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), {{low.x, low.y}, {low.x, high.y}, {high.x, high.y}, {high.x, low.y}});
     uv.insert(uv.end(), {uvLow, {uvLow.x, uvHigh.y}, uvHigh, {uvHigh.x, uvLow.y}});
@@ -61,7 +87,7 @@ void BaseSprite::Build() {
         mesh->RecalculateBounds();
         return;
     }
-    Geometry geometry;
+    Geometry geometry(*sprite);
     FillGeometry(*sprite, geometry);
     for (Vector3& v : geometry.vertices) {
         v = Vector3::Scale(v, _scale);
@@ -71,7 +97,12 @@ void BaseSprite::Build() {
     mesh->SetUv(std::move(geometry.uv));
     mesh->SetColors(std::vector<platform::Color>(count, _color));
     mesh->SetTriangles(std::move(geometry.triangles));
-    mesh->RecalculateBounds();
+    if (sprite->Trimmed() && geometry.laid) {
+        // Sized and placed by the painted cell, as a sprite whose margins were kept is.
+        mesh->SetBounds(ScaledBounds(geometry.laidMin, geometry.laidMax, _scale));
+    } else {
+        mesh->RecalculateBounds();
+    }
     Show(_collection->Material());
 }
 

@@ -50,8 +50,13 @@ public:
 protected:
     BaseSprite() : MeshComponent("Sprite") {}
 
-    // Fills the quads for the current sprite; colours and material are set by Build.
+    // Fills the quads for the current sprite; colours and material are set by Build. Quads
+    // are laid over the sprite's painted cell; of a trimmed sprite only the part over its
+    // kept texels is added (kept_texels.hpp), while the bounds stay the painted quads'.
     struct Geometry {
+        explicit Geometry(const SpriteDefinition& drawn) : sprite(drawn) {}
+
+        const SpriteDefinition& sprite;
         std::vector<Vector3> vertices;
         std::vector<Vector2> uv;
         std::vector<int> triangles;
@@ -64,6 +69,11 @@ protected:
         void AddJoinedQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh) {
             AddQuad(low, high, uvLow, uvHigh, true);
         }
+
+        // The corners of the quads as laid, before any was cut to the kept texels.
+        bool laid = false;
+        Vector2 laidMin;
+        Vector2 laidMax;
 
     private:
         void AddQuad(Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, bool joined);

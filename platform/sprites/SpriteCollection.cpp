@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 
 namespace platform {
 
@@ -62,8 +63,13 @@ std::pair<int, int> SpriteCollection::Lay(int pageWidth, int pageHeight, std::ve
     _sprites.push_back(placeholder);
     for (SpriteDefinition& sprite : sprites) {
         const RectInt& c = sprite.cell;
-        const bool inside = c.x >= 0 && c.y >= 0 && c.width > 0 && c.height > 0 &&
-                            std::int64_t{c.x} + c.width <= pageWidth && std::int64_t{c.y} + c.height <= pageHeight;
+        // A cell whose painted texels were all transparent keeps none of them.
+        const bool kept = sprite.Trimmed() ? c.width >= 0 && c.height >= 0 && !sprite.PaintedCell().Empty()
+                                           : c.width > 0 && c.height > 0;
+        const bool inside = kept && c.x >= 0 && c.y >= 0 && std::int64_t{c.x} + c.width <= pageWidth &&
+                            std::int64_t{c.y} + c.height <= pageHeight &&
+                            std::int64_t{pageWidth} + sprite.trimRight <= std::numeric_limits<int>::max() &&
+                            std::int64_t{pageHeight} + sprite.trimBottom <= std::numeric_limits<int>::max();
         if (!inside) {
             Log::Error("Sprite kit: atlas '" + _name + "' sprite '" + sprite.name +
                        "' lies outside its page");
@@ -80,10 +86,17 @@ std::pair<int, int> SpriteCollection::Lay(int pageWidth, int pageHeight, std::ve
     const int height = top + PlaceholderCell;
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
+    const auto uvMin = [&](const RectInt& c) {
+        return Vector2{static_cast<float>(c.x) / w, 1.0f - static_cast<float>(c.y + c.height) / h};
+    };
+    const auto uvMax = [&](const RectInt& c) {
+        return Vector2{static_cast<float>(c.x + c.width) / w, 1.0f - static_cast<float>(c.y) / h};
+    };
     for (SpriteDefinition& sprite : _sprites) {
-        const RectInt& c = sprite.cell;
-        sprite.uvMin = {static_cast<float>(c.x) / w, 1.0f - static_cast<float>(c.y + c.height) / h};
-        sprite.uvMax = {static_cast<float>(c.x + c.width) / w, 1.0f - static_cast<float>(c.y) / h};
+        sprite.uvMin = uvMin(sprite.PaintedCell());
+        sprite.uvMax = uvMax(sprite.PaintedCell());
+        sprite.keptUvMin = uvMin(sprite.cell);
+        sprite.keptUvMax = uvMax(sprite.cell);
     }
     return {width, height};
 }

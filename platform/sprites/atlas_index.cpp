@@ -51,11 +51,42 @@ int Texels(const json& entry, const char* key) {
     return texels >= 0 && texels <= std::numeric_limits<int>::max() ? static_cast<int>(texels) : -1;
 }
 
+// The margins cut off the cell, "trim": [left, top, right, bottom] in texels. Margins that
+// are not whole texels, or that would take the painted cell past the int range, put the cell
+// off its page as a bad coordinate does.
+void ReadTrim(const json& entry, SpriteDefinition& sprite) {
+    const auto it = entry.find("trim");
+    if (it == entry.end()) {
+        return;
+    }
+    if (!it->is_array() || it->size() != 4) {
+        throw json::type_error::create(302, "'trim' is not four numbers", &*it);
+    }
+    const json margins{{"left", (*it)[0]}, {"top", (*it)[1]}, {"right", (*it)[2]}, {"bottom", (*it)[3]}};
+    const int left = Texels(margins, "left");
+    const int top = Texels(margins, "top");
+    const int right = Texels(margins, "right");
+    const int bottom = Texels(margins, "bottom");
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    const RectInt& c = sprite.cell;
+    if (left < 0 || top < 0 || right < 0 || bottom < 0 || std::int64_t{c.width} + left + right > most ||
+        std::int64_t{c.height} + top + bottom > most) {
+        sprite.cell = {-1, -1, -1, -1};
+        return;
+    }
+    sprite.trimLeft = left;
+    sprite.trimTop = top;
+    sprite.trimRight = right;
+    sprite.trimBottom = bottom;
+}
+
 SpriteDefinition ReadSprite(const json& entry) {
     SpriteDefinition sprite;
     sprite.name = entry.at("name").get<std::string>();
     sprite.cell = {Texels(entry, "x"), Texels(entry, "y"), Texels(entry, "w"), Texels(entry, "h")};
-    sprite.size = {static_cast<float>(sprite.cell.width), static_cast<float>(sprite.cell.height)};
+    ReadTrim(entry, sprite);
+    const RectInt painted = sprite.PaintedCell();
+    sprite.size = {static_cast<float>(painted.width), static_cast<float>(painted.height)};
     const json pivot = entry.value("pivot", json::array());
     sprite.pivot = {Fraction(pivot, 0, 0.5f), Fraction(pivot, 1, 0.5f)};
     const json border = entry.value("border", json::array());
@@ -95,6 +126,9 @@ std::string WriteAtlasIndex(const AtlasIndex& index) {
         json entry{{"name", sprite.name},     {"x", sprite.cell.x},
                    {"y", sprite.cell.y},      {"w", sprite.cell.width},
                    {"h", sprite.cell.height}, {"pivot", {sprite.pivot.x, sprite.pivot.y}}};
+        if (sprite.Trimmed()) {
+            entry["trim"] = {sprite.trimLeft, sprite.trimTop, sprite.trimRight, sprite.trimBottom};
+        }
         if (sprite.borderLeft != 0.0f || sprite.borderBottom != 0.0f || sprite.borderRight != 0.0f ||
             sprite.borderTop != 0.0f) {
             entry["border"] = {sprite.borderLeft, sprite.borderBottom, sprite.borderRight, sprite.borderTop};

@@ -10,6 +10,8 @@ namespace {
 // Corners computed through a transform with no turn still differ in their last bits.
 constexpr float PositionSlack = 1.0e-3f;
 constexpr float UvSlack = 1.0e-6f;
+// Texture coordinates land on texel edges only to their last bits.
+constexpr float TexelSlack = 1.0e-3f;
 
 bool Near(float a, float b, float slack) {
     return std::abs(a - b) <= slack;
@@ -59,11 +61,17 @@ std::optional<Span> CutAxis(float low, float high, float tLow, float tHigh, int 
     if (span.flipped) {
         std::swap(a, b);
     }
+    // The quad's own texels: a pixel the quad only partly covers reaches past them, where an
+    // atlas keeps its neighbours' (a sprite drawn smaller would show a sliver of theirs).
+    const float ownLow = std::min(tLow, tHigh) * static_cast<float>(size);
+    const float ownHigh = std::max(tLow, tHigh) * static_cast<float>(size);
+    const int ownFirst = std::clamp(static_cast<int>(std::floor(ownLow + TexelSlack)), 0, size - 1);
+    const int ownEnd = std::clamp(static_cast<int>(std::ceil(ownHigh - TexelSlack)), ownFirst + 1, size);
     // As many whole texels as the span covers (one at least, for a magnified sliver),
-    // centred on it and kept inside the texture.
-    const int length = std::clamp(static_cast<int>(std::lround(b - a)), 1, size);
+    // centred on it and kept inside the quad's own.
+    const int length = std::clamp(static_cast<int>(std::lround(b - a)), 1, ownEnd - ownFirst);
     const float from = (a + b) * 0.5f - static_cast<float>(length) * 0.5f;
-    span.texelFirst = std::clamp(static_cast<int>(std::lround(from)), 0, size - length);
+    span.texelFirst = std::clamp(static_cast<int>(std::lround(from)), ownFirst, ownEnd - length);
     span.texelEnd = span.texelFirst + length;
     return span;
 }

@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -66,13 +67,19 @@ TEST(AtlasIndexTest, WrittenIndexReadsBack) {
     sprite.borderLeft = 0.3f;
     sprite.borderTop = 0.1f;
     sprite.attachPoints.push_back({"icon", {5.0f, -3.0f, 1.0f}, 90.0f});
-    index.sprites = {sprite, Cell("Plain", {0, 40, 8, 8})};
+    SpriteDefinition trimmed = Cell("Trimmed", {10, 40, 5, 6});
+    trimmed.trimLeft = 3;
+    trimmed.trimBottom = 2;
+    SpriteDefinition blank = Cell("Blank", {});
+    blank.trimLeft = 7;
+    blank.trimTop = 4;
+    index.sprites = {sprite, Cell("Plain", {0, 40, 8, 8}), trimmed, blank};
 
     std::string error;
     const auto read = ParseAtlasIndex(WriteAtlasIndex(index), error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->page, "Demo.png");
-    ASSERT_EQ(read->sprites.size(), 2u);
+    ASSERT_EQ(read->sprites.size(), 4u);
     const SpriteDefinition& button = read->sprites[0];
     EXPECT_EQ(button.cell, (RectInt{2, 4, 60, 30}));
     EXPECT_EQ(button.size, (Vector2{60.0f, 30.0f}));
@@ -84,6 +91,14 @@ TEST(AtlasIndexTest, WrittenIndexReadsBack) {
     EXPECT_EQ(button.attachPoints[0].position, (Vector3{5.0f, -3.0f, 1.0f}));
     EXPECT_EQ(read->sprites[1].pivot, (Vector2{0.5f, 0.5f}));
     EXPECT_FLOAT_EQ(read->sprites[1].borderRight, 0.0f);
+    EXPECT_FALSE(read->sprites[1].Trimmed());
+    // A trimmed sprite keeps its margins, and is sized by the cell as painted.
+    const SpriteDefinition& cut = read->sprites[2];
+    EXPECT_EQ(cut.cell, (RectInt{10, 40, 5, 6}));
+    EXPECT_EQ((std::vector{cut.trimLeft, cut.trimTop, cut.trimRight, cut.trimBottom}), (std::vector{3, 0, 0, 2}));
+    EXPECT_EQ(cut.size, (Vector2{8.0f, 8.0f}));
+    EXPECT_EQ(read->sprites[3].size, (Vector2{7.0f, 4.0f}));
+    EXPECT_TRUE(read->sprites[3].cell.Empty());
 }
 
 TEST(AtlasIndexTest, BadIndexesAreRefusedWithAReason) {
@@ -97,6 +112,9 @@ TEST(AtlasIndexTest, BadIndexesAreRefusedWithAReason) {
         R"({"page": "a.png", "sprites": [{"name": "A", "x": "0", "y": 0, "w": 4, "h": 4}]})",
         R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4,
             "attach": [{"name": "p", "x": "left"}]}]})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "trim": [1, 2]}]})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "trim": "none"}]})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "trim": [0, 0, "1", 0]}]})",
     };
     for (const char* text : cases) {
         std::string error;
@@ -114,14 +132,22 @@ TEST(AtlasIndexTest, CellsBeyondTheIntRangeLeaveTheirSpriteOffThePage) {
         {"name": "Float", "x": 1e30, "y": 0, "w": 16, "h": 16},
         {"name": "Far", "x": 0, "y": 0, "w": 16, "h": 16, "pivot": [1e300, 0],
          "attach": [{"name": "p", "x": -1e300}]},
-        {"name": "Fine", "x": 0, "y": 0, "w": 16, "h": 16}]})";
+        {"name": "WideMargin", "x": 0, "y": 0, "w": 16, "h": 16, "trim": [0, 0, 2147483640, 0]},
+        {"name": "NegativeMargin", "x": 4, "y": 0, "w": 16, "h": 16, "trim": [-1, 0, 0, 0]},
+        {"name": "HalfMargin", "x": 4, "y": 0, "w": 16, "h": 16, "trim": [0.5, 0, 0, 0]},
+        {"name": "NothingKept", "x": 0, "y": 0, "w": 0, "h": 0, "trim": [0, 0, 0, 0]},
+        {"name": "Fine", "x": 0, "y": 0, "w": 16, "h": 16},
+        {"name": "FineTrimmed", "x": 0, "y": 0, "w": 16, "h": 16, "trim": [5, 5, 5, 5]},
+        {"name": "FineBlank", "x": 0, "y": 0, "w": 0, "h": 0, "trim": [5, 5, 0, 0]}]})";
     std::string error;
     const auto index = ParseAtlasIndex(text, error);
     ASSERT_TRUE(index) << error;
     LogCapture log;
     const SpriteCollection atlas("Demo", Image(32, 32), index->sprites);
-    EXPECT_EQ(log.Count(LogLevel::Error), 4u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 8u);
     EXPECT_TRUE(atlas.HasSprite("Fine"));
+    EXPECT_TRUE(atlas.HasSprite("FineTrimmed"));
+    EXPECT_TRUE(atlas.HasSprite("FineBlank"));
     const SpriteDefinition& far = atlas.Definition(atlas.GetSpriteIdByName("Far"));
     EXPECT_EQ(far.pivot.x, std::numeric_limits<float>::max());
     EXPECT_EQ(far.attachPoints.at(0).position.x, -std::numeric_limits<float>::max());

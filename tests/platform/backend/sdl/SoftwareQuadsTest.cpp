@@ -110,6 +110,10 @@ TEST(SoftwareQuadsTest, AQuadIsCutToWhatIsVisibleWithItsTexelsAndWholePixels) {
          QuadCopy{{0, 0, 20, 100}, {80, 0, 20, 100}, true, false}},
         {"a sliver of one texel, magnified", {0, 0, 1000, 10, 0.0f, 1.0f, 0.0f, 1.0f, White}, {0, 0, 3, 10}, 4, 1,
          QuadCopy{{0, 0, 3, 10}, {0, 0, 1, 1}}},
+        // Ten texels on five pixels from 10.5: the pixels from 10 would read texels 9 to 19,
+        // and texel 9 is not the quad's (on an atlas, a neighbour's edge).
+        {"drawn smaller, edges inside pixels", {10.5f, 0, 15.5f, 10, 0.25f, 0.5f, 0.0f, 1.0f, White}, screen, 40, 10,
+         QuadCopy{{10, 0, 5, 10}, {10, 0, 10, 10}}},
         {"untextured", {5.5f, 5.5f, 9.5f, 7.5f, 0.0f, 0.0f, 0.0f, 0.0f, White}, screen, 0, 0,
          QuadCopy{{5, 5, 4, 2}, {0, 0, 0, 0}}},
         {"off the screen", {-50, 10, -1, 20, 0.0f, 1.0f, 0.0f, 1.0f, White}, screen, 8, 8, std::nullopt},
