@@ -63,9 +63,10 @@ void MapDriftPicture::Hold(platform::SceneObject& drifting, platform::Vector2 re
     Release();
     _drifting = &drifting;
     _reach = reach;
-    if (CanKeep()) {
-        MoveToPicture();
-    }
+    // What it holds now: what is added to it meanwhile (a missile) stays on the screen.
+    _layers.clear();
+    Collect(drifting, _layers);
+    _framesBeforePicture = 1;
 }
 
 bool MapDriftPicture::CanKeep() const {
@@ -77,7 +78,7 @@ bool MapDriftPicture::Keeping() const {
 }
 
 platform::Vector2 MapDriftPicture::PixelsPerUnit() const {
-    return Keeping() ? Scale(*Help::Camera()) : platform::Vector2{};
+    return CanKeep() ? Scale(*Help::Camera()) : platform::Vector2{};
 }
 
 void MapDriftPicture::MoveToPicture() {
@@ -85,12 +86,15 @@ void MapDriftPicture::MoveToPicture() {
         return;
     }
     _moved = true;
-    _layers.clear();
-    Collect(*_drifting.Get(), _layers);
-    _drifting.Get()->SetLayerRecursively(OffscreenPictureLayer);
     // The quad takes the place of the farthest of what it shows in the drawing order.
-    const std::vector<platform::Renderer*> held =
-        _drifting.Get()->GetComponentsInChildren<platform::Renderer>(true);
+    std::vector<platform::Renderer*> held;
+    for (const auto& [object, layer] : _layers) {
+        if (platform::SceneObject* alive = object.Get()) {
+            alive->SetLayer(OffscreenPictureLayer);
+            const std::vector<platform::Renderer*> renderers = alive->GetComponents<platform::Renderer>();
+            held.insert(held.end(), renderers.begin(), renderers.end());
+        }
+    }
     _sortingOrder = 0;
     _farthest = _drifting.Get()->transform().Position().z;
     for (std::size_t i = 0; i < held.size(); ++i) {
@@ -240,6 +244,18 @@ void MapDriftPicture::Place(int offsetX, int offsetY) {
 }
 
 void MapDriftPicture::LateUpdate() {
+    // Once released, what it held is left on the screen's layers.
+    if (!_moved && !_layers.empty() && CanKeep()) {
+        // The first frame shows the object drawn as it stands: drawing twice the screen into
+        // the picture, reading it back and uploading it on top would more than double the
+        // cost of that frame, a screen's first.
+        if (_framesBeforePicture > 0) {
+            --_framesBeforePicture;
+            _showing = false;
+            return;
+        }
+        MoveToPicture();
+    }
     const platform::Camera* screen = Keeping() ? Help::Camera() : nullptr;
     if (screen == nullptr) {
         Release();

@@ -32,14 +32,15 @@ namespace Alpha {
 // as it stands.
 class MapDriftPicture : public platform::Component {
 public:
-    // Keeps `drifting`, with what it holds now, in the picture; `reach`: how far it goes
-    // from the drift's centre along each axis, in world units. Nothing is kept when no
-    // render system draws now.
+    // Keeps `drifting`, with what it holds now, in the picture from the second frame on (the
+    // first draws it as it stands); `reach`: how far it goes from the drift's centre along
+    // each axis, in world units. Nothing is kept while no render system draws.
     void Hold(platform::SceneObject& drifting, platform::Vector2 reach);
     // Where the drifting object stands from the drift's centre now, in world units.
     void SetOffset(platform::Vector2 fromCentre) { _fromCentre = fromCentre; }
-    // Device pixels per world unit on each axis of the screen's camera; zero while no
-    // picture can be kept, when the drift should not be moved to whole pixels.
+    // Device pixels per world unit on each axis of the screen's camera (the first frame's
+    // too, so that the picture takes over where that frame drew); zero while no picture can
+    // be kept, when the drift should not be moved to whole pixels.
     platform::Vector2 PixelsPerUnit() const;
     // Whether the last frame showed the picture, and how often it was drawn.
     bool Showing() const { return _showing; }
@@ -99,6 +100,7 @@ private:
     int _placedY = 0;
     bool _showing = false;
     int _redraws = 0;
+    int _framesBeforePicture = 0;
 };
 
 }  // namespace Alpha

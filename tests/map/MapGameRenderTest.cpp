@@ -247,7 +247,15 @@ TEST_P(MapGameRenderTest, TheKeptDriftPictureShownAtItsOffsetIsTheMapDrawnThere)
     scene.Frames(1);
     MapDriftPicture* picture = backdrop.Object().GetComponentInChildren<MapDriftPicture>();
     ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->Showing()) << "the first frame draws the map as it stands";
+    EXPECT_EQ(picture->Redraws(), 0);
+    const platform::Image first = scene.Picture();
+    scene.Engine().Time().SetTimeScale(0.0f);
+    scene.Frames(1);
     ASSERT_TRUE(picture->Showing());
+    EXPECT_EQ(picture->Redraws(), 1);
+    EXPECT_LE(DifferentColours(scene.Picture(), first), 64) << "the picture takes over where the first frame drew";
+    EXPECT_LE(DifferentColours(scene.Picture(), DrawnInFull(scene, *picture)), 64) << "the frame it comes in";
     const platform::Vector2 scale = picture->PixelsPerUnit();
     ASSERT_GT(scale.x, 0.0f);
     // Sped up so that the drift crosses many pixels between the frames looked at.
