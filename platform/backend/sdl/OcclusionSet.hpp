@@ -21,6 +21,10 @@ public:
     // lies wholly inside one rectangle.
     bool Hides(float left, float top, float right, float bottom) const;
     const std::vector<RectInt>& Areas() const { return _areas; }
+    // The parts of `area` outside every rectangle of the set, as rectangles apart from one
+    // another, into `pieces` (emptied first); false, with `pieces` empty, when the set covers
+    // none of it or more than `most` pieces would be left.
+    bool Uncovered(RectInt area, std::size_t most, std::vector<RectInt>& pieces) const;
 
 private:
     std::vector<RectInt> _areas;

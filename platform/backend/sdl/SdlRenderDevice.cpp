@@ -23,7 +23,8 @@ static_assert(offsetof(RenderVertex, x) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : _renderer(renderer), _prepared([](SDL_Texture* texture) { SDL_DestroyTexture(texture); }) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -36,6 +37,14 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 namespace {
+
+constexpr Color32 Untinted{255, 255, 255, 255};
+// Below this many pixels a copy costs SDL more in the call than in its pixels.
+constexpr int PreparedMinimumPixels = 1024;
+// The pixels kept in prepared copies, in screens.
+constexpr int PreparedScreens = 4;
+// A quad partly under later opaque ones is cut into at most this many pieces.
+constexpr std::size_t MaxUncoveredPieces = 12;
 
 // The screen's size: the logical size a window keeps through resizes, else the output's.
 void ScreenSize(SDL_Renderer* renderer, int& w, int& h) {
@@ -59,6 +68,10 @@ std::optional<Color32> SdlRenderDevice::ModulatedSolid(const Upload& upload, Col
     // does not match; opaque or modulated copies come out as the fill.
     const bool modulated = modulation != Color32{255, 255, 255, 255};
     return fill.a == 255 || modulated ? std::optional(fill) : std::nullopt;
+}
+
+bool SdlRenderDevice::Opaque(const Upload& upload, RectInt source, Color32 modulation) {
+    return modulation.a == 255 && upload.opaque.Opaque(source);
 }
 
 int SdlRenderDevice::Width() const {
@@ -103,6 +116,7 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
         return nullptr;
     }
     Upload& upload = _textures[texture.InstanceId()];
+    upload.id = texture.InstanceId();
     upload.used = true;
     upload.owner = &texture;
     upload.lastUsed = _presents;
@@ -128,8 +142,8 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
         upload.name = texture.Name();
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureScaleMode(upload.texture, texture.FilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                      : SDL_ScaleModeLinear);
+    upload.linear = texture.FilterMode() != FilterMode::Point;
+    SDL_SetTextureScaleMode(upload.texture, upload.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     void* lent = nullptr;
     int pitch = 0;
     if (intoDevice && SDL_LockTexture(upload.texture, nullptr, &lent, &pitch) == 0) {
@@ -198,6 +212,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
 void SdlRenderDevice::PlanParts(const DrawList& list, OcclusionSet& covers) {
     _parts.clear();
     _batchUploads.clear();
+    _uncovered.clear();
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     const auto at = [&](std::size_t i) -> const RenderVertex& {
@@ -217,7 +232,7 @@ void SdlRenderDevice::PlanParts(const DrawList& list, OcclusionSet& covers) {
             const auto quad =
                 i + 5 < end ? FindAxisQuad(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5))
                             : std::nullopt;
-            _parts.push_back({b, i, quad.has_value(), true, quad.value_or(AxisQuad{})});
+            _parts.push_back({b, i, quad.has_value(), true, quad.value_or(AxisQuad{}), false, 0, 0});
             i += quad ? 6 : 3;
         }
     }
@@ -242,6 +257,13 @@ void SdlRenderDevice::PlanParts(const DrawList& list, OcclusionSet& covers) {
                              static_cast<float>(d.y + d.height))) {
                 part->drawn = false;
                 continue;
+            }
+            if (upload != nullptr && d.width * d.height >= PreparedMinimumPixels &&
+                covers.Uncovered(d, MaxUncoveredPieces, _pieceAreas)) {
+                part->cut = true;
+                part->cutFirst = _uncovered.size();
+                part->cutCount = _pieceAreas.size();
+                _uncovered.insert(_uncovered.end(), _pieceAreas.begin(), _pieceAreas.end());
             }
             if (part->axis.color.a == 255 && static_cast<double>(d.width) * d.height >= large &&
                 (upload == nullptr || upload->opaque.Opaque(copy->source))) {
@@ -269,7 +291,7 @@ void SdlRenderDevice::DrawParts(const DrawList& list) {
         const Upload* upload = _batchUploads[part.batch];
         if (!part.drawn || part.quad) {
             if (part.drawn) {
-                DrawQuad(part.axis, upload);
+                DrawQuad(part, upload);
             }
             ++p;
             continue;
@@ -295,6 +317,14 @@ void SdlRenderDevice::DrawTriangles(const DrawList& list, std::span<const int> i
     const bool cut = upload != nullptr && SplitForSoftwareRaster(list.Vertices(), indices, upload->width,
                                                                  upload->height, _pieces, _pieceIndices);
     SDL_Texture* texture = upload != nullptr ? upload->texture : nullptr;
+    // Opaque triangles paint what blending them would: SDL fills them faster unblended.
+    const bool opaque = OpaqueTriangles(list, indices, upload);
+    const auto blend = [&](SDL_BlendMode mode) {
+        return texture != nullptr ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(_renderer, mode);
+    };
+    if (opaque) {
+        blend(SDL_BLENDMODE_NONE);
+    }
     const int failed =
         cut ? SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(_pieces.data()),
                                  static_cast<int>(_pieces.size()), _pieceIndices.data(),
@@ -302,9 +332,43 @@ void SdlRenderDevice::DrawTriangles(const DrawList& list, std::span<const int> i
             : SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()),
                                  static_cast<int>(list.Vertices().size()), indices.data(),
                                  static_cast<int>(indices.size()));
+    if (opaque) {
+        blend(SDL_BLENDMODE_BLEND);
+    }
     if (failed != 0) {
         Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
     }
+}
+
+bool SdlRenderDevice::OpaqueTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload) {
+    float u0 = 1.0f;
+    float v0 = 1.0f;
+    float u1 = 0.0f;
+    float v1 = 0.0f;
+    for (const int index : indices) {
+        const RenderVertex& vertex = list.Vertices()[static_cast<std::size_t>(index)];
+        if (vertex.color.a != 255) {
+            return false;
+        }
+        u0 = std::min(u0, vertex.u);
+        v0 = std::min(v0, vertex.v);
+        u1 = std::max(u1, vertex.u);
+        v1 = std::max(v1, vertex.v);
+    }
+    if (upload == nullptr) {
+        return true;
+    }
+    // Texture coordinates beyond the texture are left to blending, however SDL reads them.
+    if (u0 < 0.0f || v0 < 0.0f || u1 > 1.0f || v1 > 1.0f) {
+        return false;
+    }
+    const auto w = static_cast<float>(upload->width);
+    const auto h = static_cast<float>(upload->height);
+    const int left = std::clamp(static_cast<int>(std::floor(u0 * w)), 0, upload->width - 1);
+    const int top = std::clamp(static_cast<int>(std::floor(v0 * h)), 0, upload->height - 1);
+    const int right = std::clamp(static_cast<int>(std::ceil(u1 * w)), left + 1, upload->width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(v1 * h)), top + 1, upload->height);
+    return upload->opaque.Opaque({left, top, right - left, bottom - top});
 }
 
 void SdlRenderDevice::CountFill(const DrawList& list, std::span<const int> indices) {
@@ -340,7 +404,8 @@ RectInt SdlRenderDevice::Visible() const {
     return {left, top, right - left, bottom - top};
 }
 
-void SdlRenderDevice::DrawQuad(const AxisQuad& quad, const Upload* upload) {
+void SdlRenderDevice::DrawQuad(const Part& part, const Upload* upload) {
+    const AxisQuad& quad = part.axis;
     const auto copy = CutAxisQuad(quad, _visible, upload != nullptr ? upload->width : 0,
                                   upload != nullptr ? upload->height : 0);
     if (!copy) {
@@ -358,8 +423,22 @@ void SdlRenderDevice::DrawQuad(const AxisQuad& quad, const Upload* upload) {
         // A stretched copy with a colour or blending goes through a scratch surface of the
         // destination's size: for a full-screen backdrop that was most of a frame.
         failed = FillRect(destination, *fill);
+    } else if (SDL_Texture* prepared = PreparedCopy(*upload, *copy, c, Opaque(*upload, copy->source, c), part.cut)) {
+        ++_fill.prepared;
+        if (!part.cut) {
+            failed = SDL_RenderCopy(_renderer, prepared, nullptr, &destination);
+        } else {
+            _fill.pixels -= static_cast<double>(destination.w) * destination.h;
+            for (std::size_t i = part.cutFirst; i < part.cutFirst + part.cutCount && failed == 0; ++i) {
+                const RectInt& piece = _uncovered[i];
+                const SDL_Rect from{piece.x - destination.x, piece.y - destination.y, piece.width, piece.height};
+                const SDL_Rect to{piece.x, piece.y, piece.width, piece.height};
+                failed = SDL_RenderCopy(_renderer, prepared, &from, &to);
+                _fill.pixels += static_cast<double>(piece.width) * piece.height;
+            }
+        }
     } else {
-        const bool opaque = c.a == 255 && upload->opaque.Opaque(copy->source);
+        const bool opaque = Opaque(*upload, copy->source, c);
         const SDL_Rect source{copy->source.x, copy->source.y, copy->source.width, copy->source.height};
         SDL_SetTextureColorMod(upload->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(upload->texture, c.a);
@@ -380,6 +459,64 @@ void SdlRenderDevice::DrawQuad(const AxisQuad& quad, const Upload* upload) {
     if (failed != 0) {
         Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
     }
+}
+
+SDL_Texture* SdlRenderDevice::PreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint, bool opaque,
+                                           bool cut) {
+    const int width = copy.destination.width;
+    const int height = copy.destination.height;
+    const bool stretched = copy.source.width != width || copy.source.height != height;
+    // SDL copies a see-through stretch through its scratch surface only when it filters
+    // linearly; a tinted one then takes its generic blitter, which costs about as much as the
+    // stretch and the scratch surface together, so a tinted one gains only where it is cut
+    // around what covers it. A flip takes another way through SDL altogether.
+    const bool worth = opaque ? stretched || tint != Untinted : stretched && upload.linear && (tint == Untinted || cut);
+    if (!worth || copy.flipX || copy.flipY || width * height < PreparedMinimumPixels || !CanCopyOffscreen()) {
+        return nullptr;
+    }
+    const PreparedCopies::Key key{upload.id,          upload.version, copy.source, width, height,
+                                  opaque ? tint : Untinted, opaque};
+    SDL_Texture* prepared = _prepared.Find(key, static_cast<std::int64_t>(Width()) * Height() * PreparedScreens,
+                                           [&] { return MakePreparedCopy(upload, copy, tint, opaque); });
+    if (prepared == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(prepared, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const Color32 modulation = opaque ? Untinted : tint;
+    SDL_SetTextureColorMod(prepared, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(prepared, modulation.a);
+    return prepared;
+}
+
+SDL_Texture* SdlRenderDevice::MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint,
+                                               bool opaque) {
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          copy.destination.width, copy.destination.height);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    // The copy SDL would draw on the screen, drawn alone into a texture of its size: without
+    // blending an opaque copy paints the same pixels wherever it lies; a see-through one
+    // leaves its stretched texels, untinted, for the blend.
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, made);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const Color32 modulation = opaque ? tint : Untinted;
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(upload.texture, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(upload.texture, modulation.a);
+    const SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
+    const int failed = SDL_RenderCopy(_renderer, upload.texture, &source, nullptr);
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(upload.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(upload.texture, 255);
+    SDL_SetRenderTarget(_renderer, previous);
+    SetClip(_clip);
+    if (failed != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    return made;
 }
 
 int SdlRenderDevice::FillRect(const SDL_Rect& rect, Color32 color) {
@@ -468,10 +605,15 @@ bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
 
 void SdlRenderDevice::Present() {
     SDL_RenderPresent(_renderer);
+    _prepared.EndFrame();
     ReleaseGone();
 }
 
 void SdlRenderDevice::ReleaseGone() {
+    _prepared.Forget([&](std::uint64_t id) {
+        const auto upload = _textures.find(id);
+        return upload == _textures.end() || !upload->second.life || !upload->second.life->alive;
+    });
     ++_presents;
     std::erase_if(_textures, [this](auto& entry) {
         const Upload& upload = entry.second;
@@ -485,3 +627,4 @@ void SdlRenderDevice::ReleaseGone() {
 }
 
 }  // namespace platform
+

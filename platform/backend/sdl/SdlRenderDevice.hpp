@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/OcclusionSet.hpp"
 #include "platform/backend/sdl/OpaqueBlocks.hpp"
+#include "platform/backend/sdl/PreparedCopies.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
@@ -29,10 +30,13 @@ class Texture;
 // Version() changes; uploads of textures that have gone are released at Present(). On SDL's
 // software renderer, pairs of triangles that make an axis-aligned quad (software_quads.hpp)
 // are cut to the screen and the clip and copied as rectangles, without blending where they
-// are opaque; the other triangles too large for its texture interpolation are drawn in
-// pieces. What lies wholly under a later opaque quad there (of the same list, or of the
-// areas SetHidden names) is not drawn. A texture's memory copy is released once uploaded unless the texture is readable:
-// off-screen devices draw through this renderer (SdlTargetDevice) and share the uploads.
+// are opaque (opaque triangles too); the other triangles too large for its texture
+// interpolation are drawn in pieces. What lies wholly under a later opaque quad there (of
+// the same list, or of the areas SetHidden names) is not drawn, and copies SDL takes the
+// long way are kept ready at their size when drawn again alike (PreparedCopies), and then
+// drawn only where nothing later covers them. A texture's memory copy is released once
+// uploaded unless the texture is readable: off-screen devices draw through this renderer
+// (SdlTargetDevice) and share the uploads.
 // The upload of a released, reloadable texture (an atlas page) that no list has used for
 // UnloadAfterIdleFrames presents, nor a copy of an off-screen target it was drawn into, is
 // dropped and the texture unloaded, to be made again when next drawn, so that atlases no
@@ -81,10 +85,12 @@ public:
     std::vector<UploadedTexture> UploadedTextures() const;
 
     // What the software renderer was given to fill since the last ResetFill(): quads copied
-    // as rectangles, triangles rasterised, and the pixels both cover (a triangle's area
-    // counted only up to its bounding box's visible part).
+    // as rectangles (`prepared` of them from a copy kept ready), triangles rasterised, and
+    // the pixels both cover (a triangle's area counted only up to its bounding box's visible
+    // part).
     struct Fill {
         int copies = 0;
+        int prepared = 0;
         int triangles = 0;
         double pixels = 0.0;
     };
@@ -95,6 +101,7 @@ private:
     friend class SdlTargetDevice;
 
     struct Upload {
+        std::uint64_t id = 0;
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
@@ -105,6 +112,7 @@ private:
         bool used = false;
         // The one texel of a 1x1 texture, which a stretched copy would take the long way.
         std::optional<Color32> solid;
+        bool linear = false;
         // The texture, while life says it is alive, and the present count when a list last
         // used it.
         const Texture* owner = nullptr;
@@ -121,6 +129,12 @@ private:
         bool quad = false;
         bool drawn = true;
         AxisQuad axis;
+        // Where later opaque quads cover part of a large quad: the rest of it, as
+        // _uncovered[cutFirst, cutFirst + cutCount), which a copy of it kept ready (whose
+        // pixels do not depend on where it is cut) draws alone.
+        bool cut = false;
+        std::size_t cutFirst = 0;
+        std::size_t cutCount = 0;
     };
 
     Upload* Prepare(const Texture& texture);
@@ -128,6 +142,8 @@ private:
     void ReleaseGone();
     // What a copy of a 1x1 texture modulated so paints, where SDL's copy paints exactly that.
     static std::optional<Color32> ModulatedSolid(const Upload& upload, Color32 modulation);
+    // Whether a copy of the texels with the modulation paints them over what lies beneath.
+    static bool Opaque(const Upload& upload, RectInt source, Color32 modulation);
     // Fills the rectangle with a colour, blended unless opaque.
     int FillRect(const SDL_Rect& rect, Color32 color);
     // Cuts the list into _parts and leaves out those under `covers` or under a later large
@@ -136,7 +152,13 @@ private:
     void DrawParts(const DrawList& list);
     void DrawTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
     void CountFill(const DrawList& list, std::span<const int> indices);
-    void DrawQuad(const AxisQuad& quad, const Upload* upload);
+    // Whether every vertex is opaque and so is every texel the triangles read.
+    static bool OpaqueTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
+    void DrawQuad(const Part& part, const Upload* upload);
+    // The copy kept ready for `copy` of the upload with `tint` (see PreparedCopies), or none;
+    // `cut` when only the parts of it that nothing later covers are to be drawn.
+    SDL_Texture* PreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint, bool opaque, bool cut);
+    SDL_Texture* MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint, bool opaque);
     // The screen cut by the clip.
     RectInt Visible() const;
 
@@ -150,10 +172,13 @@ private:
     std::uint64_t _presents = 0;
     std::vector<RectInt> _hidden;
     std::uint64_t _resets = 0;
+    PreparedCopies _prepared;
     // Kept to reuse their storage from list to list.
     OcclusionSet _covers;
     std::vector<Part> _parts;
     std::vector<const Upload*> _batchUploads;
+    std::vector<RectInt> _uncovered;
+    std::vector<RectInt> _pieceAreas;
     // The pieces of a batch cut for the software renderer, kept to reuse their storage.
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;

@@ -1,4 +1,5 @@
 #include "platform/backend/sdl/OpaqueBlocks.hpp"
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
@@ -10,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -226,6 +229,202 @@ TEST(SoftwareQuadsTest, AStretchedOneTexelTexturePaintsAsSdlsCopyOfIt) {
         SDL_FreeSurface(surface);
 
         EXPECT_EQ(target.Device().ReadPixels({0, 0, 48, 32}), expected);
+    }
+}
+
+// A picture of `width` x `height` texels that differ from their neighbours; see-through
+// ones run through every alpha, wholly clear and wholly opaque among them.
+std::vector<Color32> Pattern(int width, int height, bool seeThrough, int seed) {
+    std::vector<Color32> texels;
+    std::uint32_t state = 2654435761u * static_cast<std::uint32_t>(seed + 1);
+    for (int i = 0; i < width * height; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const auto alpha = static_cast<std::uint8_t>(seeThrough ? (i * 37) % 256 : 255);
+        texels.push_back({static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                          static_cast<std::uint8_t>(state >> 8), alpha});
+    }
+    return texels;
+}
+
+// A copy drawn again alike is drawn from a copy kept ready at its size (stretched, or for an
+// opaque one tinted too) and paints what its first drawing painted, byte for byte: over a
+// busy ground, cut by the clip and the screen's edge, at fractional corners, with either
+// filter, and where an opaque panel drawn later covers part of it, only the rest is drawn
+// from it; copies that would not gain are drawn as before. New texels are drawn afresh.
+TEST(SoftwareQuadsTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
+    SdlSession sdl;
+    constexpr int W = 96;
+    constexpr int H = 64;
+    struct Case {
+        std::string name;
+        bool seeThrough;
+        FilterMode filter;
+        Color32 tint;
+        std::array<float, 4> corners;
+        std::array<float, 4> uvs;
+        std::optional<RectInt> clip;
+        int prepared;
+        // An opaque panel drawn over part of it.
+        bool covered = false;
+    };
+    constexpr std::array<float, 4> Whole{0.0f, 0.0f, 1.0f, 1.0f};
+    constexpr std::array<float, 4> Part{0.1f, 0.2f, 0.8f, 0.9f};
+    constexpr Color32 Tint{200, 120, 40, 255};
+    const Case cases[] = {
+        {"opaque, stretched", false, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 1},
+        {"opaque, stretched, point filter, tinted", false, FilterMode::Point, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {},
+         1},
+        {"opaque, tinted, 1:1", false, FilterMode::Bilinear, Tint, {10.0f, 12.0f, 58.0f, 52.0f}, Whole, {}, 1},
+        {"opaque, stretched, off the screen's edges", false, FilterMode::Bilinear, Tint, {-30.0f, -20.0f, 80.0f, 90.0f},
+         Whole, {}, 1},
+        {"see-through, stretched", true, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 1},
+        {"see-through, stretched, clipped", true, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Whole,
+         RectInt{20, 10, 50, 40}, 1},
+        {"see-through, stretched, fractional corners", true, FilterMode::Bilinear, White, {3.6f, 5.3f, 90.2f, 61.7f},
+         Part, {}, 1},
+        {"see-through, stretched, partly off the screen", true, FilterMode::Bilinear, White,
+         {50.0f, 30.0f, 150.0f, 100.0f}, Whole, {}, 1},
+        {"see-through, stretched, tinted", true, FilterMode::Bilinear, {255, 255, 255, 140}, {4.0f, 2.0f, 92.0f, 62.0f},
+         Part, {}, 0},
+        {"see-through, stretched, point filter", true, FilterMode::Point, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 0},
+        {"opaque texels, see-through tint", false, FilterMode::Bilinear, {255, 255, 255, 200}, {4.0f, 2.0f, 92.0f, 62.0f},
+         Part, {}, 0},
+        {"opaque, mirrored", false, FilterMode::Bilinear, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, {},
+         0},
+        {"opaque, stretched, tinted, partly covered", false, FilterMode::Bilinear, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, Part,
+         {}, 1, true},
+        {"see-through, stretched, partly covered", true, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {},
+         1, true},
+        {"see-through, stretched, tinted, partly covered and clipped", true, FilterMode::Bilinear, {90, 255, 160, 140},
+         {3.6f, 5.3f, 90.2f, 61.7f}, Part, RectInt{0, 8, 80, 50}, 1, true},
+    };
+    Texture ground(W, H);
+    ground.SetPixels32(Pattern(W, H, false, 7));
+    ground.SetFilterMode(FilterMode::Point);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture texture(48, 40);
+        texture.SetPixels32(Pattern(48, 40, c.seeThrough, 1));
+        texture.SetFilterMode(c.filter);
+        const auto frame = [&](SdlSurfaceTarget& target) {
+            SdlRenderDevice& device = target.Device();
+            device.ResetFill();
+            DrawList list;
+            const int indices[] = {0, 1, 2, 0, 2, 3};
+            list.AddTriangles(&ground, list.AddVertices(Corners(0.0f, 0.0f, W, H)), indices);
+            const auto [x0, y0, x1, y1] = c.corners;
+            const auto [u0, v0, u1, v1] = c.uvs;
+            list.AddTriangles(&texture, list.AddVertices(Corners(x0, y0, x1, y1, u0, v0, u1, v1, c.tint)), indices);
+            if (c.covered) {
+                list.AddTriangles(nullptr, list.AddVertices(Corners(30.0f, 20.0f, 70.0f, 50.0f, 0.0f, 0.0f, 1.0f, 1.0f,
+                                                                    {10, 20, 30, 255})),
+                                  indices);
+            }
+            device.SetClip(c.clip);
+            device.Draw(list);
+            device.SetClip(std::nullopt);
+            Image picture = device.ReadPixels({0, 0, W, H});
+            device.Present();
+            return std::tuple(std::move(picture), device.FillSinceReset().prepared, device.FillSinceReset().pixels);
+        };
+        SdlSurfaceTarget target(W, H);
+        const auto [first, preparedFirst, pixelsFirst] = frame(target);
+        EXPECT_EQ(preparedFirst, 0);
+        for (int again = 0; again < 2; ++again) {
+            const auto [picture, prepared, pixels] = frame(target);
+            EXPECT_EQ(picture, first);
+            EXPECT_EQ(prepared, c.prepared);
+            // What the panel covers is not drawn from the copy kept ready.
+            EXPECT_EQ(pixels < pixelsFirst, c.covered);
+        }
+        texture.SetPixels32(Pattern(48, 40, c.seeThrough, 2));
+        texture.Apply();
+        SdlSurfaceTarget fresh(W, H);
+        const auto [changed, preparedChanged, pixelsChanged] = frame(target);
+        EXPECT_EQ(changed, std::get<0>(frame(fresh)));
+        EXPECT_EQ(preparedChanged, 0);
+    }
+}
+
+// Triangles that are opaque throughout (their corners and the texels they read) are filled
+// without blending and paint what SDL's blended triangles paint, over a busy ground and under
+// a clip; see-through ones are blended as before.
+TEST(SoftwareQuadsTest, TrianglesPaintAsSdlsBlendedTrianglesWhetherOpaqueOrNot) {
+    SdlSession sdl;
+    constexpr int W = 80;
+    constexpr int H = 64;
+    struct Case {
+        std::string name;
+        bool textured;
+        bool seeThroughTexels;
+        FilterMode filter;
+        Color32 outer;
+        Color32 inner;
+        std::optional<RectInt> clip;
+    };
+    const Case cases[] = {
+        {"one colour", false, false, FilterMode::Point, {30, 200, 90, 255}, {30, 200, 90, 255}, {}},
+        {"shaded", false, false, FilterMode::Point, {250, 10, 90, 255}, {0, 120, 255, 255}, RectInt{10, 5, 50, 40}},
+        {"shaded, a corner see-through", false, false, FilterMode::Point, {250, 10, 90, 255}, {0, 120, 255, 100}, {}},
+        {"textured", true, false, FilterMode::Point, White, White, {}},
+        {"textured, filtered, tinted", true, false, FilterMode::Bilinear, {220, 180, 60, 255}, {90, 255, 200, 255},
+         RectInt{0, 20, 80, 30}},
+        {"see-through texels", true, true, FilterMode::Point, White, White, {}},
+        {"textured, see-through tint", true, false, FilterMode::Point, {255, 255, 255, 180}, White, {}},
+    };
+    const std::vector<Color32> groundTexels = Pattern(W, H, false, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Color32> texels = Pattern(32, 32, c.seeThroughTexels, 4);
+        // A fan of five triangles around (40, 30), reading the texture's middle.
+        std::vector<RenderVertex> fan{{40.0f, 30.0f, c.inner, 0.5f, 0.5f}};
+        const std::array<std::array<float, 2>, 6> rim{
+            {{5.0f, 4.0f}, {70.0f, 2.5f}, {78.0f, 40.0f}, {44.0f, 63.0f}, {2.0f, 50.0f}, {5.0f, 4.0f}}};
+        for (const auto& [x, y] : rim) {
+            fan.push_back({x, y, c.outer, 0.2f + 0.6f * x / W, 0.2f + 0.6f * y / H});
+        }
+        const std::vector<int> indices{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
+
+        SdlSurfaceTarget target(W, H);
+        Texture ground(W, H);
+        ground.SetPixels32(groundTexels);
+        Texture texture(32, 32);
+        texture.SetPixels32(texels);
+        texture.SetFilterMode(c.filter);
+        DrawList list;
+        const int quad[] = {0, 1, 2, 0, 2, 3};
+        list.AddTriangles(&ground, list.AddVertices(Corners(0.0f, 0.0f, W, H)), quad);
+        target.Device().Draw(list);
+        const Image groundPicture = target.Device().ReadPixels({0, 0, W, H});
+        DrawList triangles;
+        triangles.AddTriangles(c.textured ? &texture : nullptr, triangles.AddVertices(fan), indices);
+        target.Device().SetClip(c.clip);
+        target.Device().Draw(triangles);
+        target.Device().SetClip(std::nullopt);
+
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+        std::memcpy(surface->pixels, groundPicture.Data(), groundPicture.Bytes().size());
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_Texture* drawn = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 32, 32);
+        ASSERT_NE(drawn, nullptr);
+        SDL_UpdateTexture(drawn, nullptr, texture.Pixels().Data(), 32 * 4);
+        SDL_SetTextureScaleMode(drawn, c.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        if (c.clip) {
+            const SDL_Rect clip{c.clip->x, c.clip->y, c.clip->width, c.clip->height};
+            SDL_RenderSetClipRect(renderer, &clip);
+        }
+        SDL_RenderGeometry(renderer, c.textured ? drawn : nullptr, reinterpret_cast<const SDL_Vertex*>(fan.data()),
+                           static_cast<int>(fan.size()), indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderPresent(renderer);
+        Image expected(W, H);
+        std::memcpy(expected.Data(), surface->pixels, expected.Bytes().size());
+        SDL_DestroyTexture(drawn);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+
+        EXPECT_EQ(target.Device().ReadPixels({0, 0, W, H}), expected);
     }
 }
 

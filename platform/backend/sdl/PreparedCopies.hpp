@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/engine/Color32.hpp"
+#include "platform/engine/RectInt.hpp"
+
+#include <cstdint>
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace platform {
+
+// Copies that SDL's software renderer draws the long way, kept ready at the size they are
+// drawn at. A stretched copy with blending or a tint goes through a scratch surface of its
+// size each time (the texels stretched into it, then blended), and a tinted copy through a
+// generic blitter several times as slow as a plain one. A copy drawn again alike (the same
+// texture version, texels, size and tint) is kept in a texture of its own: an opaque copy as
+// the very pixels it paints, then copied as they are; a see-through stretched one as the
+// stretched texels, then copied 1:1 with its tint and blending as SDL does with its scratch
+// surface. A copy is kept from its second showing on, while it is drawn frame after frame,
+// and up to a budget of pixels. Owns the textures it keeps.
+class PreparedCopies {
+public:
+    struct Key {
+        std::uint64_t texture = 0;
+        std::uint64_t version = 0;
+        RectInt source;
+        int width = 0;
+        int height = 0;
+        // Baked into an opaque copy; an opaque copy's key tells it from a stretch.
+        Color32 tint;
+        bool opaque = false;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    // Destroys a texture it no longer keeps (SDL_DestroyTexture, or a test's stand-in).
+    explicit PreparedCopies(std::function<void(SDL_Texture*)> destroy) : _destroy(std::move(destroy)) {}
+    ~PreparedCopies();
+    PreparedCopies(const PreparedCopies&) = delete;
+    PreparedCopies& operator=(const PreparedCopies&) = delete;
+
+    // The copy kept for the key; otherwise, from its second showing on, what `make` makes of
+    // it (none when it cannot, or when the copies kept would go beyond `budget` pixels).
+    SDL_Texture* Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make);
+    // Lets go of the copies (kept or seen) not drawn in the frame that ends.
+    void EndFrame();
+    // Lets go of the copies of textures that are gone.
+    void Forget(const std::function<bool(std::uint64_t texture)>& gone);
+    std::int64_t KeptPixels() const;
+
+private:
+    struct Entry {
+        Key key;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    // Copies seen once and not kept: enough to tell a frame's repeats among them.
+    static constexpr std::size_t MaxSeen = 64;
+
+    void Drop(std::size_t index);
+
+    std::function<void(SDL_Texture*)> _destroy;
+    std::vector<Entry> _entries;
+    std::uint64_t _clock = 0;
+    // The clock as the frame began.
+    std::uint64_t _frameStart = 0;
+};
+
+}  // namespace platform
