@@ -1,5 +1,6 @@
 #include "platform/render/CachedLayer.hpp"
 
+#include "platform/render/DamageArea.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -18,11 +19,21 @@ bool CoversScreen(const RenderDevice& device, RectInt area) {
            area.y + area.height >= device.Height();
 }
 
-void DrawPass(RenderDevice& device, const CachedLayer::Pass& pass, const DrawList& list, bool clear) {
-    device.SetClip(pass.area);
+// A frame whose changes reach more than this share of the screen is drawn whole.
+constexpr std::int64_t WholeShareNumerator = 1;
+constexpr std::int64_t WholeShareDenominator = 2;
+
+// Within `within` only, when given: its part of the pass's area, where the pass clears.
+void DrawPass(RenderDevice& device, const CachedLayer::Pass& pass, const DrawList& list, bool clear,
+              std::optional<RectInt> within = std::nullopt) {
+    const RectInt area = within ? Intersection(pass.area, *within) : pass.area;
+    if (within && area.Empty()) {
+        return;
+    }
+    device.SetClip(area);
     device.SetHidden(pass.hidden);
     if (clear && pass.clear) {
-        device.Clear(*pass.clear, pass.area);
+        device.Clear(*pass.clear, area);
     }
     device.Draw(list);
     device.SetHidden({});
@@ -109,44 +120,184 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
     }
     _keptDrawn.assign(passes.size(), 0);
     _liftedDrawn.assign(passes.size(), 0);
+    const bool partial = FindDamage(device, black, passes);
+    _redrawn.clear();
+    _drewWhole = true;
+    if (partial && (!_whole || _whole->Width() != device.Width() || _whole->Height() != device.Height())) {
+        _wholeHeld = false;
+        _whole = device.CreateOffscreen(device.Width(), device.Height());
+    }
+    bool shown = false;
+    bool copied = false;
+    if (partial && _whole && _whole->CanCopyOffscreen()) {
+        // Over the whole last frame only where this one differs; the first such frame is
+        // drawn whole into it.
+        if (_wholeHeld) {
+            for (const RectInt& rect : _damage.Rects()) {
+                copied = DrawOver(*_whole, black, passes, after, rect) || copied;
+            }
+            _redrawn = _damage.Rects();
+            _drewWhole = false;
+        } else {
+            copied = DrawOver(*_whole, black, passes, after, std::nullopt);
+            _wholeResets = device.Resets();
+        }
+        device.SetClip(std::nullopt);
+        shown = device.CopyOffscreen(*_whole, {0, 0, device.Width(), device.Height()});
+    }
+    _wholeHeld = shown;
+    if (!shown) {
+        _redrawn.clear();
+        _drewWhole = true;
+        copied = DrawOver(device, black, passes, after, std::nullopt);
+    }
+    if (copied || (!_drewWhole && !_kept.empty())) {
+        for (std::size_t i = 0; i < _kept.size(); ++i) {
+            _keptDrawn[i] = static_cast<int>(_kept[i].kept.size());
+            _liftedDrawn[i] = _kept[i].covered - _keptDrawn[i];
+        }
+    }
+    Remember(black, passes);
+}
+
+bool CachedLayer::DrawOver(RenderDevice& into, bool black, const std::vector<Pass>& passes,
+                           const std::function<void(std::size_t)>& after, std::optional<RectInt> within) {
+    const RectInt area = within.value_or(RectInt{0, 0, into.Width(), into.Height()});
+    // Within a part of the frame, only the items that may paint there.
+    const auto append = [&](std::size_t pass, int first, int last) {
+        if (!within) {
+            _rest.AppendItems(*passes[pass].list, first, last);
+            return;
+        }
+        for (int item = first; item < last; ++item) {
+            if (!Intersection(_bounds[pass][static_cast<std::size_t>(item)], area).Empty()) {
+                _rest.AppendItems(*passes[pass].list, item, item + 1);
+            }
+        }
+    };
     bool copied = false;
     if (!_kept.empty()) {
-        device.SetClip(std::nullopt);
-        copied = device.CopyOffscreen(*_target, {0, 0, device.Width(), device.Height()});
+        into.SetClip(within);
+        copied = into.CopyOffscreen(*_target, area);
     }
-    if (!copied) {
-        DrawInFull(device, black, passes, after);
-    } else {
+    std::size_t from = 0;
+    if (copied) {
         // Over the copy: the lifted items in order, then the rest of the frame. The kept
         // passes before the last are whole, and none of them has image effects.
         const std::size_t last = _kept.size() - 1;
         for (std::size_t i = 0; i <= last; ++i) {
             const Held& pass = _kept[i];
-            const DrawList& list = *passes[i].list;
             _rest.Clear();
             std::size_t next = 0;
             for (int item = 0; item < pass.covered;) {
                 const int stop = next < pass.kept.size() ? pass.kept[next] : pass.covered;
-                _rest.AppendItems(list, item, stop);
-                _liftedDrawn[i] += stop - item;
+                append(i, item, stop);
                 item = stop + 1;
                 ++next;
             }
-            _keptDrawn[i] = static_cast<int>(pass.kept.size());
             if (i == last) {
-                _rest.AppendItems(list, pass.covered, list.ItemCount());
-                DrawPass(device, passes[i], _rest, false);
+                append(i, pass.covered, passes[i].list->ItemCount());
+            }
+            if ((i == last && !within) || _rest.ItemCount() > 0) {
+                DrawPass(into, passes[i], _rest, false, within);
+            }
+            if (i == last && !within) {
                 after(i);
-            } else if (_rest.ItemCount() > 0) {
-                DrawPass(device, passes[i], _rest, false);
             }
         }
-        for (std::size_t i = last + 1; i < passes.size(); ++i) {
-            DrawPass(device, passes[i], *passes[i].list, true);
+        from = last + 1;
+    } else if (black) {
+        into.Clear({0, 0, 0, 255}, area);
+    }
+    for (std::size_t i = from; i < passes.size(); ++i) {
+        if (!within) {
+            DrawPass(into, passes[i], *passes[i].list, true);
             after(i);
+            continue;
+        }
+        _rest.Clear();
+        append(i, 0, passes[i].list->ItemCount());
+        DrawPass(into, passes[i], _rest, true, within);
+    }
+    return copied;
+}
+
+bool CachedLayer::Live(std::size_t pass, int item) const {
+    return pass >= _kept.size() || !std::binary_search(_kept[pass].kept.begin(), _kept[pass].kept.end(), item);
+}
+
+bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::vector<Pass>& passes) {
+    const RectInt screen{0, 0, device.Width(), device.Height()};
+    _bounds.resize(passes.size());
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const DrawList& list = *passes[i].list;
+        _bounds[i].clear();
+        for (int item = 0; item < list.ItemCount(); ++item) {
+            _bounds[i].push_back(PaintBounds(list, item, screen));
         }
     }
-    Remember(black, passes);
+    // Image effects read what their camera drew, whole; a reset lost the whole frame kept.
+    if (!device.CanCopyOffscreen() || black != _lastBlack || passes.size() != _last.size() ||
+        (_wholeHeld && device.Resets() != _wholeResets)) {
+        return false;
+    }
+    _damage.Reset(screen);
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const Drawn& last = _last[i];
+        if (!(last.pass == passes[i]) || passes[i].effects ||
+            last.bounds.size() != static_cast<std::size_t>(last.items.ItemCount())) {
+            return false;
+        }
+        const int count = passes[i].list->ItemCount();
+        const int lastCount = last.items.ItemCount();
+        // Where an item was and where it is, unless it is as it was.
+        for (int item = 0; item < std::max(count, lastCount); ++item) {
+            const auto at = static_cast<std::size_t>(item);
+            if (item < count && item < lastCount && _same[i][at]) {
+                continue;
+            }
+            if (item < count) {
+                _damage.Add(_bounds[i][at]);
+            }
+            if (item < lastCount) {
+                _damage.Add(last.bounds[at]);
+            }
+        }
+    }
+    const auto tooMuch = [&] {
+        return _damage.Pixels() * WholeShareDenominator >
+               static_cast<std::int64_t>(screen.width) * screen.height * WholeShareNumerator;
+    };
+    // An item drawn over the kept layer's copy that a rectangle cuts, where the device would
+    // not paint it alike so cut, grows the rectangle to hold it whole.
+    for (bool grown = true; grown;) {
+        if (tooMuch()) {
+            return false;
+        }
+        grown = false;
+        for (std::size_t i = 0; i < passes.size() && !grown; ++i) {
+            const DrawList& list = *passes[i].list;
+            for (int item = 0; item < list.ItemCount() && !grown; ++item) {
+                if (!Live(i, item)) {
+                    continue;
+                }
+                const RectInt bounds = _bounds[i][static_cast<std::size_t>(item)];
+                for (const RectInt& rect : _damage.Rects()) {
+                    const RectInt clip = Intersection(rect, passes[i].area);
+                    if (Intersection(bounds, clip).Empty() || device.DrawsAlikeClipped(list, item, clip)) {
+                        continue;
+                    }
+                    if (Holds(rect, bounds)) {
+                        return false;
+                    }
+                    _damage.Add(bounds);
+                    grown = true;
+                    break;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 void CachedLayer::Remember(bool black, const std::vector<Pass>& passes) {
@@ -156,6 +307,7 @@ void CachedLayer::Remember(bool black, const std::vector<Pass>& passes) {
         drawn.pass = passes[i];
         drawn.pass.hidden.clear();
         drawn.items = *passes[i].list;
+        drawn.bounds = _bounds[i];
         drawn.textures.Clear();
         for (int item = 0; item < drawn.items.ItemCount(); ++item) {
             drawn.textures.Add(drawn.items, item);

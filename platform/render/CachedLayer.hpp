@@ -2,6 +2,7 @@
 
 #include "platform/engine/Color32.hpp"
 #include "platform/engine/RectInt.hpp"
+#include "platform/render/DamageArea.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FootprintGrid.hpp"
 
@@ -29,8 +30,15 @@ class RenderDevice;
 // What settles above the kept part is added to the target; any other change within it
 // draws it afresh, as does a reset of the device, which loses what its off-screen targets
 // hold (RenderDevice::Resets). A pass with an image effect ends the kept part (the effect
-// reads what its camera drew). The picture is the one drawing every pass in full gives;
-// only the work differs.
+// reads what its camera drew).
+// The whole last frame is kept off-screen too: a frame that differs from it only in places
+// is drawn into it only within rectangles around what changed (where each item that moved,
+// changed, came or went was and is: DamageArea), each pass cut to them and only its items
+// that may paint there, and the whole frame is then copied to the screen. An item drawn live
+// that a rectangle cuts, where the device would not paint it alike so cut
+// (RenderDevice::DrawsAlikeClipped), grows the rectangle to hold it; a change of a pass, image
+// effects, a reset, or changes over much of the screen draw the frame whole. The picture is
+// the one drawing every pass in full gives; only the work differs.
 class CachedLayer {
 public:
     // One camera's share of the frame.
@@ -62,6 +70,10 @@ public:
     // items lifted out of it.
     const std::vector<int>& KeptItems() const { return _keptDrawn; }
     const std::vector<int>& LiftedItems() const { return _liftedDrawn; }
+    // Whether the last Draw drew the frame whole; if not, the rectangles it drew again over
+    // the whole last frame (none: the frame was as the last).
+    bool DrewWhole() const { return _drewWhole; }
+    const std::vector<RectInt>& Redrawn() const { return _redrawn; }
 
 private:
     using TextureStamp = std::pair<std::uint64_t, std::uint64_t>;
@@ -93,6 +105,8 @@ private:
         Pass pass;
         DrawList items;
         Stamps textures;
+        // Where each item may paint (PaintBounds).
+        std::vector<RectInt> bounds;
     };
     // The part of a frame to keep: whole passes, then `items` of pass `pass`; in each,
     // the items to lift.
@@ -115,6 +129,16 @@ private:
     // Draws the chosen items into the target from where it ends (from scratch when `fresh`).
     void Keep(const RenderDevice& device, bool black, const std::vector<Pass>& passes, const Choice& choice,
               bool fresh);
+    // Where this frame differs from the last (_damage), grown to hold the live items the
+    // device would not draw alike cut; false when the frame is to be drawn whole.
+    bool FindDamage(const RenderDevice& device, bool black, const std::vector<Pass>& passes);
+    // Draws the frame onto `into` over a copy of the target, if it holds anything; within
+    // the rectangle only when given (and then without the passes' image effects). Whether it
+    // copied the target.
+    bool DrawOver(RenderDevice& into, bool black, const std::vector<Pass>& passes,
+                  const std::function<void(std::size_t)>& after, std::optional<RectInt> within);
+    // Whether the item is drawn over the target's copy rather than taken from it.
+    bool Live(std::size_t pass, int item) const;
     bool Covered(std::size_t pass, int item) const;
     bool Lifted(std::size_t pass, int item) const;
     void Remember(bool black, const std::vector<Pass>& passes);
@@ -133,6 +157,15 @@ private:
     DrawList _rest;
     std::vector<int> _keptDrawn;
     std::vector<int> _liftedDrawn;
+    // The whole last frame, while held, and the device's resets when it was drawn whole.
+    std::unique_ptr<RenderDevice> _whole;
+    bool _wholeHeld = false;
+    std::uint64_t _wholeResets = 0;
+    DamageArea _damage;
+    // Per pass of this frame, where each item may paint.
+    std::vector<std::vector<RectInt>> _bounds;
+    bool _drewWhole = true;
+    std::vector<RectInt> _redrawn;
 };
 
 }  // namespace platform

@@ -60,6 +60,10 @@ public:
     // from the kept layer, and how many moving ones among them were drawn over its copy.
     const std::vector<int>& KeptItems() const { return _keptItems; }
     const std::vector<int>& LiftedItems() const { return _liftedItems; }
+    // Whether the last frame drawn on the screen was drawn whole; if not, it was drawn again
+    // only within these rectangles over the last one, kept whole (CachedLayer).
+    bool DrewWhole() const { return !_keepStill || _layer.DrewWhole(); }
+    const std::vector<RectInt>& RedrawnAreas() const { return _layer.Redrawn(); }
     // A run nobody watches (headless) draws a frame only when its pixels are read - a
     // screenshot, a texture filled from the screen - and then draws the scene as it stands.
     // Drawing is nearly all the time such a run takes.

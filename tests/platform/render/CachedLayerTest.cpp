@@ -1,0 +1,266 @@
+#include "platform/render/CachedLayer.hpp"
+
+#include "platform/render/DamageArea.hpp"
+#include "platform/render/RenderDevice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::test {
+namespace {
+
+constexpr int Width = 640;
+constexpr int Height = 480;
+
+// A device with real pixels, where the order of drawing shows: each item paints the pixels
+// whose centres its box holds by mixing its colour into them, so a pixel painted twice, out
+// of order or not at all differs. An item whose green is 1 stands for a copy the device
+// samples anew when cut: under a clip that cuts it, it paints other values.
+class PixelDevice : public RenderDevice {
+public:
+    PixelDevice(int width, int height, std::uint32_t fill = 0)
+        : pixels(static_cast<std::size_t>(width) * height, fill), _width(width), _height(height) {}
+
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
+    void Clear(Color32 color, RectInt area) override {
+        const RectInt cut = Intersection(area, {0, 0, _width, _height});
+        for (int y = cut.y; y < cut.y + cut.height; ++y) {
+            for (int x = cut.x; x < cut.x + cut.width; ++x) {
+                At(x, y) = Value(color);
+            }
+        }
+    }
+    void SetClip(std::optional<RectInt> area) override { _clip = area; }
+    void Draw(const DrawList& list) override {
+        for (int item = 0; item < list.ItemCount(); ++item) {
+            const RectInt box = Box(list, item);
+            const Color32 color = list.Vertices()[static_cast<std::size_t>(list.ItemIndices(item)[0])].color;
+            const RectInt clip = Clip();
+            const bool cut = !Holds(clip, box);
+            const RectInt painted = Intersection(box, clip);
+            for (int y = painted.y; y < painted.y + painted.height; ++y) {
+                for (int x = painted.x; x < painted.x + painted.width; ++x) {
+                    std::uint32_t& p = At(x, y);
+                    p = p * 31u + Value(color) + (cut && color.g == 1 ? static_cast<std::uint32_t>(clip.x + 7) : 0u);
+                    ++paints;
+                }
+            }
+        }
+    }
+    bool DrawsAlikeClipped(const DrawList& list, int item, RectInt clip) const override {
+        if (!tells) {
+            return false;
+        }
+        return list.Vertices()[static_cast<std::size_t>(list.ItemIndices(item)[0])].color.g != 1 ||
+               Holds(clip, Box(list, item));
+    }
+    Image ReadPixels(RectInt area) override { return Image(area.width, area.height); }
+    void Present() override {}
+    std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override {
+        auto made = std::make_unique<PixelDevice>(width, height, 0x5EEDu);
+        made->tells = tells;
+        return made;
+    }
+    bool CanCopyOffscreen() const override { return true; }
+    bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override {
+        auto* from = dynamic_cast<PixelDevice*>(&offscreen);
+        if (from == nullptr) {
+            return false;
+        }
+        const RectInt cut = Intersection(area, Clip());
+        for (int y = cut.y; y < cut.y + cut.height; ++y) {
+            for (int x = cut.x; x < cut.x + cut.width; ++x) {
+                At(x, y) = from->At(x, y);
+            }
+        }
+        return true;
+    }
+    std::uint64_t Resets() const override { return resets; }
+
+    // The pixels whose centres the item's triangles' box holds.
+    static RectInt Box(const DrawList& list, int item) {
+        float left = 1e9f;
+        float top = 1e9f;
+        float right = -1e9f;
+        float bottom = -1e9f;
+        for (const int index : list.ItemIndices(item)) {
+            const RenderVertex& v = list.Vertices()[static_cast<std::size_t>(index)];
+            left = std::min(left, v.x);
+            top = std::min(top, v.y);
+            right = std::max(right, v.x);
+            bottom = std::max(bottom, v.y);
+        }
+        const auto x0 = static_cast<int>(std::ceil(left - 0.5f));
+        const auto y0 = static_cast<int>(std::ceil(top - 0.5f));
+        const auto x1 = static_cast<int>(std::ceil(right - 0.5f));
+        const auto y1 = static_cast<int>(std::ceil(bottom - 0.5f));
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    bool tells = true;
+    std::uint64_t resets = 0;
+    std::vector<std::uint32_t> pixels;
+    std::int64_t paints = 0;
+
+private:
+    static std::uint32_t Value(Color32 c) {
+        return (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
+               (static_cast<std::uint32_t>(c.b) << 8) | c.a;
+    }
+    RectInt Clip() const { return Intersection(_clip.value_or(RectInt{0, 0, _width, _height}), {0, 0, _width, _height}); }
+    std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * _width + x]; }
+
+    int _width;
+    int _height;
+    std::optional<RectInt> _clip;
+};
+
+// One item: a box of one colour, its corners at fractions of a pixel.
+struct Box {
+    float x;
+    float y;
+    float w;
+    float h;
+    Color32 color;
+};
+
+DrawList ListOf(const std::vector<Box>& boxes) {
+    DrawList list;
+    for (const Box& b : boxes) {
+        const RenderVertex corners[] = {{b.x, b.y, b.color, 0, 0},
+                                        {b.x + b.w, b.y, b.color, 1, 0},
+                                        {b.x + b.w, b.y + b.h, b.color, 1, 1},
+                                        {b.x, b.y + b.h, b.color, 0, 1}};
+        const int first = list.AddVertices(corners);
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        list.AddTriangles(nullptr, first, indices);
+        list.EndItem();
+    }
+    return list;
+}
+
+// A map under a see-through veil with a dialog on it, as the market shows it: the map's
+// clouds and birds move under the veil. Frame after frame, the picture drawn over the whole
+// last frame only within rectangles around what changed is the one drawing everything
+// gives, and the rectangles are where the changes are: a moving item under the cover, one
+// that comes and one that goes, rectangles near each other joined, one that cuts an item
+// the device would not paint alike cut grown to hold it; a new clear colour, a reset and a
+// device that cannot tell draw the frame whole.
+TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPicture) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 cloud{240, 240, 240, 200};
+    const Color32 bird{40, 30, 20, 255};
+    const Color32 veil{0, 0, 0, 100};
+    const Color32 panel{200, 180, 90, 255};
+    // Green 1: drawn unlike itself where cut.
+    const Color32 picture{90, 1, 90, 160};
+    struct Frame {
+        const char* what;
+        std::vector<Box> map;
+        Color32 background = {5, 5, 5, 255};
+        // The rectangles drawn again (none: the frame is drawn whole).
+        std::optional<std::vector<RectInt>> redrawn;
+        bool reset = false;
+    };
+    const Box land{0, 0, Width, Height, sea};
+    const Box dialog{80, 300, 480, 140, panel};
+    const Box shown{200, 320, 100, 80, picture};
+    const Color32 dark{5, 5, 5, 255};
+    const Color32 grey{9, 9, 9, 255};
+    const auto cloudAt = [&](float x) { return Box{x, 40, 60, 40, cloud}; };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", {land, cloudAt(40)}, dark, std::nullopt},
+        {"and the next whole into the frame kept", {land, cloudAt(40)}, dark, std::nullopt},
+        {"a frame alike is only copied", {land, cloudAt(40)}, dark, Rects{}},
+        {"a cloud moving under the veil is drawn again where it was and is", {land, cloudAt(41.5f)}, dark,
+         Rects{{39, 39, 64, 42}}},
+        {"a bird that comes", {land, cloudAt(41.5f), {400, 100, 20, 20, bird}}, dark, Rects{{399, 99, 22, 22}}},
+        {"and goes", {land, cloudAt(41.5f)}, dark, Rects{{399, 99, 22, 22}}},
+        {"two clouds near each other are drawn in one rectangle",
+         {land, cloudAt(42.5f), {150, 60, 30, 30, cloud}}, dark, Rects{{40, 39, 141, 52}}},
+        {"one under the picture grows its rectangle to hold the picture, the one it left stays apart",
+         {land, cloudAt(42.5f), {260, 380, 20, 20, cloud}}, dark, Rects{{149, 59, 32, 32}, {199, 319, 102, 82}}},
+        {"a new background colour draws the frame whole", {land, cloudAt(42.5f)}, grey, std::nullopt},
+        {"then into the frame kept", {land, cloudAt(42.5f)}, grey, std::nullopt},
+        {"a reset draws it whole", {land, cloudAt(42.5f)}, grey, std::nullopt, true},
+        {"and again into the frame kept", {land, cloudAt(43.5f)}, grey, std::nullopt},
+        {"after which it moves in rectangles", {land, cloudAt(44.5f)}, grey, Rects{{42, 39, 64, 42}}},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        if (frame.reset) {
+            ++screen.resets;
+        }
+        const DrawList map = ListOf(frame.map);
+        const DrawList cover = ListOf({{0, 0, Width, Height, veil}, dialog, shown});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, frame.background, &map, false, {}},
+                                                     {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
+        layer.Draw(screen, false, passes, [](std::size_t) {});
+        PixelDevice whole(Width, Height, 0xFEEDu);
+        CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
+        EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
+        EXPECT_EQ(layer.DrewWhole(), !frame.redrawn.has_value()) << frame.what;
+        if (frame.redrawn) {
+            EXPECT_EQ(layer.Redrawn(), *frame.redrawn) << frame.what;
+        }
+    }
+    // A device that cannot tell whether it draws an item alike cut has every frame drawn whole.
+    PixelDevice other(Width, Height);
+    other.tells = false;
+    CachedLayer plain;
+    for (float x = 4.0f; x < 10.0f; x += 1.0f) {
+        const DrawList map = ListOf({land, cloudAt(x)});
+        const DrawList cover = ListOf({{0, 0, Width, Height, veil}, dialog});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &map, false, {}},
+                                                     {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
+        plain.Draw(other, false, passes, [](std::size_t) {});
+        EXPECT_TRUE(plain.DrewWhole()) << x;
+    }
+}
+
+// Rectangles that overlap or lie close join; far ones stay apart; past a handful the
+// nearest join; none reaches past the screen; items' bounds hold every pixel they may paint.
+TEST(DamageAreaTest, RectanglesJoinWhereTheyOverlapOrLieCloseAndStayFew) {
+    DamageArea area;
+    area.Reset({0, 0, 640, 1136});
+    area.Add({10, 10, 20, 20});
+    area.Add({25, 25, 20, 20});
+    EXPECT_EQ(area.Rects(), (std::vector<RectInt>{{10, 10, 35, 35}}));
+    area.Add({400, 800, 100, 100});
+    EXPECT_EQ(area.Rects().size(), 2u);
+    area.Add({-50, 1100, 100, 100});
+    EXPECT_EQ(area.Rects().back(), (RectInt{0, 1100, 50, 36}));
+    for (int i = 0; i < 20; ++i) {
+        area.Add({(i % 5) * 120 + 5, (i / 5) * 250 + 100, 10, 10});
+    }
+    EXPECT_LE(area.Rects().size(), 8u);
+    const auto& rects = area.Rects();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            EXPECT_TRUE(Intersection(rects[i], rects[j]).Empty()) << i << " " << j;
+        }
+    }
+
+    const float nan = std::nanf("");
+    const DrawList list =
+        ListOf({{10.5f, 20.25f, 3.0f, 2.0f, {}}, {-5, -5, 2000, 8, {}}, {-50, -50, 10, 10, {}}, {nan, 5, 1, 1, {}}});
+    const RectInt screen{0, 0, 640, 1136};
+    EXPECT_EQ(PaintBounds(list, 0, screen), (RectInt{9, 19, 6, 5}));
+    EXPECT_EQ(PaintBounds(list, 1, screen), (RectInt{0, 0, 640, 4}));
+    EXPECT_TRUE(PaintBounds(list, 2, screen).Empty());
+    EXPECT_EQ(PaintBounds(list, 3, screen), screen);
+}
+
+}  // namespace
+}  // namespace platform::test
