@@ -179,8 +179,34 @@ void AppDelegate::OstraInitAndRun(bool adsTrackingConsented) {
     if (!Ostra::AppProfile::Instance().IsFree && !player.NoAds()) {
         AdHelper::DisableFreeVersionAds(false);
     }
-    Help::QuestControlButtonVisible(true);
+    ShowQuestButtonOnceTheFirstFrameIsOut();
     ApplicationBecomeActiveImpl();
+}
+
+void AppDelegate::ShowQuestButtonOnceTheFirstFrameIsOut() {
+    platform::Engine& engine = platform::Engine::Get();
+    if (engine.Time().FrameCount() >= QuestButtonFrame) {
+        Help::QuestControlButtonVisible(true);
+        return;
+    }
+    // The loading screen's first frame does not show the quest panel, and building it (its
+    // atlas, its labels' faces) would hold that frame back: it is built as the frame after it
+    // starts, a fixed frame, so scripted runs stay repeatable.
+    const platform::Signal<>::Token token = engine.FrameStarted().Add([] {
+        if (platform::Engine::Get().Time().FrameCount() < QuestButtonFrame) {
+            return;
+        }
+        ForgetQuestButtonDue();
+        Help::QuestControlButtonVisible(true);
+    });
+    s_questButtonDue = QuestButtonDue{&engine, token};
+}
+
+void AppDelegate::ForgetQuestButtonDue() {
+    if (s_questButtonDue && s_questButtonDue->engine == platform::Engine::Current()) {
+        s_questButtonDue->engine->FrameStarted().Remove(s_questButtonDue->token);
+    }
+    s_questButtonDue.reset();
 }
 
 void AppDelegate::OnAchievementChanged(Ostra::GameCenter::GcAchievement& achievement, Ostra::GameCenter::DataSource source) {
@@ -198,6 +224,7 @@ void AppDelegate::Reset() {
         Ostra::GameCenter::GameCenter::AchievementChanged().Remove(*s_achievementChanged);
         s_achievementChanged.reset();
     }
+    ForgetQuestButtonDue();
     s_host.reset();
     s_neighbours = {};
     SessionTicks = 0;

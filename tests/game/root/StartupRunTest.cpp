@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,11 +113,41 @@ TEST_F(StartupRunTest, TheRunStartsTheFoundationAndOpensTheMenuWithoutASavedGame
     ASSERT_FALSE(Ostra::OstraFoundation::Instance().Started());
     AppDelegate::OstraInitAndRun(true);
     EXPECT_TRUE(Ostra::OstraFoundation::Instance().Started());
-    EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"default click", "quest button on"}));
+    EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"default click"}));
     EXPECT_EQ(AppDelegate::SessionTicks, clock.UtcNowTicks());
     EXPECT_TRUE(SceneTranslatorManager::Instance()->TransitionInProgress());
     EXPECT_EQ(SceneAfterSwitch(), "MainMenu");
     EXPECT_EQ(GameSession::Current(), nullptr);
+}
+
+// The loading screen's first frame does not show the quest panel: a start-up run before it
+// is out shows the button as the second frame starts, once; one run later shows it at once.
+TEST_F(StartupRunTest, TheQuestButtonIsShownFromTheFrameAfterTheFirstOn) {
+    const auto shown = [this] { return std::count(neighbours.calls.begin(), neighbours.calls.end(), "quest button on"); };
+    ASSERT_EQ(engine->Time().FrameCount(), 0);
+    AppDelegate::OstraInitAndRun(true);
+    for (const auto& [frame, expected] : {std::pair{1, 0}, {2, 1}, {3, 1}, {4, 1}}) {
+        Step();
+        ASSERT_EQ(engine->Time().FrameCount(), frame);
+        EXPECT_EQ(shown(), expected) << "frame " << frame;
+    }
+}
+
+TEST_F(StartupRunTest, AStartUpRunAfterTheSecondFrameShowsTheQuestButtonAtOnce) {
+    Step(2);
+    AppDelegate::OstraInitAndRun(true);
+    EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"default click", "quest button on"}));
+    Step(2);
+    EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"default click", "quest button on"}));
+}
+
+// A start-up forgotten before its second frame never shows the button.
+TEST_F(StartupRunTest, AResetBeforeTheSecondFrameDropsTheQuestButtonDue) {
+    AppDelegate::OstraInitAndRun(true);
+    AppDelegate::Reset();
+    AppDelegate::SetNeighbours({.Quests = &neighbours, .Achievements = &neighbours, .ClickSound = &neighbours});
+    Step(3);
+    EXPECT_EQ(std::count(neighbours.calls.begin(), neighbours.calls.end(), "quest button on"), 0);
 }
 
 TEST_F(StartupRunTest, ASavedCampaignReopensInGameplayAfterOneSecond) {
