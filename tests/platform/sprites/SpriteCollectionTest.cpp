@@ -101,6 +101,35 @@ TEST(AtlasIndexTest, WrittenIndexReadsBack) {
     EXPECT_TRUE(read->sprites[3].cell.Empty());
 }
 
+// An index another tool wrote: members in any order, some unknown (skipped, however deep),
+// names with escapes, fractions partly given.
+TEST(AtlasIndexTest, MembersAreReadInAnyOrderAndUnknownOnesSkipped) {
+    const std::string text = R"({"meta": {"tool": ["x", {"v": 2}], "scale": 1.5}, "sprites": [
+        {"pivot": [0.25], "h": 8, "extra": [[]], "w": 6, "y": 2, "x": 1, "name": "Caf\u00e9 \"1\"",
+         "border": [0.1, "none", 0.3, 0.4, 9], "trim": [1, 0, 0, 2]},
+        {"name": "Pin", "x": 0, "y": 0, "w": 4, "h": 4, "pivot": "centre",
+         "attach": [{"angle": 45, "name": "tip", "note": true, "y": 3}]}],
+        "page": "a.png"})";
+    std::string error;
+    const auto index = ParseAtlasIndex(text, error);
+    ASSERT_TRUE(index) << error;
+    EXPECT_EQ(index->page, "a.png");
+    ASSERT_EQ(index->sprites.size(), 2u);
+    const SpriteDefinition& first = index->sprites[0];
+    EXPECT_EQ(first.name, "Caf\xC3\xA9 \"1\"");
+    EXPECT_EQ(first.cell, (RectInt{1, 2, 6, 8}));
+    EXPECT_EQ(first.size, (Vector2{7.0f, 10.0f}));
+    EXPECT_EQ(first.pivot, (Vector2{0.25f, 0.5f}));
+    EXPECT_EQ((std::vector{first.borderLeft, first.borderBottom, first.borderRight, first.borderTop}),
+              (std::vector{0.1f, 0.0f, 0.3f, 0.4f}));
+    const SpriteDefinition& pin = index->sprites[1];
+    EXPECT_EQ(pin.pivot, (Vector2{0.5f, 0.5f}));
+    ASSERT_EQ(pin.attachPoints.size(), 1u);
+    EXPECT_EQ(pin.attachPoints[0].name, "tip");
+    EXPECT_EQ(pin.attachPoints[0].position, (Vector3{0.0f, 3.0f, 0.0f}));
+    EXPECT_EQ(pin.attachPoints[0].angle, 45.0f);
+}
+
 TEST(AtlasIndexTest, BadIndexesAreRefusedWithAReason) {
     const char* cases[] = {
         "",
@@ -115,6 +144,12 @@ TEST(AtlasIndexTest, BadIndexesAreRefusedWithAReason) {
         R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "trim": [1, 2]}]})",
         R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "trim": "none"}]})",
         R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "trim": [0, 0, "1", 0]}]})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "trim": [1, 2, 3, 4, 5]}]})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "attach": [{"x": 1}]}]})",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4, "attach": {"name": "p"}}]})",
+        R"({"page": "a.png", "sprites": []} trailing)",
+        R"({"page": "a.png", "sprites": [{"name": "A", "x": 0, "y": 0, "w": 4, "h": 4},]})",
+        R"(["page", "a.png"])",
     };
     for (const char* text : cases) {
         std::string error;
