@@ -6,33 +6,37 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace platform {
 
 SdlGlyphSource::SdlGlyphSource(std::string path) : _path(std::move(path)) {
-    // Opening once here reports a bad file at once rather than at the first glyph.
-    Face(16);
+    // Opened here, a bad file is reported at once rather than at the first glyph.
+    _face = TTF_OpenFont(_path.c_str(), _size);
+    if (_face == nullptr) {
+        throw IOError("Font '" + _path + "' cannot be opened: " + TTF_GetError());
+    }
+    TTF_SetFontHinting(_face, TTF_HINTING_LIGHT);
 }
 
 SdlGlyphSource::~SdlGlyphSource() {
-    for (auto& [size, face] : _faces) {
-        TTF_CloseFont(face);
-    }
+    TTF_CloseFont(_face);
 }
 
 TTF_Font* SdlGlyphSource::Face(int pixelSize) {
+    // One face serves every size: SDL_ttf opens a font by setting its size on a new face, so
+    // setting another size on this one is what opening it again at that size would give,
+    // without reading the file again.
     const int size = std::max(pixelSize, 1);
-    if (const auto it = _faces.find(size); it != _faces.end()) {
-        return it->second;
+    if (size != _size) {
+        if (TTF_SetFontSize(_face, size) != 0) {
+            throw IOError("Font '" + _path + "' cannot be set to " + std::to_string(size) + " pixels: " +
+                          TTF_GetError());
+        }
+        _size = size;
     }
-    TTF_Font* face = TTF_OpenFont(_path.c_str(), size);
-    if (face == nullptr) {
-        throw IOError("Font '" + _path + "' cannot be opened: " + TTF_GetError());
-    }
-    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-    _faces[size] = face;
-    return face;
+    return _face;
 }
 
 FaceMetrics SdlGlyphSource::Metrics(int pixelSize) {

@@ -2,15 +2,14 @@
 
 #include "platform/sprites/GlyphSource.hpp"
 
-#include <map>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
-// A TrueType face read by SDL_ttf, opened once per pixel size asked for. An SdlSession
-// must outlive it.
+// A TrueType face read by SDL_ttf, opened once and set to each pixel size as it is asked
+// for. An SdlSession must outlive it.
 class SdlGlyphSource : public GlyphSource {
 public:
     // Raises IOError when the file cannot be opened as a font.
@@ -26,7 +25,9 @@ private:
     TTF_Font* Face(int pixelSize);
 
     std::string _path;
-    std::map<int, TTF_Font*> _faces;
+    TTF_Font* _face = nullptr;
+    // The size the face is set to.
+    int _size = 16;
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "tests/support/image_compare.hpp"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -388,6 +390,59 @@ TEST_F(SdlBackendTest, ComparisonCountsPixelsBeyondTheTolerance) {
     b.SetPixel(1, 0, {110, 100, 100, 255});  // 100
     EXPECT_EQ(CountDifferentPixels(a, b, 9), 1);
     EXPECT_EQ(CountDifferentPixels(a, Image(2, 2), 0), -1);
+}
+
+// One face set to each size in turn draws, glyph for glyph, what SDL_ttf draws from a face
+// opened at that size.
+TEST_F(SdlBackendTest, AFaceSetToEachSizeDrawsWhatAFaceOpenedAtThatSizeDraws) {
+    for (const char* path : {"Fonts/MyriadPro", "Fonts/Stavrel"}) {
+        const std::string file = FontFileFor(path);
+        ASSERT_FALSE(file.empty()) << path;
+        SdlGlyphSource source(file);
+        for (const int size : {40, 16, 24, 40, 7, 30, 24}) {
+            TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
+            ASSERT_NE(opened, nullptr);
+            TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+            const FaceMetrics metrics = source.Metrics(size);
+            EXPECT_EQ(metrics.lineHeight, TTF_FontLineSkip(opened)) << path << " " << size;
+            EXPECT_EQ(metrics.ascent, TTF_FontAscent(opened)) << path << " " << size;
+            for (const char32_t character : {U'L', U'g', U'\u0416', U'.', U' '}) {
+                SCOPED_TRACE(std::string(path) + " " + std::to_string(size) + " U+" +
+                             std::to_string(static_cast<unsigned>(character)));
+                const std::optional<GlyphBitmap> glyph = source.Render(character, size);
+                ASSERT_TRUE(glyph);
+                int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+                ASSERT_EQ(TTF_GlyphMetrics32(opened, character, &minX, &maxX, &minY, &maxY, &advance), 0);
+                EXPECT_EQ((std::vector{glyph->minX, glyph->maxX, glyph->minY, glyph->maxY, glyph->advance}),
+                          (std::vector{minX, maxX, minY, maxY, advance}));
+                if (maxX <= minX || maxY <= minY) {
+                    continue;
+                }
+                SDL_Surface* drawn = TTF_RenderGlyph32_Blended(opened, character, SDL_Color{255, 255, 255, 255});
+                ASSERT_NE(drawn, nullptr);
+                SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(drawn);
+                ASSERT_NE(rgba, nullptr);
+                // The glyph's box inside the drawn cell, as the source cuts it.
+                const int left = minX + std::max(0, -minX);
+                const int top = TTF_FontAscent(opened) - maxY;
+                int different = 0;
+                for (int y = 0; y < glyph->image.Height(); ++y) {
+                    for (int x = 0; x < glyph->image.Width(); ++x) {
+                        const int sx = left + x;
+                        const int sy = top + y;
+                        const bool inside = sx >= 0 && sy >= 0 && sx < rgba->w && sy < rgba->h;
+                        const std::uint8_t alpha =
+                            inside ? static_cast<const std::uint8_t*>(rgba->pixels)[sy * rgba->pitch + sx * 4 + 3] : 0;
+                        different += glyph->image.GetPixel(x, y).a != alpha;
+                    }
+                }
+                SDL_FreeSurface(rgba);
+                EXPECT_EQ(different, 0);
+            }
+            TTF_CloseFont(opened);
+        }
+    }
 }
 
 TEST_F(SdlBackendTest, GameFontsCoverCyrillic) {
