@@ -391,9 +391,11 @@ void SdlRenderDevice::CountFill(const DrawList& list, std::span<const int> indic
 }
 
 RectInt SdlRenderDevice::Visible() const {
+    // In the screen's units, which a resized window scales to its pixels; cut to the
+    // window's pixels instead, a shrunk window showed only the screen's upper left.
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    ScreenSize(_renderer, w, h);
     if (!_clip) {
         return {0, 0, w, h};
     }

@@ -57,15 +57,18 @@ void SdlWindow::Resize(Size size) {
 }
 
 SdlWindow::Area SdlWindow::ScreenArea() const {
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(_renderer, &viewport);
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
-    return {static_cast<int>(std::lround(static_cast<float>(viewport.x) * scaleX)),
-            static_cast<int>(std::lround(static_cast<float>(viewport.y) * scaleY)),
-            static_cast<int>(std::lround(static_cast<float>(viewport.w) * scaleX)),
-            static_cast<int>(std::lround(static_cast<float>(viewport.h) * scaleY))};
+    // From SDL's own mapping: the viewport it reports is cut to whole screen units, a pixel
+    // off where the window scales the screen by a fraction.
+    int width = 0;
+    int height = 0;
+    SDL_RenderGetLogicalSize(_renderer, &width, &height);
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    SDL_RenderLogicalToWindow(_renderer, 0.0f, 0.0f, &left, &top);
+    SDL_RenderLogicalToWindow(_renderer, static_cast<float>(width), static_cast<float>(height), &right, &bottom);
+    return {left, top, right - left, bottom - top};
 }
 
 SdlWindow::~SdlWindow() {

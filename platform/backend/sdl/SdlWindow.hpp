@@ -33,12 +33,15 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SdlRenderDevice& Device() { return *_device; }
+    // The SDL window itself (its surface shows what the software renderer presented).
+    SDL_Window* Handle() const { return _window; }
 
     // The window's size in window points, and a request to change it (the system may
     // refuse or change it later).
     Size WindowSize() const;
     void Resize(Size size);
-    // Where the screen is drawn inside the window, in window pixels: scaled to fit, centred.
+    // Where the screen is drawn inside the window, in the units of its size: scaled to fit,
+    // centred.
     struct Area {
         int x = 0;
         int y = 0;

@@ -17,12 +17,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -84,6 +86,67 @@ TEST_F(SdlBackendTest, ARenderTargetOrDeviceResetAmongTheWindowsEventsLosesTheTa
         window.PumpEvents([&](const SDL_Event& e) { handled.push_back(e.type); });
         EXPECT_EQ(device.Resets() - before, c.lost) << c.type;
         EXPECT_NE(std::find(handled.begin(), handled.end(), c.type), handled.end()) << c.type;
+    }
+}
+
+// A window made smaller, wider or larger than it opened keeps its screen's size and shows
+// the whole screen scaled to fit between bars; drawn by the software renderer, a shrunk
+// window showed only the screen's upper left, the rest cut away as if off the screen.
+TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
+    SdlWindow window("Resized", {64, 64}, SdlWindow::Size{64, 64});
+    SdlRenderDevice& device = window.Device();
+    // Four quadrants of their own colour: a quad over the screen, and a triangle over part of it.
+    Image texels(2, 2);
+    texels.SetPixel(0, 0, {255, 0, 0, 255});
+    texels.SetPixel(1, 0, {0, 255, 0, 255});
+    texels.SetPixel(0, 1, {0, 0, 255, 255});
+    texels.SetPixel(1, 1, {255, 255, 0, 255});
+    Texture quadrants(texels);
+    quadrants.SetFilterMode(FilterMode::Point);
+    DrawList list;
+    AddRect(list, &quadrants, 0.0f, 0.0f, 64.0f, 64.0f, {255, 255, 255, 255});
+    const Color32 white{255, 255, 255, 255};
+    const RenderVertex corner[] = {{40.0f, 64.0f, white, 0, 0}, {64.0f, 40.0f, white, 0, 0}, {64.0f, 64.0f, white, 0, 0}};
+    const int indices[] = {0, 1, 2};
+    list.AddTriangles(nullptr, list.AddVertices(corner), indices);
+    struct Case {
+        SdlWindow::Size size;
+        SdlWindow::Area shown;
+    };
+    const Case cases[] = {{{32, 64}, {0, 16, 32, 32}}, {{64, 32}, {16, 0, 32, 32}}, {{128, 96}, {16, 0, 96, 96}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width) + "x" + std::to_string(c.size.height));
+        window.Resize(c.size);
+        window.PumpEvents([](const SDL_Event&) {});
+        ASSERT_EQ(window.WindowSize().width, c.size.width);
+        EXPECT_EQ(device.Width(), 64);
+        EXPECT_EQ(device.Height(), 64);
+        const SdlWindow::Area area = window.ScreenArea();
+        EXPECT_EQ(std::tie(area.x, area.y, area.width, area.height),
+                  std::tie(c.shown.x, c.shown.y, c.shown.width, c.shown.height));
+        device.SetClip(std::nullopt);
+        device.Clear({0, 0, 0, 255}, {0, 0, 64, 64});
+        device.Draw(list);
+        device.Present();
+        SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
+        ASSERT_NE(surface, nullptr);
+        ASSERT_EQ(SDL_LockSurface(surface), 0);
+        // The window's pixel at a point of the screen, in screen units.
+        const auto shown = [&](int x, int y) {
+            const int wx = c.shown.x + x * c.shown.width / 64;
+            const int wy = c.shown.y + y * c.shown.height / 64;
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + wy * surface->pitch + wx * 4, 4);
+            Color32 color{0, 0, 0, 255};
+            SDL_GetRGB(pixel, surface->format, &color.r, &color.g, &color.b);
+            return color;
+        };
+        EXPECT_EQ(shown(8, 8), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(shown(56, 8), (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(shown(8, 56), (Color32{0, 0, 255, 255}));
+        EXPECT_EQ(shown(40, 40), (Color32{255, 255, 0, 255}));
+        EXPECT_EQ(shown(60, 60), white);
+        SDL_UnlockSurface(surface);
     }
 }
 
