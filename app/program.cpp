@@ -158,6 +158,9 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
             break;
         }
         const auto due = std::chrono::steady_clock::now() + frameTime;
+        if (window) {
+            renderer.SetSkipUnchangedFrames(!window->TakeRedraw());
+        }
         engine.Step();
         if (!options.screenshot.empty() && frame + 1 == frames) {
             const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});

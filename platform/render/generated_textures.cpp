@@ -1,5 +1,7 @@
 #include "platform/render/generated_textures.hpp"
 
+#include "platform/render/Texture.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -117,6 +119,19 @@ Image WaterFlows(int size) {
                         Noise(fx * 2.0f + 2.3f, fy * 2.0f + 0.9f, period * 2) * 0.15f;
         return Color32::FromColor({u, v, 0.5f, 1.0f});
     });
+}
+
+std::shared_ptr<Texture> GeneratedTexture(int width, int height, const std::function<Image()>& make) {
+    auto texture = std::make_shared<Texture>(width, height, make);
+    texture->SetReloadSource([make](PixelRegion into) {
+        const Image picture = make();
+        const auto row = static_cast<std::size_t>(std::min(picture.Width(), into.width)) * 4;
+        for (int y = 0; y < std::min(picture.Height(), into.height); ++y) {
+            std::copy_n(picture.Data() + static_cast<std::size_t>(y) * picture.Width() * 4, row,
+                        into.data + static_cast<std::size_t>(y) * into.stride);
+        }
+    });
+    return texture;
 }
 
 Image WaterMask(int size) {

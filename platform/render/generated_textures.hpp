@@ -3,7 +3,12 @@
 #include "platform/engine/Color.hpp"
 #include "platform/render/Image.hpp"
 
+#include <functional>
+#include <memory>
+
 namespace platform {
+
+class Texture;
 
 // Small pictures that stand in for shaders: material programs draw a mesh's uvs over them.
 // Every one depends only on its arguments, so frames are the same on every machine.
@@ -30,5 +35,10 @@ Image WaterFlows(int size);
 // Square, seamless mask of where the film distorts: red from 0 (dry) to 1, wet patches and
 // running streaks over a faint base.
 Image WaterMask(int size);
+
+// A texture of such a picture, `width` x `height`, made by `make` when first drawn or read,
+// and released after its upload like any picture; `make` makes it again wherever a device
+// lost its copy (a renderer's reset) or dropped it while unused.
+std::shared_ptr<Texture> GeneratedTexture(int width, int height, const std::function<Image()>& make);
 
 }  // namespace platform

@@ -46,7 +46,7 @@ void DrawMapDots(const ProgramInput& in, DrawList& out) {
     // Every dot is a small quad of one round picture, which the device copies as a
     // rectangle; its texture runs with the screen's axes, whichever way the uvs do.
     const Texture* disc = in.material.DerivedTexture([](const Material&) {
-        auto texture = std::make_shared<Texture>(Disc(DiscSize));
+        auto texture = GeneratedTexture(DiscSize, DiscSize, [] { return Disc(DiscSize); });
         texture->SetFilterMode(FilterMode::Point);
         return texture;
     });

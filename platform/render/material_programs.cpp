@@ -95,8 +95,9 @@ void DrawPolygon(const ProgramInput& in, DrawList& out) {
 
 void DrawRadialGradient(const ProgramInput& in, DrawList& out) {
     const Texture* ramp = in.material.DerivedTexture([](const Material& m) {
-        return std::make_shared<Texture>(
-            RadialRamp(RampSize, m.GetColor("_color1"), m.GetColor("_color2"), m.GetFloat("_spread")));
+        return GeneratedTexture(RampSize, RampSize,
+                                [inner = m.GetColor("_color1"), outer = m.GetColor("_color2"),
+                                 spread = m.GetFloat("_spread")] { return RadialRamp(RampSize, inner, outer, spread); });
     });
     const float opacity = in.material.GetFloat("_opacity", 1.0f);
     EmitMesh(in, ramp, out, [&](std::size_t, Color c) {
@@ -107,7 +108,7 @@ void DrawRadialGradient(const ProgramInput& in, DrawList& out) {
 
 void DrawHole(const ProgramInput& in, DrawList& out) {
     const Texture* hole = in.material.DerivedTexture(
-        [](const Material&) { return std::make_shared<Texture>(SoftHole(RampSize)); });
+        [](const Material&) { return GeneratedTexture(RampSize, RampSize, [] { return SoftHole(RampSize); }); });
     const Color tint = in.material.Color();
     EmitMesh(in, hole, out, [&](std::size_t, Color c) { return Multiply(c, tint); });
 }
@@ -231,7 +232,7 @@ void UvRange(const std::vector<ClipVertex>& corners, float ClipVertex::*axis, fl
 // each cell's piece drawn with its uvs moved into the unit square.
 void DrawCamouflage(const ProgramInput& in, DrawList& out) {
     const Texture* pattern = in.material.DerivedTexture(
-        [](const Material&) { return std::make_shared<Texture>(Camouflage(RampSize)); });
+        [](const Material&) { return GeneratedTexture(RampSize, RampSize, [] { return Camouflage(RampSize); }); });
     const Color tint = in.material.Color();
     const auto& uvs = in.mesh.Uv();
     if (std::all_of(uvs.begin(), uvs.end(), [](Vector2 uv) {

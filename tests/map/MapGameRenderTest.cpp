@@ -273,7 +273,8 @@ TEST_P(MapGameRenderTest, TheKeptDriftPictureShownAtItsOffsetIsTheMapDrawnThere)
         {"drifting after it", [] {}, 0},
         {"a menu page moving the centre out of the reach", [&] { backdrop.SetBackgroundOffset({-200.0f, 0.0f}); }, 1},
         {"the device lost its pictures",
-         [] { dynamic_cast<platform::SdlRenderDevice&>(platform::RenderSystem::Current()->Device()).NoteReset(); }, 1},
+         [] { dynamic_cast<platform::SdlRenderDevice&>(platform::RenderSystem::Current()->Device())
+                 .NoteReset(platform::SdlRenderDevice::Loss::Device); }, 1},
         {"drifting after that", [] {}, 0},
     };
     platform::Vector2 last = backdrop.Map->Content->Position();

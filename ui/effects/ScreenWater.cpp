@@ -22,10 +22,10 @@ ScreenWater& ScreenWater::AddTo(platform::SceneObject& camera) {
     water.shaderRGB = WaterShader;
     // Their pixels are made when the film is first drawn: every run starts with this
     // camera, and most never see rain.
-    water.WaterFlows = std::make_shared<platform::Texture>(WaterTextureSize, WaterTextureSize,
-                                                           [] { return platform::WaterFlows(WaterTextureSize); });
-    water.WaterMask = std::make_shared<platform::Texture>(WaterTextureSize, WaterTextureSize,
-                                                          [] { return platform::WaterMask(WaterTextureSize); });
+    water.WaterFlows = platform::GeneratedTexture(WaterTextureSize, WaterTextureSize,
+                                                  [] { return platform::WaterFlows(WaterTextureSize); });
+    water.WaterMask = platform::GeneratedTexture(WaterTextureSize, WaterTextureSize,
+                                                 [] { return platform::WaterMask(WaterTextureSize); });
     water.SetEnabled(false);
     return water;
 }

@@ -13,8 +13,8 @@ using namespace platform;
 
 ParticleLooks ParticleLooks::Make() {
     constexpr int dotSize = 32;
-    auto dot =
-        std::make_shared<Texture>(RadialRamp(dotSize, Color::White(), Color{1.0f, 1.0f, 1.0f, 0.0f}, 0.0f));
+    auto dot = GeneratedTexture(
+        dotSize, dotSize, [] { return RadialRamp(dotSize, Color::White(), Color{1.0f, 1.0f, 1.0f, 0.0f}, 0.0f); });
     dot->SetName("ParticleDot");
     ParticleLooks looks;
     looks.soft = std::make_shared<Material>();

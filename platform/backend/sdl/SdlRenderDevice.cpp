@@ -586,9 +586,13 @@ bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
         target->Height() != Height() || !CanCopyOffscreen()) {
         return false;
     }
-    SDL_SetTextureBlendMode(target->Target(), SDL_BLENDMODE_NONE);
+    SDL_Texture* kept = target->Target();
+    if (kept == nullptr) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    if (SDL_RenderCopy(_renderer, target->Target(), &rect, &rect) != 0) {
+    if (SDL_RenderCopy(_renderer, kept, &rect, &rect) != 0) {
         return false;
     }
     // What the copy shows is in use as much as what is drawn afresh: a screen kept still
@@ -603,6 +607,24 @@ bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
     ++_fill.copies;
     _fill.pixels += static_cast<double>(copied.width) * copied.height;
     return true;
+}
+
+void SdlRenderDevice::NoteReset(Loss loss) {
+    ++_resets;
+    // They are targets: their pixels went with the others'.
+    _prepared.Forget([](std::uint64_t) { return true; });
+    if (loss != Loss::Device) {
+        return;
+    }
+    ++_deviceResets;
+    for (auto& [id, upload] : _textures) {
+        SDL_DestroyTexture(upload.texture);
+        // A released texture comes back from its source; with none, its pixels are gone.
+        if (upload.life && upload.life->alive && upload.owner->Released() && !upload.owner->Unload()) {
+            Log::Error("SDL renderer: texture '" + upload.name + "' was lost with the device and cannot be made again");
+        }
+    }
+    _textures.clear();
 }
 
 void SdlRenderDevice::Present() {

@@ -70,8 +70,15 @@ public:
     // From an SdlTargetDevice of this device.
     bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override;
     std::uint64_t Resets() const override { return _resets; }
-    // SDL said the renderer's targets (or all its textures) were lost.
-    void NoteReset() { ++_resets; }
+    // What SDL said the renderer lost: the pixels of its targets, or its whole device with
+    // every texture made on it.
+    enum class Loss { Targets, Device };
+    // Copies kept ready are let go; after a loss of the device every upload is made again
+    // when next drawn, from its texture's memory copy or, for a released one, from its
+    // source (an atlas page's file), and off-screen devices make their targets anew.
+    void NoteReset(Loss loss);
+    // Grows with each loss of the device.
+    std::uint64_t DeviceResets() const { return _deviceResets; }
 
     int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
     // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of
@@ -172,6 +179,7 @@ private:
     std::uint64_t _presents = 0;
     std::vector<RectInt> _hidden;
     std::uint64_t _resets = 0;
+    std::uint64_t _deviceResets = 0;
     PreparedCopies _prepared;
     // Kept to reuse their storage from list to list.
     OcclusionSet _covers;

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlTargetDevice.hpp"
 
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
@@ -15,7 +16,7 @@ namespace platform {
 
 SdlTargetDevice::SdlTargetDevice(SdlRenderDevice& screen, int width, int height)
     : _screen(screen), _width(width), _height(height) {
-    _target = SDL_CreateTexture(screen._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    Make();
     if (_target == nullptr) {
         throw IOError(std::string("SDL: cannot make an off-screen target: ") + SDL_GetError());
     }
@@ -25,8 +26,30 @@ SdlTargetDevice::~SdlTargetDevice() {
     SDL_DestroyTexture(_target);
 }
 
+void SdlTargetDevice::Make() {
+    _target =
+        SDL_CreateTexture(_screen._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    _madeAt = _screen.DeviceResets();
+}
+
+SDL_Texture* SdlTargetDevice::Target() {
+    if (_madeAt != _screen.DeviceResets()) {
+        // The texture went with the device: only its handle is left to let go.
+        SDL_DestroyTexture(_target);
+        Make();
+        if (_target == nullptr) {
+            Log::Error(std::string("SDL: cannot make an off-screen target again: ") + SDL_GetError());
+        }
+        _drawnTextures.clear();
+    }
+    return _target;
+}
+
 template <class F>
 void SdlTargetDevice::OnTarget(F&& draw) {
+    if (Target() == nullptr) {
+        return;
+    }
     SDL_Renderer* renderer = _screen._renderer;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     const std::optional<RectInt> screenClip = _screen._clip;

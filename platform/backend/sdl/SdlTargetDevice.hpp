@@ -16,8 +16,9 @@ class SdlRenderDevice;
 // A render device that draws into a target texture of the screen's own SDL renderer: what
 // SdlRenderDevice::CreateOffscreen hands out for cameras that draw into textures and for
 // image effects. Drawing through the screen's renderer shares the screen's uploads, so a
-// texture uploaded once (and its memory copy released) draws here too. Must not outlive
-// the screen device.
+// texture uploaded once (and its memory copy released) draws here too. After the screen's
+// renderer lost its device, the target is made again (blank) when next used. Must not
+// outlive the screen device.
 class SdlTargetDevice final : public RenderDevice {
 public:
     // Raises IOError when SDL cannot make the target texture.
@@ -37,19 +38,25 @@ public:
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
 
     const SdlRenderDevice& Screen() const { return _screen; }
-    SDL_Texture* Target() const { return _target; }
+    // None while SDL cannot make it again after a loss of the device.
+    SDL_Texture* Target();
     // The textures drawn into the target since it was last cleared whole: a copy of it
     // shows them, so the screen counts them as in use.
     const std::set<std::uint64_t>& DrawnTextures() const { return _drawnTextures; }
 
 private:
     // Runs `draw` on the screen device with this target and clip in place, and puts the
-    // screen's target, clip, fill counts and hidden areas back afterwards.
+    // screen's target, clip, fill counts and hidden areas back afterwards; nothing without
+    // a target.
     template <class F>
     void OnTarget(F&& draw);
+    // Makes the target, at the device's size.
+    void Make();
 
     SdlRenderDevice& _screen;
     SDL_Texture* _target = nullptr;
+    // The screen's DeviceResets() as the target was made.
+    std::uint64_t _madeAt = 0;
     int _width = 0;
     int _height = 0;
     std::optional<RectInt> _clip;

@@ -82,9 +82,14 @@ bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& handler)
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handler(event);
-        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-            _device->NoteReset();
+        if (event.type == SDL_RENDER_TARGETS_RESET) {
+            _device->NoteReset(SdlRenderDevice::Loss::Targets);
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            _device->NoteReset(SdlRenderDevice::Loss::Device);
         }
+        _redraw = _redraw || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
+                  (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                     event.window.event == SDL_WINDOWEVENT_EXPOSED));
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             open = false;

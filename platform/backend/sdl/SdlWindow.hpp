@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -54,11 +55,16 @@ public:
     // input sources that way); false once the window was asked to close. A reset of the
     // renderer's targets or textures is noted on the device (RenderDevice::Resets).
     bool PumpEvents(const std::function<void(const SDL_Event&)>& handler);
+    // Whether the events pumped since the last call took the window's picture away (a
+    // resize, the window uncovered, a reset of the renderer): the system keeps no picture
+    // of a still screen, so the next frame is to be drawn whether or not it changed.
+    bool TakeRedraw() { return std::exchange(_redraw, false); }
 
 private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderDevice> _device;
+    bool _redraw = false;
 };
 
 }  // namespace platform

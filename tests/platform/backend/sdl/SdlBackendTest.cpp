@@ -67,26 +67,105 @@ TEST_F(SdlBackendTest, DrawsBlendedTrianglesAndReadsThemBack) {
 }
 
 // A reset of the renderer's targets or of its whole device, as the window's events bring it,
-// counts as a loss of what off-screen devices hold; other events do not. Every event goes on
-// to the window's handler as well.
+// counts as a loss of what off-screen devices hold; other events do not. A reset, a resize
+// or the window uncovered takes its picture away: the next frame is to be drawn even if
+// still. Every event goes on to the window's handler as well.
 TEST_F(SdlBackendTest, ARenderTargetOrDeviceResetAmongTheWindowsEventsLosesTheTargets) {
     SdlWindow window("Targets", {64, 64}, SdlWindow::Size{64, 64});
     const RenderDevice& device = window.Device();
+    window.PumpEvents([](const SDL_Event&) {});
+    window.TakeRedraw();
     struct Case {
         Uint32 type;
+        Uint8 windowEvent;
         std::uint64_t lost;
+        bool redraw;
     };
-    const Case cases[] = {{SDL_RENDER_TARGETS_RESET, 1}, {SDL_USEREVENT, 0}, {SDL_RENDER_DEVICE_RESET, 1}};
+    const Case cases[] = {{SDL_RENDER_TARGETS_RESET, 0, 1, true},
+                          {SDL_USEREVENT, 0, 0, false},
+                          {SDL_RENDER_DEVICE_RESET, 0, 1, true},
+                          {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, 0, true},
+                          {SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, 0, true},
+                          {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, 0, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << static_cast<int>(c.windowEvent));
         const std::uint64_t before = device.Resets();
         SDL_Event event{};
         event.type = c.type;
+        event.window.event = c.windowEvent;
+        event.window.windowID = SDL_GetWindowID(window.Handle());
+        event.window.data1 = 64;
+        event.window.data2 = 64;
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
         std::vector<Uint32> handled;
         window.PumpEvents([&](const SDL_Event& e) { handled.push_back(e.type); });
-        EXPECT_EQ(device.Resets() - before, c.lost) << c.type;
-        EXPECT_NE(std::find(handled.begin(), handled.end(), c.type), handled.end()) << c.type;
+        EXPECT_EQ(device.Resets() - before, c.lost);
+        EXPECT_NE(std::find(handled.begin(), handled.end(), c.type), handled.end());
+        EXPECT_EQ(window.TakeRedraw(), c.redraw);
+        EXPECT_FALSE(window.TakeRedraw()) << "once";
     }
+}
+
+// SDL's renderer losing its device loses every texture it made: each is made again before
+// it is drawn, from what its texture keeps. An atlas page whose memory copy went comes from
+// its source, a texture kept in memory from its pixels as they stand, an off-screen device
+// draws into a target of its own made anew. A loss of the targets alone keeps the uploads.
+TEST_F(SdlBackendTest, ALossOfTheDeviceMakesEveryTextureAgainFromWhatItsTextureKeeps) {
+    SdlWindow window("Lost", {40, 20}, SdlWindow::Size{40, 20});
+    SdlRenderDevice& device = window.Device();
+    const auto lose = [&window](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        window.PumpEvents([](const SDL_Event&) {});
+    };
+    Image picture(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            picture.SetPixel(x, y, Color32(static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255));
+        }
+    }
+    int reloads = 0;
+    Texture page(4, 4, [&picture] { return picture; });
+    page.SetReloadSource([&](PixelRegion into) {
+        ++reloads;
+        for (int y = 0; y < into.height; ++y) {
+            std::copy_n(picture.Data() + y * into.width * 4, into.width * 4, into.data + y * into.stride);
+        }
+    });
+    page.SetFilterMode(FilterMode::Point);
+    Texture kept(2, 2);
+    kept.Fill({1.0f, 0.0f, 0.0f, 1.0f});
+    kept.SetFilterMode(FilterMode::Point);
+    DrawList list;
+    AddRect(list, &page, 0.0f, 0.0f, 20.0f, 20.0f, {255, 255, 255, 255});
+    AddRect(list, &kept, 20.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    const auto draw = [&](RenderDevice& on) {
+        on.SetClip(std::nullopt);
+        on.Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+        on.Draw(list);
+        return on.ReadPixels({0, 0, 40, 20});
+    };
+    const std::unique_ptr<RenderDevice> offscreen = device.CreateOffscreen(40, 20);
+    ASSERT_NE(offscreen, nullptr);
+    const Image before = draw(device);
+    EXPECT_EQ(draw(*offscreen), before);
+    ASSERT_TRUE(page.Released());
+    EXPECT_EQ(device.UploadedTextureCount(), 2);
+
+    lose(SDL_RENDER_TARGETS_RESET);
+    EXPECT_EQ(device.UploadedTextureCount(), 2) << "only the targets' pixels went";
+    lose(SDL_RENDER_DEVICE_RESET);
+    EXPECT_EQ(device.UploadedTextureCount(), 0);
+    // Written into the memory copy without Apply(): only an upload made anew shows it.
+    kept.MutablePixels().SetPixel(0, 0, {0, 0, 255, 255});
+    const Image after = draw(device);
+    EXPECT_EQ(reloads, 1) << "the page made again from its source";
+    EXPECT_EQ(after.GetPixel(10, 10), before.GetPixel(10, 10));
+    EXPECT_EQ(after.GetPixel(25, 5), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(after.GetPixel(35, 15), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(draw(*offscreen), after);
+    device.Present();
 }
 
 // A window made smaller, wider or larger than it opened keeps its screen's size and shows
