@@ -34,6 +34,10 @@ SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, upload] : _textures) {
         SDL_DestroyTexture(upload.texture);
     }
+    if (_scaled != nullptr) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_DestroyTexture(_scaled);
+    }
 }
 
 namespace {
@@ -625,10 +629,87 @@ void SdlRenderDevice::NoteReset(Loss loss) {
         }
     }
     _textures.clear();
+    if (_scaled != nullptr) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_DestroyTexture(_scaled);
+        _scaled = nullptr;
+        FollowWindow();
+    }
+}
+
+template <class F>
+void SdlRenderDevice::OnWindow(F&& read) {
+    if (_scaled != nullptr) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+    read();
+    if (_scaled != nullptr) {
+        SDL_SetRenderTarget(_renderer, _scaled);
+        SetClip(_clip);
+    }
+}
+
+void SdlRenderDevice::FollowWindow() {
+    if (SDL_RenderGetWindow(_renderer) == nullptr) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    bool scaled = false;
+    OnWindow([&] {
+        ScreenSize(_renderer, width, height);
+        scaled = !CanCopyOffscreen();
+    });
+    if (scaled == (_scaled != nullptr)) {
+        return;
+    }
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_DestroyTexture(_scaled);
+    _scaled = scaled ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)
+                     : nullptr;
+    if (_scaled != nullptr) {
+        SDL_SetTextureBlendMode(_scaled, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_scaled, SDL_ScaleModeLinear);
+        SDL_SetRenderTarget(_renderer, _scaled);
+    } else if (scaled) {
+        // Drawn straight onto the window, which SDL scales piece by piece.
+        Log::Error(std::string("SDL renderer: cannot make the picture a scaled window is drawn through: ") +
+                   SDL_GetError());
+    }
+    SetClip(_clip);
+}
+
+RectInt SdlRenderDevice::WindowArea() {
+    RectInt area;
+    OnWindow([&] {
+        // From SDL's own mapping: the viewport it reports is cut to whole screen units, a
+        // pixel off where the window scales the screen by a fraction.
+        int width = 0;
+        int height = 0;
+        ScreenSize(_renderer, width, height);
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        SDL_RenderLogicalToWindow(_renderer, 0.0f, 0.0f, &left, &top);
+        SDL_RenderLogicalToWindow(_renderer, static_cast<float>(width), static_cast<float>(height), &right, &bottom);
+        area = {left, top, right - left, bottom - top};
+    });
+    return area;
 }
 
 void SdlRenderDevice::Present() {
-    SDL_RenderPresent(_renderer);
+    OnWindow([&] {
+        if (_scaled != nullptr) {
+            // The bars beside the picture, which the copy leaves.
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+            if (SDL_RenderCopy(_renderer, _scaled, nullptr, nullptr) != 0) {
+                Log::Error(std::string("SDL renderer: showing the scaled window failed: ") + SDL_GetError());
+            }
+        }
+        SDL_RenderPresent(_renderer);
+    });
     _prepared.EndFrame();
     ReleaseGone();
 }

@@ -41,6 +41,9 @@ class Texture;
 // UnloadAfterIdleFrames presents, nor a copy of an off-screen target it was drawn into, is
 // dropped and the texture unloaded, to be made again when next drawn, so that atlases no
 // screen in view uses do not stay decoded.
+// A window that shows the screen at another size than its own (resized later) is drawn
+// through a picture of the screen's size, which Present() copies onto it scaled to fit: the
+// frame is drawn pixel for pixel as in a window of its size.
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -65,7 +68,7 @@ public:
     void Present() override;
     // An SdlTargetDevice; none, with the reason logged, when SDL cannot make it.
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
-    // Unless the renderer scales a logical size to a window's.
+    // Unless the renderer scales a logical size to a window's while drawing.
     bool CanCopyOffscreen() const override;
     // From an SdlTargetDevice of this device.
     bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override;
@@ -77,6 +80,11 @@ public:
     // when next drawn, from its texture's memory copy or, for a released one, from its
     // source (an atlas page's file), and off-screen devices make their targets anew.
     void NoteReset(Loss loss);
+    // After the window's size changed: drawn through the picture of the screen's size while
+    // the window shows the screen scaled, straight onto it again once it has its size.
+    void FollowWindow();
+    // Where the screen is shown in the window, in the units of the window's size.
+    RectInt WindowArea();
     // Grows with each loss of the device.
     std::uint64_t DeviceResets() const { return _deviceResets; }
 
@@ -168,6 +176,10 @@ private:
     SDL_Texture* MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint, bool opaque);
     // The screen cut by the clip.
     RectInt Visible() const;
+    // Runs `read` with the window itself as the renderer's target (its own sizes, its
+    // mapping, its presenting), and the picture a scaled window is drawn through put back.
+    template <class F>
+    void OnWindow(F&& read);
 
     SDL_Renderer* _renderer;
     bool _software = false;
@@ -180,6 +192,8 @@ private:
     std::vector<RectInt> _hidden;
     std::uint64_t _resets = 0;
     std::uint64_t _deviceResets = 0;
+    // The picture of the screen a scaled window is drawn through, else none.
+    SDL_Texture* _scaled = nullptr;
     PreparedCopies _prepared;
     // Kept to reuse their storage from list to list.
     OcclusionSet _covers;

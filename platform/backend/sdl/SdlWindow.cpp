@@ -44,6 +44,7 @@ SdlWindow::SdlWindow(const std::string& title, Size design, std::optional<Size> 
         SDL_RenderSetLogicalSize(_renderer, pixelsWide, pixelsHigh);
     }
     _device = std::make_unique<SdlRenderDevice>(_renderer);
+    _device->FollowWindow();
 }
 
 SdlWindow::Size SdlWindow::WindowSize() const {
@@ -57,18 +58,8 @@ void SdlWindow::Resize(Size size) {
 }
 
 SdlWindow::Area SdlWindow::ScreenArea() const {
-    // From SDL's own mapping: the viewport it reports is cut to whole screen units, a pixel
-    // off where the window scales the screen by a fraction.
-    int width = 0;
-    int height = 0;
-    SDL_RenderGetLogicalSize(_renderer, &width, &height);
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    SDL_RenderLogicalToWindow(_renderer, 0.0f, 0.0f, &left, &top);
-    SDL_RenderLogicalToWindow(_renderer, static_cast<float>(width), static_cast<float>(height), &right, &bottom);
-    return {left, top, right - left, bottom - top};
+    const RectInt area = _device->WindowArea();
+    return {area.x, area.y, area.width, area.height};
 }
 
 SdlWindow::~SdlWindow() {
@@ -86,6 +77,9 @@ bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& handler)
             _device->NoteReset(SdlRenderDevice::Loss::Targets);
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
             _device->NoteReset(SdlRenderDevice::Loss::Device);
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            _device->FollowWindow();
         }
         _redraw = _redraw || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
                   (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

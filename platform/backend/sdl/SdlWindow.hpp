@@ -17,8 +17,9 @@ namespace platform {
 // The desktop window: at the size asked for, else portrait at the design aspect as tall as
 // fits the desktop; drawn by an accelerated renderer with vsync when the system has one,
 // else by the software one. The screen the game lays out keeps the shape and the pixel
-// size the window opened with: a window resized later shows that screen scaled to fit,
-// with bars on the sides left over (pointer positions are mapped back onto it).
+// size the window opened with: a window resized later shows that screen, drawn at its own
+// size, scaled to fit, with bars on the sides left over (pointer positions are mapped back
+// onto it).
 class SdlWindow {
 public:
     struct Size {

@@ -109,9 +109,12 @@ TEST_F(SdlBackendTest, ARenderTargetOrDeviceResetAmongTheWindowsEventsLosesTheTa
 // SDL's renderer losing its device loses every texture it made: each is made again before
 // it is drawn, from what its texture keeps. An atlas page whose memory copy went comes from
 // its source, a texture kept in memory from its pixels as they stand, an off-screen device
-// draws into a target of its own made anew. A loss of the targets alone keeps the uploads.
+// draws into a target of its own made anew, and so does a window drawn through a picture of
+// its screen's size. A loss of the targets alone keeps the uploads.
 TEST_F(SdlBackendTest, ALossOfTheDeviceMakesEveryTextureAgainFromWhatItsTextureKeeps) {
     SdlWindow window("Lost", {40, 20}, SdlWindow::Size{40, 20});
+    window.Resize({80, 40});
+    window.PumpEvents([](const SDL_Event&) {});
     SdlRenderDevice& device = window.Device();
     const auto lose = [&window](Uint32 type) {
         SDL_Event event{};
@@ -170,7 +173,8 @@ TEST_F(SdlBackendTest, ALossOfTheDeviceMakesEveryTextureAgainFromWhatItsTextureK
 
 // A window made smaller, wider or larger than it opened keeps its screen's size and shows
 // the whole screen scaled to fit between bars; drawn by the software renderer, a shrunk
-// window showed only the screen's upper left, the rest cut away as if off the screen.
+// window showed only the screen's upper left, the rest cut away as if off the screen. The
+// screen's own pixels read back as drawn, whatever the window's size.
 TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
     SdlWindow window("Resized", {64, 64}, SdlWindow::Size{64, 64});
     SdlRenderDevice& device = window.Device();
@@ -206,6 +210,11 @@ TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
         device.SetClip(std::nullopt);
         device.Clear({0, 0, 0, 255}, {0, 0, 64, 64});
         device.Draw(list);
+        const Image screen = device.ReadPixels({0, 0, 64, 64});
+        EXPECT_EQ(screen.Width(), 64);
+        EXPECT_EQ(screen.GetPixel(56, 8), (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(screen.GetPixel(60, 60), white);
+        EXPECT_TRUE(device.CanCopyOffscreen());
         device.Present();
         SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
         ASSERT_NE(surface, nullptr);
