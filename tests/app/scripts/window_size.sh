@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the program's window at a phone's and two tablets' shapes on an X server of its own
-# (Xvfb) and runs each shape's script in it, on a fresh data folder:
+# (Xvfb) and runs each shape's script in it, on a fresh data folder; the phone's again on
+# SDL's software renderer:
 #   window_size.sh REGIME SCRIPT_DIR WORK_DIR
 set -euo pipefail
 regime=$(realpath "$1")
@@ -13,10 +14,9 @@ if ! command -v xvfb-run > /dev/null; then
     echo "window_size: xvfb-run is missing (Debian package xvfb; ./scripts/setup-deps installs it)" >&2
     exit 1
 fi
-for shape in phone:640x1136 tablet:852x1136 tall:640x1387; do
-    name=${shape%%:*}
-    size=${shape#*:}
-    echo "window_size: $name at $size"
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x1600x24" \
-        "$regime" --size "$size" --data-dir "$work/$name" --script "$scripts/window_$name.txt"
+for run in phone:640x1136: tablet:852x1136: tall:640x1387: phone:640x1136:software; do
+    IFS=: read -r name size driver <<< "$run"
+    echo "window_size: $name at $size${driver:+ on the $driver renderer}"
+    env ${driver:+SDL_RENDER_DRIVER=$driver} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x1600x24" \
+        "$regime" --size "$size" --data-dir "$work/$name$driver" --script "$scripts/window_$name.txt"
 done
