@@ -13,6 +13,7 @@
 #include "game/root/VerticalSceneTranslator.hpp"
 #include "game/root/quest_button.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Signal.hpp"
 #include "platform/gestures/TouchManager.hpp"
 #include "platform/io/DateTime.hpp"
 #include "platform/io/Log.hpp"
@@ -23,6 +24,8 @@
 #include "services/gamecenter/GcAchievement.hpp"
 #include "services/gamecenter/game/game_achievements.hpp"
 #include "services/social/FacebookPlugin.hpp"
+
+#include <memory>
 
 namespace Alpha {
 namespace {
@@ -191,22 +194,18 @@ void AppDelegate::ShowQuestButtonOnceTheFirstFrameIsOut() {
     }
     // The loading screen's first frame does not show the quest panel, and building it (its
     // atlas, its labels' faces) would hold that frame back: it is built as the frame after it
-    // starts, a fixed frame, so scripted runs stay repeatable.
-    const platform::Signal<>::Token token = engine.FrameStarted().Add([] {
-        if (platform::Engine::Get().Time().FrameCount() < QuestButtonFrame) {
+    // starts, a fixed frame, so scripted runs stay repeatable. A reset meanwhile drops it.
+    auto token = std::make_shared<platform::Signal<>::Token>();
+    *token = engine.FrameStarted().Add([token, run = s_runs] {
+        platform::Engine& current = platform::Engine::Get();
+        if (run == s_runs && current.Time().FrameCount() < QuestButtonFrame) {
             return;
         }
-        ForgetQuestButtonDue();
-        Help::QuestControlButtonVisible(true);
+        current.FrameStarted().Remove(*token);
+        if (run == s_runs) {
+            Help::QuestControlButtonVisible(true);
+        }
     });
-    s_questButtonDue = QuestButtonDue{&engine, token};
-}
-
-void AppDelegate::ForgetQuestButtonDue() {
-    if (s_questButtonDue && s_questButtonDue->engine == platform::Engine::Current()) {
-        s_questButtonDue->engine->FrameStarted().Remove(s_questButtonDue->token);
-    }
-    s_questButtonDue.reset();
 }
 
 void AppDelegate::OnAchievementChanged(Ostra::GameCenter::GcAchievement& achievement, Ostra::GameCenter::DataSource source) {
@@ -224,7 +223,7 @@ void AppDelegate::Reset() {
         Ostra::GameCenter::GameCenter::AchievementChanged().Remove(*s_achievementChanged);
         s_achievementChanged.reset();
     }
-    ForgetQuestButtonDue();
+    ++s_runs;
     s_host.reset();
     s_neighbours = {};
     SessionTicks = 0;

@@ -3,16 +3,11 @@
 #include "framework/core/OstraHostBuilder.hpp"
 #include "game/root/AppDelegateBase.hpp"
 #include "game/root/root_neighbours.hpp"
-#include "platform/engine/Signal.hpp"
 #include "services/gamecenter/DataSource.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-namespace platform {
-class Engine;
-}
 
 namespace Alpha {
 
@@ -58,19 +53,13 @@ private:
     // The quest button is shown from the frame after the loading screen's first one on.
     static constexpr std::int64_t QuestButtonFrame = 2;
     static void ShowQuestButtonOnceTheFirstFrameIsOut();
-    static void ForgetQuestButtonDue();
     static void ScheduleQuestReminder();
     static void ScheduleBrokersReminder();
 
     static inline RootNeighbours s_neighbours;
     static inline std::unique_ptr<Ostra::OstraHostBuilder> s_host;
-    // The start-up's handler that shows the quest button when its frame starts, and the
-    // engine whose frames it waits on.
-    struct QuestButtonDue {
-        platform::Engine* engine;
-        platform::Signal<>::Token token;
-    };
-    static inline std::optional<QuestButtonDue> s_questButtonDue;
+    // Counts the resets: a start-up's pending work belongs to the run it was made in.
+    static inline std::uint64_t s_runs = 0;
     // The start-up's handler on the game services' achievement changes.
     static inline std::optional<std::uint64_t> s_achievementChanged;
 };
