@@ -17,11 +17,10 @@ namespace platform {
 // drawn at. A stretched copy with blending or a tint goes through a scratch surface of its
 // size each time (the texels stretched into it, then blended), and a tinted copy through a
 // generic blitter several times as slow as a plain one. A copy drawn again alike (the same
-// texture version, texels, size and tint) is kept in a texture of its own: an opaque copy as
-// the very pixels it paints, then copied as they are; a see-through stretched one as the
-// stretched texels, then copied 1:1 with its tint and blending as SDL does with its scratch
-// surface. A copy is kept from its second showing on, while it is drawn frame after frame,
-// and up to a budget of pixels. Owns the textures it keeps.
+// texture version, texels, size and tint) is kept in a texture of its own, its texels
+// stretched and tinted, then copied 1:1: as they are when opaque, by the plain blend when
+// see-through. A copy is kept from its second showing on, while it is drawn frame after
+// frame, and up to a budget of pixels. Owns the textures it keeps.
 class PreparedCopies {
 public:
     struct Key {
@@ -30,7 +29,7 @@ public:
         RectInt source;
         int width = 0;
         int height = 0;
-        // Baked into an opaque copy; an opaque copy's key tells it from a stretch.
+        // Baked into the copy.
         Color32 tint;
         bool opaque = false;
         friend bool operator==(const Key&, const Key&) = default;

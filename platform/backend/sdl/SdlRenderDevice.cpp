@@ -394,14 +394,21 @@ void SdlRenderDevice::CountFill(const DrawList& list, std::span<const int> indic
     _fill.triangles += static_cast<int>(indices.size() / 3);
 }
 
-RectInt SdlRenderDevice::Visible() const {
+RectInt SdlRenderDevice::Screen() const {
     // In the screen's units, which a resized window scales to its pixels; cut to the
     // window's pixels instead, a shrunk window showed only the screen's upper left.
     int w = 0;
     int h = 0;
     ScreenSize(_renderer, w, h);
+    return {0, 0, w, h};
+}
+
+RectInt SdlRenderDevice::Visible() const {
+    const RectInt screen = Screen();
+    const int w = screen.width;
+    const int h = screen.height;
     if (!_clip) {
-        return {0, 0, w, h};
+        return screen;
     }
     const int left = std::clamp(_clip->x, 0, w);
     const int top = std::clamp(_clip->y, 0, h);
@@ -429,19 +436,25 @@ void SdlRenderDevice::DrawQuad(const Part& part, const Upload* upload) {
         // A stretched copy with a colour or blending goes through a scratch surface of the
         // destination's size: for a full-screen backdrop that was most of a frame.
         failed = FillRect(destination, *fill);
-    } else if (SDL_Texture* prepared = PreparedCopy(*upload, *copy, c, Opaque(*upload, copy->source, c), part.cut)) {
-        ++_fill.prepared;
+    } else if (const std::optional<Prepared> prepared = PreparedCopy(*upload, quad, c)) {
+        _fill.prepared += prepared->kept ? 1 : 0;
+        const RectInt& whole = prepared->destination;
         if (!part.cut) {
-            failed = SDL_RenderCopy(_renderer, prepared, nullptr, &destination);
+            // 1:1, so cut by the clip exactly where a drawing of it all would be.
+            const SDL_Rect to{whole.x, whole.y, whole.width, whole.height};
+            failed = SDL_RenderCopy(_renderer, prepared->texture, nullptr, &to);
         } else {
             _fill.pixels -= static_cast<double>(destination.w) * destination.h;
             for (std::size_t i = part.cutFirst; i < part.cutFirst + part.cutCount && failed == 0; ++i) {
                 const RectInt& piece = _uncovered[i];
-                const SDL_Rect from{piece.x - destination.x, piece.y - destination.y, piece.width, piece.height};
+                const SDL_Rect from{piece.x - whole.x, piece.y - whole.y, piece.width, piece.height};
                 const SDL_Rect to{piece.x, piece.y, piece.width, piece.height};
-                failed = SDL_RenderCopy(_renderer, prepared, &from, &to);
+                failed = SDL_RenderCopy(_renderer, prepared->texture, &from, &to);
                 _fill.pixels += static_cast<double>(piece.width) * piece.height;
             }
+        }
+        if (!prepared->kept) {
+            SDL_DestroyTexture(prepared->texture);
         }
     } else {
         const bool opaque = Opaque(*upload, copy->source, c);
@@ -467,50 +480,55 @@ void SdlRenderDevice::DrawQuad(const Part& part, const Upload* upload) {
     }
 }
 
-SDL_Texture* SdlRenderDevice::PreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint, bool opaque,
-                                           bool cut) {
-    const int width = copy.destination.width;
-    const int height = copy.destination.height;
-    const bool stretched = copy.source.width != width || copy.source.height != height;
+std::optional<SdlRenderDevice::Prepared> SdlRenderDevice::PreparedCopy(const Upload& upload, const AxisQuad& quad,
+                                                                     Color32 tint) {
+    // Made as the copy cut to the screen alone, so that one drawn under any clip paints
+    // the pixels the whole of it paints there.
+    const std::optional<QuadCopy> copy = CutAxisQuad(quad, Screen(), upload.width, upload.height);
+    if (!copy || copy->flipX || copy->flipY || !CanCopyOffscreen()) {
+        return std::nullopt;
+    }
+    const int width = copy->destination.width;
+    const int height = copy->destination.height;
+    const bool opaque = Opaque(upload, copy->source, tint);
+    const bool stretched = copy->source.width != width || copy->source.height != height;
     // SDL copies a see-through stretch through its scratch surface only when it filters
-    // linearly; a tinted one then takes its generic blitter, which costs about as much as the
-    // stretch and the scratch surface together, so a tinted one gains only where it is cut
-    // around what covers it. A flip takes another way through SDL altogether.
-    const bool worth = opaque ? stretched || tint != Untinted : stretched && upload.linear && (tint == Untinted || cut);
-    if (!worth || copy.flipX || copy.flipY || width * height < PreparedMinimumPixels || !CanCopyOffscreen()) {
-        return nullptr;
+    // linearly; a flip takes another way through SDL altogether. A tinted copy goes through
+    // SDL's generic blitter, several times as slow as its plain blend, so the tint is baked
+    // into the texels made ready (straight alpha, the colour multiplied) and a see-through
+    // one is drawn by the plain blend, whose rounding differs from the generic blitter's by
+    // a step. Such a copy is drawn from what is made ready every time, kept or made for the
+    // one drawing, so that every frame paints it alike, under any clip.
+    const bool worth = (stretched && (opaque || upload.linear)) || tint != Untinted;
+    if (!worth || width * height < PreparedMinimumPixels) {
+        return std::nullopt;
     }
-    const PreparedCopies::Key key{upload.id,          upload.version, copy.source, width, height,
-                                  opaque ? tint : Untinted, opaque};
-    SDL_Texture* prepared = _prepared.Find(key, static_cast<std::int64_t>(Width()) * Height() * PreparedScreens,
-                                           [&] { return MakePreparedCopy(upload, copy, tint, opaque); });
-    if (prepared == nullptr) {
-        return nullptr;
+    const PreparedCopies::Key key{upload.id, upload.version, copy->source, width, height, tint, opaque};
+    const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
+    SDL_Texture* kept = _prepared.Find(key, static_cast<std::int64_t>(Width()) * Height() * PreparedScreens, make);
+    SDL_Texture* texture = kept != nullptr ? kept : make();
+    if (texture == nullptr) {
+        return std::nullopt;
     }
-    SDL_SetTextureBlendMode(prepared, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const Color32 modulation = opaque ? Untinted : tint;
-    SDL_SetTextureColorMod(prepared, modulation.r, modulation.g, modulation.b);
-    SDL_SetTextureAlphaMod(prepared, modulation.a);
-    return prepared;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return Prepared{texture, copy->destination, kept != nullptr};
 }
 
-SDL_Texture* SdlRenderDevice::MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint,
-                                               bool opaque) {
+SDL_Texture* SdlRenderDevice::MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint) {
     SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                           copy.destination.width, copy.destination.height);
     if (made == nullptr) {
         return nullptr;
     }
-    // The copy SDL would draw on the screen, drawn alone into a texture of its size: without
-    // blending an opaque copy paints the same pixels wherever it lies; a see-through one
-    // leaves its stretched texels, untinted, for the blend.
+    // The copy SDL would draw on the screen, drawn alone into a texture of its size without
+    // blending: its texels stretched and tinted, which an opaque copy paints as they are
+    // wherever it lies and a see-through one blends.
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, made);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    const Color32 modulation = opaque ? tint : Untinted;
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(upload.texture, modulation.r, modulation.g, modulation.b);
-    SDL_SetTextureAlphaMod(upload.texture, modulation.a);
+    SDL_SetTextureColorMod(upload.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(upload.texture, tint.a);
     const SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
     const int failed = SDL_RenderCopy(_renderer, upload.texture, &source, nullptr);
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);

@@ -33,8 +33,10 @@ class Texture;
 // are opaque (opaque triangles too); the other triangles too large for its texture
 // interpolation are drawn in pieces. What lies wholly under a later opaque quad there (of
 // the same list, or of the areas SetHidden names) is not drawn, and copies SDL takes the
-// long way are kept ready at their size when drawn again alike (PreparedCopies), and then
-// drawn only where nothing later covers them. A texture's memory copy is released once
+// long way are made ready at their size, stretched and tinted, kept when drawn again alike
+// (PreparedCopies), and then drawn 1:1 only where nothing later covers them; a see-through
+// tinted one is so drawn every time, by SDL's plain blend (within two steps of its tinted
+// blend in each channel). A texture's memory copy is released once
 // uploaded unless the texture is readable: off-screen devices draw through this renderer
 // (SdlTargetDevice) and share the uploads.
 // The upload of a released, reloadable texture (an atlas page) that no list has used for
@@ -170,10 +172,18 @@ private:
     // Whether every vertex is opaque and so is every texel the triangles read.
     static bool OpaqueTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
     void DrawQuad(const Part& part, const Upload* upload);
-    // The copy kept ready for `copy` of the upload with `tint` (see PreparedCopies), or none;
-    // `cut` when only the parts of it that nothing later covers are to be drawn.
-    SDL_Texture* PreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint, bool opaque, bool cut);
-    SDL_Texture* MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint, bool opaque);
+    // A copy made ready at its size (see PreparedCopies), drawn 1:1 at `destination` (the
+    // quad cut to the screen alone); when not `kept`, made for this drawing alone.
+    struct Prepared {
+        SDL_Texture* texture = nullptr;
+        RectInt destination;
+        bool kept = false;
+    };
+    // The copy made ready for the quad of the upload with `tint`, or none where SDL's own
+    // copy is to be drawn.
+    std::optional<Prepared> PreparedCopy(const Upload& upload, const AxisQuad& quad, Color32 tint);
+    SDL_Texture* MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint);
+    RectInt Screen() const;
     // The screen cut by the clip.
     RectInt Visible() const;
     // Runs `read` with the window itself as the renderer's target (its own sizes, its

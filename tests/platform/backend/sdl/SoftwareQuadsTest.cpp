@@ -10,8 +10,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -246,11 +248,11 @@ std::vector<Color32> Pattern(int width, int height, bool seeThrough, int seed) {
     return texels;
 }
 
-// A copy drawn again alike is drawn from a copy kept ready at its size (stretched, or for an
-// opaque one tinted too) and paints what its first drawing painted, byte for byte: over a
-// busy ground, cut by the clip and the screen's edge, at fractional corners, with either
-// filter, and where an opaque panel drawn later covers part of it, only the rest is drawn
-// from it; copies that would not gain are drawn as before. New texels are drawn afresh.
+// A copy drawn again alike is drawn from a copy kept ready at its size (stretched, tinted or
+// both) and paints what its first drawing painted, byte for byte: over a busy ground, cut by
+// the clip and the screen's edge, at fractional corners, with either filter, and where an
+// opaque panel drawn later covers part of it, only the rest is drawn; copies that would not
+// gain are drawn as before. New texels are drawn afresh.
 TEST(SoftwareQuadsTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
     SdlSession sdl;
     constexpr int W = 96;
@@ -285,10 +287,15 @@ TEST(SoftwareQuadsTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
         {"see-through, stretched, partly off the screen", true, FilterMode::Bilinear, White,
          {50.0f, 30.0f, 150.0f, 100.0f}, Whole, {}, 1},
         {"see-through, stretched, tinted", true, FilterMode::Bilinear, {255, 255, 255, 140}, {4.0f, 2.0f, 92.0f, 62.0f},
-         Part, {}, 0},
+         Part, {}, 1},
+        {"see-through, tinted, 1:1, clipped", true, FilterMode::Point, Tint, {10.0f, 12.0f, 58.0f, 52.0f}, Whole,
+         RectInt{20, 10, 50, 40}, 1},
+        {"see-through, stretched, point filter, tinted", true, FilterMode::Point, {255, 200, 120, 180},
+         {3.6f, 5.3f, 90.2f, 61.7f}, Part, RectInt{0, 8, 80, 50}, 1},
         {"see-through, stretched, point filter", true, FilterMode::Point, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 0},
         {"opaque texels, see-through tint", false, FilterMode::Bilinear, {255, 255, 255, 200}, {4.0f, 2.0f, 92.0f, 62.0f},
-         Part, {}, 0},
+         Part, {}, 1},
+        {"see-through, 1:1", true, FilterMode::Bilinear, White, {10.0f, 12.0f, 58.0f, 52.0f}, Whole, {}, 0},
         {"opaque, mirrored", false, FilterMode::Bilinear, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, {},
          0},
         {"opaque, stretched, tinted, partly covered", false, FilterMode::Bilinear, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, Part,
@@ -306,7 +313,7 @@ TEST(SoftwareQuadsTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
         Texture texture(48, 40);
         texture.SetPixels32(Pattern(48, 40, c.seeThrough, 1));
         texture.SetFilterMode(c.filter);
-        const auto frame = [&](SdlSurfaceTarget& target) {
+        const auto frame = [&](SdlSurfaceTarget& target, bool covered) {
             SdlRenderDevice& device = target.Device();
             device.ResetFill();
             DrawList list;
@@ -315,7 +322,7 @@ TEST(SoftwareQuadsTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
             const auto [x0, y0, x1, y1] = c.corners;
             const auto [u0, v0, u1, v1] = c.uvs;
             list.AddTriangles(&texture, list.AddVertices(Corners(x0, y0, x1, y1, u0, v0, u1, v1, c.tint)), indices);
-            if (c.covered) {
+            if (covered) {
                 list.AddTriangles(nullptr, list.AddVertices(Corners(30.0f, 20.0f, 70.0f, 50.0f, 0.0f, 0.0f, 1.0f, 1.0f,
                                                                     {10, 20, 30, 255})),
                                   indices);
@@ -328,21 +335,136 @@ TEST(SoftwareQuadsTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
             return std::tuple(std::move(picture), device.FillSinceReset().prepared, device.FillSinceReset().pixels);
         };
         SdlSurfaceTarget target(W, H);
-        const auto [first, preparedFirst, pixelsFirst] = frame(target);
+        const auto [first, preparedFirst, pixelsFirst] = frame(target, c.covered);
         EXPECT_EQ(preparedFirst, 0);
+        // What the panel (40 x 30 pixels) covers of the copy is not drawn.
+        SdlSurfaceTarget bare(W, H);
+        const double pixelsBare = std::get<2>(frame(bare, false));
+        EXPECT_EQ(pixelsFirst - (c.covered ? 40.0 * 30.0 : 0.0) < pixelsBare, c.covered);
         for (int again = 0; again < 2; ++again) {
-            const auto [picture, prepared, pixels] = frame(target);
+            const auto [picture, prepared, pixels] = frame(target, c.covered);
             EXPECT_EQ(picture, first);
             EXPECT_EQ(prepared, c.prepared);
-            // What the panel covers is not drawn from the copy kept ready.
-            EXPECT_EQ(pixels < pixelsFirst, c.covered);
+            EXPECT_EQ(pixels, pixelsFirst);
         }
         texture.SetPixels32(Pattern(48, 40, c.seeThrough, 2));
         texture.Apply();
         SdlSurfaceTarget fresh(W, H);
-        const auto [changed, preparedChanged, pixelsChanged] = frame(target);
-        EXPECT_EQ(changed, std::get<0>(frame(fresh)));
+        const auto [changed, preparedChanged, pixelsChanged] = frame(target, c.covered);
+        EXPECT_EQ(changed, std::get<0>(frame(fresh, c.covered)));
         EXPECT_EQ(preparedChanged, 0);
+    }
+}
+
+// The largest difference of one channel between two pictures of one size.
+int LargestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.Bytes().size(); ++i) {
+        largest = std::max(largest, std::abs(int{a.Bytes()[i]} - int{b.Bytes()[i]}));
+    }
+    return largest;
+}
+
+// A see-through copy with a tint, drawn by SDL's plain blend from texels with the tint baked
+// in, paints what SDL's own tinted copy paints but for its rounding, two steps at most: over a
+// busy ground, stretched or not, with either filter, a tint of colour or alpha or both, cut
+// by the clip. Where the texels are clear, the ground stays as it was.
+TEST(SoftwareQuadsTest, ASeeThroughTintedCopyPaintsAsSdlsTintedCopyButForItsRounding) {
+    SdlSession sdl;
+    constexpr int W = 96;
+    constexpr int H = 64;
+    struct Case {
+        std::string name;
+        bool seeThrough;
+        FilterMode filter;
+        Color32 tint;
+        SDL_Rect source;
+        SDL_Rect destination;
+        std::optional<RectInt> clip;
+    };
+    const Case cases[] = {
+        {"a faded backdrop, stretched", true, FilterMode::Bilinear, {255, 255, 255, 102}, {4, 3, 30, 31},
+         {0, 0, W, H}, {}},
+        {"a veil over opaque texels", false, FilterMode::Bilinear, {255, 255, 255, 140}, {0, 0, 48, 40},
+         {0, 0, W, H}, {}},
+        {"a tinted card, stretched", true, FilterMode::Bilinear, {244, 47, 27, 255}, {2, 2, 20, 20},
+         {8, 6, 80, 40}, {}},
+        {"tinted and faded, 1:1", true, FilterMode::Point, {90, 255, 160, 140}, {0, 0, 48, 40}, {20, 12, 48, 40}, {}},
+        {"tinted, point filter, stretched, clipped", true, FilterMode::Point, {200, 120, 40, 200}, {5, 5, 20, 14},
+         {3, 5, 87, 56}, RectInt{10, 8, 60, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture texture(48, 40);
+        texture.SetPixels32(Pattern(48, 40, c.seeThrough, 6));
+        texture.SetFilterMode(c.filter);
+        Texture ground(W, H);
+        ground.SetPixels32(Pattern(W, H, false, 5));
+        ground.SetFilterMode(FilterMode::Point);
+        SdlSurfaceTarget target(W, H);
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        DrawList under;
+        under.AddTriangles(&ground, under.AddVertices(Corners(0.0f, 0.0f, W, H)), indices);
+        target.Device().Draw(under);
+        const Image groundPicture = target.Device().ReadPixels({0, 0, W, H});
+        DrawList list;
+        const SDL_Rect& d = c.destination;
+        const SDL_Rect& t = c.source;
+        list.AddTriangles(&texture,
+                          list.AddVertices(Corners(static_cast<float>(d.x), static_cast<float>(d.y),
+                                                   static_cast<float>(d.x + d.w), static_cast<float>(d.y + d.h),
+                                                   t.x / 48.0f, t.y / 40.0f, (t.x + t.w) / 48.0f,
+                                                   (t.y + t.h) / 40.0f, c.tint)),
+                          indices);
+        target.Device().SetClip(c.clip);
+        target.Device().Draw(list);
+        target.Device().SetClip(std::nullopt);
+        const Image drawn = target.Device().ReadPixels({0, 0, W, H});
+
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+        std::memcpy(surface->pixels, groundPicture.Data(), groundPicture.Bytes().size());
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_Texture* copied = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 48, 40);
+        ASSERT_NE(copied, nullptr);
+        SDL_UpdateTexture(copied, nullptr, texture.Pixels().Data(), 48 * 4);
+        SDL_SetTextureScaleMode(copied, c.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(copied, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(copied, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(copied, c.tint.a);
+        SDL_RenderCopy(renderer, copied, &t, &d);
+        SDL_RenderPresent(renderer);
+        Image expected(W, H);
+        std::memcpy(expected.Data(), surface->pixels, expected.Bytes().size());
+        SDL_DestroyTexture(copied);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        // Under a clip the copy paints what the whole of it paints there (SDL's own copy would
+        // sample what the clip leaves afresh).
+        if (c.clip) {
+            for (int y = 0; y < H; ++y) {
+                for (int x = 0; x < W; ++x) {
+                    const RectInt& k = *c.clip;
+                    if (x < k.x || y < k.y || x >= k.x + k.width || y >= k.y + k.height) {
+                        expected.SetPixel(x, y, groundPicture.GetPixel(x, y));
+                    }
+                }
+            }
+        }
+
+        // Outside the copy (and the clip) the ground is as it was.
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                const RectInt area = c.clip.value_or(RectInt{0, 0, W, H});
+                const bool inside = x >= std::max(d.x, area.x) && x < std::min(d.x + d.w, area.x + area.width) &&
+                                    y >= std::max(d.y, area.y) && y < std::min(d.y + d.h, area.y + area.height);
+                if (!inside) {
+                    ASSERT_EQ(drawn.GetPixel(x, y), groundPicture.GetPixel(x, y)) << x << ", " << y;
+                }
+            }
+        }
+        // SDL's plain blend takes d + (s - d) * a / 256 where the generic one takes
+        // (s * a + d * (255 - a)) / 255, in each channel alpha included.
+        EXPECT_LE(LargestDifference(drawn, expected), 2);
     }
 }
 
