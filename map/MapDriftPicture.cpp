@@ -104,6 +104,11 @@ void MapDriftPicture::MoveToPicture() {
 }
 
 void MapDriftPicture::Release() {
+    MoveBack();
+    _layers.clear();
+}
+
+void MapDriftPicture::MoveBack() {
     _valid = false;
     _placed = false;
     if (platform::MeshRenderer* renderer = Object().GetComponent<platform::MeshRenderer>()) {
@@ -118,7 +123,20 @@ void MapDriftPicture::Release() {
             alive->SetLayer(layer);
         }
     }
-    _layers.clear();
+}
+
+void MapDriftPicture::Pause() {
+    MoveBack();
+    // Not shown until drawn again: its pixels (and the device's copy) go now.
+    platform::MeshRenderer* renderer = Object().GetComponent<platform::MeshRenderer>();
+    if (renderer != nullptr && renderer->Material() != nullptr) {
+        renderer->Material()->SetMainTex(nullptr);
+    }
+    if (auto* camera = static_cast<PictureCamera*>(_camera.Get())) {
+        camera->SetTargetTexture(nullptr);
+    }
+    _picture.reset();
+    _framesBeforePicture = PausedFrames;
 }
 
 platform::Rect MapDriftPicture::PictureView(int offsetX, int offsetY) const {
@@ -269,7 +287,16 @@ void MapDriftPicture::LateUpdate() {
         _valid ? _drawn.fromCentre + (WorldXY(*_drifting.Get()) - _drawn.at) : _fromCentre;
     int offsetX = static_cast<int>(std::lround(fromCentre.x * scale.x));
     int offsetY = static_cast<int>(std::lround(fromCentre.y * scale.y));
+    ++_frame;
     if (!StillAlike(*screen, offsetX, offsetY)) {
+        // Drawn last frame and already unlike: while what it holds keeps changing (a fade, a
+        // tween), the picture would be drawn, read back and uploaded every frame, which costs
+        // more than drawing the map as it stands, and holds three copies of it at once.
+        if (_valid && _frame - _drawnFrame == 1) {
+            Pause();
+            _showing = false;
+            return;
+        }
         offsetX = static_cast<int>(std::lround(_fromCentre.x * scale.x));
         offsetY = static_cast<int>(std::lround(_fromCentre.y * scale.y));
         if (!Redraw(*screen, offsetX, offsetY)) {
@@ -278,6 +305,7 @@ void MapDriftPicture::LateUpdate() {
             _showing = false;
             return;
         }
+        _drawnFrame = _frame;
     }
     Place(offsetX, offsetY);
     _showing = true;

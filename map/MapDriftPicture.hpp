@@ -28,10 +28,15 @@ namespace Alpha {
 // object later stays on the screen's layers). The picture is drawn again when what it
 // holds would draw differently (colours, sizes, text, textures' new pixels), when the
 // screen's size or camera changes, when the drift leaves the reach, and when the device
-// lost its pictures. Without a render system that draws off-screen the object is drawn
-// as it stands.
+// lost its pictures; while it changes frame after frame, it is drawn as it stands a few
+// frames at a time. Without a render system that draws off-screen the object is drawn as it
+// stands.
 class MapDriftPicture : public platform::Component {
 public:
+    // Frames the object is drawn as it stands once the picture, drawn in a frame, no longer
+    // matches in the next (what it holds is changing frame after frame).
+    static constexpr int PausedFrames = 8;
+
     // Keeps `drifting`, with what it holds now, in the picture from the second frame on (the
     // first draws it as it stands); `reach`: how far it goes from the drift's centre along
     // each axis, in world units. Nothing is kept while no render system draws.
@@ -67,7 +72,12 @@ private:
     bool Keeping() const;
     // Moves what the drifting object holds onto the picture's layer, and back.
     void MoveToPicture();
+    // Moves it back and forgets what it holds.
     void Release();
+    // Moves it back to be drawn as it stands, what it holds kept.
+    void MoveBack();
+    // Draws what it holds as it stands for PausedFrames frames, then in a picture again.
+    void Pause();
     // The picture camera's view for the drifting object `offset` pixels from the centre.
     platform::Rect PictureView(int offsetX, int offsetY) const;
     bool StillAlike(const platform::Camera& screen, int offsetX, int offsetY);
@@ -101,6 +111,9 @@ private:
     bool _showing = false;
     int _redraws = 0;
     int _framesBeforePicture = 0;
+    // Frames shown while keeping, and the one the picture was last drawn in.
+    std::uint64_t _frame = 0;
+    std::uint64_t _drawnFrame = 0;
 };
 
 }  // namespace Alpha

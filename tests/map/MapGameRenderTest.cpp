@@ -299,6 +299,42 @@ TEST_P(MapGameRenderTest, TheKeptDriftPictureShownAtItsOffsetIsTheMapDrawnThere)
         << "missiles fly over the picture";
 }
 
+// While what the picture holds changes frame after frame (a fade), drawing the picture each
+// frame would cost more than the map as it stands and hold three copies of it (the target,
+// its pixels read back, the upload): the map is drawn as it stands a few frames at a time,
+// the picture let go meanwhile, and kept again once it is still.
+TEST_P(MapGameRenderTest, WhileWhatTheDriftPictureHoldsChangesEveryFrameTheMapIsDrawnAsItStands) {
+    MapRenderScene scene(GetParam());
+    auto& backdrop = platform::SceneObject::Create("MainMenu").AddComponent<MapAsBackground>();
+    backdrop.StartBackground();
+    ASSERT_NE(backdrop.Map, nullptr);
+    scene.Frames(5);
+    MapDriftPicture* picture = backdrop.Object().GetComponentInChildren<MapDriftPicture>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->Showing());
+    ASSERT_EQ(picture->Redraws(), 1);
+    auto& quad = *picture->Object().GetComponent<platform::MeshRenderer>();
+    MapRegionView& face = *backdrop.Map->RegionAt(2)->RegionView;
+    constexpr int Changing = 3 * (MapDriftPicture::PausedFrames + 1);
+    int shown = 0;
+    for (int frame = 0; frame < Changing; ++frame) {
+        face.SetRegionColor1(platform::Color32(40, static_cast<std::uint8_t>(100 + 4 * frame), 40).ToColor());
+        scene.Frames(1);
+        shown += picture->Showing() ? 1 : 0;
+        EXPECT_EQ(quad.Enabled(), picture->Showing()) << "frame " << frame;
+    }
+    // Drawn at the first change and again each time it comes back from being drawn as it
+    // stands; every frame in between is the map itself.
+    EXPECT_EQ(picture->Redraws() - 1, 3);
+    EXPECT_EQ(shown, 3);
+    scene.Frames(MapDriftPicture::PausedFrames + 1);
+    ASSERT_TRUE(picture->Showing()) << "kept again once still";
+    const int redraws = picture->Redraws();
+    scene.Frames(6);
+    EXPECT_EQ(picture->Redraws(), redraws);
+    EXPECT_LE(DifferentColours(scene.Picture(), DrawnInFull(scene, *picture)), 64);
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, MapGameRenderTest,
                          ::testing::Values(Aspect{"phone", 640, 1387}, Aspect{"tablet", 852, 1136}),
                          [](const ::testing::TestParamInfo<Aspect>& info) { return std::string(info.param.name); });
