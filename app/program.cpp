@@ -6,6 +6,7 @@
 #include "app/LoadingScene.hpp"
 #include "app/Options.hpp"
 #include "app/RunClock.hpp"
+#include "app/SceneTextureUnloader.hpp"
 #include "app/asset_root.hpp"
 #include "app/game_wiring.hpp"
 #include "app/heap_policy.hpp"
@@ -85,8 +86,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         sdl.emplace(platform::SdlSession::Video::Off);
         surface = std::make_unique<platform::SdlSurfaceTarget>(options.width, options.height);
     }
-    platform::RenderDevice& device =
-        window ? static_cast<platform::RenderDevice&>(window->Device()) : surface->Device();
+    platform::SdlRenderDevice& device = window ? window->Device() : surface->Device();
 
     // Before the engine, which reads it to its end.
     app::GameClock clock = window ? app::GameClock()
@@ -126,6 +126,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         extraInstall(engine);
     }
     platform::RenderSystem renderer(engine, device);
+    const app::SceneTextureUnloader unloader(engine.Scenes(), device);
     renderer.SetDrawOnDemand(!window);
     renderer.SetSkipUnchangedFrames(window != nullptr);
     if (engine.Scenes().LoadScene(options.scene.empty() ? app::LoadingSceneName : options.scene) == nullptr) {

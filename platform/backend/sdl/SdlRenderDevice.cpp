@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/SdlTargetDevice.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"
+#include "platform/backend/sdl/trim_heap.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
@@ -738,13 +739,28 @@ void SdlRenderDevice::ReleaseGone() {
         return upload == _textures.end() || !upload->second.life || !upload->second.life->alive;
     });
     ++_presents;
-    std::erase_if(_textures, [this](auto& entry) {
-        const Upload& upload = entry.second;
+    DropUploads([this](std::uint64_t, const Upload& upload) {
         const bool alive = upload.life && upload.life->alive;
-        if (alive && (_presents - upload.lastUsed <= UnloadAfterIdleFrames || !upload.owner->Unload())) {
+        return !alive || (_presents - upload.lastUsed > UnloadAfterIdleFrames && upload.owner->Unload());
+    });
+    if (_presents % TrimHeapEveryFrames == 0) {
+        TrimHeap();
+    }
+}
+
+void SdlRenderDevice::UnloadUnusedBut(const std::set<std::uint64_t>& keep) {
+    DropUploads([&](std::uint64_t id, const Upload& upload) {
+        return upload.life && upload.life->alive && upload.lastUsed != _presents && !keep.contains(id) &&
+               upload.owner->Unload();
+    });
+}
+
+void SdlRenderDevice::DropUploads(const std::function<bool(std::uint64_t id, const Upload& upload)>& drop) {
+    std::erase_if(_textures, [&](auto& entry) {
+        if (!drop(entry.first, entry.second)) {
             return false;
         }
-        SDL_DestroyTexture(upload.texture);
+        SDL_DestroyTexture(entry.second.texture);
         return true;
     });
 }

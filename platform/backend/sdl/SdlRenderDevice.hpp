@@ -8,9 +8,11 @@
 #include "platform/render/RenderDevice.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -52,6 +54,9 @@ public:
     // Ten seconds at 60 frames a second: a screen and the dialogs over it, or a screen left
     // for a moment and come back to, do not decode their atlases again.
     static constexpr std::uint64_t UnloadAfterIdleFrames = 600;
+    // Once a second at 60 frames a second, the memory freed in the heap since (uploads and
+    // copies let go, SDL's scratch surfaces) is given back (TrimHeap).
+    static constexpr std::uint64_t TrimHeapEveryFrames = 60;
 
     explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
@@ -89,6 +94,11 @@ public:
     RectInt WindowArea();
     // Grows with each loss of the device.
     std::uint64_t DeviceResets() const { return _deviceResets; }
+
+    // Unloads now the released, reloadable textures (atlas pages) that no list used since the
+    // last Present() and that `keep` does not name: at a new scene, the pages only the last
+    // one drew go before the new one's are decoded beside them.
+    void UnloadUnusedBut(const std::set<std::uint64_t>& keep);
 
     int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
     // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of
@@ -157,6 +167,8 @@ private:
     Upload* Prepare(const Texture& texture);
     // Releases the uploads of textures that have gone, and unloads idle reloadable ones.
     void ReleaseGone();
+    // Destroys the uploads that `drop` names (of textures gone, or alive and unloaded by it).
+    void DropUploads(const std::function<bool(std::uint64_t id, const Upload& upload)>& drop);
     // What a copy of a 1x1 texture modulated so paints, where SDL's copy paints exactly that.
     static std::optional<Color32> ModulatedSolid(const Upload& upload, Color32 modulation);
     // Whether a copy of the texels with the modulation paints them over what lies beneath.
