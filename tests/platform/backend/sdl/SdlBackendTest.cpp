@@ -172,7 +172,7 @@ TEST_F(SdlBackendTest, ALossOfTheDeviceMakesEveryTextureAgainFromWhatItsTextureK
 }
 
 // A window made smaller, wider or larger than it opened keeps its screen's size and shows
-// the whole screen scaled to fit between bars; drawn by the software renderer, a shrunk
+// the whole screen scaled to fit between bars (and at its own size once back to it); drawn by the software renderer, a shrunk
 // window showed only the screen's upper left, the rest cut away as if off the screen. The
 // screen's own pixels read back as drawn, whatever the window's size.
 TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
@@ -196,7 +196,10 @@ TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
         SdlWindow::Size size;
         SdlWindow::Area shown;
     };
-    const Case cases[] = {{{32, 64}, {0, 16, 32, 32}}, {{64, 32}, {16, 0, 32, 32}}, {{128, 96}, {16, 0, 96, 96}}};
+    const Case cases[] = {{{32, 64}, {0, 16, 32, 32}},
+                          {{64, 32}, {16, 0, 32, 32}},
+                          {{128, 96}, {16, 0, 96, 96}},
+                          {{64, 64}, {0, 0, 64, 64}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size.width) + "x" + std::to_string(c.size.height));
         window.Resize(c.size);
