@@ -5,11 +5,14 @@
 // fraction, left out of the time), once over the kept still layers (RenderSystem's
 // SetKeepStillLayers) and once drawn in full ("full"). The frames in play run in a forked
 // copy of the process, so the script's course does not change. Per line: the drawing's CPU
-// time, its overdraw (the pixels filled, in screens), and the floor: as many quads as the
-// frame handed SDL (two triangles counting as one, a copy of a kept layer as one), each of
-// the frame's mean area, drawn straight through SDL's software renderer as blended copies
-// of a texture of their own size, its cheapest path; and the run's peak resident memory so
-// far.
+// time, its overdraw (the pixels filled, in screens, wherever they are filled: on the
+// screen and in the off-screen targets the frame draws into, each piece cut to its clip),
+// and the floor: as many quads as the frame handed SDL (two triangles counting as one, a
+// copy of a kept layer or of a piece of it as one), each of the frame's mean area, drawn
+// straight through SDL's software renderer as blended copies of a texture of their own
+// size, its cheapest path; and the run's peak resident memory so far. Under an "in play"
+// line, the mean of its frames and how many of them were drawn whole rather than only where
+// they changed over the last frame kept whole (RenderSystem::DrewWhole).
 //   screen_bench [DRAWS]
 
 #include "bench/whole_game_run.hpp"
@@ -105,6 +108,17 @@ double FloorSeconds(int count, double area, int draws) {
 
 constexpr int FramesInPlay = 30;
 
+// What the frame filled on the screen and in the off-screen targets it drew into.
+platform::SdlRenderDevice::Fill Filled(const platform::SdlRenderDevice& device) {
+    platform::SdlRenderDevice::Fill fill = device.FillSinceReset();
+    const platform::SdlRenderDevice::Fill& offscreen = device.OffscreenFillSinceReset();
+    fill.copies += offscreen.copies;
+    fill.prepared += offscreen.prepared;
+    fill.triangles += offscreen.triangles;
+    fill.pixels += offscreen.pixels;
+    return fill;
+}
+
 void Report(const std::string& name, const char* kind, double seconds, const platform::SdlRenderDevice::Fill& fill,
             int draws) {
     const double quads = fill.copies + fill.triangles / 2.0;
@@ -139,16 +153,25 @@ void MeasureInPlay(const std::string& name, const char* kind, bool keepStill, in
     system.SetKeepStillLayers(keepStill);
     system.RenderFrame();
     std::vector<std::pair<double, platform::SdlRenderDevice::Fill>> frames;
+    int whole = 0;
+    double total = 0.0;
     for (int frame = 0; frame < FramesInPlay; ++frame) {
         platform::Engine::Get().Step();
         device.ResetFill();
         const double start = ThreadSeconds();
         system.RenderFrame();
-        frames.emplace_back(ThreadSeconds() - start, device.FillSinceReset());
+        frames.emplace_back(ThreadSeconds() - start, Filled(device));
+        total += frames.back().first;
+        whole += system.DrewWhole() ? 1 : 0;
     }
     std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const auto& median = frames[frames.size() / 2];
     Report(name, kind, median.first, median.second, draws);
+    if (keepStill) {
+        std::printf("%-18s %-8s %8.2f ms mean, %d of %d frames drawn whole\n", "", "", total / FramesInPlay * 1e3,
+                    whole, FramesInPlay);
+        std::fflush(stdout);
+    }
     std::_Exit(0);
 }
 
@@ -163,7 +186,7 @@ void Measure(const std::string& name, int draws) {
     system->RenderFrame();
     device->ResetFill();
     system->RenderFrame();
-    const platform::SdlRenderDevice::Fill fill = device->FillSinceReset();
+    const platform::SdlRenderDevice::Fill fill = Filled(*device);
     Report(name, "still", BestSeconds(draws, [&] { system->RenderFrame(); }), fill, draws);
     MeasureInPlay(name, "in play", true, draws);
     MeasureInPlay(name, "full", false, draws);

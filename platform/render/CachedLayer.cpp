@@ -277,6 +277,7 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
         grown = false;
         for (std::size_t i = 0; i < passes.size() && !grown; ++i) {
             const DrawList& list = *passes[i].list;
+            const bool screenWide = CoversScreen(device, passes[i].area);
             for (int item = 0; item < list.ItemCount() && !grown; ++item) {
                 if (!Live(i, item)) {
                     continue;
@@ -284,7 +285,10 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
                 const RectInt bounds = _bounds[i][static_cast<std::size_t>(item)];
                 for (const RectInt& rect : _damage.Rects()) {
                     const RectInt clip = Intersection(rect, passes[i].area);
-                    if (Intersection(bounds, clip).Empty() || device.DrawsAlikeClipped(list, item, clip)) {
+                    // The device answers for a pass over the whole screen; in another an item
+                    // is drawn alike only where the rectangle holds it.
+                    if (Intersection(bounds, clip).Empty() ||
+                        (screenWide ? device.DrawsAlikeClipped(list, item, clip) : Holds(rect, bounds))) {
                         continue;
                     }
                     if (Holds(rect, bounds)) {

@@ -1,10 +1,12 @@
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 
 #include "platform/backend/sdl/SdlTargetDevice.hpp"
+#include "platform/backend/sdl/clipped_drawing.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"
 #include "platform/backend/sdl/trim_heap.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/DamageArea.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -172,6 +174,36 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
     upload.version = texture.Version();
     upload.life = texture.Life();
     return &upload;
+}
+
+bool SdlRenderDevice::DrawsAlikeClipped(const DrawList& list, int item, RectInt clip) const {
+    if (!_software) {
+        return Holds(clip, PaintBounds(list, item, Screen()));
+    }
+    return SoftwareDrawsAlikeClipped(list, item, clip, Screen(),
+                                     [&](const AxisQuad& quad, const Texture& texture, bool inside) {
+                                         const auto upload = _textures.find(texture.InstanceId());
+                                         return upload != _textures.end() && upload->second.texture != nullptr &&
+                                                upload->second.version == texture.Version() &&
+                                                CopyAlikeClipped(quad, upload->second, inside);
+                                     });
+}
+
+bool SdlRenderDevice::CopyAlikeClipped(const AxisQuad& quad, const Upload& upload, bool inside) const {
+    if (ModulatedSolid(upload, quad.color)) {
+        return true;
+    }
+    const auto whole = CutAxisQuad(quad, Screen(), upload.width, upload.height);
+    // A copy made ready is cut to the screen alone and drawn 1:1 under any clip. SDL's own
+    // copy is cut where the clip cuts it: a 1:1 one at whole pixels keeps every pixel, one
+    // at half a pixel may take its texels a pixel off, a stretched one samples anew, and SDL
+    // turns a flipped one about the cut.
+    if (!whole || inside || MadeReady(upload, *whole, quad.color)) {
+        return true;
+    }
+    return !whole->flipX && !whole->flipY && whole->source.width == whole->destination.width &&
+           whole->source.height == whole->destination.height && quad.left == std::floor(quad.left) &&
+           quad.top == std::floor(quad.top);
 }
 
 std::vector<RectInt> SdlRenderDevice::Occluders(const DrawList& list) {
@@ -481,18 +513,13 @@ void SdlRenderDevice::DrawQuad(const Part& part, const Upload* upload) {
     }
 }
 
-std::optional<SdlRenderDevice::Prepared> SdlRenderDevice::PreparedCopy(const Upload& upload, const AxisQuad& quad,
-                                                                     Color32 tint) {
-    // Made as the copy cut to the screen alone, so that one drawn under any clip paints
-    // the pixels the whole of it paints there.
-    const std::optional<QuadCopy> copy = CutAxisQuad(quad, Screen(), upload.width, upload.height);
-    if (!copy || copy->flipX || copy->flipY || !CanCopyOffscreen()) {
-        return std::nullopt;
+bool SdlRenderDevice::MadeReady(const Upload& upload, const QuadCopy& copy, Color32 tint) const {
+    if (copy.flipX || copy.flipY || !CanCopyOffscreen()) {
+        return false;
     }
-    const int width = copy->destination.width;
-    const int height = copy->destination.height;
-    const bool opaque = Opaque(upload, copy->source, tint);
-    const bool stretched = copy->source.width != width || copy->source.height != height;
+    const int width = copy.destination.width;
+    const int height = copy.destination.height;
+    const bool stretched = copy.source.width != width || copy.source.height != height;
     // SDL copies a see-through stretch through its scratch surface only when it filters
     // linearly; a flip takes another way through SDL altogether. A tinted copy goes through
     // SDL's generic blitter, several times as slow as its plain blend, so the tint is baked
@@ -500,10 +527,21 @@ std::optional<SdlRenderDevice::Prepared> SdlRenderDevice::PreparedCopy(const Upl
     // one is drawn by the plain blend, whose rounding differs from the generic blitter's by
     // a step. Such a copy is drawn from what is made ready every time, kept or made for the
     // one drawing, so that every frame paints it alike, under any clip.
-    const bool worth = (stretched && (opaque || upload.linear)) || tint != Untinted;
-    if (!worth || width * height < PreparedMinimumPixels) {
+    const bool worth = (stretched && (Opaque(upload, copy.source, tint) || upload.linear)) || tint != Untinted;
+    return worth && width * height >= PreparedMinimumPixels;
+}
+
+std::optional<SdlRenderDevice::Prepared> SdlRenderDevice::PreparedCopy(const Upload& upload, const AxisQuad& quad,
+                                                                     Color32 tint) {
+    // Made as the copy cut to the screen alone, so that one drawn under any clip paints
+    // the pixels the whole of it paints there.
+    const std::optional<QuadCopy> copy = CutAxisQuad(quad, Screen(), upload.width, upload.height);
+    if (!copy || !MadeReady(upload, *copy, tint)) {
         return std::nullopt;
     }
+    const int width = copy->destination.width;
+    const int height = copy->destination.height;
+    const bool opaque = Opaque(upload, copy->source, tint);
     const PreparedCopies::Key key{upload.id, upload.version, copy->source, width, height, tint, opaque};
     const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
     SDL_Texture* kept = _prepared.Find(key, static_cast<std::int64_t>(Width()) * Height() * PreparedScreens, make);
@@ -588,6 +626,7 @@ std::vector<SdlRenderDevice::UploadedTexture> SdlRenderDevice::UploadedTextures(
 
 void SdlRenderDevice::ResetFill() {
     _fill = {};
+    _offscreenFill = {};
     for (auto& [id, upload] : _textures) {
         upload.used = false;
     }

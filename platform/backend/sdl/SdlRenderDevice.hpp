@@ -68,6 +68,9 @@ public:
     void Clear(Color32 color, RectInt area) override;
     void SetClip(std::optional<RectInt> area) override;
     void Draw(const DrawList& list) override;
+    // On the software renderer (clipped_drawing.hpp), for textures it uploaded; other
+    // renderers cannot tell, but for an item the clip does not cut.
+    bool DrawsAlikeClipped(const DrawList& list, int item, RectInt clip) const override;
     // On the software renderer; other renderers cannot tell.
     std::vector<RectInt> Occluders(const DrawList& list) override;
     void SetHidden(std::vector<RectInt> areas) override { _hidden = std::move(areas); }
@@ -121,7 +124,9 @@ public:
         int triangles = 0;
         double pixels = 0.0;
     };
+    // On the screen itself; what off-screen targets drawn through it filled, apart.
     const Fill& FillSinceReset() const { return _fill; }
+    const Fill& OffscreenFillSinceReset() const { return _offscreenFill; }
     void ResetFill();
 
 private:
@@ -194,6 +199,11 @@ private:
     // The copy made ready for the quad of the upload with `tint`, or none where SDL's own
     // copy is to be drawn.
     std::optional<Prepared> PreparedCopy(const Upload& upload, const AxisQuad& quad, Color32 tint);
+    // Whether the copy (cut to the screen) is drawn from one made ready rather than by SDL.
+    bool MadeReady(const Upload& upload, const QuadCopy& copy, Color32 tint) const;
+    // Whether the quad's copy of the upload paints alike cut by a clip, or (`inside`) drawn
+    // whole within one.
+    bool CopyAlikeClipped(const AxisQuad& quad, const Upload& upload, bool inside) const;
     SDL_Texture* MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint);
     RectInt Screen() const;
     // The screen cut by the clip.
@@ -209,6 +219,7 @@ private:
     // Visible() as the list being drawn began.
     RectInt _visible;
     Fill _fill;
+    Fill _offscreenFill;
     std::map<std::uint64_t, Upload> _textures;
     std::uint64_t _presents = 0;
     std::vector<RectInt> _hidden;

@@ -53,7 +53,7 @@ void SdlTargetDevice::OnTarget(F&& draw) {
     SDL_Renderer* renderer = _screen._renderer;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     const std::optional<RectInt> screenClip = _screen._clip;
-    const SdlRenderDevice::Fill screenFill = _screen._fill;
+    const SdlRenderDevice::Fill screenFill = std::exchange(_screen._fill, {});
     // What the screen's later drawing hides is no business of this target's.
     std::vector<RectInt> screenHidden = std::exchange(_screen._hidden, {});
     SDL_SetRenderTarget(renderer, _target);
@@ -61,6 +61,11 @@ void SdlTargetDevice::OnTarget(F&& draw) {
     draw(_screen);
     SDL_SetRenderTarget(renderer, previous);
     _screen.SetClip(screenClip);
+    SdlRenderDevice::Fill& offscreen = _screen._offscreenFill;
+    offscreen.copies += _screen._fill.copies;
+    offscreen.prepared += _screen._fill.prepared;
+    offscreen.triangles += _screen._fill.triangles;
+    offscreen.pixels += _screen._fill.pixels;
     _screen._fill = screenFill;
     _screen._hidden = std::move(screenHidden);
 }
@@ -85,6 +90,16 @@ Image SdlTargetDevice::ReadPixels(RectInt area) {
     Image pixels;
     OnTarget([&](SdlRenderDevice& device) { pixels = device.ReadPixels(area); });
     return pixels;
+}
+
+bool SdlTargetDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
+    bool copied = false;
+    OnTarget([&](SdlRenderDevice& device) { copied = device.CopyOffscreen(offscreen, area); });
+    // A copy of this target shows what the other one holds.
+    if (const auto* from = dynamic_cast<const SdlTargetDevice*>(&offscreen); copied && from != nullptr) {
+        _drawnTextures.insert(from->DrawnTextures().begin(), from->DrawnTextures().end());
+    }
+    return copied;
 }
 
 std::unique_ptr<RenderDevice> SdlTargetDevice::CreateOffscreen(int width, int height) {

@@ -36,6 +36,9 @@ public:
     // Nothing to show: the pixels are read back with ReadPixels.
     void Present() override {}
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
+    // From another target of the same screen and of this one's size, pixel for pixel.
+    bool CanCopyOffscreen() const override { return true; }
+    bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override;
 
     const SdlRenderDevice& Screen() const { return _screen; }
     // None while SDL cannot make it again after a loss of the device.
@@ -46,8 +49,8 @@ public:
 
 private:
     // Runs `draw` on the screen device with this target and clip in place, and puts the
-    // screen's target, clip, fill counts and hidden areas back afterwards; nothing without
-    // a target.
+    // screen's target, clip, fill counts and hidden areas back afterwards (what it filled
+    // is counted among the screen's off-screen fill); nothing without a target.
     template <class F>
     void OnTarget(F&& draw);
     // Makes the target, at the device's size.
