@@ -20,8 +20,10 @@ bool CoversScreen(const RenderDevice& device, RectInt area) {
 }
 
 // A frame whose changes reach more than this share of the screen is drawn whole.
-constexpr std::int64_t WholeShareNumerator = 1;
-constexpr std::int64_t WholeShareDenominator = 2;
+constexpr std::int64_t WholeShareNumerator = 3;
+constexpr std::int64_t WholeShareDenominator = 4;
+// A frame whose changes reach less than this share of the screen starts the whole frame kept.
+constexpr std::int64_t StartShareDenominator = 4;
 
 // Within `within` only, when given: its part of the pass's area, where the pass clears.
 void DrawPass(RenderDevice& device, const CachedLayer::Pass& pass, const DrawList& list, bool clear,
@@ -129,7 +131,13 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
     }
     bool shown = false;
     bool copied = false;
-    if (partial && _whole && _whole->CanCopyOffscreen()) {
+    // Drawn whole into the frame kept (and copied) only where the next frame may well be
+    // drawn in part: after another that could have been, or where little changed. A screen
+    // whose frames cannot be is drawn straight on it.
+    const bool start = std::exchange(_partialBefore, partial) ||
+                       _damage.Pixels() * StartShareDenominator <
+                           static_cast<std::int64_t>(device.Width()) * device.Height();
+    if (partial && (_wholeHeld || start) && _whole && _whole->CanCopyOffscreen()) {
         // Over the whole last frame only where this one differs; the first such frame is
         // drawn whole into it.
         if (_wholeHeld) {

@@ -160,6 +160,8 @@ private:
     // The whole last frame, while held, and the device's resets when it was drawn whole.
     std::unique_ptr<RenderDevice> _whole;
     bool _wholeHeld = false;
+    // Whether the last frame could have been drawn in part.
+    bool _partialBefore = false;
     std::uint64_t _wholeResets = 0;
     DamageArea _damage;
     // Per pass of this frame, where each item may paint.

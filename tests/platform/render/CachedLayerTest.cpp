@@ -192,9 +192,10 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
          {land, cloudAt(42.5f), {260, 380, 20, 20, cloud}}, dark, Rects{{149, 59, 32, 32}, {199, 319, 102, 82}}},
         {"a new background colour draws the frame whole", {land, cloudAt(42.5f)}, grey, std::nullopt},
         {"then into the frame kept", {land, cloudAt(42.5f)}, grey, std::nullopt},
-        {"a reset draws it whole", {land, cloudAt(42.5f)}, grey, std::nullopt, true},
-        {"and again into the frame kept", {land, cloudAt(43.5f)}, grey, std::nullopt},
-        {"after which it moves in rectangles", {land, cloudAt(44.5f)}, grey, Rects{{42, 39, 64, 42}}},
+        {"after which it moves in rectangles", {land, cloudAt(43.5f)}, grey, Rects{{41, 39, 64, 42}}},
+        {"a reset draws it whole", {land, cloudAt(43.5f)}, grey, std::nullopt, true},
+        {"and again into the frame kept", {land, cloudAt(44.5f)}, grey, std::nullopt},
+        {"after which it moves in rectangles again", {land, cloudAt(45.5f)}, grey, Rects{{43, 39, 64, 42}}},
     };
     PixelDevice screen(Width, Height, 0xBADu);
     CachedLayer layer;
