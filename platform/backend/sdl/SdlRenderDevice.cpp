@@ -27,7 +27,10 @@ static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
-    : _renderer(renderer), _prepared([](SDL_Texture* texture) { SDL_DestroyTexture(texture); }) {
+    : _renderer(renderer), _prepared([this](SDL_Texture* texture) {
+          SDL_DestroyTexture(texture);
+          _heapFreed = true;
+      }) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -170,6 +173,7 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
                                : std::nullopt;
         }
         texture.ReleaseUnlessReadable();
+        _heapFreed = _heapFreed || texture.Released();
     }
     upload.version = texture.Version();
     upload.life = texture.Life();
@@ -782,8 +786,12 @@ void SdlRenderDevice::ReleaseGone() {
         const bool alive = upload.life && upload.life->alive;
         return !alive || (_presents - upload.lastUsed > UnloadAfterIdleFrames && upload.owner->Unload());
     });
-    if (_presents % TrimHeapEveryFrames == 0) {
+    // Not while nothing is let go: a trim gives back too the pages of each frame's scratch
+    // surfaces, which the next frame then takes from the system again.
+    if (_heapFreed && _presents - _trimmedAt >= TrimHeapEveryFrames) {
         TrimHeap();
+        _heapFreed = false;
+        _trimmedAt = _presents;
     }
 }
 
@@ -800,6 +808,7 @@ void SdlRenderDevice::DropUploads(const std::function<bool(std::uint64_t id, con
             return false;
         }
         SDL_DestroyTexture(entry.second.texture);
+        _heapFreed = true;
         return true;
     });
 }

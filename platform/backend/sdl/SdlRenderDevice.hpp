@@ -54,8 +54,8 @@ public:
     // Ten seconds at 60 frames a second: a screen and the dialogs over it, or a screen left
     // for a moment and come back to, do not decode their atlases again.
     static constexpr std::uint64_t UnloadAfterIdleFrames = 600;
-    // Once a second at 60 frames a second, the memory freed in the heap since (uploads and
-    // copies let go, SDL's scratch surfaces) is given back (TrimHeap).
+    // At most once a second at 60 frames a second, after it let go of uploads, copies kept
+    // ready or textures' memory copies, the memory freed in the heap is given back (TrimHeap).
     static constexpr std::uint64_t TrimHeapEveryFrames = 60;
 
     explicit SdlRenderDevice(SDL_Renderer* renderer);
@@ -222,6 +222,9 @@ private:
     Fill _offscreenFill;
     std::map<std::uint64_t, Upload> _textures;
     std::uint64_t _presents = 0;
+    // Something was let go since the heap was last trimmed, at that present.
+    bool _heapFreed = false;
+    std::uint64_t _trimmedAt = 0;
     std::vector<RectInt> _hidden;
     std::uint64_t _resets = 0;
     std::uint64_t _deviceResets = 0;
