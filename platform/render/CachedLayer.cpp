@@ -293,16 +293,21 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
                 const RectInt bounds = _bounds[i][static_cast<std::size_t>(item)];
                 for (const RectInt& rect : _damage.Rects()) {
                     const RectInt clip = Intersection(rect, passes[i].area);
-                    // The device answers for a pass over the whole screen; in another an item
-                    // is drawn alike only where the rectangle holds it.
-                    if (Intersection(bounds, clip).Empty() ||
-                        (screenWide ? device.DrawsAlikeClipped(list, item, clip) : Holds(rect, bounds))) {
+                    if (Intersection(bounds, clip).Empty()) {
                         continue;
                     }
-                    if (Holds(rect, bounds)) {
+                    // The device answers for a pass over the whole screen; in another an item
+                    // is drawn alike only where the rectangle holds it.
+                    const RectInt need = screenWide ? Intersection(device.ClipMustHold(list, item, clip), bounds)
+                                         : Holds(rect, bounds) ? RectInt{}
+                                                               : bounds;
+                    if (need.Empty()) {
+                        continue;
+                    }
+                    if (Holds(rect, need)) {
                         return false;
                     }
-                    _damage.Add(bounds);
+                    _damage.Add(need);
                     grown = true;
                     break;
                 }

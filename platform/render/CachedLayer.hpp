@@ -35,10 +35,10 @@ class RenderDevice;
 // is drawn into it only within rectangles around what changed (where each item that moved,
 // changed, came or went was and is: DamageArea), each pass cut to them and only its items
 // that may paint there, and the whole frame is then copied to the screen. An item drawn live
-// that a rectangle cuts, where the device would not paint it alike so cut
-// (RenderDevice::DrawsAlikeClipped), grows the rectangle to hold it; a change of a pass, image
-// effects, a reset, or changes over much of the screen draw the frame whole. The picture is
-// the one drawing every pass in full gives; only the work differs.
+// that a rectangle cuts, where the device would not paint it alike so cut, grows the
+// rectangle to hold what the device needs held (RenderDevice::ClipMustHold); a change of a
+// pass, image effects, a reset, or changes over much of the screen draw the frame whole. The
+// picture is the one drawing every pass in full gives; only the work differs.
 class CachedLayer {
 public:
     // One camera's share of the frame.

@@ -28,11 +28,12 @@ public:
     virtual void SetClip(std::optional<RectInt> area) = 0;
     // Draws the list's batches in order, blending by alpha.
     virtual void Draw(const DrawList& list) = 0;
-    // Whether the list's item, drawn with its list under the clip `clip`, paints inside the
-    // clip the very pixels it paints drawn without it, so that part of a frame can be drawn
-    // again alone. A device that cannot tell says no, and its frames are drawn whole.
-    virtual bool DrawsAlikeClipped(const DrawList& /*list*/, int /*item*/, RectInt /*clip*/) const {
-        return false;
+    // What of the list's item a clip `clip` must hold for the item, drawn with its list under
+    // it, to paint inside it the very pixels it paints drawn without it, so that part of a
+    // frame can be drawn again alone: empty where it does so anyway. A device that cannot
+    // tell answers its whole screen, and its frames are drawn whole.
+    virtual RectInt ClipMustHold(const DrawList& /*list*/, int /*item*/, RectInt /*clip*/) const {
+        return {0, 0, Width(), Height()};
     }
     // Rectangles the list paints over with opaque pixels whatever lies under them (its large
     // opaque quads, cut to the clip): what is drawn earlier wholly inside one need not be

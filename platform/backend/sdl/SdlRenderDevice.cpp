@@ -180,20 +180,19 @@ SdlRenderDevice::Upload* SdlRenderDevice::Prepare(const Texture& texture) {
     return &upload;
 }
 
-bool SdlRenderDevice::DrawsAlikeClipped(const DrawList& list, int item, RectInt clip) const {
+RectInt SdlRenderDevice::ClipMustHold(const DrawList& list, int item, RectInt clip) const {
+    const RectInt bounds = PaintBounds(list, item, Screen());
     if (!_software) {
-        return Holds(clip, PaintBounds(list, item, Screen()));
+        return Holds(clip, bounds) ? RectInt{} : bounds;
     }
-    return SoftwareDrawsAlikeClipped(list, item, clip, Screen(),
-                                     [&](const AxisQuad& quad, const Texture& texture, bool inside) {
-                                         const auto upload = _textures.find(texture.InstanceId());
-                                         return upload != _textures.end() && upload->second.texture != nullptr &&
-                                                upload->second.version == texture.Version() &&
-                                                CopyAlikeClipped(quad, upload->second, inside);
-                                     });
+    return SoftwareClipMustHold(list, item, clip, Screen(), [&](const AxisQuad& quad, const Texture& texture) {
+        const auto upload = _textures.find(texture.InstanceId());
+        return upload != _textures.end() && upload->second.texture != nullptr &&
+               upload->second.version == texture.Version() && CopyAlikeClipped(quad, upload->second);
+    });
 }
 
-bool SdlRenderDevice::CopyAlikeClipped(const AxisQuad& quad, const Upload& upload, bool inside) const {
+bool SdlRenderDevice::CopyAlikeClipped(const AxisQuad& quad, const Upload& upload) const {
     if (ModulatedSolid(upload, quad.color)) {
         return true;
     }
@@ -202,7 +201,7 @@ bool SdlRenderDevice::CopyAlikeClipped(const AxisQuad& quad, const Upload& uploa
     // copy is cut where the clip cuts it: a 1:1 one at whole pixels keeps every pixel, one
     // at half a pixel may take its texels a pixel off, a stretched one samples anew, and SDL
     // turns a flipped one about the cut.
-    if (!whole || inside || MadeReady(upload, *whole, quad.color)) {
+    if (!whole || MadeReady(upload, *whole, quad.color)) {
         return true;
     }
     return !whole->flipX && !whole->flipY && whole->source.width == whole->destination.width &&

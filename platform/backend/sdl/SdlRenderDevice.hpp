@@ -70,7 +70,7 @@ public:
     void Draw(const DrawList& list) override;
     // On the software renderer (clipped_drawing.hpp), for textures it uploaded; other
     // renderers cannot tell, but for an item the clip does not cut.
-    bool DrawsAlikeClipped(const DrawList& list, int item, RectInt clip) const override;
+    RectInt ClipMustHold(const DrawList& list, int item, RectInt clip) const override;
     // On the software renderer; other renderers cannot tell.
     std::vector<RectInt> Occluders(const DrawList& list) override;
     void SetHidden(std::vector<RectInt> areas) override { _hidden = std::move(areas); }
@@ -201,9 +201,8 @@ private:
     std::optional<Prepared> PreparedCopy(const Upload& upload, const AxisQuad& quad, Color32 tint);
     // Whether the copy (cut to the screen) is drawn from one made ready rather than by SDL.
     bool MadeReady(const Upload& upload, const QuadCopy& copy, Color32 tint) const;
-    // Whether the quad's copy of the upload paints alike cut by a clip, or (`inside`) drawn
-    // whole within one.
-    bool CopyAlikeClipped(const AxisQuad& quad, const Upload& upload, bool inside) const;
+    // Whether the quad's copy of the upload paints alike cut by a clip.
+    bool CopyAlikeClipped(const AxisQuad& quad, const Upload& upload) const;
     SDL_Texture* MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint);
     RectInt Screen() const;
     // The screen cut by the clip.

@@ -9,13 +9,14 @@ namespace platform {
 
 struct AxisQuad;
 
-// Whether SDL's software renderer, given the list's item as SdlRenderDevice hands it over,
-// paints inside `clip` the pixels it paints under the whole `screen`. Triangles are filled
-// pixel by pixel from their corners wherever the clip cuts them; a quad the device copies
-// as a rectangle (software_quads.hpp) is cut by the device itself, and `copyAlike` tells
-// whether the device draws such a copy of the texture alike, cut (`inside` false) or drawn
-// whole within the clip among other items than in the whole frame (`inside` true).
-bool SoftwareDrawsAlikeClipped(const DrawList& list, int item, RectInt clip, RectInt screen,
-                               const std::function<bool(const AxisQuad&, const Texture&, bool inside)>& copyAlike);
+// What of the list's item `clip` must hold for SDL's software renderer, given the item as
+// SdlRenderDevice hands it over, to paint inside `clip` the pixels it paints under the whole
+// `screen` (empty: it does so anyway). Triangles are filled pixel by pixel from their corners
+// wherever the clip cuts them, and a quad the clip does not cut is drawn alike; a quad the
+// device copies as a rectangle (software_quads.hpp) is cut by the device itself, and
+// `copyAlike` tells whether the device draws such a copy of the texture alike cut: where not,
+// the clip must hold the quad.
+RectInt SoftwareClipMustHold(const DrawList& list, int item, RectInt clip, RectInt screen,
+                             const std::function<bool(const AxisQuad&, const Texture&)>& copyAlike);
 
 }  // namespace platform

@@ -56,12 +56,13 @@ public:
             }
         }
     }
-    bool DrawsAlikeClipped(const DrawList& list, int item, RectInt clip) const override {
+    RectInt ClipMustHold(const DrawList& list, int item, RectInt clip) const override {
         if (!tells) {
-            return false;
+            return RenderDevice::ClipMustHold(list, item, clip);
         }
-        return list.Vertices()[static_cast<std::size_t>(list.ItemIndices(item)[0])].color.g != 1 ||
-               Holds(clip, Box(list, item));
+        const RectInt box = Box(list, item);
+        const bool unlike = list.Vertices()[static_cast<std::size_t>(list.ItemIndices(item)[0])].color.g == 1;
+        return unlike && !Holds(clip, box) ? RectInt{box.x - 1, box.y - 1, box.width + 2, box.height + 2} : RectInt{};
     }
     Image ReadPixels(RectInt area) override { return Image(area.width, area.height); }
     void Present() override {}
