@@ -20,7 +20,8 @@ namespace platform {
 // texture version, texels, size and tint) is kept in a texture of its own, its texels
 // stretched and tinted, then copied 1:1: as they are when opaque, by the plain blend when
 // see-through. A copy is kept from its second showing on, while it is drawn frame after
-// frame, and up to a budget of pixels. Owns the textures it keeps.
+// frame, and up to a budget of pixels. See-through triangles drawn again alike are kept so
+// too, as the picture of their box with straight alpha. Owns the textures it keeps.
 class PreparedCopies {
 public:
     struct Key {
@@ -32,6 +33,9 @@ public:
         // Baked into the copy.
         Color32 tint;
         bool opaque = false;
+        // For triangles kept as one copy (the box on the screen they fill as `source`): their
+        // vertices' bytes, corner after corner.
+        std::vector<std::uint32_t> mesh;
         friend bool operator==(const Key&, const Key&) = default;
     };
 

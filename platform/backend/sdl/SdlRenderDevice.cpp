@@ -15,8 +15,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -53,6 +56,10 @@ constexpr Color32 Untinted{255, 255, 255, 255};
 constexpr int PreparedMinimumPixels = 1024;
 // The pixels kept in prepared copies, in screens.
 constexpr int PreparedScreens = 4;
+// See-through triangles are drawn as a copy of their box where their area is at least
+// this share of it: SDL fills a see-through triangle at several times the cost per pixel
+// of a blended copy, and a copy made for one drawing costs a few times the box's pixels.
+constexpr double MeshDensity = 2.0;
 // A quad partly under later opaque ones is cut into at most this many pieces.
 constexpr std::size_t MaxUncoveredPieces = 12;
 
@@ -325,10 +332,40 @@ void SdlRenderDevice::PlanParts(const DrawList& list, OcclusionSet& covers) {
 
 void SdlRenderDevice::DrawParts(const DrawList& list) {
     const int* indices = list.Indices().data();
+    _itemEnds.clear();
+    for (int item = 0; item < list.ItemCount(); ++item) {
+        const std::span<const int> span = list.ItemIndices(item);
+        _itemEnds.push_back(static_cast<std::size_t>(span.data() - indices) + span.size());
+    }
+    std::size_t nextItem = 0;
     std::size_t p = 0;
     while (p < _parts.size()) {
         const Part& part = _parts[p];
         const Upload* upload = _batchUploads[part.batch];
+        const DrawBatch& batch = list.Batches()[part.batch];
+        while (nextItem < _itemEnds.size() && _itemEnds[nextItem] <= part.first) {
+            ++nextItem;
+        }
+        const std::size_t batchEnd = static_cast<std::size_t>(batch.firstIndex + batch.indexCount);
+        const std::size_t itemStart = nextItem > 0 ? _itemEnds[nextItem - 1] : 0;
+        if (!part.quad && (part.first == static_cast<std::size_t>(batch.firstIndex) || part.first == itemStart)) {
+            // The triangles of a batch within one item are drawn as one copy (DrawPreparedMesh)
+            // whatever of them is hidden or cut by the clip, so that they paint alike however
+            // much of them is drawn, and in any list that holds the item.
+            const std::size_t unitEnd = std::min(batchEnd, nextItem < _itemEnds.size() ? _itemEnds[nextItem] : batchEnd);
+            std::size_t end = p;
+            bool triangles = true;
+            bool drawn = false;
+            for (; end < _parts.size() && _parts[end].first < unitEnd; ++end) {
+                triangles = triangles && !_parts[end].quad;
+                drawn = drawn || _parts[end].drawn;
+            }
+            if (triangles && DrawPreparedMesh(list, std::span<const int>(indices + part.first, unitEnd - part.first),
+                                              upload, drawn)) {
+                p = end;
+                continue;
+            }
+        }
         if (!part.drawn || part.quad) {
             if (part.drawn) {
                 DrawQuad(part, upload);
@@ -378,6 +415,127 @@ void SdlRenderDevice::DrawTriangles(const DrawList& list, std::span<const int> i
     if (failed != 0) {
         Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
     }
+}
+
+bool SdlRenderDevice::DrawPreparedMesh(const DrawList& list, std::span<const int> batch, const Upload* upload,
+                                       bool visible) {
+    if (batch.size() < 3 || !CanCopyOffscreen() || OpaqueTriangles(list, batch, upload)) {
+        return false;
+    }
+    _pieces.clear();
+    _pieceIndices.clear();
+    const bool cut = upload != nullptr && SplitForSoftwareRaster(list.Vertices(), batch, upload->width,
+                                                                 upload->height, _pieces, _pieceIndices);
+    const std::span<const RenderVertex> vertices = cut ? std::span<const RenderVertex>(_pieces) : list.Vertices();
+    const std::span<const int> indices = cut ? std::span<const int>(_pieceIndices) : batch;
+    float x0 = vertices[static_cast<std::size_t>(indices[0])].x;
+    float y0 = vertices[static_cast<std::size_t>(indices[0])].y;
+    float x1 = x0;
+    float y1 = y0;
+    double area = 0.0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const RenderVertex& a = vertices[static_cast<std::size_t>(indices[i])];
+        const RenderVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+        const RenderVertex& c = vertices[static_cast<std::size_t>(indices[i + 2])];
+        x0 = std::min({x0, a.x, b.x, c.x});
+        y0 = std::min({y0, a.y, b.y, c.y});
+        x1 = std::max({x1, a.x, b.x, c.x});
+        y1 = std::max({y1, a.y, b.y, c.y});
+        area += std::abs((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                         (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x)) *
+                0.5;
+    }
+    // Cut to the screen alone, like a copy made ready, so that under any clip it paints what
+    // the whole of it paints there.
+    const RectInt screen = Screen();
+    const int left = std::max(static_cast<int>(std::floor(std::max(x0, -1.0f))), 0);
+    const int top = std::max(static_cast<int>(std::floor(std::max(y0, -1.0f))), 0);
+    const int right = std::min(static_cast<int>(std::ceil(std::min(x1, static_cast<float>(screen.width)))), screen.width);
+    const int bottom =
+        std::min(static_cast<int>(std::ceil(std::min(y1, static_cast<float>(screen.height)))), screen.height);
+    const RectInt box{left, top, right - left, bottom - top};
+    // SDL blends a copy several times as fast as it fills a see-through triangle, but a
+    // copy of the mesh's box blends all of the box.
+    if (box.width <= 0 || box.height <= 0 || box.width * box.height < PreparedMinimumPixels ||
+        area * MeshDensity < static_cast<double>(box.width) * box.height) {
+        return false;
+    }
+    if (!visible) {
+        return true;
+    }
+    PreparedCopies::Key key{upload != nullptr ? upload->id : 0, upload != nullptr ? upload->version : 0, box,
+                            box.width, box.height, Untinted, false, {}};
+    key.mesh.resize(indices.size() * sizeof(RenderVertex) / sizeof(std::uint32_t));
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        std::memcpy(key.mesh.data() + i * sizeof(RenderVertex) / sizeof(std::uint32_t),
+                    &vertices[static_cast<std::size_t>(indices[i])], sizeof(RenderVertex));
+    }
+    const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box); };
+    SDL_Texture* kept = _prepared.Find(key, static_cast<std::int64_t>(Width()) * Height() * PreparedScreens, make);
+    // Drawn so every time, kept or made for the one drawing, so that every frame paints it alike.
+    SDL_Texture* texture = kept != nullptr ? kept : make();
+    if (texture == nullptr) {
+        return false;
+    }
+    const SDL_Rect to{box.x, box.y, box.width, box.height};
+    if (SDL_RenderCopy(_renderer, texture, nullptr, &to) != 0) {
+        Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+    }
+    if (kept == nullptr) {
+        SDL_DestroyTexture(texture);
+    }
+    const RectInt& shown = _visible;
+    const int w = std::min(box.x + box.width, shown.x + shown.width) - std::max(box.x, shown.x);
+    const int h = std::min(box.y + box.height, shown.y + shown.height) - std::max(box.y, shown.y);
+    ++_fill.copies;
+    _fill.prepared += kept != nullptr ? 1 : 0;
+    _fill.pixels += static_cast<double>(std::max(w, 0)) * std::max(h, 0);
+    return true;
+}
+
+SDL_Texture* SdlRenderDevice::MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                                               const Upload* upload, RectInt box) {
+    SDL_Texture* made =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    // The mesh blended over clear pixels, moved by whole pixels so that SDL fills the same
+    // ones, leaves its colours multiplied by their alpha (SDL's software renderer has no
+    // blend for such colours): divided by it again, they blend as the mesh did.
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, made);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    std::vector<RenderVertex> moved(vertices.begin(), vertices.end());
+    for (RenderVertex& vertex : moved) {
+        vertex.x -= static_cast<float>(box.x);
+        vertex.y -= static_cast<float>(box.y);
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(box.width) * box.height * 4);
+    const bool failed =
+        SDL_RenderGeometry(_renderer, upload != nullptr ? upload->texture : nullptr,
+                           reinterpret_cast<const SDL_Vertex*>(moved.data()), static_cast<int>(moved.size()),
+                           indices.data(), static_cast<int>(indices.size())) != 0 ||
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), box.width * 4) != 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    SetClip(_clip);
+    if (failed) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        for (std::size_t k = 0; k < 3 && alpha < 255; ++k) {
+            pixels[i + k] = alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (pixels[i + k] * 255u + alpha / 2) / alpha));
+        }
+    }
+    SDL_UpdateTexture(made, nullptr, pixels.data(), box.width * 4);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
 }
 
 bool SdlRenderDevice::OpaqueTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload) {
@@ -545,7 +703,7 @@ std::optional<SdlRenderDevice::Prepared> SdlRenderDevice::PreparedCopy(const Upl
     const int width = copy->destination.width;
     const int height = copy->destination.height;
     const bool opaque = Opaque(upload, copy->source, tint);
-    const PreparedCopies::Key key{upload.id, upload.version, copy->source, width, height, tint, opaque};
+    const PreparedCopies::Key key{upload.id, upload.version, copy->source, width, height, tint, opaque, {}};
     const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
     SDL_Texture* kept = _prepared.Find(key, static_cast<std::int64_t>(Width()) * Height() * PreparedScreens, make);
     SDL_Texture* texture = kept != nullptr ? kept : make();
@@ -776,9 +934,10 @@ void SdlRenderDevice::Present() {
 }
 
 void SdlRenderDevice::ReleaseGone() {
+    // Instance ids start at 1: 0 stands for untextured triangles kept as a copy.
     _prepared.Forget([&](std::uint64_t id) {
         const auto upload = _textures.find(id);
-        return upload == _textures.end() || !upload->second.life || !upload->second.life->alive;
+        return id != 0 && (upload == _textures.end() || !upload->second.life || !upload->second.life->alive);
     });
     ++_presents;
     DropUploads([this](std::uint64_t, const Upload& upload) {

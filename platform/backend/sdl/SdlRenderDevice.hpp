@@ -185,6 +185,13 @@ private:
     void PlanParts(const DrawList& list, OcclusionSet& covers);
     void DrawParts(const DrawList& list);
     void DrawTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
+    // See-through triangles of one texture that fill enough of their box drawn as one copy
+    // of it by SDL's plain blend (unless none of them is `visible`), made from them and kept
+    // (PreparedCopies) while they are drawn again alike; false where they are to be drawn
+    // as triangles.
+    bool DrawPreparedMesh(const DrawList& list, std::span<const int> batch, const Upload* upload, bool visible);
+    SDL_Texture* MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                                  const Upload* upload, RectInt box);
     void CountFill(const DrawList& list, std::span<const int> indices);
     // Whether every vertex is opaque and so is every texel the triangles read.
     static bool OpaqueTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
@@ -235,6 +242,8 @@ private:
     std::vector<Part> _parts;
     std::vector<const Upload*> _batchUploads;
     std::vector<RectInt> _uncovered;
+    // Where each of the list's items ends among its indices.
+    std::vector<std::size_t> _itemEnds;
     std::vector<RectInt> _pieceAreas;
     // The pieces of a batch cut for the software renderer, kept to reuse their storage.
     std::vector<RenderVertex> _pieces;

@@ -14,7 +14,7 @@ SDL_Texture* Fake(std::uintptr_t n) {
 }
 
 PreparedCopies::Key KeyOf(std::uint64_t texture, int width, int height) {
-    return {texture, 1, {0, 0, 8, 8}, width, height, {255, 255, 255, 255}, true};
+    return {texture, 1, {0, 0, 8, 8}, width, height, {255, 255, 255, 255}, true, {}};
 }
 
 // A copy is made on its second showing and handed back while it is drawn frame after frame;
