@@ -1,31 +1,23 @@
 #pragma once
 
-#include "platform/backend/sdl/OcclusionSet.hpp"
-#include "platform/backend/sdl/OpaqueBlocks.hpp"
-#include "platform/backend/sdl/PreparedCopies.hpp"
-#include "platform/backend/sdl/software_quads.hpp"
+#include "platform/backend/sdl/SdlFill.hpp"
+#include "platform/backend/sdl/SdlSoftwareDrawing.hpp"
+#include "platform/backend/sdl/SdlUploads.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
-
-struct ObjectLife;
-class Texture;
 
 // The render device over an SDL renderer (a window's, or the software renderer of an
 // off-screen surface). Textures are uploaded when first drawn and again when their
@@ -51,12 +43,8 @@ class Texture;
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
-    // Ten seconds at 60 frames a second: a screen and the dialogs over it, or a screen left
-    // for a moment and come back to, do not decode their atlases again.
-    static constexpr std::uint64_t UnloadAfterIdleFrames = 600;
-    // At most once a second at 60 frames a second, after it let go of uploads, copies kept
-    // ready or textures' memory copies, the memory freed in the heap is given back (TrimHeap).
-    static constexpr std::uint64_t TrimHeapEveryFrames = 60;
+    static constexpr std::uint64_t UnloadAfterIdleFrames = SdlUploads::UnloadAfterIdleFrames;
+    static constexpr std::uint64_t TrimHeapEveryFrames = SdlUploads::TrimHeapEveryFrames;
 
     explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
@@ -103,7 +91,7 @@ public:
     // one drew go before the new one's are decoded beside them.
     void UnloadUnusedBut(const std::set<std::uint64_t>& keep);
 
-    int UploadedTextureCount() const { return static_cast<int>(_textures.size()); }
+    int UploadedTextureCount() const { return _uploads.Count(); }
     // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of
     // each), and whether a list drawn since the last ResetFill() used it.
     struct UploadedTexture {
@@ -114,16 +102,8 @@ public:
     };
     std::vector<UploadedTexture> UploadedTextures() const;
 
-    // What the software renderer was given to fill since the last ResetFill(): quads copied
-    // as rectangles (`prepared` of them from a copy kept ready), triangles rasterised, and
-    // the pixels both cover (a triangle's area counted only up to its bounding box's visible
-    // part).
-    struct Fill {
-        int copies = 0;
-        int prepared = 0;
-        int triangles = 0;
-        double pixels = 0.0;
-    };
+    // What the software renderer was given to fill since the last ResetFill().
+    using Fill = SdlFill;
     // On the screen itself; what off-screen targets drawn through it filled, apart.
     const Fill& FillSinceReset() const { return _fill; }
     const Fill& OffscreenFillSinceReset() const { return _offscreenFill; }
@@ -132,85 +112,6 @@ public:
 private:
     friend class SdlTargetDevice;
 
-    struct Upload {
-        std::uint64_t id = 0;
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        std::uint64_t version = 0;
-        std::shared_ptr<const ObjectLife> life;
-        OpaqueBlocks opaque;
-        std::string name;
-        bool used = false;
-        // The one texel of a 1x1 texture, which a stretched copy would take the long way.
-        std::optional<Color32> solid;
-        bool linear = false;
-        // The texture, while life says it is alive, and the present count when a list last
-        // used it.
-        const Texture* owner = nullptr;
-        std::uint64_t lastUsed = 0;
-    };
-
-    // A batch's triangles as the software renderer draws them: a pair that makes an axis
-    // quad, or a lone triangle; not drawn when nothing of it is visible or it lies wholly
-    // under a later opaque quad.
-    struct Part {
-        std::size_t batch = 0;
-        // Its first index among the list's.
-        std::size_t first = 0;
-        bool quad = false;
-        bool drawn = true;
-        AxisQuad axis;
-        // Where later opaque quads cover part of a large quad: the rest of it, as
-        // _uncovered[cutFirst, cutFirst + cutCount), which a copy of it kept ready (whose
-        // pixels do not depend on where it is cut) draws alone.
-        bool cut = false;
-        std::size_t cutFirst = 0;
-        std::size_t cutCount = 0;
-    };
-
-    Upload* Prepare(const Texture& texture);
-    // Releases the uploads of textures that have gone, and unloads idle reloadable ones.
-    void ReleaseGone();
-    // Destroys the uploads that `drop` names (of textures gone, or alive and unloaded by it).
-    void DropUploads(const std::function<bool(std::uint64_t id, const Upload& upload)>& drop);
-    // What a copy of a 1x1 texture modulated so paints, where SDL's copy paints exactly that.
-    static std::optional<Color32> ModulatedSolid(const Upload& upload, Color32 modulation);
-    // Whether a copy of the texels with the modulation paints them over what lies beneath.
-    static bool Opaque(const Upload& upload, RectInt source, Color32 modulation);
-    // Fills the rectangle with a colour, blended unless opaque.
-    int FillRect(const SDL_Rect& rect, Color32 color);
-    // Cuts the list into _parts and leaves out those under `covers` or under a later large
-    // opaque quad of the list, which `covers` then holds too.
-    void PlanParts(const DrawList& list, OcclusionSet& covers);
-    void DrawParts(const DrawList& list);
-    void DrawTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
-    // See-through triangles of one texture that fill enough of their box drawn as one copy
-    // of it by SDL's plain blend (unless none of them is `visible`), made from them and kept
-    // (PreparedCopies) while they are drawn again alike; false where they are to be drawn
-    // as triangles.
-    bool DrawPreparedMesh(const DrawList& list, std::span<const int> batch, const Upload* upload, bool visible);
-    SDL_Texture* MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
-                                  const Upload* upload, RectInt box);
-    void CountFill(const DrawList& list, std::span<const int> indices);
-    // Whether every vertex is opaque and so is every texel the triangles read.
-    static bool OpaqueTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
-    void DrawQuad(const Part& part, const Upload* upload);
-    // A copy made ready at its size (see PreparedCopies), drawn 1:1 at `destination` (the
-    // quad cut to the screen alone); when not `kept`, made for this drawing alone.
-    struct Prepared {
-        SDL_Texture* texture = nullptr;
-        RectInt destination;
-        bool kept = false;
-    };
-    // The copy made ready for the quad of the upload with `tint`, or none where SDL's own
-    // copy is to be drawn.
-    std::optional<Prepared> PreparedCopy(const Upload& upload, const AxisQuad& quad, Color32 tint);
-    // Whether the copy (cut to the screen) is drawn from one made ready rather than by SDL.
-    bool MadeReady(const Upload& upload, const QuadCopy& copy, Color32 tint) const;
-    // Whether the quad's copy of the upload paints alike cut by a clip.
-    bool CopyAlikeClipped(const AxisQuad& quad, const Upload& upload) const;
-    SDL_Texture* MakePreparedCopy(const Upload& upload, const QuadCopy& copy, Color32 tint);
     RectInt Screen() const;
     // The screen cut by the clip.
     RectInt Visible() const;
@@ -226,28 +127,13 @@ private:
     RectInt _visible;
     Fill _fill;
     Fill _offscreenFill;
-    std::map<std::uint64_t, Upload> _textures;
-    std::uint64_t _presents = 0;
-    // Something was let go since the heap was last trimmed, at that present.
-    bool _heapFreed = false;
-    std::uint64_t _trimmedAt = 0;
     std::vector<RectInt> _hidden;
     std::uint64_t _resets = 0;
     std::uint64_t _deviceResets = 0;
     // The picture of the screen a scaled window is drawn through, else none.
     SDL_Texture* _scaled = nullptr;
-    PreparedCopies _prepared;
-    // Kept to reuse their storage from list to list.
-    OcclusionSet _covers;
-    std::vector<Part> _parts;
-    std::vector<const Upload*> _batchUploads;
-    std::vector<RectInt> _uncovered;
-    // Where each of the list's items ends among its indices.
-    std::vector<std::size_t> _itemEnds;
-    std::vector<RectInt> _pieceAreas;
-    // The pieces of a batch cut for the software renderer, kept to reuse their storage.
-    std::vector<RenderVertex> _pieces;
-    std::vector<int> _pieceIndices;
+    SdlUploads _uploads;
+    SdlSoftwareDrawing _drawing;
 };
 
 }  // namespace platform

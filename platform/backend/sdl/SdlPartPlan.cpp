@@ -1,0 +1,91 @@
+#include "platform/backend/sdl/SdlPartPlan.hpp"
+
+#include "platform/backend/sdl/SdlPreparedDrawing.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// A quad partly under later opaque ones is cut into at most this many pieces.
+constexpr std::size_t MaxUncoveredPieces = 12;
+
+}  // namespace
+
+void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads) {
+    _parts.clear();
+    _batchUploads.clear();
+    _uncovered.clear();
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    const auto at = [&](std::size_t i) -> const RenderVertex& {
+        return vertices[static_cast<std::size_t>(indices[i])];
+    };
+    const auto& batches = list.Batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
+        const SdlUploads::Upload* upload = batch.texture != nullptr ? uploads.Prepare(*batch.texture) : nullptr;
+        _batchUploads.push_back(upload);
+        if (batch.texture != nullptr && upload == nullptr) {
+            continue;
+        }
+        const auto end = static_cast<std::size_t>(batch.firstIndex + batch.indexCount);
+        std::size_t i = static_cast<std::size_t>(batch.firstIndex);
+        while (i + 2 < end) {
+            const auto quad =
+                i + 5 < end ? FindAxisQuad(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5))
+                            : std::nullopt;
+            _parts.push_back({b, i, quad.has_value(), true, quad.value_or(AxisQuad{}), false, 0, 0});
+            i += quad ? 6 : 3;
+        }
+    }
+    // A quad hides what is under it from a sixty-fourth of the visible area up: the panels
+    // and pictures that cover most of what lies beneath, few enough to test cheaply.
+    const double large = static_cast<double>(visible.width) * visible.height / 64.0;
+    const auto left = static_cast<float>(visible.x);
+    const auto top = static_cast<float>(visible.y);
+    const auto right = static_cast<float>(visible.x + visible.width);
+    const auto bottom = static_cast<float>(visible.y + visible.height);
+    for (auto part = _parts.rbegin(); part != _parts.rend(); ++part) {
+        const SdlUploads::Upload* upload = _batchUploads[part->batch];
+        if (part->quad) {
+            const auto copy = CutAxisQuad(part->axis, visible, upload != nullptr ? upload->width : 0,
+                                          upload != nullptr ? upload->height : 0);
+            if (!copy) {
+                part->drawn = false;
+                continue;
+            }
+            const RectInt& d = copy->destination;
+            if (covers.Hides(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.width),
+                             static_cast<float>(d.y + d.height))) {
+                part->drawn = false;
+                continue;
+            }
+            if (upload != nullptr && d.width * d.height >= SdlPreparedDrawing::MinimumPixels &&
+                covers.Uncovered(d, MaxUncoveredPieces, _pieceAreas)) {
+                part->cut = true;
+                part->cutFirst = _uncovered.size();
+                part->cutCount = _pieceAreas.size();
+                _uncovered.insert(_uncovered.end(), _pieceAreas.begin(), _pieceAreas.end());
+            }
+            if (part->axis.color.a == 255 && static_cast<double>(d.width) * d.height >= large &&
+                (upload == nullptr || upload->opaque.Opaque(copy->source))) {
+                covers.Add(d);
+            }
+            continue;
+        }
+        // A triangle is only tested by its bounding box, cut to what is visible.
+        const RenderVertex& a = at(part->first);
+        const RenderVertex& b = at(part->first + 1);
+        const RenderVertex& c = at(part->first + 2);
+        const float x0 = std::max(std::min({a.x, b.x, c.x}), left);
+        const float x1 = std::min(std::max({a.x, b.x, c.x}), right);
+        const float y0 = std::max(std::min({a.y, b.y, c.y}), top);
+        const float y1 = std::min(std::max({a.y, b.y, c.y}), bottom);
+        part->drawn = x0 < x1 && y0 < y1 && !covers.Hides(x0, y0, x1, y1);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/backend/sdl/OcclusionSet.hpp"
+#include "platform/backend/sdl/SdlUploads.hpp"
+#include "platform/backend/sdl/software_quads.hpp"
+#include "platform/engine/RectInt.hpp"
+#include "platform/render/DrawList.hpp"
+
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+// A list cut into the parts SDL's software renderer draws, and which of them are left out:
+// those nothing of which is visible, and those wholly under a later large opaque quad.
+// Kept from list to list to reuse its storage.
+class SdlPartPlan {
+public:
+    // A batch's triangles as the software renderer draws them: a pair that makes an axis
+    // quad, or a lone triangle; not drawn when nothing of it is visible or it lies wholly
+    // under a later opaque quad.
+    struct Part {
+        std::size_t batch = 0;
+        // Its first index among the list's.
+        std::size_t first = 0;
+        bool quad = false;
+        bool drawn = true;
+        AxisQuad axis;
+        // Where later opaque quads cover part of a large quad: the rest of it, as
+        // Uncovered()[cutFirst, cutFirst + cutCount), which a copy of it kept ready (whose
+        // pixels do not depend on where it is cut) draws alone.
+        bool cut = false;
+        std::size_t cutFirst = 0;
+        std::size_t cutCount = 0;
+    };
+
+    // Cuts the list into Parts(), uploading its textures, and leaves out those under `covers`
+    // or under a later large opaque quad of the list, which `covers` then holds too.
+    void Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads);
+    const std::vector<Part>& Parts() const { return _parts; }
+    // The upload of the list's batch, none for an untextured one or one SDL cannot take.
+    const SdlUploads::Upload* BatchUpload(std::size_t batch) const { return _batchUploads[batch]; }
+    const std::vector<RectInt>& Uncovered() const { return _uncovered; }
+
+private:
+    std::vector<Part> _parts;
+    std::vector<const SdlUploads::Upload*> _batchUploads;
+    std::vector<RectInt> _uncovered;
+    std::vector<RectInt> _pieceAreas;
+};
+
+}  // namespace platform

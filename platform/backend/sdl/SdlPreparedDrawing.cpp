@@ -1,0 +1,233 @@
+#include "platform/backend/sdl/SdlPreparedDrawing.hpp"
+
+#include "platform/backend/sdl/sdl_screen.hpp"
+#include "platform/backend/sdl/software_triangles.hpp"
+#include "platform/io/Log.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+constexpr Color32 Untinted{255, 255, 255, 255};
+// The pixels kept in prepared copies, in screens.
+constexpr int PreparedScreens = 4;
+// See-through triangles are drawn as a copy of their box where their area is at least
+// this share of it: SDL fills a see-through triangle at several times the cost per pixel
+// of a blended copy, and a copy made for one drawing costs a few times the box's pixels.
+constexpr double MeshDensity = 2.0;
+
+}  // namespace
+
+SdlPreparedDrawing::SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
+                                       const RectInt& visible, SdlFill& fill, SdlUploads& uploads)
+    : _renderer(renderer), _clip(clip), _visible(visible), _fill(fill), _prepared([&uploads](SDL_Texture* texture) {
+          SDL_DestroyTexture(texture);
+          uploads.NoteFreed();
+      }) {}
+
+bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const int> batch,
+                                          const SdlUploads::Upload* upload, bool visible) {
+    if (batch.size() < 3 || !CanCopyTargets(_renderer) || SdlUploads::OpaqueTriangles(list, batch, upload)) {
+        return false;
+    }
+    _pieces.clear();
+    _pieceIndices.clear();
+    const bool cut = upload != nullptr && SplitForSoftwareRaster(list.Vertices(), batch, upload->width,
+                                                                 upload->height, _pieces, _pieceIndices);
+    const std::span<const RenderVertex> vertices = cut ? std::span<const RenderVertex>(_pieces) : list.Vertices();
+    const std::span<const int> indices = cut ? std::span<const int>(_pieceIndices) : batch;
+    float x0 = vertices[static_cast<std::size_t>(indices[0])].x;
+    float y0 = vertices[static_cast<std::size_t>(indices[0])].y;
+    float x1 = x0;
+    float y1 = y0;
+    double area = 0.0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const RenderVertex& a = vertices[static_cast<std::size_t>(indices[i])];
+        const RenderVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+        const RenderVertex& c = vertices[static_cast<std::size_t>(indices[i + 2])];
+        x0 = std::min({x0, a.x, b.x, c.x});
+        y0 = std::min({y0, a.y, b.y, c.y});
+        x1 = std::max({x1, a.x, b.x, c.x});
+        y1 = std::max({y1, a.y, b.y, c.y});
+        area += std::abs((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                         (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x)) *
+                0.5;
+    }
+    // Cut to the screen alone, like a copy made ready, so that under any clip it paints what
+    // the whole of it paints there.
+    const RectInt screen = ScreenArea(_renderer);
+    const int left = std::max(static_cast<int>(std::floor(std::max(x0, -1.0f))), 0);
+    const int top = std::max(static_cast<int>(std::floor(std::max(y0, -1.0f))), 0);
+    const int right = std::min(static_cast<int>(std::ceil(std::min(x1, static_cast<float>(screen.width)))), screen.width);
+    const int bottom =
+        std::min(static_cast<int>(std::ceil(std::min(y1, static_cast<float>(screen.height)))), screen.height);
+    const RectInt box{left, top, right - left, bottom - top};
+    // SDL blends a copy several times as fast as it fills a see-through triangle, but a
+    // copy of the mesh's box blends all of the box.
+    if (box.width <= 0 || box.height <= 0 || box.width * box.height < MinimumPixels ||
+        area * MeshDensity < static_cast<double>(box.width) * box.height) {
+        return false;
+    }
+    if (!visible) {
+        return true;
+    }
+    PreparedCopies::Key key{upload != nullptr ? upload->id : 0, upload != nullptr ? upload->version : 0, box,
+                            box.width, box.height, Untinted, false, {}};
+    key.mesh.resize(indices.size() * sizeof(RenderVertex) / sizeof(std::uint32_t));
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        std::memcpy(key.mesh.data() + i * sizeof(RenderVertex) / sizeof(std::uint32_t),
+                    &vertices[static_cast<std::size_t>(indices[i])], sizeof(RenderVertex));
+    }
+    const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box); };
+    SDL_Texture* kept =
+        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make);
+    // Drawn so every time, kept or made for the one drawing, so that every frame paints it alike.
+    SDL_Texture* texture = kept != nullptr ? kept : make();
+    if (texture == nullptr) {
+        return false;
+    }
+    const SDL_Rect to{box.x, box.y, box.width, box.height};
+    if (SDL_RenderCopy(_renderer, texture, nullptr, &to) != 0) {
+        Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+    }
+    if (kept == nullptr) {
+        SDL_DestroyTexture(texture);
+    }
+    const RectInt& shown = _visible;
+    const int w = std::min(box.x + box.width, shown.x + shown.width) - std::max(box.x, shown.x);
+    const int h = std::min(box.y + box.height, shown.y + shown.height) - std::max(box.y, shown.y);
+    ++_fill.copies;
+    _fill.prepared += kept != nullptr ? 1 : 0;
+    _fill.pixels += static_cast<double>(std::max(w, 0)) * std::max(h, 0);
+    return true;
+}
+
+SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> vertices,
+                                                  std::span<const int> indices, const SdlUploads::Upload* upload,
+                                                  RectInt box) {
+    SDL_Texture* made =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    // The mesh blended over clear pixels, moved by whole pixels so that SDL fills the same
+    // ones, leaves its colours multiplied by their alpha (SDL's software renderer has no
+    // blend for such colours): divided by it again, they blend as the mesh did.
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, made);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    std::vector<RenderVertex> moved(vertices.begin(), vertices.end());
+    for (RenderVertex& vertex : moved) {
+        vertex.x -= static_cast<float>(box.x);
+        vertex.y -= static_cast<float>(box.y);
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(box.width) * box.height * 4);
+    const bool failed =
+        SDL_RenderGeometry(_renderer, upload != nullptr ? upload->texture : nullptr,
+                           reinterpret_cast<const SDL_Vertex*>(moved.data()), static_cast<int>(moved.size()),
+                           indices.data(), static_cast<int>(indices.size())) != 0 ||
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), box.width * 4) != 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip(_renderer, _clip);
+    if (failed) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        for (std::size_t k = 0; k < 3 && alpha < 255; ++k) {
+            pixels[i + k] = alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (pixels[i + k] * 255u + alpha / 2) / alpha));
+        }
+    }
+    SDL_UpdateTexture(made, nullptr, pixels.data(), box.width * 4);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+bool SdlPreparedDrawing::MadeReady(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) const {
+    if (copy.flipX || copy.flipY || !CanCopyTargets(_renderer)) {
+        return false;
+    }
+    const int width = copy.destination.width;
+    const int height = copy.destination.height;
+    const bool stretched = copy.source.width != width || copy.source.height != height;
+    // SDL copies a see-through stretch through its scratch surface only when it filters
+    // linearly; a flip takes another way through SDL altogether. A tinted copy goes through
+    // SDL's generic blitter, several times as slow as its plain blend, so the tint is baked
+    // into the texels made ready (straight alpha, the colour multiplied) and a see-through
+    // one is drawn by the plain blend, whose rounding differs from the generic blitter's by
+    // a step. Such a copy is drawn from what is made ready every time, kept or made for the
+    // one drawing, so that every frame paints it alike, under any clip.
+    const bool worth =
+        (stretched && (SdlUploads::Opaque(upload, copy.source, tint) || upload.linear)) || tint != Untinted;
+    return worth && width * height >= MinimumPixels;
+}
+
+std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(const SdlUploads::Upload& upload,
+                                                                           const AxisQuad& quad, Color32 tint) {
+    // Made as the copy cut to the screen alone, so that one drawn under any clip paints
+    // the pixels the whole of it paints there.
+    const RectInt screen = ScreenArea(_renderer);
+    const std::optional<QuadCopy> copy = CutAxisQuad(quad, screen, upload.width, upload.height);
+    if (!copy || !MadeReady(upload, *copy, tint)) {
+        return std::nullopt;
+    }
+    const int width = copy->destination.width;
+    const int height = copy->destination.height;
+    const bool opaque = SdlUploads::Opaque(upload, copy->source, tint);
+    const PreparedCopies::Key key{upload.id, upload.version, copy->source, width, height, tint, opaque, {}};
+    const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
+    SDL_Texture* kept =
+        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make);
+    SDL_Texture* texture = kept != nullptr ? kept : make();
+    if (texture == nullptr) {
+        return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return Prepared{texture, copy->destination, kept != nullptr};
+}
+
+SDL_Texture* SdlPreparedDrawing::MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy,
+                                                  Color32 tint) {
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          copy.destination.width, copy.destination.height);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    // The copy SDL would draw on the screen, drawn alone into a texture of its size without
+    // blending: its texels stretched and tinted, which an opaque copy paints as they are
+    // wherever it lies and a see-through one blends.
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, made);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(upload.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(upload.texture, tint.a);
+    const SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
+    const int failed = SDL_RenderCopy(_renderer, upload.texture, &source, nullptr);
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(upload.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(upload.texture, 255);
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip(_renderer, _clip);
+    if (failed != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    return made;
+}
+
+}  // namespace platform

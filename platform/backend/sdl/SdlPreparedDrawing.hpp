@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/backend/sdl/PreparedCopies.hpp"
+#include "platform/backend/sdl/SdlFill.hpp"
+#include "platform/backend/sdl/SdlUploads.hpp"
+#include "platform/backend/sdl/software_quads.hpp"
+#include "platform/engine/Color32.hpp"
+#include "platform/engine/RectInt.hpp"
+#include "platform/render/DrawList.hpp"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+// The copies SDL's software renderer would take the long way, and see-through triangles of
+// one texture that fill enough of their box, made ready at their size (PreparedCopies) and
+// drawn 1:1: kept while drawn again alike, else made for the one drawing. Made from the
+// picture cut to the screen alone, so that under any clip they paint what the whole of them
+// paints there. Draws with the device's renderer, clip, visible area and fill count.
+class SdlPreparedDrawing {
+public:
+    // Below this many pixels a copy costs SDL more in the call than in its pixels.
+    static constexpr int MinimumPixels = 1024;
+
+    SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
+                       SdlFill& fill, SdlUploads& uploads);
+
+    // A copy made ready at its size (see PreparedCopies), drawn 1:1 at `destination` (the
+    // quad cut to the screen alone); when not `kept`, made for this drawing alone.
+    struct Prepared {
+        SDL_Texture* texture = nullptr;
+        RectInt destination;
+        bool kept = false;
+    };
+    // The copy made ready for the quad of the upload with `tint`, or none where SDL's own
+    // copy is to be drawn.
+    std::optional<Prepared> PreparedCopy(const SdlUploads::Upload& upload, const AxisQuad& quad, Color32 tint);
+    // Whether the copy (cut to the screen) is drawn from one made ready rather than by SDL.
+    bool MadeReady(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) const;
+    // See-through triangles of one texture that fill enough of their box drawn as one copy
+    // of it by SDL's plain blend (unless none of them is `visible`), made from them and kept
+    // (PreparedCopies) while they are drawn again alike; false where they are to be drawn
+    // as triangles.
+    bool DrawPreparedMesh(const DrawList& list, std::span<const int> batch, const SdlUploads::Upload* upload,
+                          bool visible);
+    PreparedCopies& Copies() { return _prepared; }
+
+private:
+    SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
+    SDL_Texture* MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                                  const SdlUploads::Upload* upload, RectInt box);
+
+    SDL_Renderer* _renderer;
+    const std::optional<RectInt>& _clip;
+    const RectInt& _visible;
+    SdlFill& _fill;
+    PreparedCopies _prepared;
+    // The pieces of a batch cut for the software renderer, kept to reuse their storage.
+    std::vector<RenderVertex> _pieces;
+    std::vector<int> _pieceIndices;
+};
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/backend/sdl/SdlQuadDrawing.hpp"
+
+#include "platform/backend/sdl/sdl_screen.hpp"
+#include "platform/io/Log.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+bool SdlQuadDrawing::CopyAlikeClipped(const AxisQuad& quad, const SdlUploads::Upload& upload) const {
+    if (SdlUploads::ModulatedSolid(upload, quad.color)) {
+        return true;
+    }
+    const auto whole = CutAxisQuad(quad, ScreenArea(_renderer), upload.width, upload.height);
+    // A copy made ready is cut to the screen alone and drawn 1:1 under any clip. SDL's own
+    // copy is cut where the clip cuts it: a 1:1 one at whole pixels keeps every pixel, one
+    // at half a pixel may take its texels a pixel off, a stretched one samples anew, and SDL
+    // turns a flipped one about the cut.
+    if (!whole || _prepared.MadeReady(upload, *whole, quad.color)) {
+        return true;
+    }
+    return !whole->flipX && !whole->flipY && whole->source.width == whole->destination.width &&
+           whole->source.height == whole->destination.height && quad.left == std::floor(quad.left) &&
+           quad.top == std::floor(quad.top);
+}
+
+void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& part,
+                              const SdlUploads::Upload* upload) {
+    const AxisQuad& quad = part.axis;
+    const auto copy = CutAxisQuad(quad, _visible, upload != nullptr ? upload->width : 0,
+                                  upload != nullptr ? upload->height : 0);
+    if (!copy) {
+        return;
+    }
+    const SDL_Rect destination{copy->destination.x, copy->destination.y, copy->destination.width,
+                               copy->destination.height};
+    ++_fill.copies;
+    _fill.pixels += static_cast<double>(destination.w) * destination.h;
+    const Color32 c = quad.color;
+    int failed = 0;
+    if (upload == nullptr) {
+        failed = FillRect(destination, c);
+    } else if (const std::optional<Color32> fill = SdlUploads::ModulatedSolid(*upload, c)) {
+        // A stretched copy with a colour or blending goes through a scratch surface of the
+        // destination's size: for a full-screen backdrop that was most of a frame.
+        failed = FillRect(destination, *fill);
+    } else if (const std::optional<SdlPreparedDrawing::Prepared> prepared = _prepared.PreparedCopy(*upload, quad, c)) {
+        _fill.prepared += prepared->kept ? 1 : 0;
+        const RectInt& whole = prepared->destination;
+        if (!part.cut) {
+            // 1:1, so cut by the clip exactly where a drawing of it all would be.
+            const SDL_Rect to{whole.x, whole.y, whole.width, whole.height};
+            failed = SDL_RenderCopy(_renderer, prepared->texture, nullptr, &to);
+        } else {
+            _fill.pixels -= static_cast<double>(destination.w) * destination.h;
+            for (std::size_t i = part.cutFirst; i < part.cutFirst + part.cutCount && failed == 0; ++i) {
+                const RectInt& piece = plan.Uncovered()[i];
+                const SDL_Rect from{piece.x - whole.x, piece.y - whole.y, piece.width, piece.height};
+                const SDL_Rect to{piece.x, piece.y, piece.width, piece.height};
+                failed = SDL_RenderCopy(_renderer, prepared->texture, &from, &to);
+                _fill.pixels += static_cast<double>(piece.width) * piece.height;
+            }
+        }
+        if (!prepared->kept) {
+            SDL_DestroyTexture(prepared->texture);
+        }
+    } else {
+        const bool opaque = SdlUploads::Opaque(*upload, copy->source, c);
+        const SDL_Rect source{copy->source.x, copy->source.y, copy->source.width, copy->source.height};
+        SDL_SetTextureColorMod(upload->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(upload->texture, c.a);
+        if (opaque) {
+            SDL_SetTextureBlendMode(upload->texture, SDL_BLENDMODE_NONE);
+        }
+        const int flip = (copy->flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy->flipY ? SDL_FLIP_VERTICAL : 0);
+        failed = flip == 0 ? SDL_RenderCopy(_renderer, upload->texture, &source, &destination)
+                           : SDL_RenderCopyEx(_renderer, upload->texture, &source, &destination, 0.0, nullptr,
+                                              static_cast<SDL_RendererFlip>(flip));
+        // Triangles drawn with the texture take its modulation too.
+        SDL_SetTextureColorMod(upload->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(upload->texture, 255);
+        if (opaque) {
+            SDL_SetTextureBlendMode(upload->texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (failed != 0) {
+        Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+    }
+}
+
+int SdlQuadDrawing::FillRect(const SDL_Rect& rect, Color32 color) {
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const int failed = SDL_RenderFillRect(_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    return failed;
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/backend/sdl/SdlSoftwareDrawing.hpp"
+
+#include "platform/backend/sdl/software_triangles.hpp"
+#include "platform/io/Log.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+namespace platform {
+
+SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
+                                       const RectInt& visible, SdlFill& fill, SdlUploads& uploads)
+    : _renderer(renderer), _visible(visible), _fill(fill), _uploads(uploads),
+      _prepared(renderer, clip, visible, fill, uploads), _quads(renderer, visible, fill, _prepared) {}
+
+std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {
+    OcclusionSet covers;
+    _plan.Plan(list, covers, _visible, _uploads);
+    return covers.Areas();
+}
+
+void SdlSoftwareDrawing::Draw(const DrawList& list, const std::vector<RectInt>& hidden) {
+    _covers.Clear();
+    for (const RectInt& area : hidden) {
+        _covers.Add(area);
+    }
+    _plan.Plan(list, _covers, _visible, _uploads);
+    DrawParts(list);
+}
+
+void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
+    const std::vector<SdlPartPlan::Part>& parts = _plan.Parts();
+    const int* indices = list.Indices().data();
+    _itemEnds.clear();
+    for (int item = 0; item < list.ItemCount(); ++item) {
+        const std::span<const int> span = list.ItemIndices(item);
+        _itemEnds.push_back(static_cast<std::size_t>(span.data() - indices) + span.size());
+    }
+    std::size_t nextItem = 0;
+    std::size_t p = 0;
+    while (p < parts.size()) {
+        const SdlPartPlan::Part& part = parts[p];
+        const SdlUploads::Upload* upload = _plan.BatchUpload(part.batch);
+        const DrawBatch& batch = list.Batches()[part.batch];
+        while (nextItem < _itemEnds.size() && _itemEnds[nextItem] <= part.first) {
+            ++nextItem;
+        }
+        const std::size_t batchEnd = static_cast<std::size_t>(batch.firstIndex + batch.indexCount);
+        const std::size_t itemStart = nextItem > 0 ? _itemEnds[nextItem - 1] : 0;
+        if (!part.quad && (part.first == static_cast<std::size_t>(batch.firstIndex) || part.first == itemStart)) {
+            // The triangles of a batch within one item are drawn as one copy (DrawPreparedMesh)
+            // whatever of them is hidden or cut by the clip, so that they paint alike however
+            // much of them is drawn, and in any list that holds the item.
+            const std::size_t unitEnd = std::min(batchEnd, nextItem < _itemEnds.size() ? _itemEnds[nextItem] : batchEnd);
+            std::size_t end = p;
+            bool triangles = true;
+            bool drawn = false;
+            for (; end < parts.size() && parts[end].first < unitEnd; ++end) {
+                triangles = triangles && !parts[end].quad;
+                drawn = drawn || parts[end].drawn;
+            }
+            if (triangles &&
+                _prepared.DrawPreparedMesh(list, std::span<const int>(indices + part.first, unitEnd - part.first),
+                                           upload, drawn)) {
+                p = end;
+                continue;
+            }
+        }
+        if (!part.drawn || part.quad) {
+            if (part.drawn) {
+                _quads.DrawQuad(_plan, part, upload);
+            }
+            ++p;
+            continue;
+        }
+        // The drawn triangles that follow one another in a batch go to SDL together.
+        std::size_t q = p + 1;
+        while (q < parts.size() && parts[q].batch == part.batch && !parts[q].quad && parts[q].drawn) {
+            ++q;
+        }
+        const std::size_t end = parts[q - 1].first + 3;
+        DrawTriangles(list, std::span<const int>(indices + part.first, end - part.first), upload);
+        p = q;
+    }
+}
+
+void SdlSoftwareDrawing::DrawTriangles(const DrawList& list, std::span<const int> indices,
+                                       const SdlUploads::Upload* upload) {
+    if (indices.size() < 3) {
+        return;
+    }
+    _fill.CountTriangles(list, indices, _visible);
+    _pieces.clear();
+    _pieceIndices.clear();
+    const bool cut = upload != nullptr && SplitForSoftwareRaster(list.Vertices(), indices, upload->width,
+                                                                 upload->height, _pieces, _pieceIndices);
+    SDL_Texture* texture = upload != nullptr ? upload->texture : nullptr;
+    // Opaque triangles paint what blending them would: SDL fills them faster unblended.
+    const bool opaque = SdlUploads::OpaqueTriangles(list, indices, upload);
+    const auto blend = [&](SDL_BlendMode mode) {
+        return texture != nullptr ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(_renderer, mode);
+    };
+    if (opaque) {
+        blend(SDL_BLENDMODE_NONE);
+    }
+    const int failed =
+        cut ? SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(_pieces.data()),
+                                 static_cast<int>(_pieces.size()), _pieceIndices.data(),
+                                 static_cast<int>(_pieceIndices.size()))
+            : SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()),
+                                 static_cast<int>(list.Vertices().size()), indices.data(),
+                                 static_cast<int>(indices.size()));
+    if (opaque) {
+        blend(SDL_BLENDMODE_BLEND);
+    }
+    if (failed != 0) {
+        Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+    }
+}
+
+}  // namespace platform

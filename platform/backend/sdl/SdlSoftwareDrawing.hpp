@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/backend/sdl/OcclusionSet.hpp"
+#include "platform/backend/sdl/SdlFill.hpp"
+#include "platform/backend/sdl/SdlPartPlan.hpp"
+#include "platform/backend/sdl/SdlPreparedDrawing.hpp"
+#include "platform/backend/sdl/SdlQuadDrawing.hpp"
+#include "platform/backend/sdl/SdlUploads.hpp"
+#include "platform/engine/RectInt.hpp"
+#include "platform/render/DrawList.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace platform {
+
+// Lists drawn on SDL's software renderer: cut into parts (SdlPartPlan), what lies under a
+// later opaque quad or the hidden areas left out, quads copied as rectangles
+// (SdlQuadDrawing), the see-through triangles of a batch within one item as one copy where
+// they fill enough of their box (SdlPreparedDrawing), the other triangles in runs, cut in
+// pieces where they are too large for SDL's texture interpolation and unblended where
+// opaque. Draws with the device's renderer, clip, visible area and fill count.
+class SdlSoftwareDrawing {
+public:
+    SdlSoftwareDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
+                       SdlFill& fill, SdlUploads& uploads);
+
+    void Draw(const DrawList& list, const std::vector<RectInt>& hidden);
+    // The areas the list's large opaque quads cover.
+    std::vector<RectInt> Occluders(const DrawList& list);
+    const SdlQuadDrawing& Quads() const { return _quads; }
+    PreparedCopies& Copies() { return _prepared.Copies(); }
+
+private:
+    void DrawParts(const DrawList& list);
+    void DrawTriangles(const DrawList& list, std::span<const int> indices, const SdlUploads::Upload* upload);
+
+    SDL_Renderer* _renderer;
+    const RectInt& _visible;
+    SdlFill& _fill;
+    SdlUploads& _uploads;
+    SdlPreparedDrawing _prepared;
+    SdlQuadDrawing _quads;
+    // Kept to reuse their storage from list to list.
+    OcclusionSet _covers;
+    SdlPartPlan _plan;
+    // Where each of the list's items ends among its indices.
+    std::vector<std::size_t> _itemEnds;
+    // The pieces of a batch cut for the software renderer, kept to reuse their storage.
+    std::vector<RenderVertex> _pieces;
+    std::vector<int> _pieceIndices;
+};
+
+}  // namespace platform

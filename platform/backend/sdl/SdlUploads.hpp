@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/backend/sdl/OpaqueBlocks.hpp"
+#include "platform/engine/Color32.hpp"
+#include "platform/engine/RectInt.hpp"
+#include "platform/render/DrawList.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+struct ObjectLife;
+class Texture;
+
+// The textures an SDL renderer holds for ours: uploaded when first drawn and again when
+// their Version() changes, released once their texture has gone. A texture's memory copy
+// is released once uploaded unless the texture is readable. The upload of a released,
+// reloadable texture (an atlas page) that no list has used for UnloadAfterIdleFrames
+// presents is dropped and the texture unloaded, to be made again when next drawn. After a
+// loss of the device every upload is made again when next drawn. Keeps count of what is
+// let go, to give the heap's freed memory back now and then (TrimHeap).
+class SdlUploads {
+public:
+    // Ten seconds at 60 frames a second: a screen and the dialogs over it, or a screen left
+    // for a moment and come back to, do not decode their atlases again.
+    static constexpr std::uint64_t UnloadAfterIdleFrames = 600;
+    // At most once a second at 60 frames a second, after it let go of uploads, copies kept
+    // ready or textures' memory copies, the memory freed in the heap is given back (TrimHeap).
+    static constexpr std::uint64_t TrimHeapEveryFrames = 60;
+
+    struct Upload {
+        std::uint64_t id = 0;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        std::shared_ptr<const ObjectLife> life;
+        OpaqueBlocks opaque;
+        std::string name;
+        bool used = false;
+        // The one texel of a 1x1 texture, which a stretched copy would take the long way.
+        std::optional<Color32> solid;
+        bool linear = false;
+        // The texture, while life says it is alive, and the present count when a list last
+        // used it.
+        const Texture* owner = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+
+    // On the software renderer, the texels' opaque blocks are kept for drawing.
+    SdlUploads(SDL_Renderer* renderer, bool software) : _renderer(renderer), _software(software) {}
+    ~SdlUploads();
+    SdlUploads(const SdlUploads&) = delete;
+    SdlUploads& operator=(const SdlUploads&) = delete;
+
+    // The texture's upload, made or made again as needed; none when there is nothing to draw
+    // or SDL cannot make it.
+    Upload* Prepare(const Texture& texture);
+    // The texture's upload if it is up to date, else none.
+    const Upload* Current(const Texture& texture) const;
+    // Whether the texture of the instance id has gone.
+    bool Gone(std::uint64_t id) const;
+    // At Present(): releases the uploads of textures that have gone, unloads idle reloadable
+    // ones, and trims the heap when it is due.
+    void EndFrame();
+    // See SdlRenderDevice::UnloadUnusedBut.
+    void UnloadUnusedBut(const std::set<std::uint64_t>& keep);
+    // Every upload went with the device: released textures are made again from their source.
+    void LoseDevice();
+    // What a copy of the textures of these ids shows is in use as much as what is drawn.
+    void NoteShown(const std::set<std::uint64_t>& ids);
+    // Something was let go whose memory the heap may give back.
+    void NoteFreed() { _heapFreed = true; }
+
+    int Count() const { return static_cast<int>(_textures.size()); }
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const auto& [id, upload] : _textures) {
+            visit(upload);
+        }
+    }
+    // No upload used since.
+    void ResetUsed();
+
+    // What a copy of a 1x1 texture modulated so paints, where SDL's copy paints exactly that.
+    static std::optional<Color32> ModulatedSolid(const Upload& upload, Color32 modulation);
+    // Whether a copy of the texels with the modulation paints them over what lies beneath.
+    static bool Opaque(const Upload& upload, RectInt source, Color32 modulation);
+    // Whether every vertex is opaque and so is every texel the triangles read.
+    static bool OpaqueTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
+
+private:
+    // Destroys the uploads that `drop` names (of textures gone, or alive and unloaded by it).
+    void DropUploads(const std::function<bool(std::uint64_t id, const Upload& upload)>& drop);
+
+    SDL_Renderer* _renderer;
+    bool _software;
+    std::map<std::uint64_t, Upload> _textures;
+    std::uint64_t _presents = 0;
+    // Something was let go since the heap was last trimmed, at that present.
+    bool _heapFreed = false;
+    std::uint64_t _trimmedAt = 0;
+};
+
+}  // namespace platform
