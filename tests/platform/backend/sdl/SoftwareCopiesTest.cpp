@@ -1,0 +1,286 @@
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/backend/sdl/SdlSession.hpp"
+#include "platform/backend/sdl/SdlSurfaceTarget.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/Texture.hpp"
+#include "tests/platform/backend/sdl/SoftwareDrawingTestSupport.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace platform::test {
+namespace {
+
+// Quads drawn as copies of rectangles on SDL's software renderer.
+
+// The copies draw what the triangles drew: the clip holds, an opaque quad replaces what lay
+// under it, a see-through one blends, and a quad's vertex colour tints its texture.
+TEST(SoftwareCopiesTest, QuadsCopiedBySdlDrawAsTheirTrianglesDid) {
+    SdlSession sdl;
+    SdlSurfaceTarget target(40, 20);
+    RenderDevice& device = target.Device();
+    device.Clear({0, 0, 255, 255}, {0, 0, 40, 20});
+    Texture texture(2, 1);
+    texture.SetPixels32({Color32{255, 255, 255, 255}, Color32{255, 255, 255, 128}});
+    texture.SetFilterMode(FilterMode::Point);
+    DrawList list;
+    // The opaque left texel over [0, 20), tinted red; the see-through right one over [20, 40).
+    AddQuad(list, &texture, Corners(-100.0f, 0.0f, 20.0f, 20.0f, 0.0f, 0.0f, 0.5f, 1.0f, {255, 0, 0, 255}));
+    AddQuad(list, &texture, Corners(20.0f, 0.0f, 60.0f, 20.0f, 0.5f, 0.0f, 1.0f, 1.0f));
+    device.SetClip(RectInt{0, 0, 40, 10});
+    device.Draw(list);
+    const Image frame = device.ReadPixels({0, 0, 40, 20});
+    EXPECT_EQ(frame.GetPixel(5, 5), (Color32{255, 0, 0, 255}));
+    const Color32 blended = frame.GetPixel(30, 5);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 255, 1);
+    EXPECT_EQ(frame.GetPixel(5, 15), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(frame.GetPixel(30, 15), (Color32{0, 0, 255, 255}));
+}
+
+// A 1x1 texture stretched over a rectangle (a backdrop, a veil) paints what SDL's own copy of
+// it paints, opaque or see-through, tinted or not, with either filter.
+TEST(SoftwareCopiesTest, AStretchedOneTexelTexturePaintsAsSdlsCopyOfIt) {
+    SdlSession sdl;
+    struct Case {
+        Color32 texel;
+        Color32 tint;
+        FilterMode filter;
+    };
+    const Case cases[] = {
+        {{200, 30, 30, 255}, White, FilterMode::Point},
+        {{255, 255, 255, 255}, {218, 12, 40, 255}, FilterMode::Bilinear},
+        {{255, 255, 255, 255}, {0, 0, 0, 140}, FilterMode::Bilinear},
+        {{179, 72, 132, 83}, White, FilterMode::Point},
+        {{179, 72, 132, 83}, White, FilterMode::Bilinear},
+        {{90, 180, 60, 128}, {255, 255, 255, 200}, FilterMode::Bilinear},
+        {{90, 180, 60, 77}, {120, 250, 30, 255}, FilterMode::Point},
+    };
+    constexpr Color32 Ground{49, 153, 144, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "texel alpha " << int{c.texel.a} << ", tint alpha " << int{c.tint.a});
+        SdlSurfaceTarget target(48, 32);
+        target.Device().Clear(Ground, {0, 0, 48, 32});
+        Texture texture(1, 1);
+        texture.SetPixels32({c.texel});
+        texture.SetFilterMode(c.filter);
+        DrawList list;
+        AddQuad(list, &texture, Corners(4.0f, 4.0f, 40.0f, 28.0f, 0.0f, 0.0f, 1.0f, 1.0f, c.tint));
+        target.Device().Draw(list);
+
+        SdlReference sdlCopy(Image(48, 32, Ground));
+        SDL_Texture* copied = sdlCopy.MakeTexture(1, 1, &c.texel, c.filter);
+        ASSERT_NE(copied, nullptr);
+        SDL_SetTextureBlendMode(copied, c.texel.a == 255 && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(copied, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(copied, c.tint.a);
+        const SDL_Rect area{4, 4, 36, 24};
+        SDL_RenderCopy(sdlCopy.Renderer(), copied, nullptr, &area);
+
+        EXPECT_EQ(target.Device().ReadPixels({0, 0, 48, 32}), sdlCopy.Picture());
+    }
+}
+
+// A copy drawn again alike is drawn from a copy kept ready at its size (stretched, tinted or
+// both) and paints what its first drawing painted, byte for byte: over a busy ground, cut by
+// the clip and the screen's edge, at fractional corners, with either filter, and where an
+// opaque panel drawn later covers part of it, only the rest is drawn; copies that would not
+// gain are drawn as before. New texels are drawn afresh.
+TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
+    SdlSession sdl;
+    constexpr int W = 96;
+    constexpr int H = 64;
+    struct Case {
+        std::string name;
+        bool seeThrough;
+        FilterMode filter;
+        Color32 tint;
+        std::array<float, 4> corners;
+        std::array<float, 4> uvs;
+        std::optional<RectInt> clip;
+        int prepared;
+        // An opaque panel drawn over part of it.
+        bool covered = false;
+    };
+    constexpr std::array<float, 4> Whole{0.0f, 0.0f, 1.0f, 1.0f};
+    constexpr std::array<float, 4> Part{0.1f, 0.2f, 0.8f, 0.9f};
+    constexpr Color32 Tint{200, 120, 40, 255};
+    const Case cases[] = {
+        {"opaque, stretched", false, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 1},
+        {"opaque, stretched, point filter, tinted", false, FilterMode::Point, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {},
+         1},
+        {"opaque, tinted, 1:1", false, FilterMode::Bilinear, Tint, {10.0f, 12.0f, 58.0f, 52.0f}, Whole, {}, 1},
+        {"opaque, stretched, off the screen's edges", false, FilterMode::Bilinear, Tint, {-30.0f, -20.0f, 80.0f, 90.0f},
+         Whole, {}, 1},
+        {"see-through, stretched", true, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 1},
+        {"see-through, stretched, clipped", true, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Whole,
+         RectInt{20, 10, 50, 40}, 1},
+        {"see-through, stretched, fractional corners", true, FilterMode::Bilinear, White, {3.6f, 5.3f, 90.2f, 61.7f},
+         Part, {}, 1},
+        {"see-through, stretched, partly off the screen", true, FilterMode::Bilinear, White,
+         {50.0f, 30.0f, 150.0f, 100.0f}, Whole, {}, 1},
+        {"see-through, stretched, tinted", true, FilterMode::Bilinear, {255, 255, 255, 140}, {4.0f, 2.0f, 92.0f, 62.0f},
+         Part, {}, 1},
+        {"see-through, tinted, 1:1, clipped", true, FilterMode::Point, Tint, {10.0f, 12.0f, 58.0f, 52.0f}, Whole,
+         RectInt{20, 10, 50, 40}, 1},
+        {"see-through, stretched, point filter, tinted", true, FilterMode::Point, {255, 200, 120, 180},
+         {3.6f, 5.3f, 90.2f, 61.7f}, Part, RectInt{0, 8, 80, 50}, 1},
+        {"see-through, stretched, point filter", true, FilterMode::Point, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 0},
+        {"opaque texels, see-through tint", false, FilterMode::Bilinear, {255, 255, 255, 200}, {4.0f, 2.0f, 92.0f, 62.0f},
+         Part, {}, 1},
+        {"see-through, 1:1", true, FilterMode::Bilinear, White, {10.0f, 12.0f, 58.0f, 52.0f}, Whole, {}, 0},
+        {"opaque, mirrored", false, FilterMode::Bilinear, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, {},
+         0},
+        {"opaque, stretched, tinted, partly covered", false, FilterMode::Bilinear, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, Part,
+         {}, 1, true},
+        {"see-through, stretched, partly covered", true, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {},
+         1, true},
+        {"see-through, stretched, tinted, partly covered and clipped", true, FilterMode::Bilinear, {90, 255, 160, 140},
+         {3.6f, 5.3f, 90.2f, 61.7f}, Part, RectInt{0, 8, 80, 50}, 1, true},
+    };
+    Texture ground(W, H);
+    ground.SetPixels32(Pattern(W, H, false, 7));
+    ground.SetFilterMode(FilterMode::Point);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture texture(48, 40);
+        texture.SetPixels32(Pattern(48, 40, c.seeThrough, 1));
+        texture.SetFilterMode(c.filter);
+        const auto frame = [&](SdlSurfaceTarget& target, bool covered) {
+            SdlRenderDevice& device = target.Device();
+            device.ResetFill();
+            DrawList list;
+            AddQuad(list, &ground, Corners(0.0f, 0.0f, W, H));
+            const auto [x0, y0, x1, y1] = c.corners;
+            const auto [u0, v0, u1, v1] = c.uvs;
+            AddQuad(list, &texture, Corners(x0, y0, x1, y1, u0, v0, u1, v1, c.tint));
+            if (covered) {
+                AddQuad(list, nullptr, Corners(30.0f, 20.0f, 70.0f, 50.0f, 0.0f, 0.0f, 1.0f, 1.0f, {10, 20, 30, 255}));
+            }
+            device.SetClip(c.clip);
+            device.Draw(list);
+            device.SetClip(std::nullopt);
+            Image picture = device.ReadPixels({0, 0, W, H});
+            device.Present();
+            return std::tuple(std::move(picture), device.FillSinceReset().prepared, device.FillSinceReset().pixels);
+        };
+        SdlSurfaceTarget target(W, H);
+        const auto [first, preparedFirst, pixelsFirst] = frame(target, c.covered);
+        EXPECT_EQ(preparedFirst, 0);
+        // What the panel (40 x 30 pixels) covers of the copy is not drawn.
+        SdlSurfaceTarget bare(W, H);
+        const double pixelsBare = std::get<2>(frame(bare, false));
+        EXPECT_EQ(pixelsFirst - (c.covered ? 40.0 * 30.0 : 0.0) < pixelsBare, c.covered);
+        for (int again = 0; again < 2; ++again) {
+            const auto [picture, prepared, pixels] = frame(target, c.covered);
+            EXPECT_EQ(picture, first);
+            EXPECT_EQ(prepared, c.prepared);
+            EXPECT_EQ(pixels, pixelsFirst);
+        }
+        texture.SetPixels32(Pattern(48, 40, c.seeThrough, 2));
+        texture.Apply();
+        SdlSurfaceTarget fresh(W, H);
+        const auto [changed, preparedChanged, pixelsChanged] = frame(target, c.covered);
+        EXPECT_EQ(changed, std::get<0>(frame(fresh, c.covered)));
+        EXPECT_EQ(preparedChanged, 0);
+    }
+}
+
+// A see-through copy with a tint, drawn by SDL's plain blend from texels with the tint baked
+// in, paints what SDL's own tinted copy paints but for its rounding, two steps at most: over a
+// busy ground, stretched or not, with either filter, a tint of colour or alpha or both, cut
+// by the clip. Where the texels are clear, the ground stays as it was.
+TEST(SoftwareCopiesTest, ASeeThroughTintedCopyPaintsAsSdlsTintedCopyButForItsRounding) {
+    SdlSession sdl;
+    constexpr int W = 96;
+    constexpr int H = 64;
+    struct Case {
+        std::string name;
+        bool seeThrough;
+        FilterMode filter;
+        Color32 tint;
+        SDL_Rect source;
+        SDL_Rect destination;
+        std::optional<RectInt> clip;
+    };
+    const Case cases[] = {
+        {"a faded backdrop, stretched", true, FilterMode::Bilinear, {255, 255, 255, 102}, {4, 3, 30, 31},
+         {0, 0, W, H}, {}},
+        {"a veil over opaque texels", false, FilterMode::Bilinear, {255, 255, 255, 140}, {0, 0, 48, 40},
+         {0, 0, W, H}, {}},
+        {"a tinted card, stretched", true, FilterMode::Bilinear, {244, 47, 27, 255}, {2, 2, 20, 20},
+         {8, 6, 80, 40}, {}},
+        {"tinted and faded, 1:1", true, FilterMode::Point, {90, 255, 160, 140}, {0, 0, 48, 40}, {20, 12, 48, 40}, {}},
+        {"tinted, point filter, stretched, clipped", true, FilterMode::Point, {200, 120, 40, 200}, {5, 5, 20, 14},
+         {3, 5, 87, 56}, RectInt{10, 8, 60, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture texture(48, 40);
+        texture.SetPixels32(Pattern(48, 40, c.seeThrough, 6));
+        texture.SetFilterMode(c.filter);
+        Texture ground(W, H);
+        ground.SetPixels32(Pattern(W, H, false, 5));
+        ground.SetFilterMode(FilterMode::Point);
+        SdlSurfaceTarget target(W, H);
+        DrawGround(target.Device(), ground);
+        const Image groundPicture = target.Device().ReadPixels({0, 0, W, H});
+        DrawList list;
+        const SDL_Rect& d = c.destination;
+        const SDL_Rect& t = c.source;
+        AddQuad(list, &texture,
+                Corners(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.w),
+                        static_cast<float>(d.y + d.h), t.x / 48.0f, t.y / 40.0f, (t.x + t.w) / 48.0f,
+                        (t.y + t.h) / 40.0f, c.tint));
+        target.Device().SetClip(c.clip);
+        target.Device().Draw(list);
+        target.Device().SetClip(std::nullopt);
+        const Image drawn = target.Device().ReadPixels({0, 0, W, H});
+
+        SdlReference sdlCopy(groundPicture);
+        SDL_Texture* copied = sdlCopy.MakeTexture(48, 40, texture.Pixels().Data(), c.filter);
+        ASSERT_NE(copied, nullptr);
+        SDL_SetTextureColorMod(copied, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(copied, c.tint.a);
+        SDL_RenderCopy(sdlCopy.Renderer(), copied, &t, &d);
+        Image expected = sdlCopy.Picture();
+        // Under a clip the copy paints what the whole of it paints there (SDL's own copy would
+        // sample what the clip leaves afresh).
+        if (c.clip) {
+            for (int y = 0; y < H; ++y) {
+                for (int x = 0; x < W; ++x) {
+                    const RectInt& k = *c.clip;
+                    if (x < k.x || y < k.y || x >= k.x + k.width || y >= k.y + k.height) {
+                        expected.SetPixel(x, y, groundPicture.GetPixel(x, y));
+                    }
+                }
+            }
+        }
+
+        // Outside the copy (and the clip) the ground is as it was.
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                const RectInt area = c.clip.value_or(RectInt{0, 0, W, H});
+                const bool inside = x >= std::max(d.x, area.x) && x < std::min(d.x + d.w, area.x + area.width) &&
+                                    y >= std::max(d.y, area.y) && y < std::min(d.y + d.h, area.y + area.height);
+                if (!inside) {
+                    ASSERT_EQ(drawn.GetPixel(x, y), groundPicture.GetPixel(x, y)) << x << ", " << y;
+                }
+            }
+        }
+        // SDL's plain blend takes d + (s - d) * a / 256 where the generic one takes
+        // (s * a + d * (255 - a)) / 255, in each channel alpha included.
+        EXPECT_LE(LargestDifference(drawn, expected), 2);
+    }
+}
+
+}  // namespace
+}  // namespace platform::test

@@ -1,0 +1,114 @@
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/backend/sdl/SdlSession.hpp"
+#include "platform/backend/sdl/SdlSurfaceTarget.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Texture.hpp"
+#include "tests/platform/backend/sdl/SoftwareDrawingTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace platform::test {
+namespace {
+
+// A frame's pieces in drawing order, each one a quad or a lone triangle: over an opaque map,
+// dots and triangles inside and astride an opaque panel drawn later, a see-through sheet, a
+// dot on the panel and a dimming veil. Each piece goes into `lists` as a list of its own
+// (nothing of one hides another) and all of them into `whole`.
+struct OccludedFrame {
+    OccludedFrame() {
+        panel.SetPixels32({Color32{200, 10, 10, 255}, Color32{10, 200, 10, 255}, Color32{10, 10, 200, 255},
+                           Color32{200, 200, 10, 255}});
+        panel.SetFilterMode(FilterMode::Point);
+        sheet.Fill({1.0f, 1.0f, 1.0f, 0.5f});
+        Quad(nullptr, 0.0f, 0.0f, 64.0f, 64.0f, {0, 120, 0, 255});
+        for (const auto& [x, y] : {std::pair{20.0f, 20.0f}, {40.0f, 20.0f}, {20.0f, 40.0f}, {40.0f, 40.0f}, {4.0f, 4.0f},
+                                  {56.0f, 4.0f}, {4.0f, 56.0f}, {56.0f, 56.0f}, {15.0f, 30.0f}}) {
+            Quad(nullptr, x, y, x + 2.0f, y + 2.0f, {255, 0, 0, 255});
+        }
+        Triangle(24.0f, 24.0f, 30.0f, 40.0f);
+        Triangle(10.0f, 24.0f, 30.0f, 40.0f);
+        Quad(&sheet, 4.0f, 4.0f, 60.0f, 60.0f, White);
+        Quad(&panel, 16.0f, 16.0f, 48.0f, 48.0f, White);
+        Quad(nullptr, 30.0f, 30.0f, 32.0f, 32.0f, {255, 0, 0, 255});
+        Quad(nullptr, 0.0f, 0.0f, 64.0f, 64.0f, {0, 0, 0, 128});
+    }
+
+    void Quad(const Texture* texture, float x0, float y0, float x1, float y1, Color32 c) {
+        for (DrawList* list : {&whole, &lists.emplace_back()}) {
+            AddQuad(*list, texture, Corners(x0, y0, x1, y1, 0.0f, 0.0f, 1.0f, 1.0f, c));
+        }
+    }
+
+    void Triangle(float x0, float y0, float x1, float y1) {
+        const Color32 yellow{255, 255, 0, 255};
+        const RenderVertex corners[] = {{x0, y0, yellow, 0.0f, 0.0f}, {x1, y0, yellow, 0.0f, 0.0f},
+                                        {x0, y1, yellow, 0.0f, 0.0f}};
+        const int indices[] = {0, 1, 2};
+        for (DrawList* list : {&whole, &lists.emplace_back()}) {
+            list->AddTriangles(nullptr, list->AddVertices(corners), indices);
+        }
+    }
+
+    Texture panel{2, 2};
+    Texture sheet{2, 2};
+    DrawList whole;
+    std::vector<DrawList> lists;
+};
+
+// What lies wholly under a later opaque quad of the list (four dots and a triangle under
+// the panel) is not drawn, and the picture is the same as with everything drawn; the list
+// names its large opaque quads (the panel, the map), not the see-through sheet or the veil.
+TEST(SoftwareOcclusionTest, WhatALaterOpaqueQuadHidesIsNotDrawnAndThePictureStaysTheSame) {
+    SdlSession sdl;
+    const OccludedFrame frame;
+    SdlSurfaceTarget everything(64, 64);
+    SdlSurfaceTarget occluded(64, 64);
+    for (const DrawList& list : frame.lists) {
+        everything.Device().Draw(list);
+    }
+    EXPECT_EQ(occluded.Device().Occluders(frame.whole), (std::vector<RectInt>{{16, 16, 32, 32}, {0, 0, 64, 64}}));
+    occluded.Device().Draw(frame.whole);
+    EXPECT_EQ(occluded.Device().ReadPixels({0, 0, 64, 64}), everything.Device().ReadPixels({0, 0, 64, 64}));
+    EXPECT_EQ(everything.Device().FillSinceReset().copies, 14);
+    EXPECT_EQ(everything.Device().FillSinceReset().triangles, 2);
+    EXPECT_EQ(occluded.Device().FillSinceReset().copies, 10);
+    EXPECT_EQ(occluded.Device().FillSinceReset().triangles, 1);
+}
+
+// Areas that later drawing paints over (another camera's panel) are left out of what is
+// drawn before it; the final picture is the same. An off-screen target drawn meanwhile
+// through the same renderer is not hidden by the screen's areas.
+TEST(SoftwareOcclusionTest, AreasHiddenByLaterDrawingAreLeftOutOnTheScreenOnly) {
+    SdlSession sdl;
+    const OccludedFrame frame;
+    const std::vector<DrawList> under(frame.lists.begin(), frame.lists.end() - 4);
+    const std::vector<DrawList> over(frame.lists.end() - 4, frame.lists.end());
+    SdlSurfaceTarget everything(64, 64);
+    SdlSurfaceTarget hidden(64, 64);
+    SdlRenderDevice& device = hidden.Device();
+    const std::unique_ptr<RenderDevice> offscreen = device.CreateOffscreen(64, 64);
+    ASSERT_NE(offscreen, nullptr);
+    device.SetHidden({{16, 16, 32, 32}});
+    for (const DrawList& list : under) {
+        everything.Device().Draw(list);
+        device.Draw(list);
+        offscreen->Draw(list);
+    }
+    EXPECT_EQ(device.FillSinceReset().copies, 6);
+    EXPECT_EQ(device.FillSinceReset().triangles, 1);
+    EXPECT_EQ(offscreen->ReadPixels({0, 0, 64, 64}), everything.Device().ReadPixels({0, 0, 64, 64}));
+    device.SetHidden({});
+    for (const DrawList& list : over) {
+        everything.Device().Draw(list);
+        device.Draw(list);
+    }
+    EXPECT_EQ(device.ReadPixels({0, 0, 64, 64}), everything.Device().ReadPixels({0, 0, 64, 64}));
+}
+
+
+}  // namespace
+}  // namespace platform::test
