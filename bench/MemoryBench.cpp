@@ -1,13 +1,18 @@
 // The game's memory against SDL's floor. Plays the whole-game script headless, as its test
 // does, and at each screenshot the script writes prints the process's resident memory now
-// and at its peak so far (VmRSS, VmHWM), the decoded atlases the screen in view draws with
-// and those held (width x height x 4 bytes each, as SDL keeps them), the other textures
-// held (glyph pages, targets, generated ramps), and the goal's figure for that screen:
-// twice the floor plus its atlases. The floor is SDL, SDL_image and SDL_ttf started and one
-// 640x1136 software frame drawn, in a process of its own (this program, so the same code is
-// mapped); its peak resident memory is printed first. Last, where the run's peak was
-// reached: on the way to which screenshot.
-//   memory_bench
+// and at its peak since the last screenshot, this one's frame included (VmRSS, VmHWM, which
+// each screenshot sets back where Linux lets it; elsewhere the peak so far), the decoded
+// atlases the screen in view draws with and those held (width x height x 4 bytes each, as
+// SDL keeps them), the other textures held (glyph pages, targets, generated ramps), and the
+// goal's figure for that screen: twice the floor plus its atlases, against which both the
+// memory now and the peak on the way to it are put. The floor is SDL, SDL_image and SDL_ttf
+// started and one 640x1136 software frame drawn, in a process of its own (this program, so
+// the same code is mapped); its peak resident memory is printed first. Last, where the
+// run's peak was reached: on the way to which screenshot. With --detail, under each screenshot's line what
+// the resident memory is made of: the process's anonymous and file-backed pages, the heap's
+// blocks in use, its free blocks still resident or not, its blocks mapped each on their own,
+// and every texture held with its size, the screen's marked.
+//   memory_bench [--detail]
 
 #include "bench/sdl_floor.hpp"
 #include "bench/whole_game_run.hpp"
@@ -16,11 +21,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +44,14 @@ double StatusBytes(const std::string& field) {
         }
     }
     return 0.0;
+}
+
+// Sets the peak resident memory back to what is resident now (Linux); false where it cannot.
+bool ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
 }
 
 // The floor's peak resident memory, from a child process of this program.
@@ -61,9 +78,27 @@ std::set<std::string> AtlasNames() {
     return names;
 }
 
+// The parts of the resident memory, and the textures held (`*`: the screen draws with it).
+void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& textures) {
+    std::printf("    anon %.1f file %.1f", StatusBytes("RssAnon") / Megabyte, StatusBytes("RssFile") / Megabyte);
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("; heap: in use %.1f, free %.1f (of which at the top %.1f), mapped blocks %.1f",
+                static_cast<double>(heap.uordblks) / Megabyte, static_cast<double>(heap.fordblks) / Megabyte,
+                static_cast<double>(heap.keepcost) / Megabyte, static_cast<double>(heap.hblkhd) / Megabyte);
+#endif
+    std::printf("\n    textures:");
+    for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
+        std::printf(" %s%s %dx%d", texture.name.empty() ? "(unnamed)" : texture.name.c_str(), texture.used ? "*" : "",
+                    texture.width, texture.height);
+    }
+    std::printf("\n");
+}
+
 class Profile {
 public:
-    explicit Profile(double floor) : _floor(floor), _atlases(AtlasNames()) {}
+    Profile(double floor, bool detail, bool peakPerScreen)
+        : _floor(floor), _detail(detail), _peakPerScreen(peakPerScreen), _atlases(AtlasNames()) {}
 
     void Screenshot(const std::string& file) {
         platform::RenderSystem* system = platform::RenderSystem::Current();
@@ -71,12 +106,6 @@ public:
         if (device == nullptr) {
             std::printf("%-34s no SDL device\n", file.c_str());
             return;
-        }
-        const double peak = StatusBytes("VmHWM");
-        if (peak > _peak) {
-            _peak = peak;
-            _peakScreen = file;
-            _peakAtlases = 0.0;
         }
         // The frame as it stands, to learn which textures it draws with: in full, as a copy of
         // the kept still part would draw none of those under it.
@@ -88,7 +117,8 @@ public:
         double held = 0.0;
         double other = 0.0;
         std::string usedNames;
-        for (const platform::SdlRenderDevice::UploadedTexture& texture : device->UploadedTextures()) {
+        const std::vector<platform::SdlRenderDevice::UploadedTexture> textures = device->UploadedTextures();
+        for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
             const double bytes = 4.0 * texture.width * texture.height;
             if (!_atlases.contains(texture.name)) {
                 other += bytes;
@@ -100,14 +130,23 @@ public:
                 usedNames += (usedNames.empty() ? "" : ",") + texture.name;
             }
         }
-        if (_peakScreen == file) {
+        const double peak = StatusBytes("VmHWM");
+        if (peak > _peak) {
+            _peak = peak;
+            _peakScreen = file;
             _peakAtlases = used;
         }
         const double goal = 2.0 * _floor + used;
-        std::printf("%-34s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.2fx  %s\n", file.c_str(),
+        std::printf("%-34s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.2fx %6.2fx  %s\n", file.c_str(),
                     StatusBytes("VmRSS") / Megabyte, peak / Megabyte, used / Megabyte, held / Megabyte,
-                    other / Megabyte, goal / Megabyte, StatusBytes("VmRSS") / goal, usedNames.c_str());
+                    other / Megabyte, goal / Megabyte, StatusBytes("VmRSS") / goal, peak / goal, usedNames.c_str());
+        if (_detail) {
+            PrintDetail(textures);
+        }
         std::fflush(stdout);
+        if (_peakPerScreen) {
+            ResetPeak();
+        }
     }
 
     void Summary() const {
@@ -120,6 +159,8 @@ public:
 
 private:
     double _floor;
+    bool _detail;
+    bool _peakPerScreen;
     std::set<std::string> _atlases;
     double _peak = 0.0;
     std::string _peakScreen;
@@ -141,11 +182,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "memory_bench: SDL's floor could not be measured\n");
         return 1;
     }
-    std::printf("MB: resident now, peak so far; atlases the screen draws with, atlases held; other textures held;\n"
-                "goal = 2 x SDL floor + the screen's atlases; resident now / goal\n");
-    std::printf("%-34s %7s %7s %7s %7s %7s %7s %7s\n", "screenshot", "RSS", "peak", "atl.use", "atl.held", "other",
-                "goal", "now/goal");
-    Profile profile(floor);
+    const bool peakPerScreen = ResetPeak();
+    std::printf("MB: resident now, peak %s; atlases the screen draws with, atlases held; other textures held;\n"
+                "goal = 2 x SDL floor + the screen's atlases; resident now / goal, peak / goal\n",
+                peakPerScreen ? "since the last screenshot" : "so far");
+    std::printf("%-34s %7s %7s %7s %7s %7s %7s %7s %7s\n", "screenshot", "RSS", "peak", "atl.use", "atl.held", "other",
+                "goal", "now/goal", "peak/goal");
+    Profile profile(floor, argc > 1 && std::string(argv[1]) == "--detail", peakPerScreen);
     const int code =
         bench::PlayWholeGame(argv[0], "memory_bench", [&profile](const std::string& file) { profile.Screenshot(file); });
     profile.Summary();
