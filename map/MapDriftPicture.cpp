@@ -185,7 +185,10 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     const int width = static_cast<int>(std::lround(_drawn.screenPixels.width)) + 2 * _marginX;
     const int height = static_cast<int>(std::lround(_drawn.screenPixels.height)) + 2 * _marginY;
     if (!_picture || _picture->Width() != width || _picture->Height() != height) {
-        _picture = std::make_shared<platform::Texture>(width, height);
+        // Its pixels are made only where the device cannot keep the picture itself (then they
+        // are read back into it): blank until drawn.
+        _picture = std::make_shared<platform::Texture>(width, height,
+                                                       [width, height] { return platform::Image(width, height); });
         _picture->SetName("MapDriftPicture");
         _picture->SetReadable(false);
         _picture->SetFilterMode(platform::FilterMode::Point);
@@ -201,24 +204,16 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     auto* camera = static_cast<PictureCamera*>(_camera.Get());
     camera->SetTargetTexture(_picture);
     camera->SetClearFlags(platform::CameraClearFlags::SolidColor);
-    // Cleared as the screen is, so that what the picture holds lies over what it would.
+    // Cleared as the screen is, so that what the picture holds lies over what it would, but
+    // opaque: the copy replaces what lies under it, as drawing the map does.
     camera->SetBackgroundColor(screen.BackgroundColor());
     camera->SetView(PictureView(offsetX, offsetY));
     system.BuildTargetList(*camera, _drawnList);
-    const bool drawn = system.RenderToTargetTexture(*camera);
+    const bool drawn = system.RenderToDeviceTexture(*camera, true);
     system.ReleaseOffscreen();
     if (!drawn) {
         return false;
     }
-    // The screen's colours under the picture's pixels, without the alpha that blending left
-    // there: the copy replaces what lies under it, as drawing the map does.
-    platform::Image& pixels = _picture->MutablePixels();
-    const std::size_t bytes =
-        static_cast<std::size_t>(pixels.Width()) * static_cast<std::size_t>(pixels.Height()) * 4;
-    for (std::size_t alpha = 3; alpha < bytes; alpha += 4) {
-        pixels.Data()[alpha] = 255;
-    }
-    _picture->Apply();
     _drawn.at = WorldXY(*_drifting.Get());
     _drawn.fromCentre = _fromCentre;
     _drawn.resets = system.Device().Resets();
@@ -265,8 +260,8 @@ void MapDriftPicture::LateUpdate() {
     // Once released, what it held is left on the screen's layers.
     if (!_moved && !_layers.empty() && CanKeep()) {
         // The first frame shows the object drawn as it stands: drawing twice the screen into
-        // the picture, reading it back and uploading it on top would more than double the
-        // cost of that frame, a screen's first.
+        // the picture and then showing it on top would more than double the cost of that
+        // frame, a screen's first.
         if (_framesBeforePicture > 0) {
             --_framesBeforePicture;
             _showing = false;
@@ -290,8 +285,8 @@ void MapDriftPicture::LateUpdate() {
     ++_frame;
     if (!StillAlike(*screen, offsetX, offsetY)) {
         // Drawn last frame and already unlike: while what it holds keeps changing (a fade, a
-        // tween), the picture would be drawn, read back and uploaded every frame, which costs
-        // more than drawing the map as it stands, and holds three copies of it at once.
+        // tween), the picture would be drawn and then shown every frame, which costs more than
+        // drawing the map as it stands.
         if (_valid && _frame - _drawnFrame == 1) {
             Pause();
             _showing = false;

@@ -29,7 +29,9 @@ namespace Alpha {
 // holds would draw differently (colours, sizes, text, textures' new pixels), when the
 // screen's size or camera changes, when the drift leaves the reach, and when the device
 // lost its pictures; while it changes frame after frame, it is drawn as it stands a few
-// frames at a time. Without a render system that draws off-screen the object is drawn as it
+// frames at a time. The picture is drawn into the device's own copy of it where the device
+// keeps one (RenderSystem::RenderToDeviceTexture), so that it is held once, not read back
+// and uploaded. Without a render system that draws off-screen the object is drawn as it
 // stands.
 class MapDriftPicture : public platform::Component {
 public:

@@ -12,6 +12,7 @@
 namespace platform {
 
 class DrawList;
+class Texture;
 
 // What the renderer needs of a drawing backend (a window, or an off-screen surface). All
 // rectangles are in device pixels from the upper left. Textures are the backend's
@@ -50,6 +51,16 @@ public:
     // A device of the same backend drawing into memory of that size, for cameras that draw
     // into textures; none when the backend cannot.
     virtual std::unique_ptr<RenderDevice> CreateOffscreen(int /*width*/, int /*height*/) { return nullptr; }
+    // A device of the same backend drawing straight into the backend's own copy of
+    // `texture`, made at its size (or kept from the last call for it), which the backend then
+    // draws wherever the texture is drawn, while the texture stays at the Version() it has
+    // now: a picture drawn off-screen and shown without its pixels read back or uploaded, and
+    // without the texture's memory copy. With `opaque` the caller clears what it draws there
+    // with an opaque colour first, so every pixel of it is opaque and copies of it need no
+    // blending. To be let go before the next frame is drawn; none when the backend cannot.
+    virtual std::unique_ptr<RenderDevice> DrawIntoTexture(const Texture& /*texture*/, bool /*opaque*/) {
+        return nullptr;
+    }
     // Whether CopyOffscreen gives the very pixels drawing here would (not so where a window
     // scales its picture to its size, or where the backend cannot copy at all).
     virtual bool CanCopyOffscreen() const { return false; }

@@ -163,8 +163,34 @@ bool RenderSystem::SameAsLastFrame(const std::vector<const Camera*>& cameras) {
 }
 
 bool RenderSystem::RenderToTargetTexture(const Camera& camera) {
+    return ReadBackInto(camera, false);
+}
+
+bool RenderSystem::RenderToDeviceTexture(const Camera& camera, bool opaque) {
     const std::shared_ptr<Texture>& target = camera.TargetTexture();
-    if (!target || !target->IsAlive() || target->Width() <= 0 || target->Height() <= 0) {
+    if (!Drawable(target)) {
+        return false;
+    }
+    // The device's copy stands for the version it is drawn at.
+    target->Apply();
+    const std::unique_ptr<RenderDevice> into = _device.DrawIntoTexture(*target, opaque);
+    if (!into) {
+        return ReadBackInto(camera, opaque);
+    }
+    into->SetClip(std::nullopt);
+    DrawList list;
+    BuildList(camera, ActiveRenderers(), target->Height(), list);
+    DrawCamera(camera, list, *into, opaque);
+    return true;
+}
+
+bool RenderSystem::Drawable(const std::shared_ptr<Texture>& target) {
+    return target && target->IsAlive() && target->Width() > 0 && target->Height() > 0;
+}
+
+bool RenderSystem::ReadBackInto(const Camera& camera, bool opaque) {
+    const std::shared_ptr<Texture>& target = camera.TargetTexture();
+    if (!Drawable(target)) {
         return false;
     }
     const int width = target->Width();
@@ -178,9 +204,17 @@ bool RenderSystem::RenderToTargetTexture(const Camera& camera) {
     _offscreen->SetClip(std::nullopt);
     DrawList list;
     BuildList(camera, ActiveRenderers(), height, list);
-    DrawCamera(camera, list, *_offscreen);
+    DrawCamera(camera, list, *_offscreen, opaque);
     _offscreen->SetClip(std::nullopt);
-    target->MutablePixels() = _offscreen->ReadPixels({0, 0, width, height});
+    Image& pixels = target->MutablePixels();
+    pixels = _offscreen->ReadPixels({0, 0, width, height});
+    if (opaque) {
+        // What blending left a hair below opaque on a device whose sums do not keep it.
+        const std::size_t bytes = static_cast<std::size_t>(pixels.Width()) * static_cast<std::size_t>(pixels.Height()) * 4;
+        for (std::size_t alpha = 3; alpha < bytes; alpha += 4) {
+            pixels.Data()[alpha] = 255;
+        }
+    }
     target->Apply();
     return true;
 }
@@ -259,11 +293,15 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     _stats.batches += static_cast<int>(list.Batches().size());
 }
 
-void RenderSystem::DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device) {
+void RenderSystem::DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device, bool opaque) {
     const RectInt area = DeviceArea(camera, device.Height());
     device.SetClip(area);
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
-        device.Clear(Color32::FromColor(camera.BackgroundColor()), area);
+        Color32 color = Color32::FromColor(camera.BackgroundColor());
+        if (opaque) {
+            color.a = 255;
+        }
+        device.Clear(color, area);
     }
     device.Draw(list);
 }

@@ -19,6 +19,7 @@ class Camera;
 class Engine;
 class RenderDevice;
 class Renderer;
+class Texture;
 
 // Draws the running engine's frame onto a device. It installs itself as the engine's
 // render hook, so the frame is drawn inside Engine::Step after LateUpdate, before the
@@ -73,6 +74,12 @@ public:
     // back into the texture. False, with nothing drawn, when the camera has no target or the
     // device cannot draw off-screen.
     bool RenderToTargetTexture(const Camera& camera);
+    // The same into the device's own copy of the target where the device keeps one
+    // (RenderDevice::DrawIntoTexture): nothing is read back, the texture's memory copy is
+    // left unmade, and its Version() grows so that what drew it sees it changed. Where the
+    // device cannot, as RenderToTargetTexture. With `opaque`, the camera clears with its
+    // colour made opaque and the picture is shown so: every pixel opaque, read back too.
+    bool RenderToDeviceTexture(const Camera& camera, bool opaque);
     // The triangles RenderToTargetTexture would draw for the camera now (a target kept
     // across frames tells so whether its picture would change).
     void BuildTargetList(const Camera& camera, DrawList& list);
@@ -95,7 +102,12 @@ private:
     void OnFrame();
     // The camera's triangles on a device of that height, in drawing order.
     void BuildList(const Camera& camera, const std::vector<Renderer*>& renderers, int height, DrawList& list);
-    void DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device);
+    // Opaque: cleared with the camera's colour made opaque.
+    void DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device, bool opaque);
+    static bool Drawable(const std::shared_ptr<Texture>& target);
+    // Draws the camera off-screen and reads the pixels back into its target; with `opaque`,
+    // every pixel read back made opaque.
+    bool ReadBackInto(const Camera& camera, bool opaque);
     // Whether the cameras' lists (in _lists) draw what the last frame drawn drew; remembers
     // them when not.
     bool SameAsLastFrame(const std::vector<const Camera*>& cameras);

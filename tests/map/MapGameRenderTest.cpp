@@ -300,9 +300,9 @@ TEST_P(MapGameRenderTest, TheKeptDriftPictureShownAtItsOffsetIsTheMapDrawnThere)
 }
 
 // While what the picture holds changes frame after frame (a fade), drawing the picture each
-// frame would cost more than the map as it stands and hold three copies of it (the target,
-// its pixels read back, the upload): the map is drawn as it stands a few frames at a time,
-// the picture let go meanwhile, and kept again once it is still.
+// frame and then showing it would cost more than the map as it stands: the map is drawn as
+// it stands a few frames at a time, the picture let go meanwhile, and kept again once it is
+// still.
 TEST_P(MapGameRenderTest, WhileWhatTheDriftPictureHoldsChangesEveryFrameTheMapIsDrawnAsItStands) {
     MapRenderScene scene(GetParam());
     auto& backdrop = platform::SceneObject::Create("MainMenu").AddComponent<MapAsBackground>();

@@ -36,6 +36,11 @@ OpaqueBlocks::OpaqueBlocks(PixelRegion image)
     }
 }
 
+OpaqueBlocks::OpaqueBlocks(int width, int height)
+    : _columns((width + BlockSize - 1) / BlockSize),
+      _rows((height + BlockSize - 1) / BlockSize),
+      _sums(static_cast<std::size_t>(_columns + 1) * static_cast<std::size_t>(_rows + 1), 0) {}
+
 bool OpaqueBlocks::Opaque(RectInt texels) const {
     if (texels.Empty() || _columns == 0) {
         return false;

@@ -19,6 +19,8 @@ public:
     explicit OpaqueBlocks(const Image& image);
     // The same over pixels laid out elsewhere (a device's own memory).
     explicit OpaqueBlocks(PixelRegion pixels);
+    // A picture of that size known to be wholly opaque.
+    OpaqueBlocks(int width, int height);
 
     // True when every texel of the rectangle (rows from the top) and its neighbours, which
     // a filtered copy reads too, is opaque. An empty rectangle is not.

@@ -161,6 +161,12 @@ std::unique_ptr<RenderDevice> SdlRenderDevice::CreateOffscreen(int width, int he
     }
 }
 
+std::unique_ptr<RenderDevice> SdlRenderDevice::DrawIntoTexture(const Texture& texture, bool opaque) {
+    const SdlUploads::Upload* upload = _uploads.DrawInto(texture, opaque);
+    return upload != nullptr ? std::make_unique<SdlTargetDevice>(*this, upload->texture, upload->width, upload->height)
+                             : nullptr;
+}
+
 std::vector<SdlRenderDevice::UploadedTexture> SdlRenderDevice::UploadedTextures() const {
     std::vector<UploadedTexture> uploaded;
     _uploads.ForEach([&](const SdlUploads::Upload& upload) {

@@ -66,6 +66,9 @@ public:
     void Present() override;
     // An SdlTargetDevice; none, with the reason logged, when SDL cannot make it.
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override;
+    // An SdlTargetDevice drawing into a target texture made as the texture's upload; none,
+    // with the reason logged, when SDL cannot make it.
+    std::unique_ptr<RenderDevice> DrawIntoTexture(const Texture& texture, bool opaque) override;
     // Unless the renderer scales a logical size to a window's while drawing.
     bool CanCopyOffscreen() const override;
     // From an SdlTargetDevice of this device.

@@ -22,8 +22,13 @@ SdlTargetDevice::SdlTargetDevice(SdlRenderDevice& screen, int width, int height)
     }
 }
 
+SdlTargetDevice::SdlTargetDevice(SdlRenderDevice& screen, SDL_Texture* target, int width, int height)
+    : _screen(screen), _target(target), _owned(false), _madeAt(screen.DeviceResets()), _width(width), _height(height) {}
+
 SdlTargetDevice::~SdlTargetDevice() {
-    SDL_DestroyTexture(_target);
+    if (_owned) {
+        SDL_DestroyTexture(_target);
+    }
 }
 
 void SdlTargetDevice::Make() {
@@ -33,7 +38,11 @@ void SdlTargetDevice::Make() {
 }
 
 SDL_Texture* SdlTargetDevice::Target() {
-    if (_madeAt != _screen.DeviceResets()) {
+    if (!_owned && _madeAt != _screen.DeviceResets()) {
+        // It went with the device and its upload.
+        _target = nullptr;
+    }
+    if (_owned && _madeAt != _screen.DeviceResets()) {
         // The texture went with the device: only its handle is left to let go.
         SDL_DestroyTexture(_target);
         Make();

@@ -23,6 +23,10 @@ class SdlTargetDevice final : public RenderDevice {
 public:
     // Raises IOError when SDL cannot make the target texture.
     SdlTargetDevice(SdlRenderDevice& screen, int width, int height);
+    // Draws into `target`, a texture of the screen's renderer of that size it does not own
+    // (the screen's own copy of a texture: SdlRenderDevice::DrawIntoTexture), until the screen
+    // loses its device.
+    SdlTargetDevice(SdlRenderDevice& screen, SDL_Texture* target, int width, int height);
     ~SdlTargetDevice() override;
     SdlTargetDevice(const SdlTargetDevice&) = delete;
     SdlTargetDevice& operator=(const SdlTargetDevice&) = delete;
@@ -58,6 +62,7 @@ private:
 
     SdlRenderDevice& _screen;
     SDL_Texture* _target = nullptr;
+    bool _owned = true;
     // The screen's DeviceResets() as the target was made.
     std::uint64_t _madeAt = 0;
     int _width = 0;

@@ -52,8 +52,9 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
     // texture's own memory, which only a streaming texture lends: no second copy of it.
     const bool intoDevice = _software && texture.Unloaded();
     if (upload.texture == nullptr || upload.width != texture.Width() || upload.height != texture.Height() ||
-        intoDevice) {
+        intoDevice || upload.drawnInto) {
         SDL_DestroyTexture(upload.texture);
+        upload.drawnInto = false;
         upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
                                            intoDevice ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                            texture.Width(), texture.Height());
@@ -92,6 +93,38 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
     }
     upload.version = texture.Version();
     upload.life = texture.Life();
+    return &upload;
+}
+
+SdlUploads::Upload* SdlUploads::DrawInto(const Texture& texture, bool opaque) {
+    if (!texture.IsAlive() || texture.Width() <= 0 || texture.Height() <= 0) {
+        return nullptr;
+    }
+    Upload& upload = _textures[texture.InstanceId()];
+    if (!upload.drawnInto || upload.width != texture.Width() || upload.height != texture.Height()) {
+        SDL_DestroyTexture(upload.texture);
+        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           texture.Width(), texture.Height());
+        if (upload.texture == nullptr) {
+            Log::Error(std::string("SDL renderer: cannot make a texture to draw into: ") + SDL_GetError());
+            _textures.erase(texture.InstanceId());
+            return nullptr;
+        }
+        upload.drawnInto = true;
+        upload.width = texture.Width();
+        upload.height = texture.Height();
+        upload.name = texture.Name();
+        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    }
+    upload.id = texture.InstanceId();
+    upload.owner = &texture;
+    upload.life = texture.Life();
+    upload.version = texture.Version();
+    upload.lastUsed = _presents;
+    upload.solid = std::nullopt;
+    upload.opaque = opaque ? OpaqueBlocks(upload.width, upload.height) : OpaqueBlocks();
+    upload.linear = texture.FilterMode() != FilterMode::Point;
+    SDL_SetTextureScaleMode(upload.texture, upload.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return &upload;
 }
 

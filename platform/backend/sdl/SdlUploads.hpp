@@ -56,6 +56,8 @@ public:
         // used it.
         const Texture* owner = nullptr;
         std::uint64_t lastUsed = 0;
+        // A target drawn into (DrawInto) rather than uploaded.
+        bool drawnInto = false;
     };
 
     // On the software renderer, the texels' opaque blocks are kept for drawing.
@@ -67,6 +69,9 @@ public:
     // The texture's upload, made or made again as needed; none when there is nothing to draw
     // or SDL cannot make it.
     Upload* Prepare(const Texture& texture);
+    // A target made (or kept) as the texture's upload, standing for it at its Version() now,
+    // to be drawn into; wholly opaque for drawing with `opaque`. None when SDL cannot make it.
+    Upload* DrawInto(const Texture& texture, bool opaque);
     // The texture's upload if it is up to date, else none.
     const Upload* Current(const Texture& texture) const;
     // Whether the texture of the instance id has gone.

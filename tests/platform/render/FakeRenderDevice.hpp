@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
+#include "platform/render/Texture.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,12 @@ public:
 
     int Width() const override { return _width; }
     int Height() const override { return _height; }
-    void Clear(Color32 color, RectInt area) override { clears.push_back({color, area}); }
+    void Clear(Color32 color, RectInt area) override {
+        if (_maker != nullptr) {
+            _maker->offscreenClears.push_back({color, area});
+        }
+        clears.push_back({color, area});
+    }
     void SetClip(std::optional<RectInt> area) override { clips.push_back(area); }
     void Draw(const DrawList& list) override {
         if (_maker != nullptr) {
@@ -66,6 +72,17 @@ public:
         offscreen->_maker = this;
         return offscreen;
     }
+    // With `holds` set, it draws into copies of textures of its own (noting their ids and
+    // whether they are to be opaque in `held`), as into its off-screen devices.
+    std::unique_ptr<RenderDevice> DrawIntoTexture(const Texture& texture, bool opaque) override {
+        if (!holds) {
+            return nullptr;
+        }
+        held.emplace_back(texture.InstanceId(), opaque);
+        auto into = std::make_unique<FakeRenderDevice>(texture.Width(), texture.Height());
+        into->_maker = this;
+        return into;
+    }
     bool CanCopyOffscreen() const override { return copies; }
     std::uint64_t Resets() const override { return resets; }
     bool CopyOffscreen(RenderDevice& /*offscreen*/, RectInt area) override {
@@ -95,6 +112,9 @@ public:
     std::vector<std::vector<RectInt>> hiddenAtDraw;
     bool copies = false;
     int offscreenItems = 0;
+    std::vector<struct Clear> offscreenClears;
+    bool holds = false;
+    std::vector<std::pair<std::uint64_t, bool>> held;
     std::uint64_t resets = 0;
     std::vector<RectInt> copied;
 

@@ -372,6 +372,52 @@ TEST_F(RenderSystemTest, LaterCamerasOpaqueAreasAreHiddenFromEarlierOnesUpToAnIm
     EXPECT_EQ(device.hiddenAtDraw, (Areas{{panel}, {}, {}}));
 }
 
+// A camera drawn into its target texture on the device's own copy of it, where the device
+// keeps one, reads nothing back and never makes the texture's pixels; elsewhere they are read
+// back. Either way the texture's version grows, so that what drew it sees it changed, and a
+// picture to be shown opaque is cleared with its colour made opaque, and read back so.
+TEST_F(RenderSystemTest, ACameraDrawsIntoTheDevicesOwnCopyOfItsTargetWhereTheDeviceKeepsOne) {
+    struct Case {
+        const char* name;
+        bool holds;
+        bool opaque;
+    };
+    Square("Square", {100.0f, 50.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    device.copies = true;
+    for (const Case& c : {Case{"kept by the device, opaque", true, true}, Case{"kept by the device", true, false},
+                          Case{"read back, opaque", false, true}, Case{"read back", false, false}}) {
+        SCOPED_TRACE(c.name);
+        device.holds = c.holds;
+        device.held.clear();
+        device.offscreenClears.clear();
+        device.offscreenItems = 0;
+        int made = 0;
+        auto target = std::make_shared<Texture>(4, 2, [&made] {
+            ++made;
+            return Image(4, 2);
+        });
+        Camera& drawing = AddCamera("Drawing", 1.0f);
+        drawing.SetTargetTexture(target);
+        drawing.SetClearFlags(CameraClearFlags::SolidColor);
+        drawing.SetBackgroundColor({0.0f, 0.0f, 1.0f, 0.0f});
+        const std::uint64_t version = target->Version();
+
+        ASSERT_TRUE(renderer.RenderToDeviceTexture(drawing, c.opaque));
+        EXPECT_GT(target->Version(), version);
+        EXPECT_EQ(device.offscreenItems, 1) << "the square, drawn off-screen";
+        ASSERT_EQ(device.offscreenClears.size(), 1u);
+        EXPECT_EQ(device.offscreenClears[0].color, (Color32{0, 0, 255, static_cast<std::uint8_t>(c.opaque ? 255 : 0)}));
+        if (c.holds) {
+            EXPECT_THAT(device.held, ::testing::ElementsAre(std::pair{target->InstanceId(), c.opaque}));
+            EXPECT_EQ(made, 0) << "no memory copy";
+        } else {
+            EXPECT_TRUE(device.held.empty());
+            EXPECT_EQ(target->Pixels().GetPixel(0, 0).a, c.opaque ? 255 : 0);
+        }
+        drawing.Object().SetActive(false);
+    }
+}
+
 TEST_F(RenderSystemTest, BatchesConsecutiveDrawsOfOneTexture) {
     auto texture = std::make_shared<Texture>(2, 2);
     material->SetMainTex(texture);

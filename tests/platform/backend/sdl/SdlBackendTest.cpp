@@ -454,6 +454,59 @@ TEST_F(SdlBackendTest, AnOffscreenTargetDrawsAPictureAlreadyReleasedOnTheScreen)
     EXPECT_EQ(screen.GetPixel(30, 5), (Color32{255, 255, 255, 255}));
 }
 
+// A texture drawn into on the device (a picture drawn off-screen to be shown) is drawn with
+// what was drawn there, and never made in memory; at its next version it is drawn into
+// afresh. One to be shown opaque paints over what lies under it (and hides it); after a loss
+// of the device, until drawn into again, it is made from its memory copy.
+TEST_F(SdlBackendTest, ATextureDrawnIntoOnTheDeviceIsDrawnWithWhatWasDrawnThereAndNeverMadeInMemory) {
+    SdlRenderDevice& device = target.Device();
+    int made = 0;
+    Texture picture(8, 4, [&made] {
+        ++made;
+        return Image(8, 4);
+    });
+    const auto drawInto = [&](Color32 left, Color32 right) {
+        picture.Apply();
+        const std::unique_ptr<RenderDevice> into = device.DrawIntoTexture(picture, true);
+        ASSERT_NE(into, nullptr);
+        into->Clear(left, {0, 0, 8, 4});
+        DrawList half;
+        AddRect(half, nullptr, 4.0f, 0.0f, 8.0f, 4.0f, right);
+        into->Draw(half);
+    };
+    DrawList shown;
+    AddRect(shown, &picture, 10.0f, 0.0f, 30.0f, 20.0f, {255, 255, 255, 255});
+    const auto screen = [&] {
+        device.SetClip(std::nullopt);
+        device.Clear({255, 255, 255, 255}, {0, 0, 40, 20});
+        device.Draw(shown);
+        return device.ReadPixels({0, 0, 40, 20});
+    };
+
+    drawInto({0, 0, 255, 255}, {255, 0, 0, 255});
+    Image drawn = screen();
+    EXPECT_EQ(drawn.GetPixel(5, 10), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(drawn.GetPixel(12, 10), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(drawn.GetPixel(28, 10), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(made, 0);
+    const std::vector<SdlRenderDevice::UploadedTexture> held = device.UploadedTextures();
+    EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](const auto& t) { return t.width == 8 && t.height == 4; }));
+    const std::vector<RectInt> covers = device.Occluders(shown);
+    EXPECT_NE(std::find(covers.begin(), covers.end(), RectInt{10, 0, 20, 20}), covers.end()) << "opaque";
+
+    drawInto({0, 255, 0, 255}, {0, 255, 0, 255});
+    device.Present();
+    drawn = screen();
+    EXPECT_EQ(drawn.GetPixel(12, 10), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(drawn.GetPixel(28, 10), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(made, 0);
+
+    device.NoteReset(SdlRenderDevice::Loss::Device);
+    drawn = screen();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(drawn.GetPixel(20, 10), (Color32{255, 255, 255, 255})) << "blank, as its memory copy";
+}
+
 // The software rasteriser's texel interpolation overflows for a screen-sized triangle over
 // the far rows of a tall texture: it read outside the texture (stray colours, or a crash).
 // (Its rectangles are copied, not rasterised, so this takes a lone triangle.)
