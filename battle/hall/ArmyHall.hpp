@@ -117,27 +117,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The battle's end, the parts' flights and the save work on the hall's parts and modes.
+    // The layouts, the running battle, its end, the parts' flights and the save work on the
+    // hall's parts and modes.
+    friend class BattleLayout;
     friend class BattleOutcome;
+    friend class BattleTurns;
+    friend class BuildingLayout;
     friend class HallChoreography;
     friend class HallSaver;
 
-    void LoadCardsPicker();
-    void LoadArmyRest();
-    void LoadDeckModeStuff();
-    void LoadAttackButton();
-    // The HUD hidden and the battle's map behind; unless `onlyBack`, the power bar too.
-    void LoadBattleGUI(bool onlyBack);
-    void LoadPowerBar();
-    void LoadHeroes(int playerHP, int enemyHP);
-    void LoadArmies();
-    void LoadExitControl();
     void StartBattleFromBuilding();
     // After the battle's title and splash: the battle laid out and begun.
     void EnterBattleFromBuilding();
-    void EnterBattleLayout(bool tutorial);
     void OnCardZoneChanged(const CardZoneChangedEvent& e);
-    void ShowTurn();
     void BecomeOpenScreen();
 
     Region* _region = nullptr;

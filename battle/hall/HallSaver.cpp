@@ -2,6 +2,7 @@
 
 #include "battle/controls/ArmyRest.hpp"
 #include "battle/hall/ArmyHall.hpp"
+#include "battle/hall/BattleLayout.hpp"
 #include "battle/hall/SavedHall.hpp"
 #include "battle/views/ArmyBuilding.hpp"
 #include "battle/views/CardPicker.hpp"
@@ -93,7 +94,7 @@ void HallSaver::Restore(const SavedHall& saved, GameSession& session) {
         h._region = h._enemyRegion = &world.Regions[static_cast<std::size_t>(saved.Region)];
         h._forcedInvasion = saved.ForcedInvasion;
         h._isBattle = true;
-        h.LoadBattleGUI(true);
+        BattleLayout(h).LoadBattleGUI(true);
         GameSession::Current()->State = GameSession::States::Army;
         h.BecomeOpenScreen();
         h.KGUI::Load();
@@ -141,14 +142,14 @@ void HallSaver::Restore(const SavedHall& saved, GameSession& session) {
             return;
         }
         h._isBattle = true;
-        h.LoadBattleGUI(false);
-        h.LoadArmies();
+        BattleLayout(h).LoadBattleGUI(false);
+        BattleLayout(h).LoadArmies();
         if (h.HeroProtected()) {
             if (Gameplay* root = Gameplay::Instance()) {
                 root->ShowMenuButton();
             }
         } else {
-            h.LoadExitControl();
+            BattleLayout(h).LoadExitControl();
         }
         h._isRaining = saved.IsRaining;
         if (h._isRaining) {
