@@ -4,14 +4,11 @@
 #include "core/events/ConsulStateEvent.hpp"
 #include "core/events/Events.hpp"
 #include "core/profile/Player.hpp"
-#include "core/random.hpp"
 #include "core/session/GameSession.hpp"
 #include "core/world/Missile.hpp"
 #include "core/world/Region.hpp"
 #include "core/world/World.hpp"
-#include "game/root/SceneController.hpp"
 #include "game/root/SceneTranslatorManager.hpp"
-#include "game/root/SoundManager.hpp"
 #include "game/root/actions/ActionEaseOf.hpp"
 #include "game/root/actions/ActionTo.hpp"
 #include "game/root/quest_button.hpp"
@@ -22,29 +19,23 @@
 #include "map/MapMissile.hpp"
 #include "map/MapPin.hpp"
 #include "map/MapRegion.hpp"
-#include "map/dialogs/InvadeRegionDialog.hpp"
-#include "map/dialogs/MapRegionInfo.hpp"
 #include "map/map_actions.hpp"
-#include "map/screen/map_popups.hpp"
+#include "map/screen/RegionHandOver.hpp"
+#include "map/screen/map_touch.hpp"
 #include "map/screen/map_tutorials.hpp"
 #include "map/screen/map_strike.hpp"
-#include "map/screen/region_event_answers.hpp"
-#include "map/screen/ruler_popup.hpp"
 #include "map/screen/scenario_button.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/gestures/TapGesture.hpp"
-#include "platform/gestures/TouchManager.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "screens/gameplay/Gameplay.hpp"
 #include "screens/gameplay/IArmyHall.hpp"
-#include "screens/gameplay/avatar/AvatarMessage.hpp"
 #include "screens/gameplay/hud/CentralButton.hpp"
 #include "screens/shell/DialogsPool.hpp"
 #include "screens/shell/PopupDialog.hpp"
 #include "screens/shell/TutorialHand.hpp"
-#include "screens/turn/queue_dialog.hpp"
 #include "ui/animations/Animations.hpp"
 #include "ui/controls/CounterButton.hpp"
 #include "ui/controls/KSpriteButton.hpp"
@@ -61,20 +52,6 @@ constexpr platform::Color Clear{1.0f, 1.0f, 1.0f, 0.0f};
 // Where the menu's map stands, behind the head-up display.
 constexpr float MapDepth = 20.0f;
 
-void SetTouch(bool enabled) {
-    if (SceneController* controller = SceneController::Instance()) {
-        controller->SetTouchEnabled(enabled);
-    }
-}
-
-void SetMultiTouch(bool enabled) {
-    if (SceneController* controller = SceneController::Instance()) {
-        if (platform::TouchManager* touches = controller->TouchManager()) {
-            touches->SetMultiTouchEnabled(enabled);
-        }
-    }
-}
-
 bool TransitionRunning() {
     const SceneTranslatorManager* translator = SceneTranslatorManager::Instance();
     return translator != nullptr && translator->TransitionInProgress();
@@ -83,11 +60,6 @@ bool TransitionRunning() {
 platform::Vector2 ToView(GameSession::Vector2 saved) { return {saved.x, saved.y}; }
 
 GameSession::Vector2 ToSaved(platform::Vector2 view) { return {view.x, view.y}; }
-
-std::vector<Region>* WorldRegions() {
-    GameSession* session = GameSession::Current();
-    return session != nullptr ? &session->World().Regions : nullptr;
-}
 
 }  // namespace
 
@@ -109,7 +81,7 @@ void WorldMap::Load() {
 }
 
 void WorldMap::Load(World& world, bool endTurn, int lastAudienceRegion, bool animateIn) {
-    SetTouch(false);
+    SetMapTouch(false);
     if (GameSession* session = GameSession::Current()) {
         session->State = GameSession::States::Map;
     }
@@ -122,7 +94,7 @@ void WorldMap::Load(World& world, bool endTurn, int lastAudienceRegion, bool ani
     ShowCentralButton();
     if (_controller != nullptr) {
         RestoreView(world);
-        BindRegions(world);
+        RegionHandOver(*this).BindRegions(world);
     }
     if (GameSession* session = GameSession::Current(); session != nullptr && session->Scenario() != nullptr) {
         _scenarioButton = platform::WeakHandle<KSpriteButton>(ScenarioButton::Create(animateIn));
@@ -191,53 +163,6 @@ void WorldMap::RestoreView(World& world) {
     }
 }
 
-void WorldMap::BindRegions(World& world) {
-    // A map with more regions than the world pairs only the world's (said once in the log).
-    const int count = _controller->PairedRegions();
-    for (int i = 0; i < count; ++i) {
-        if (MapRegion* region = _controller->RegionAt(i)) {
-            BindRegion(i, *region, world.Regions[static_cast<std::size_t>(i)]);
-        }
-    }
-}
-
-void WorldMap::BindRegion(int index, MapRegion& mapRegion, Region& dataRegion) {
-    (void)index;
-    _controller->PrepareRegion(mapRegion, dataRegion);
-    if (platform::TapGesture* tap = mapRegion.Tap.Get()) {
-        tap->StateChanged.Add([this, &mapRegion, &dataRegion](const platform::GestureStateChange& change) {
-            if (change.State == platform::GestureState::Ended && dataRegion.State != Region::States::Unavailable &&
-                !IsLocked) {
-                OnRegionSelected(mapRegion, dataRegion);
-            }
-        });
-    }
-    if (MapPin* pin = mapRegion.PinObject.Get()) {
-        pin->OnPressed.Add([this, &dataRegion](KButton&) {
-            if (!IsLocked) {
-                OpenRegionInfo(dataRegion);
-            }
-        });
-    }
-}
-
-void WorldMap::OpenRegionInfo(Region& region) {
-    auto& info = platform::SceneObject::Create(MapRegionInfo::ObjectName).AddComponent<MapRegionInfo>();
-    info.Load(*_controller, region);
-    const platform::WeakHandle<WorldMap> self(this);
-    const platform::WeakHandle<MapRegionInfo> shown(&info);
-    info.OnCloseHandler.Add([self, shown](DialogResult result) {
-        WorldMap* map = self.Get();
-        MapRegionInfo* dialog = shown.Get();
-        if (result != DialogResult::Positive || map == nullptr || dialog == nullptr || dialog->MapRegion == nullptr ||
-            dialog->Region == nullptr) {
-            return;
-        }
-        map->OnRegionSelected(*dialog->MapRegion, *dialog->Region);
-    });
-    QueueDialog(info);
-}
-
 void WorldMap::PaintChangedRegions(World& world) {
     const GameSession* session = GameSession::Current();
     if (session == nullptr) {
@@ -287,9 +212,9 @@ void WorldMap::FadeInCompleted() {
     if (ProcessMissiles()) {
         return;
     }
-    SetMultiTouch(true);
-    SetTouch(true);
-    ShowPopupMessages();
+    SetMapMultiTouch(true);
+    SetMapTouch(true);
+    _popups.Show();
     Gameplay* root = Gameplay::Instance();
     if (root != nullptr) {
         root->ShowVungleButtonIfAble();
@@ -319,7 +244,7 @@ bool WorldMap::ProcessMissiles() {
         platform::Log::Error("A hit missile names a region outside the world; it does not strike");
         return false;
     }
-    SetTouch(false);
+    SetMapTouch(false);
     if (MapRegion* target = _controller->RegionAt(data.Target)) {
         _controller->SnapToRegion(*target, 1.0f, true);
     }
@@ -334,58 +259,6 @@ bool WorldMap::ProcessMissiles() {
     return true;
 }
 
-void WorldMap::ShowPopupMessages() {
-    std::vector<Region>* regions = WorldRegions();
-    if (regions == nullptr) {
-        return;
-    }
-    StartRoutine(PopupMessageCoroutine(FirstPopupDelay(*regions, Help::Random())), _popupMessageCoroutine);
-}
-
-platform::Routine WorldMap::PopupMessageCoroutine(float delay) {
-    if (delay > 0.0f) {
-        co_await platform::WaitSeconds(delay);
-    }
-    while (Player::RealPlayer().WarTutorialEnabled()) {
-        co_await platform::WaitSeconds(delay);
-    }
-    ShowPopup();
-}
-
-void WorldMap::ShowPopup() {
-    std::vector<Region>* regions = WorldRegions();
-    if (regions == nullptr) {
-        return;
-    }
-    const PopupLine line = DrawPopupLine(FindPopupCandidates(*regions), Help::Random());
-    _popupMessage.Reset();
-    if (line.Speaker == nullptr) {
-        return;
-    }
-    AvatarMessage& message = CreateRulerPopup(line);
-    _popupMessage = platform::WeakHandle<AvatarMessage>(&message);
-    const platform::WeakHandle<WorldMap> self(this);
-    message.ShowPopup([self] {
-        WorldMap* map = self.Get();
-        if (map == nullptr) {
-            return;
-        }
-        map->_popupMessage.Reset();
-        map->StartRoutine(map->PopupMessageCoroutine(NextPopupDelay(Help::Random())), map->_popupMessageCoroutine);
-    });
-}
-
-void WorldMap::HidePopupMessages() {
-    if (_popupMessageCoroutine.IsRunning()) {
-        StopRoutine(_popupMessageCoroutine);
-    }
-    _popupMessageCoroutine.Reset();
-    if (AvatarMessage* message = _popupMessage.Get()) {
-        message->HidePopup(nullptr);
-    }
-    _popupMessage.Reset();
-}
-
 void WorldMap::SaveMapPosition() {
     GameSession* session = GameSession::Current();
     const MapContent* content = _controller != nullptr ? _controller->Content.Get() : nullptr;
@@ -398,101 +271,7 @@ void WorldMap::SaveMapPosition() {
 }
 
 void WorldMap::OnRegionSelected(MapRegion& mapRegion, Region& dataRegion) {
-    IsLocked = true;
-    Player& player = Player::RealPlayer();
-    if (player.MapTutorialEnabled() || player.AudienceTutorialStep() <= 1) {
-        TutorialHand::DestroyHand();
-        player.SetMapTutorialEnabled(false);
-    }
-    if (GameSession* session = GameSession::Current()) {
-        session->ActiveRegion = &dataRegion;
-    }
-    SaveMapPosition();
-    const platform::WeakHandle<WorldMap> self(this);
-    if (dataRegion.State != Region::States::Owned) {
-        Region* region = &dataRegion;
-        QueueDialog(InvadeRegionDialog::Show(dataRegion, [self, region](DialogResult result) {
-            WorldMap* map = self.Get();
-            if (map == nullptr) {
-                return;
-            }
-            if (result == DialogResult::Positive) {
-                map->StartCardBattle(*region, std::nullopt, nullptr);
-            } else {
-                // Declined: the selection ends here and the back key works again.
-                map->IsLocked = false;
-            }
-        }));
-        return;
-    }
-    Region* region = &dataRegion;
-    const bool queued = RegionEventAnswers::Ask(
-        dataRegion,
-        [self, region](int faction, DialogResult result) {
-            if (WorldMap* map = self.Get()) {
-                map->OnWarAnswered(*region, faction, result);
-            }
-        },
-        [self, region](int faction, DialogResult result) {
-            if (WorldMap* map = self.Get()) {
-                map->OnPassionAnswered(*region, faction, result);
-            }
-        });
-    if (queued) {
-        // The region is entered by a later tap; meanwhile the open dialogs hold the back key.
-        IsLocked = false;
-        return;
-    }
-    EnterRegion(mapRegion);
-}
-
-void WorldMap::OnWarAnswered(Region& region, int faction, DialogResult result) {
-    RegionEventAnswers::War(region, faction, result);
-    UpdateGameplayData();
-}
-
-void WorldMap::OnPassionAnswered(Region& region, int faction, DialogResult result) {
-    if (RegionEventAnswers::Passion(region, faction, result)) {
-        UpdateGameplayData();
-    }
-}
-
-void WorldMap::EnterRegion(MapRegion& mapRegion) {
-    DestroyScenarioButton();
-    SetMultiTouch(false);
-    SetTouch(false);
-    Gameplay* root = Gameplay::Instance();
-    if (root != nullptr) {
-        root->HideVungleButton();
-    }
-    Events::Instance().Raise(ConsulStateEvent(false, ButtonStates::Disabled()));
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlaySfx(WindowOpenSfx);
-    }
-    _controller->HideGameplayData();
-    const platform::WeakHandle<WorldMap> self(this);
-    // The zoom drives the content itself; the hand-over waits beside it for its end.
-    _controller->RunAction(_controller->ActionZoomIntoRegion(mapRegion, ZoomSeconds));
-    Play(*_controller, InTurn(Wait(ZoomSeconds), Then([self] {
-                                  if (WorldMap* map = self.Get()) {
-                                      map->HandOverToAudience();
-                                  }
-                              })));
-    HidePopupMessages();
-    if (root != nullptr && root->CentralButton() != nullptr) {
-        root->CentralButton()->SetType(CentralButton::Types::Map);
-    }
-}
-
-void WorldMap::HandOverToAudience() {
-    if (Gameplay* root = Gameplay::Instance()) {
-        if (RoutedScreen audience = root->CreateScreen(Gameplay::Neighbours().Audience, "audience screen")) {
-            const platform::Vector3 centre = Help::ScreenCenter();
-            audience.Control->Object().transform().SetPosition({centre.x, centre.y, -0.5f});
-            audience.Control->Load();
-        }
-    }
-    platform::Destroy(&Object());
+    RegionHandOver(*this).OnRegionSelected(mapRegion, dataRegion);
 }
 
 void WorldMap::StartCardBattle(Region& dataRegion, const std::optional<Missile>& missile, Region* sourceRegion) {
@@ -524,12 +303,12 @@ void WorldMap::Close(std::function<void()> callBack) {
     if (Active() == this) {
         s_activeMap = {};
     }
-    SetMultiTouch(false);
+    SetMapMultiTouch(false);
     DestroyScenarioButton();
     if (Gameplay* root = Gameplay::Instance()) {
         root->HideVungleButton();
     }
-    HidePopupMessages();
+    _popups.Hide();
     if (_controller == nullptr) {
         platform::Destroy(&Object());
         if (callBack) {

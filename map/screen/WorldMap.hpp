@@ -3,6 +3,7 @@
 #include "core/DialogResult.hpp"
 #include "core/turn/IMapView.hpp"
 #include "framework/core/Event.hpp"
+#include "map/screen/MapPopupMessages.hpp"
 #include "platform/engine/EngineObject.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Vector3.hpp"
@@ -70,14 +71,12 @@ public:
     void AnimateIn();
     // True when a strike was started.
     bool ProcessMissiles();
-    void ShowPopupMessages();
-    void HidePopupMessages();
     void ShowTutorialHand(platform::Vector3 position);
 
     MapController* Controller() const { return _controller; }
     KSpriteButton* ScenarioButton() const { return _scenarioButton.Get(); }
-    AvatarMessage* PopupMessage() const { return _popupMessage.Get(); }
-    bool PopupsRunning() const { return _popupMessageCoroutine.IsRunning(); }
+    AvatarMessage* PopupMessage() const { return _popups.Message(); }
+    bool PopupsRunning() const { return _popups.Running(); }
     // Strikes started by this load: never more than one.
     int StrikesStarted() const { return _strikes; }
 
@@ -85,30 +84,23 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A region's tap hands over through the map's controller and stops its popups.
+    friend class RegionHandOver;
+
     static inline platform::WeakHandle<WorldMap> s_activeMap;
 
     void TakeMap(World& world);
     void ShowCentralButton();
     void RestoreView(World& world);
-    void BindRegions(World& world);
-    void BindRegion(int index, MapRegion& mapRegion, Region& dataRegion);
-    void OpenRegionInfo(Region& region);
     void PaintChangedRegions(World& world);
     void FadeInCompleted();
-    void EnterRegion(MapRegion& mapRegion);
-    void HandOverToAudience();
-    void OnWarAnswered(Region& region, int faction, DialogResult result);
-    void OnPassionAnswered(Region& region, int faction, DialogResult result);
-    void ShowPopup();
     void Unsubscribe();
 
     platform::Routine WaitForLoadingComplete();
-    platform::Routine PopupMessageCoroutine(float delay);
 
     MapController* _controller = nullptr;
     platform::RoutineHandle _waitForLoadingComplete;
-    platform::WeakHandle<AvatarMessage> _popupMessage;
-    platform::RoutineHandle _popupMessageCoroutine;
+    MapPopupMessages _popups{*this};
     platform::WeakHandle<KSpriteButton> _scenarioButton;
     std::optional<std::uint64_t> _centralToken;
     std::optional<std::uint64_t> _consulToken;
