@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,23 +16,21 @@ bool SdlQuadDrawing::CopyAlikeClipped(const AxisQuad& quad, const SdlUploads::Up
         return true;
     }
     const auto whole = CutAxisQuad(quad, ScreenArea(_renderer), upload.width, upload.height);
-    // A copy made ready is cut to the screen alone and drawn 1:1 under any clip. SDL's own
-    // copy is cut where the clip cuts it: a 1:1 one at whole pixels keeps every pixel, one
-    // at half a pixel may take its texels a pixel off, a stretched one samples anew, and SDL
-    // turns a flipped one about the cut.
-    if (!whole || _prepared.MadeReady(upload, *whole, quad.color)) {
-        return true;
-    }
-    return !whole->flipX && !whole->flipY && whole->source.width == whole->destination.width &&
-           whole->source.height == whole->destination.height && quad.left == std::floor(quad.left) &&
-           quad.top == std::floor(quad.top);
+    // A copy made ready is cut to the screen alone and drawn 1:1 under any clip, and so is a
+    // 1:1 one of SDL's own (CutOneToOne). A stretched one SDL draws itself samples anew where
+    // the clip cuts it, and a flipped one it paints otherwise under a clip, even one that holds it.
+    return !whole || _prepared.MadeReady(upload, *whole, quad.color) || CutsAlike(*whole);
 }
 
 void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& part,
                               const SdlUploads::Upload* upload) {
     const AxisQuad& quad = part.axis;
-    const auto copy = CutAxisQuad(quad, _visible, upload != nullptr ? upload->width : 0,
-                                  upload != nullptr ? upload->height : 0);
+    const int texWidth = upload != nullptr ? upload->width : 0;
+    const int texHeight = upload != nullptr ? upload->height : 0;
+    // A 1:1 copy is cut by the clip from the copy cut to the screen alone, so that under any
+    // clip each pixel takes the texel the whole copy gives it.
+    std::optional<QuadCopy> copy = CutAxisQuad(quad, ScreenArea(_renderer), texWidth, texHeight);
+    copy = copy && CutsAlike(*copy) ? CutOneToOne(*copy, _visible) : CutAxisQuad(quad, _visible, texWidth, texHeight);
     if (!copy) {
         return;
     }

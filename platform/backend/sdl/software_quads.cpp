@@ -159,4 +159,24 @@ std::optional<QuadCopy> CutAxisQuad(const AxisQuad& quad, RectInt visible, int t
     return copy;
 }
 
+bool CutsAlike(const QuadCopy& copy) {
+    return !copy.flipX && !copy.flipY && copy.source.width == copy.destination.width &&
+           copy.source.height == copy.destination.height;
+}
+
+std::optional<QuadCopy> CutOneToOne(const QuadCopy& whole, RectInt visible) {
+    const RectInt& d = whole.destination;
+    const int left = std::max(d.x, visible.x);
+    const int top = std::max(d.y, visible.y);
+    const int right = std::min(d.x + d.width, visible.x + visible.width);
+    const int bottom = std::min(d.y + d.height, visible.y + visible.height);
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    QuadCopy cut = whole;
+    cut.destination = {left, top, right - left, bottom - top};
+    cut.source = {whole.source.x + left - d.x, whole.source.y + top - d.y, right - left, bottom - top};
+    return cut;
+}
+
 }  // namespace platform

@@ -47,4 +47,14 @@ struct QuadCopy {
 // None when nothing of the quad is visible.
 std::optional<QuadCopy> CutAxisQuad(const AxisQuad& quad, RectInt visible, int texWidth, int texHeight);
 
+// Whether a copy, cut to the screen alone, paints under any clip what the whole of it paints
+// there once CutOneToOne cuts it: a copy of a texel to a pixel (its texels neither stretched
+// nor shrunk), not flipped.
+bool CutsAlike(const QuadCopy& copy);
+
+// The part within `visible` of a copy that CutsAlike, each of its pixels with the texel the
+// whole copy gives it. Cut anew from the quad, the copy's pixels would be found again from
+// its corners and could take texels a pixel off. None when nothing of it is visible.
+std::optional<QuadCopy> CutOneToOne(const QuadCopy& whole, RectInt visible);
+
 }  // namespace platform

@@ -194,6 +194,78 @@ TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
     }
 }
 
+// A copy of a sprite at its own size that SDL draws itself (small, see-through or tinted),
+// wherever it lies - at whole pixels or fractions of one, partly off the screen - paints
+// inside any clip what the whole of it paints there, and leaves the rest as it was: so a
+// frame drawn again only inside rectangles that cut it is the whole frame. (A flipped one
+// SDL paints otherwise under a clip, even one that holds it: a rectangle holds it whole.)
+TEST(SoftwareCopiesTest, AOneToOneCopyPaintsInsideAnyClipWhatTheWholeOfItPaints) {
+    SdlSession sdl;
+    constexpr int W = 48;
+    constexpr int H = 40;
+    constexpr int TW = 13;
+    constexpr int TH = 9;
+    struct Case {
+        const char* name;
+        float x;
+        float y;
+        Color32 tint;
+    };
+    const Case cases[] = {
+        {"at whole pixels", 10.0f, 12.0f, White},
+        {"at half a pixel", 10.5f, 12.5f, White},
+        {"at fractions of a pixel, tinted", 9.3f, 12.75f, {200, 90, 255, 255}},
+        {"at fractions of a pixel, faded", 9.6f, 11.5f, {255, 255, 255, 150}},
+        {"partly off the screen", -4.5f, 33.5f, {120, 255, 200, 220}},
+    };
+    Texture ground(W, H);
+    ground.SetPixels32(Pattern(W, H, false, 3));
+    ground.SetFilterMode(FilterMode::Point);
+    Texture sprite(TW, TH);
+    sprite.SetPixels32(Pattern(TW, TH, true, 4));
+    sprite.SetFilterMode(FilterMode::Bilinear);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        AddQuad(list, &sprite,
+                Corners(c.x, c.y, c.x + TW, c.y + TH, 0.0f, 0.0f, FarTextureEdge, FarTextureEdge, c.tint));
+        const auto draw = [&](std::optional<RectInt> clip) {
+            SdlSurfaceTarget target(W, H);
+            SdlRenderDevice& device = target.Device();
+            DrawGround(device, ground);
+            device.SetClip(clip);
+            device.Draw(list);
+            device.SetClip(std::nullopt);
+            return device.ReadPixels({0, 0, W, H});
+        };
+        const Image whole = draw(std::nullopt);
+        const Image bare = [&] {
+            SdlSurfaceTarget target(W, H);
+            DrawGround(target.Device(), ground);
+            return target.Device().ReadPixels({0, 0, W, H});
+        }();
+        ASSERT_NE(whole, bare);
+        // Clips cutting it at every row and column it covers, from either side.
+        for (int cut = 0; cut < TW + 2; ++cut) {
+            for (const RectInt clip : {RectInt{static_cast<int>(c.x) + cut - 1, 0, W, H},
+                                       RectInt{0, 0, static_cast<int>(c.x) + cut, H},
+                                       RectInt{0, static_cast<int>(c.y) + cut - 1, W, H},
+                                       RectInt{0, 0, W, static_cast<int>(c.y) + cut},
+                                       RectInt{static_cast<int>(c.x) + cut / 2, static_cast<int>(c.y) + cut / 3, 3, 2}}) {
+                const Image drawn = draw(clip);
+                int differing = 0;
+                for (int y = 0; y < H; ++y) {
+                    for (int x = 0; x < W; ++x) {
+                        const bool inside = x >= clip.x && x < clip.x + clip.width && y >= clip.y && y < clip.y + clip.height;
+                        differing += drawn.GetPixel(x, y) == (inside ? whole : bare).GetPixel(x, y) ? 0 : 1;
+                    }
+                }
+                EXPECT_EQ(differing, 0) << "clip " << clip.x << "," << clip.y << " " << clip.width << "x" << clip.height;
+            }
+        }
+    }
+}
+
 // A see-through copy with a tint, drawn by SDL's plain blend from texels with the tint baked
 // in, paints what SDL's own tinted copy paints but for its rounding, two steps at most: over a
 // busy ground, stretched or not, with either filter, a tint of colour or alpha or both, cut

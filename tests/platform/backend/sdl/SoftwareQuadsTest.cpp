@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,32 @@ TEST(SoftwareQuadsTest, AQuadIsCutToWhatIsVisibleWithItsTexelsAndWholePixels) {
         EXPECT_EQ(copy->flipX, c.expected->flipX) << c.name;
         EXPECT_EQ(copy->flipY, c.expected->flipY) << c.name;
     }
+}
+
+// A copy of a texel to a pixel, cut by a clip, keeps each pixel's texel: the texels move
+// with the pixels cut off. Stretched or flipped copies are not cut so.
+TEST(SoftwareQuadsTest, AOneToOneCopyCutKeepsEachPixelsTexel) {
+    const QuadCopy whole{{10, 20, 30, 16}, {100, 50, 30, 16}};
+    ASSERT_TRUE(CutsAlike(whole));
+    const std::vector<std::tuple<const char*, RectInt, std::optional<QuadCopy>>> cases{
+        {"held whole", {0, 0, 640, 480}, QuadCopy{{10, 20, 30, 16}, {100, 50, 30, 16}}},
+        {"its left and top cut", {14, 23, 100, 100}, QuadCopy{{14, 23, 26, 13}, {104, 53, 26, 13}}},
+        {"its right and bottom cut", {0, 0, 25, 30}, QuadCopy{{10, 20, 15, 10}, {100, 50, 15, 10}}},
+        {"a middle part", {15, 25, 10, 5}, QuadCopy{{15, 25, 10, 5}, {105, 55, 10, 5}}},
+        {"nothing of it visible", {40, 0, 10, 100}, std::nullopt},
+    };
+    for (const auto& [name, visible, expected] : cases) {
+        const auto cut = CutOneToOne(whole, visible);
+        ASSERT_EQ(cut.has_value(), expected.has_value()) << name;
+        if (cut) {
+            EXPECT_EQ(cut->destination, expected->destination) << name;
+            EXPECT_EQ(cut->source, expected->source) << name;
+        }
+    }
+    EXPECT_FALSE(CutsAlike(QuadCopy{{10, 20, 30, 16}, {100, 50, 15, 16}}));
+    EXPECT_FALSE(CutsAlike(QuadCopy{{10, 20, 30, 16}, {100, 50, 30, 16}, true, false}));
+    EXPECT_FALSE(CutsAlike(QuadCopy{{10, 20, 30, 16}, {100, 50, 30, 16}, false, true}));
+    EXPECT_FALSE(CutsAlike(QuadCopy{{10, 20, 30, 16}, {}}));
 }
 
 TEST(SoftwareQuadsTest, OnlyRectanglesOfOpaqueTexelsAndTheirNeighboursAreOpaque) {
