@@ -3,6 +3,7 @@
 #include "platform/render/DamageArea.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/render/rect_pieces.hpp"
 
 #include <algorithm>
 
@@ -39,6 +40,21 @@ void DrawPass(RenderDevice& device, const CachedLayer::Pass& pass, const DrawLis
     }
     device.Draw(list);
     device.SetHidden({});
+}
+
+// An item's change split into more pieces than this around what hides it counts whole.
+constexpr std::size_t MaxShownPieces = 12;
+
+// What of an item's change shows: nothing of it does where later drawing paints over it
+// opaquely in both frames (`hidden`, each frame's for the bounds it had then).
+void AddShown(DamageArea& damage, RectInt bounds, const std::vector<RectInt>& hidden, std::vector<RectInt>& pieces) {
+    if (!PiecesOutside(bounds, hidden, MaxShownPieces, pieces)) {
+        damage.Add(bounds);
+        return;
+    }
+    for (const RectInt& piece : pieces) {
+        damage.Add(piece);
+    }
 }
 
 std::pair<std::uint64_t, std::uint64_t> StampOf(const Texture* texture) {
@@ -265,10 +281,10 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
                 continue;
             }
             if (item < count) {
-                _damage.Add(_bounds[i][at]);
+                AddShown(_damage, _bounds[i][at], passes[i].hidden, _pieces);
             }
             if (item < lastCount) {
-                _damage.Add(last.bounds[at]);
+                AddShown(_damage, last.bounds[at], last.pass.hidden, _pieces);
             }
         }
     }
@@ -322,7 +338,6 @@ void CachedLayer::Remember(bool black, const std::vector<Pass>& passes) {
     for (std::size_t i = 0; i < passes.size(); ++i) {
         Drawn& drawn = _last[i];
         drawn.pass = passes[i];
-        drawn.pass.hidden.clear();
         drawn.items = *passes[i].list;
         drawn.bounds = _bounds[i];
         drawn.textures.Clear();

@@ -33,12 +33,13 @@ class RenderDevice;
 // reads what its camera drew).
 // The whole last frame is kept off-screen too: a frame that differs from it only in places
 // is drawn into it only within rectangles around what changed (where each item that moved,
-// changed, came or went was and is: DamageArea), each pass cut to them and only its items
-// that may paint there, and the whole frame is then copied to the screen. An item drawn live
-// that a rectangle cuts, where the device would not paint it alike so cut, grows the
-// rectangle to hold what the device needs held (RenderDevice::ClipMustHold); a change of a
-// pass, image effects, a reset, or changes over much of the screen draw the frame whole. The
-// picture is the one drawing every pass in full gives; only the work differs.
+// changed, came or went was and is: DamageArea; but for what later drawing paints over
+// opaquely in both frames, Pass::hidden, where no change of it shows), each pass cut to them
+// and only its items that may paint there, and the whole frame is then copied to the screen.
+// An item drawn live that a rectangle cuts, where the device would not paint it alike so
+// cut, grows the rectangle to hold what the device needs held (RenderDevice::ClipMustHold);
+// a change of a pass, image effects, a reset, or changes over much of the screen draw the
+// frame whole. The picture is the one drawing every pass in full gives; only the work differs.
 class CachedLayer {
 public:
     // One camera's share of the frame.
@@ -164,6 +165,8 @@ private:
     bool _partialBefore = false;
     std::uint64_t _wholeResets = 0;
     DamageArea _damage;
+    // Kept to reuse their storage: the shown pieces of an item's change.
+    std::vector<RectInt> _pieces;
     // Per pass of this frame, where each item may paint.
     std::vector<std::vector<RectInt>> _bounds;
     bool _drewWhole = true;

@@ -1,5 +1,8 @@
 #include "platform/backend/sdl/OcclusionSet.hpp"
 
+#include "platform/render/DamageArea.hpp"
+#include "platform/render/rect_pieces.hpp"
+
 #include <algorithm>
 
 namespace platform {
@@ -27,44 +30,13 @@ void OcclusionSet::Add(RectInt area) {
 }
 
 bool OcclusionSet::Uncovered(RectInt area, std::size_t most, std::vector<RectInt>& pieces) const {
-    pieces.assign(1, area);
-    bool covered = false;
-    std::vector<RectInt> left;
-    for (const RectInt& cover : _areas) {
-        left.clear();
-        for (const RectInt& piece : pieces) {
-            const int x0 = std::max(piece.x, cover.x);
-            const int y0 = std::max(piece.y, cover.y);
-            const int x1 = std::min(piece.x + piece.width, cover.x + cover.width);
-            const int y1 = std::min(piece.y + piece.height, cover.y + cover.height);
-            if (x0 >= x1 || y0 >= y1) {
-                left.push_back(piece);
-                continue;
-            }
-            covered = true;
-            // Above and below the cover across the whole piece; beside it between them.
-            const int bottom = piece.y + piece.height;
-            const int right = piece.x + piece.width;
-            const RectInt around[] = {{piece.x, piece.y, piece.width, y0 - piece.y},
-                                      {piece.x, y1, piece.width, bottom - y1},
-                                      {piece.x, y0, x0 - piece.x, y1 - y0},
-                                      {x1, y0, right - x1, y1 - y0}};
-            for (const RectInt& r : around) {
-                if (!r.Empty()) {
-                    left.push_back(r);
-                }
-            }
-        }
-        pieces.swap(left);
-        if (pieces.size() > most) {
-            pieces.clear();
-            return false;
-        }
-    }
+    const bool covered =
+        std::any_of(_areas.begin(), _areas.end(), [&](const RectInt& cover) { return !Intersection(cover, area).Empty(); });
     if (!covered) {
         pieces.clear();
+        return false;
     }
-    return covered;
+    return PiecesOutside(area, _areas, most, pieces);
 }
 
 bool OcclusionSet::Hides(float left, float top, float right, float bottom) const {

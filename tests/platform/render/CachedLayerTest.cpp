@@ -20,10 +20,11 @@ namespace {
 constexpr int Width = 640;
 constexpr int Height = 480;
 
-// A device with real pixels, where the order of drawing shows: each item paints the pixels
-// whose centres its box holds by mixing its colour into them, so a pixel painted twice, out
-// of order or not at all differs. An item whose green is 1 stands for a copy the device
-// samples anew when cut: under a clip that cuts it, it paints other values.
+// A device with real pixels, where the order of drawing shows: each see-through item paints
+// the pixels whose centres its box holds by mixing its colour into them, so a pixel painted
+// twice, out of order or not at all differs; an opaque one paints its colour over them. An
+// item whose green is 1 stands for a copy the device samples anew when cut: under a clip
+// that cuts it, it paints other values.
 class PixelDevice : public RenderDevice {
 public:
     PixelDevice(int width, int height, std::uint32_t fill = 0)
@@ -50,7 +51,8 @@ public:
             for (int y = painted.y; y < painted.y + painted.height; ++y) {
                 for (int x = painted.x; x < painted.x + painted.width; ++x) {
                     std::uint32_t& p = At(x, y);
-                    p = p * 31u + Value(color) + (cut && color.g == 1 ? static_cast<std::uint32_t>(clip.x + 7) : 0u);
+                    p = (color.a == 255 ? 0u : p * 31u) + Value(color) +
+                        (cut && color.g == 1 ? static_cast<std::uint32_t>(clip.x + 7) : 0u);
                     ++paints;
                 }
             }
@@ -155,7 +157,8 @@ DrawList ListOf(const std::vector<Box>& boxes) {
 // gives, and the rectangles are where the changes are: a moving item under the cover, one
 // that comes and one that goes, rectangles near each other joined, one that cuts an item
 // the device would not paint alike cut grown to hold it; a new clear colour, a reset and a
-// device that cannot tell draw the frame whole.
+// device that cannot tell draw the frame whole. Under the dialog, which paints over the map
+// opaquely (as the map's pass is told), a change shows only where it comes out from under it.
 TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPicture) {
     const Color32 sea{10, 20, 200, 255};
     const Color32 cloud{240, 240, 240, 200};
@@ -171,9 +174,12 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
         // The rectangles drawn again (none: the frame is drawn whole).
         std::optional<std::vector<RectInt>> redrawn;
         bool reset = false;
+        // What the cover paints over the map opaquely.
+        std::vector<RectInt> hidden = {};
     };
     const Box land{0, 0, Width, Height, sea};
     const Box dialog{80, 300, 480, 140, panel};
+    const RectInt opaque{80, 300, 480, 140};
     const Box shown{200, 320, 100, 80, picture};
     const Color32 dark{5, 5, 5, 255};
     const Color32 grey{9, 9, 9, 255};
@@ -197,6 +203,12 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
         {"a reset draws it whole", {land, cloudAt(43.5f)}, grey, std::nullopt, true},
         {"and again into the frame kept", {land, cloudAt(44.5f)}, grey, std::nullopt},
         {"after which it moves in rectangles again", {land, cloudAt(45.5f)}, grey, Rects{{43, 39, 64, 42}}},
+        {"a cloud that comes under what the dialog paints over opaquely shows nothing new",
+         {land, cloudAt(45.5f), {100, 320, 40, 40, cloud}}, grey, Rects{}, false, {opaque}},
+        {"nor while it moves under it", {land, cloudAt(45.5f), {104, 322, 40, 40, cloud}}, grey, Rects{}, false,
+         {opaque}},
+        {"moving out from under it, it is drawn again only where it shows",
+         {land, cloudAt(45.5f), {60, 322, 40, 40, cloud}}, grey, Rects{{59, 321, 21, 42}}, false, {opaque}},
     };
     PixelDevice screen(Width, Height, 0xBADu);
     CachedLayer layer;
@@ -206,8 +218,9 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
         }
         const DrawList map = ListOf(frame.map);
         const DrawList cover = ListOf({{0, 0, Width, Height, veil}, dialog, shown});
-        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, frame.background, &map, false, {}},
-                                                     {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
+        const std::vector<CachedLayer::Pass> passes{
+            {1, {0, 0, Width, Height}, frame.background, &map, false, frame.hidden},
+            {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
         layer.Draw(screen, false, passes, [](std::size_t) {});
         PixelDevice whole(Width, Height, 0xFEEDu);
         CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});

@@ -92,7 +92,8 @@ void AddItem(DrawList& list, const Item& item) {
 }
 
 // Frames of random items moving, coming and going under see-through covers (a faded veil of
-// one texel, a faded glow stretched over the screen), drawn through SDL's software renderer
+// one texel, a faded glow stretched over the screen) and an opaque panel that moves now and
+// then (the map's pass told what it hides, as RenderSystem tells it), drawn through SDL's software renderer
 // over the whole last frame only where they changed, are byte for byte the frames drawn
 // whole, and many of them were drawn so. The device's answers decide it: counting every copy
 // as drawn alike cut, the copies SDL draws itself (at half a pixel, flipped, small) show as
@@ -172,11 +173,17 @@ TEST(ClippedDrawingTest, FramesDrawnAgainOnlyWhereTheyChangedAreTheWholeDrawings
         DrawList cover;
         AddItem(cover, veil);
         AddItem(cover, glow);
+        const float step = static_cast<float>(frame / 60);
+        AddItem(cover, {2, textures[1].get(), 30.0f + 25.0f * step, 20.0f + 15.0f * step, 70.0f, 45.0f, 0.0f,
+                        {255, 255, 255, 255}});
         for (const Item& item : over) {
             AddItem(cover, item);
         }
+        part.SetClip(RectInt{0, 0, Width, Height});
+        std::vector<RectInt> hidden = part.Occluders(cover);
+        ASSERT_FALSE(hidden.empty());
         const std::vector<CachedLayer::Pass> passes{
-            {1, {0, 0, Width, Height}, Color32{20, 40, 60, 255}, &map, false, {}},
+            {1, {0, 0, Width, Height}, Color32{20, 40, 60, 255}, &map, false, std::move(hidden)},
             {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
         layer.Draw(part, false, passes, [](std::size_t) {});
         CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
