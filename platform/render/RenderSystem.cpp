@@ -86,6 +86,10 @@ void RenderSystem::RenderFrame() {
             later.clear();
         }
         _hidden[i] = later;
+        // The first camera has none under it to hide anything from.
+        if (i == 0) {
+            break;
+        }
         _device.SetClip(DeviceArea(*cameras[i], _device.Height()));
         const std::vector<RectInt> covers = _device.Occluders(_lists[i]);
         const bool wholeScreen = std::any_of(covers.begin(), covers.end(), [this](const RectInt& r) {
