@@ -4,7 +4,6 @@
 #include "platform/backend/sdl/clipped_drawing.hpp"
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/io/Log.hpp"
-#include "platform/render/DamageArea.hpp"
 #include "platform/render/DrawList.hpp"
 
 #include <SDL.h>
@@ -35,9 +34,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    if (_scaled != nullptr) {
+    if (_picture != nullptr) {
         SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_DestroyTexture(_scaled);
+        SDL_DestroyTexture(_picture);
     }
 }
 
@@ -74,9 +73,11 @@ void SdlRenderDevice::SetClip(std::optional<RectInt> area) {
 }
 
 RectInt SdlRenderDevice::ClipMustHold(const DrawList& list, int item, RectInt clip) const {
-    const RectInt bounds = PaintBounds(list, item, Screen());
     if (!_software) {
-        return Holds(clip, bounds) ? RectInt{} : bounds;
+        // A GL renderer cuts by its scissor test, fragment by fragment: what a clip holds is
+        // painted as without it. (Frames are drawn in part only through the window's
+        // picture, see CanCopyOffscreen.)
+        return {};
     }
     return SoftwareClipMustHold(list, item, clip, Screen(), [&](const AxisQuad& quad, const Texture& texture) {
         const SdlUploads::Upload* upload = _uploads.Current(texture);
@@ -182,7 +183,11 @@ void SdlRenderDevice::ResetFill() {
 }
 
 bool SdlRenderDevice::CanCopyOffscreen() const {
-    return CanCopyTargets(_renderer);
+    // A GL renderer rasterises a window upside down from its targets, so that edges through
+    // pixel centres and texels taken at their borders fall otherwise there: only a window
+    // drawn through its picture is drawn as its targets are.
+    const bool likeTargets = _software || _picture != nullptr || SDL_RenderGetWindow(_renderer) == nullptr;
+    return likeTargets && CanCopyTargets(_renderer);
 }
 
 bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
@@ -219,22 +224,22 @@ void SdlRenderDevice::NoteReset(Loss loss) {
     }
     ++_deviceResets;
     _uploads.LoseDevice();
-    if (_scaled != nullptr) {
+    if (_picture != nullptr) {
         SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_DestroyTexture(_scaled);
-        _scaled = nullptr;
+        SDL_DestroyTexture(_picture);
+        _picture = nullptr;
         FollowWindow();
     }
 }
 
 template <class F>
 void SdlRenderDevice::OnWindow(F&& read) {
-    if (_scaled != nullptr) {
+    if (_picture != nullptr) {
         SDL_SetRenderTarget(_renderer, nullptr);
     }
     read();
-    if (_scaled != nullptr) {
-        SDL_SetRenderTarget(_renderer, _scaled);
+    if (_picture != nullptr) {
+        SDL_SetRenderTarget(_renderer, _picture);
         SetClip(_clip);
     }
 }
@@ -245,26 +250,35 @@ void SdlRenderDevice::FollowWindow() {
     }
     int width = 0;
     int height = 0;
-    bool scaled = false;
     OnWindow([&] {
         ScreenSize(_renderer, width, height);
-        scaled = !CanCopyOffscreen();
+        _scaled = !CanCopyTargets(_renderer);
     });
-    if (scaled == (_scaled != nullptr)) {
-        return;
+    const bool picture = _scaled || !_software;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    if (_picture != nullptr) {
+        SDL_QueryTexture(_picture, nullptr, nullptr, &pictureWidth, &pictureHeight);
     }
-    SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_DestroyTexture(_scaled);
-    _scaled = scaled ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)
-                     : nullptr;
-    if (_scaled != nullptr) {
-        SDL_SetTextureBlendMode(_scaled, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_scaled, SDL_ScaleModeLinear);
-        SDL_SetRenderTarget(_renderer, _scaled);
-    } else if (scaled) {
-        // Drawn straight onto the window, which SDL scales piece by piece.
-        Log::Error(std::string("SDL renderer: cannot make the picture a scaled window is drawn through: ") +
-                   SDL_GetError());
+    if (picture != (_picture != nullptr) || (picture && (pictureWidth != width || pictureHeight != height))) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_DestroyTexture(_picture);
+        _picture =
+            picture ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)
+                    : nullptr;
+        if (_picture != nullptr) {
+            SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);
+            SDL_SetRenderTarget(_renderer, _picture);
+        } else if (picture) {
+            // Drawn straight onto the window, which SDL scales piece by piece; a GL window's
+            // frames are then drawn whole (CanCopyOffscreen).
+            Log::Error(std::string("SDL renderer: cannot make the picture the window is drawn through: ") +
+                       SDL_GetError());
+        }
+    }
+    if (_picture != nullptr) {
+        // Copied texel for texel onto a window of its size.
+        SDL_SetTextureScaleMode(_picture, _scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     SetClip(_clip);
 }
@@ -290,12 +304,14 @@ RectInt SdlRenderDevice::WindowArea() {
 
 void SdlRenderDevice::Present() {
     OnWindow([&] {
-        if (_scaled != nullptr) {
-            // The bars beside the picture, which the copy leaves.
-            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-            SDL_RenderClear(_renderer);
-            if (SDL_RenderCopy(_renderer, _scaled, nullptr, nullptr) != 0) {
-                Log::Error(std::string("SDL renderer: showing the scaled window failed: ") + SDL_GetError());
+        if (_picture != nullptr) {
+            if (_scaled) {
+                // The bars beside the picture, which the copy leaves.
+                SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+                SDL_RenderClear(_renderer);
+            }
+            if (SDL_RenderCopy(_renderer, _picture, nullptr, nullptr) != 0) {
+                Log::Error(std::string("SDL renderer: showing the window's picture failed: ") + SDL_GetError());
             }
         }
         SDL_RenderPresent(_renderer);

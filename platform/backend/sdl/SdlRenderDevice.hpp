@@ -39,7 +39,9 @@ namespace platform {
 // screen in view uses do not stay decoded.
 // A window that shows the screen at another size than its own (resized later) is drawn
 // through a picture of the screen's size, which Present() copies onto it scaled to fit: the
-// frame is drawn pixel for pixel as in a window of its size.
+// frame is drawn pixel for pixel as in a window of its size. A GL renderer's window is drawn
+// through such a picture at any size, so that it is drawn as its off-screen targets are and
+// frames can be drawn in part there (under a clip GL paints what it paints without).
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -56,8 +58,8 @@ public:
     void Clear(Color32 color, RectInt area) override;
     void SetClip(std::optional<RectInt> area) override;
     void Draw(const DrawList& list) override;
-    // On the software renderer (clipped_drawing.hpp), for textures it uploaded; other
-    // renderers cannot tell, but for an item the clip does not cut.
+    // On the software renderer (clipped_drawing.hpp), for textures it uploaded; on a GL
+    // renderer nothing.
     RectInt ClipMustHold(const DrawList& list, int item, RectInt clip) const override;
     // On the software renderer; other renderers cannot tell.
     std::vector<RectInt> Occluders(const DrawList& list) override;
@@ -69,7 +71,8 @@ public:
     // An SdlTargetDevice drawing into a target texture made as the texture's upload; none,
     // with the reason logged, when SDL cannot make it.
     std::unique_ptr<RenderDevice> DrawIntoTexture(const Texture& texture, bool opaque) override;
-    // Unless the renderer scales a logical size to a window's while drawing.
+    // Unless the renderer scales a logical size to a window's while drawing, or a GL window
+    // is drawn without its picture.
     bool CanCopyOffscreen() const override;
     // From an SdlTargetDevice of this device.
     bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override;
@@ -82,7 +85,8 @@ public:
     // source (an atlas page's file), and off-screen devices make their targets anew.
     void NoteReset(Loss loss);
     // After the window's size changed: drawn through the picture of the screen's size while
-    // the window shows the screen scaled, straight onto it again once it has its size.
+    // the window shows the screen scaled (or always, on a GL renderer), straight onto it
+    // again once it has its size.
     void FollowWindow();
     // Where the screen is shown in the window, in the units of the window's size.
     RectInt WindowArea();
@@ -119,7 +123,7 @@ private:
     // The screen cut by the clip.
     RectInt Visible() const;
     // Runs `read` with the window itself as the renderer's target (its own sizes, its
-    // mapping, its presenting), and the picture a scaled window is drawn through put back.
+    // mapping, its presenting), and the picture the window is drawn through put back.
     template <class F>
     void OnWindow(F&& read);
 
@@ -133,8 +137,10 @@ private:
     std::vector<RectInt> _hidden;
     std::uint64_t _resets = 0;
     std::uint64_t _deviceResets = 0;
-    // The picture of the screen a scaled window is drawn through, else none.
-    SDL_Texture* _scaled = nullptr;
+    // The picture of the screen a window is drawn through, else none, and whether the window
+    // shows it scaled.
+    SDL_Texture* _picture = nullptr;
+    bool _scaled = false;
     SdlUploads _uploads;
     SdlSoftwareDrawing _drawing;
 };
