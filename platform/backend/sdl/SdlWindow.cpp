@@ -7,8 +7,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace platform {
+
+namespace {
+
+// Whether the renderer is SDL's GL one over a GL driver that itself rasterises on the CPU
+// (Mesa's llvmpipe, softpipe or swrast, where there is no graphics chip): SDL's software
+// renderer then draws the same frames at a fraction of the cost (only it knows what lies
+// under opaque quads, and it copies axis-aligned quads as rectangles).
+bool GlDrawnInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        (std::strcmp(info.name, "opengl") != 0 && std::strcmp(info.name, "opengles2") != 0)) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string driver(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+        if (driver.find(software) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, Size design, std::optional<Size> size) {
     if (!size) {
@@ -20,6 +52,10 @@ SdlWindow::SdlWindow(const std::string& title, Size design, std::optional<Size> 
         }
         size = Size{height * design.width / design.height, height};
     }
+    // What the software renderer draws reaches the window as it is (shared memory with the X
+    // server, or the system's own surface), not through a texture that a GL driver, itself
+    // perhaps drawing in software, copies again every frame.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const int width = size->width;
     const int height = size->height;
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -28,6 +64,12 @@ SdlWindow::SdlWindow(const std::string& title, Size design, std::optional<Size> 
         throw IOError(std::string("SDL: cannot open a window: ") + SDL_GetError());
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Unless a renderer was asked for by name (SDL_RENDER_DRIVER).
+    if (_renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && GlDrawnInSoftware(_renderer)) {
+        Log::Info("SDL: the GL driver draws in software; drawing with SDL's software renderer instead");
+        SDL_DestroyRenderer(_renderer);
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (_renderer == nullptr) {
         Log::Warning(std::string("SDL: no accelerated renderer, drawing in software: ") + SDL_GetError());
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
