@@ -105,6 +105,7 @@ void MapDriftPicture::MoveToPicture() {
 
 void MapDriftPicture::Release() {
     MoveBack();
+    _settling = false;
     _layers.clear();
 }
 
@@ -125,9 +126,14 @@ void MapDriftPicture::MoveBack() {
     }
 }
 
-void MapDriftPicture::Pause() {
+void MapDriftPicture::Settle(const platform::Camera& screen) {
+    // How it draws now (HoldsAlike built it), to tell when it holds still.
+    _lastList = _list;
+    _lastTextures = Stamps(_lastList);
+    _lastBackground = screen.BackgroundColor();
+    _settling = true;
     MoveBack();
-    // Not shown until drawn again: its pixels (and the device's copy) go now.
+    // Not shown until drawn again: its picture (and the device's copy) go now.
     platform::MeshRenderer* renderer = Object().GetComponent<platform::MeshRenderer>();
     if (renderer != nullptr && renderer->Material() != nullptr) {
         renderer->Material()->SetMainTex(nullptr);
@@ -136,14 +142,13 @@ void MapDriftPicture::Pause() {
         camera->SetTargetTexture(nullptr);
     }
     _picture.reset();
-    _framesBeforePicture = PausedFrames;
 }
 
 platform::Rect MapDriftPicture::PictureView(int offsetX, int offsetY) const {
     const platform::Vector2 scale{_drawn.screenPixels.width / _drawn.screenView.width,
                                   _drawn.screenPixels.height / _drawn.screenView.height};
-    const float width = static_cast<float>(_picture->Width());
-    const float height = static_cast<float>(_picture->Height());
+    const float width = _drawn.screenPixels.width + static_cast<float>(2 * _marginX);
+    const float height = _drawn.screenPixels.height + static_cast<float>(2 * _marginY);
     return {_drawn.screenView.x + static_cast<float>(offsetX - _marginX) / scale.x,
             _drawn.screenView.y + static_cast<float>(offsetY - _marginY) / scale.y, width / scale.x,
             height / scale.y};
@@ -158,18 +163,31 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> MapDriftPicture::Stamps(con
     return stamps;
 }
 
-bool MapDriftPicture::StillAlike(const platform::Camera& screen, int offsetX, int offsetY) {
-    platform::RenderSystem& system = *platform::RenderSystem::Current();
-    if (!_valid || !(screen.ViewRect() == _drawn.screenView) ||
-        !(screen.PixelRect() == _drawn.screenPixels) || system.Device().Resets() != _drawn.resets ||
-        std::abs(offsetX) > _marginX || std::abs(offsetY) > _marginY) {
-        return false;
-    }
+bool MapDriftPicture::PlacedAlike(const platform::Camera& screen, int offsetX, int offsetY) const {
+    return screen.ViewRect() == _drawn.screenView && screen.PixelRect() == _drawn.screenPixels &&
+           platform::RenderSystem::Current()->Device().Resets() == _drawn.resets && std::abs(offsetX) <= _marginX &&
+           std::abs(offsetY) <= _marginY;
+}
+
+bool MapDriftPicture::HoldsAlike(const platform::Camera& screen, int offsetX, int offsetY) {
     auto* camera = static_cast<PictureCamera*>(_camera.Get());
     camera->SetView(PictureView(offsetX, offsetY));
-    system.BuildTargetList(*camera, _list);
+    platform::RenderSystem::Current()->BuildTargetList(*camera, _list);
     return screen.BackgroundColor() == camera->BackgroundColor() && _list.SameWithin(_drawnList, Unmoved) &&
            Stamps(_list) == _drawn.textures;
+}
+
+bool MapDriftPicture::HoldsAsLastFrame(const platform::Camera& screen, int offsetX, int offsetY) {
+    auto* camera = static_cast<PictureCamera*>(_camera.Get());
+    camera->SetView(PictureView(offsetX, offsetY));
+    platform::RenderSystem::Current()->BuildTargetList(*camera, _list);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> textures = Stamps(_list);
+    const bool same = screen.BackgroundColor() == _lastBackground && _list.SameWithin(_lastList, Unmoved) &&
+                      textures == _lastTextures;
+    std::swap(_list, _lastList);
+    _lastTextures = std::move(textures);
+    _lastBackground = screen.BackgroundColor();
+    return same;
 }
 
 bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int offsetY) {
@@ -282,25 +300,32 @@ void MapDriftPicture::LateUpdate() {
         _valid ? _drawn.fromCentre + (WorldXY(*_drifting.Get()) - _drawn.at) : _fromCentre;
     int offsetX = static_cast<int>(std::lround(fromCentre.x * scale.x));
     int offsetY = static_cast<int>(std::lround(fromCentre.y * scale.y));
-    ++_frame;
-    if (!StillAlike(*screen, offsetX, offsetY)) {
-        // Drawn last frame and already unlike: while what it holds keeps changing (a fade, a
-        // tween), the picture would be drawn and then shown every frame, which costs more than
-        // drawing the map as it stands.
-        if (_valid && _frame - _drawnFrame == 1) {
-            Pause();
+    if (_settling) {
+        // Drawn as it stands while what it holds changes (a fade, a tween), which costs less
+        // than drawing it into the picture and showing that frame after frame.
+        if (!HoldsAsLastFrame(*screen, offsetX, offsetY)) {
+            MoveBack();
             _showing = false;
             return;
         }
-        offsetX = static_cast<int>(std::lround(_fromCentre.x * scale.x));
-        offsetY = static_cast<int>(std::lround(_fromCentre.y * scale.y));
-        if (!Redraw(*screen, offsetX, offsetY)) {
-            _failed = true;
-            Release();
+        _settling = false;
+    } else if (_valid && PlacedAlike(*screen, offsetX, offsetY)) {
+        if (!HoldsAlike(*screen, offsetX, offsetY)) {
+            Settle(*screen);
             _showing = false;
             return;
         }
-        _drawnFrame = _frame;
+        Place(offsetX, offsetY);
+        _showing = true;
+        return;
+    }
+    offsetX = static_cast<int>(std::lround(_fromCentre.x * scale.x));
+    offsetY = static_cast<int>(std::lround(_fromCentre.y * scale.y));
+    if (!Redraw(*screen, offsetX, offsetY)) {
+        _failed = true;
+        Release();
+        _showing = false;
+        return;
     }
     Place(offsetX, offsetY);
     _showing = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Color.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Rect.hpp"
 #include "platform/engine/Vector2.hpp"
@@ -28,17 +29,14 @@ namespace Alpha {
 // object later stays on the screen's layers). The picture is drawn again when what it
 // holds would draw differently (colours, sizes, text, textures' new pixels), when the
 // screen's size or camera changes, when the drift leaves the reach, and when the device
-// lost its pictures; while it changes frame after frame, it is drawn as it stands a few
-// frames at a time. The picture is drawn into the device's own copy of it where the device
+// lost its pictures; once what it holds changes, it is drawn as it stands (its picture let
+// go) until it holds still for a frame, so that a fade or a tween is not drawn into the
+// picture frame after frame. The picture is drawn into the device's own copy of it where the device
 // keeps one (RenderSystem::RenderToDeviceTexture), so that it is held once, not read back
 // and uploaded. Without a render system that draws off-screen the object is drawn as it
 // stands.
 class MapDriftPicture : public platform::Component {
 public:
-    // Frames the object is drawn as it stands once the picture, drawn in a frame, no longer
-    // matches in the next (what it holds is changing frame after frame).
-    static constexpr int PausedFrames = 8;
-
     // Keeps `drifting`, with what it holds now, in the picture from the second frame on (the
     // first draws it as it stands); `reach`: how far it goes from the drift's centre along
     // each axis, in world units. Nothing is kept while no render system draws.
@@ -78,11 +76,16 @@ private:
     void Release();
     // Moves it back to be drawn as it stands, what it holds kept.
     void MoveBack();
-    // Draws what it holds as it stands for PausedFrames frames, then in a picture again.
-    void Pause();
+    // Lets the picture go and draws what it holds as it stands until it holds still.
+    void Settle(const platform::Camera& screen);
     // The picture camera's view for the drifting object `offset` pixels from the centre.
     platform::Rect PictureView(int offsetX, int offsetY) const;
-    bool StillAlike(const platform::Camera& screen, int offsetX, int offsetY);
+    // Whether the picture drawn is to be shown so on this screen, that far from the centre.
+    bool PlacedAlike(const platform::Camera& screen, int offsetX, int offsetY) const;
+    // Whether what it holds (on the picture's layer) draws as the picture drew it (into _list).
+    bool HoldsAlike(const platform::Camera& screen, int offsetX, int offsetY);
+    // Whether what it holds draws as in the last frame; remembers how it draws now.
+    bool HoldsAsLastFrame(const platform::Camera& screen, int offsetX, int offsetY);
     bool Redraw(const platform::Camera& screen, int offsetX, int offsetY);
     void Place(int offsetX, int offsetY);
     static std::vector<std::pair<std::uint64_t, std::uint64_t>> Stamps(const platform::DrawList& list);
@@ -113,9 +116,11 @@ private:
     bool _showing = false;
     int _redraws = 0;
     int _framesBeforePicture = 0;
-    // Frames shown while keeping, and the one the picture was last drawn in.
-    std::uint64_t _frame = 0;
-    std::uint64_t _drawnFrame = 0;
+    // What it holds changed since the picture was drawn, and how it drew in the last frame.
+    bool _settling = false;
+    platform::DrawList _lastList;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> _lastTextures;
+    platform::Color _lastBackground;
 };
 
 }  // namespace Alpha

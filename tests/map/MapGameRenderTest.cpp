@@ -300,10 +300,11 @@ TEST_P(MapGameRenderTest, TheKeptDriftPictureShownAtItsOffsetIsTheMapDrawnThere)
 }
 
 // While what the picture holds changes frame after frame (a fade), drawing the picture each
-// frame and then showing it would cost more than the map as it stands: the map is drawn as
-// it stands a few frames at a time, the picture let go meanwhile, and kept again once it is
-// still.
-TEST_P(MapGameRenderTest, WhileWhatTheDriftPictureHoldsChangesEveryFrameTheMapIsDrawnAsItStands) {
+// frame and then showing it would cost more than the map as it stands, and would hold the
+// picture beside what the next screen loads: from the first change on, the map is drawn as
+// it stands, the picture let go, and it is drawn into a picture again once it held still
+// for a frame.
+TEST_P(MapGameRenderTest, WhileWhatTheDriftPictureHoldsChangesTheMapIsDrawnAsItStandsUntilItHoldsStill) {
     MapRenderScene scene(GetParam());
     auto& backdrop = platform::SceneObject::Create("MainMenu").AddComponent<MapAsBackground>();
     backdrop.StartBackground();
@@ -315,23 +316,19 @@ TEST_P(MapGameRenderTest, WhileWhatTheDriftPictureHoldsChangesEveryFrameTheMapIs
     ASSERT_EQ(picture->Redraws(), 1);
     auto& quad = *picture->Object().GetComponent<platform::MeshRenderer>();
     MapRegionView& face = *backdrop.Map->RegionAt(2)->RegionView;
-    constexpr int Changing = 3 * (MapDriftPicture::PausedFrames + 1);
-    int shown = 0;
+    constexpr int Changing = 27;
     for (int frame = 0; frame < Changing; ++frame) {
         face.SetRegionColor1(platform::Color32(40, static_cast<std::uint8_t>(100 + 4 * frame), 40).ToColor());
         scene.Frames(1);
-        shown += picture->Showing() ? 1 : 0;
-        EXPECT_EQ(quad.Enabled(), picture->Showing()) << "frame " << frame;
+        EXPECT_FALSE(picture->Showing()) << "frame " << frame;
+        EXPECT_FALSE(quad.Enabled()) << "frame " << frame << ": the map is drawn as it stands";
     }
-    // Drawn at the first change and again each time it comes back from being drawn as it
-    // stands; every frame in between is the map itself.
-    EXPECT_EQ(picture->Redraws() - 1, 3);
-    EXPECT_EQ(shown, 3);
-    scene.Frames(MapDriftPicture::PausedFrames + 1);
-    ASSERT_TRUE(picture->Showing()) << "kept again once still";
-    const int redraws = picture->Redraws();
+    EXPECT_EQ(picture->Redraws(), 1) << "not drawn into the picture while it changes";
+    scene.Frames(1);
+    ASSERT_TRUE(picture->Showing()) << "kept again once still for a frame";
+    EXPECT_EQ(picture->Redraws(), 2);
     scene.Frames(6);
-    EXPECT_EQ(picture->Redraws(), redraws);
+    EXPECT_EQ(picture->Redraws(), 2);
     EXPECT_LE(DifferentColours(scene.Picture(), DrawnInFull(scene, *picture)), 64);
 }
 
