@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr int CellShift = 2;
+// Blocks of 16 x 16 cells.
+constexpr int BlockShift = 4;
 // How far from a triangle a pixel it paints may lie, both ways.
 constexpr float Reach = 2.0f;
 
@@ -67,6 +69,9 @@ void FootprintGrid::Reset(int width, int height) {
     _columns = (_width + (1 << CellShift) - 1) >> CellShift;
     _rows = (_height + (1 << CellShift) - 1) >> CellShift;
     _heads.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), -1);
+    _blockColumns = (_columns + (1 << BlockShift) - 1) >> BlockShift;
+    const int blockRows = (_rows + (1 << BlockShift) - 1) >> BlockShift;
+    _blocks.assign(static_cast<std::size_t>(_blockColumns) * static_cast<std::size_t>(blockRows), 0);
     _triangles.clear();
     _links.clear();
 }
@@ -128,18 +133,34 @@ void FootprintGrid::Mark(const DrawList& list, int item) {
                 head = static_cast<int>(_links.size()) - 1;
             }
         }
+        for (int by = cells.y0 >> BlockShift; by <= cells.y1 >> BlockShift; ++by) {
+            for (int bx = cells.x0 >> BlockShift; bx <= cells.x1 >> BlockShift; ++bx) {
+                _blocks[static_cast<std::size_t>(by) * static_cast<std::size_t>(_blockColumns) +
+                        static_cast<std::size_t>(bx)] = 1;
+            }
+        }
     }
 }
 
 template <class Test>
 bool FootprintGrid::AnyNear(Cells cells, Test test) const {
-    for (int y = cells.y0; y <= cells.y1; ++y) {
-        for (int x = cells.x0; x <= cells.x1; ++x) {
-            for (int link = _heads[static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) +
-                                   static_cast<std::size_t>(x)];
-                 link >= 0; link = _links[static_cast<std::size_t>(link)].next) {
-                if (test(_triangles[static_cast<std::size_t>(_links[static_cast<std::size_t>(link)].triangle)])) {
-                    return true;
+    for (int by = cells.y0 >> BlockShift; by <= cells.y1 >> BlockShift; ++by) {
+        for (int bx = cells.x0 >> BlockShift; bx <= cells.x1 >> BlockShift; ++bx) {
+            if (_blocks[static_cast<std::size_t>(by) * static_cast<std::size_t>(_blockColumns) +
+                        static_cast<std::size_t>(bx)] == 0) {
+                continue;
+            }
+            const int y1 = std::min(cells.y1, ((by + 1) << BlockShift) - 1);
+            const int x1 = std::min(cells.x1, ((bx + 1) << BlockShift) - 1);
+            for (int y = std::max(cells.y0, by << BlockShift); y <= y1; ++y) {
+                for (int x = std::max(cells.x0, bx << BlockShift); x <= x1; ++x) {
+                    for (int link = _heads[static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) +
+                                           static_cast<std::size_t>(x)];
+                         link >= 0; link = _links[static_cast<std::size_t>(link)].next) {
+                        if (test(_triangles[static_cast<std::size_t>(_links[static_cast<std::size_t>(link)].triangle)])) {
+                            return true;
+                        }
+                    }
                 }
             }
         }

@@ -56,6 +56,10 @@ private:
     std::vector<Triangle> _triangles;
     // Per cell, its first link to a marked triangle (-1: none).
     std::vector<int> _heads;
+    // Per block of cells, whether any of them has a link: what lies far from every marked
+    // triangle is passed over a block at a time.
+    int _blockColumns = 0;
+    std::vector<char> _blocks;
     std::vector<Link> _links;
 };
 
