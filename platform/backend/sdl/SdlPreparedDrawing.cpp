@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
 
 #include "platform/backend/sdl/sdl_screen.hpp"
+#include "platform/backend/sdl/software_mesh.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"
 #include "platform/io/Log.hpp"
 
@@ -114,45 +115,46 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
 SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> vertices,
                                                   std::span<const int> indices, const SdlUploads::Upload* upload,
                                                   RectInt box) {
-    SDL_Texture* made =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
-    if (made == nullptr) {
-        return nullptr;
-    }
     // The mesh blended over clear pixels, moved by whole pixels so that SDL fills the same
     // ones, leaves its colours multiplied by their alpha (SDL's software renderer has no
-    // blend for such colours): divided by it again, they blend as the mesh did.
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    SDL_SetRenderTarget(_renderer, made);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    std::vector<RenderVertex> moved(vertices.begin(), vertices.end());
-    for (RenderVertex& vertex : moved) {
+    // blend for such colours): divided by it again, they blend as the mesh did. Worked out
+    // from the texels where the upload keeps them, else drawn by SDL and read back.
+    _moved.assign(vertices.begin(), vertices.end());
+    for (RenderVertex& vertex : _moved) {
         vertex.x -= static_cast<float>(box.x);
         vertex.y -= static_cast<float>(box.y);
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(box.width) * box.height * 4);
-    const bool failed =
-        SDL_RenderGeometry(_renderer, upload != nullptr ? upload->texture : nullptr,
-                           reinterpret_cast<const SDL_Vertex*>(moved.data()), static_cast<int>(moved.size()),
-                           indices.data(), static_cast<int>(indices.size())) != 0 ||
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), box.width * 4) != 0;
-    SDL_SetRenderTarget(_renderer, previous);
-    ApplyClip(_renderer, _clip);
-    if (failed) {
-        SDL_DestroyTexture(made);
+    const bool painted =
+        upload != nullptr && PaintTrianglesOverClear(_moved, indices, upload->texels, box.width, box.height, _meshPixels);
+    SDL_Texture* made =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                          painted ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+    if (made == nullptr) {
         return nullptr;
     }
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        const unsigned alpha = pixels[i + 3];
-        for (std::size_t k = 0; k < 3 && alpha < 255; ++k) {
-            pixels[i + k] = alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (pixels[i + k] * 255u + alpha / 2) / alpha));
+    if (!painted) {
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, made);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        _meshPixels.resize(static_cast<std::size_t>(box.width) * box.height * 4);
+        const bool failed =
+            SDL_RenderGeometry(_renderer, upload != nullptr ? upload->texture : nullptr,
+                               reinterpret_cast<const SDL_Vertex*>(_moved.data()), static_cast<int>(_moved.size()),
+                               indices.data(), static_cast<int>(indices.size())) != 0 ||
+            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, _meshPixels.data(), box.width * 4) != 0;
+        SDL_SetRenderTarget(_renderer, previous);
+        ApplyClip(_renderer, _clip);
+        if (failed) {
+            SDL_DestroyTexture(made);
+            return nullptr;
         }
     }
-    SDL_UpdateTexture(made, nullptr, pixels.data(), box.width * 4);
+    DivideByAlpha(_meshPixels);
+    SDL_UpdateTexture(made, nullptr, _meshPixels.data(), box.width * 4);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
 }

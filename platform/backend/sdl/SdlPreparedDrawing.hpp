@@ -8,6 +8,7 @@
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -60,9 +61,12 @@ private:
     const RectInt& _visible;
     SdlFill& _fill;
     PreparedCopies _prepared;
-    // The pieces of a batch cut for the software renderer, kept to reuse their storage.
+    // The pieces of a batch cut for the software renderer, a mesh moved into its box and its
+    // pixels there, kept to reuse their storage.
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;
+    std::vector<RenderVertex> _moved;
+    std::vector<std::uint8_t> _meshPixels;
 };
 
 }  // namespace platform

@@ -77,6 +77,7 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
                                static_cast<std::size_t>(pitch)};
         texture.ReloadInto(into);
         upload.opaque = OpaqueBlocks(into);
+        upload.texels = Image();
         SDL_UnlockTexture(upload.texture);
     }
     // A texture whose memory copy was released after its upload changed only its filter.
@@ -87,6 +88,7 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
             upload.solid = texture.Width() == 1 && texture.Height() == 1
                                ? std::optional(texture.Pixels().GetPixel(0, 0))
                                : std::nullopt;
+            upload.texels = texture.Width() * texture.Height() <= KeptTexels ? texture.Pixels() : Image();
         }
         texture.ReleaseUnlessReadable();
         _heapFreed = _heapFreed || texture.Released();

@@ -4,6 +4,7 @@
 #include "platform/engine/Color32.hpp"
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/Image.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,8 @@ public:
     // At most once a second at 60 frames a second, after it let go of uploads, copies kept
     // ready or textures' memory copies, the memory freed in the heap is given back (TrimHeap).
     static constexpr std::uint64_t TrimHeapEveryFrames = 60;
+    // A particle's dot, a ramp: a few kilobytes each.
+    static constexpr int KeptTexels = 64 * 64;
 
     struct Upload {
         std::uint64_t id = 0;
@@ -51,6 +54,10 @@ public:
         bool used = false;
         // The one texel of a 1x1 texture, which a stretched copy would take the long way.
         std::optional<Color32> solid;
+        // On the software renderer, the texels of a texture of at most KeptTexels, which
+        // see-through triangles of it are painted from (software_mesh.hpp) rather than filled
+        // by SDL; else none.
+        Image texels;
         bool linear = false;
         // The texture, while life says it is alive, and the present count when a list last
         // used it.

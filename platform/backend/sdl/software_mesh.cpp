@@ -1,0 +1,468 @@
+#include "platform/backend/sdl/software_mesh.hpp"
+
+#include "platform/backend/sdl/software_triangles.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// Corners within this many pixels of the target keep SDL's edge functions, and these, within
+// 32-bit integers.
+constexpr float MaxCoordinate = 4096.0f;
+
+// A corner as SDL keeps it: whole pixels doubled (one fractional bit, always 0).
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// AB x AC.
+int Cross(Point a, Point b, int cx, int cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// SDL's top-left rule: an edge that is not a top or left one leaves its own pixels out.
+bool TopLeft(Point a, Point b, bool clockwise) {
+    if (clockwise) {
+        return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    }
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// The four channels of a pixel, each widened to hold a product of two.
+using Lanes = std::uint16_t __attribute__((vector_size(8)));
+
+// x / 255 in integers, lane by lane, for x up to 255 * 255 (SDL's products of two channels).
+Lanes Div255(Lanes x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Division by a positive integer, floored, through its reciprocal and a correction: an
+// integer division costs as much as the rest of a short row.
+class Divisor {
+public:
+    explicit Divisor(std::int64_t divisor) : _divisor(divisor), _inverse(1.0 / static_cast<double>(divisor)) {}
+    std::int64_t Floor(std::int64_t a) const {
+        auto q = static_cast<std::int64_t>(static_cast<double>(a) * _inverse);
+        while (q * _divisor > a) {
+            --q;
+        }
+        while ((q + 1) * _divisor <= a) {
+            ++q;
+        }
+        return q;
+    }
+    std::int64_t Value() const { return _divisor; }
+
+private:
+    std::int64_t _divisor;
+    double _inverse;
+};
+
+// An edge function's test along a row of `limit` pixels: from its value at the row's first
+// pixel, the first x where value + x * step >= 0 holds (`limit` where none does) and the
+// last (-1 where none does).
+class EdgeSpan {
+public:
+    explicit EdgeSpan(std::int64_t step) : _step(step), _by(step != 0 ? std::abs(step) : 1) {}
+    std::int64_t First(std::int64_t value, std::int64_t limit) const {
+        if (value >= 0) {
+            return 0;
+        }
+        return _step <= 0 ? limit : -_by.Floor(value);
+    }
+    std::int64_t Last(std::int64_t value, std::int64_t limit) const {
+        if (_step >= 0) {
+            return _step > 0 || value >= 0 ? limit - 1 : -1;
+        }
+        return value < 0 ? -1 : _by.Floor(value);
+    }
+
+private:
+    std::int64_t _step;
+    Divisor _by;
+};
+
+// numerator / area at each pixel of a row, the numerator growing by `step` a pixel: SDL
+// divides at every pixel; stepped here, to the same whole quotient (the numerator is never
+// negative inside a triangle, where truncation and flooring agree).
+class Quotient {
+public:
+    Quotient(std::int64_t step, const Divisor& area)
+        : _area(area), _stepQ(area.Floor(step)), _stepR(step - _stepQ * area.Value()) {}
+    void Start(std::int64_t numerator) {
+        _q = _area.Floor(numerator);
+        _r = numerator - _q * _area.Value();
+    }
+    int Value() const { return static_cast<int>(_q); }
+    void Next() {
+        _q += _stepQ;
+        _r += _stepR;
+        if (_r >= _area.Value()) {
+            _r -= _area.Value();
+            ++_q;
+        }
+    }
+
+private:
+    const Divisor& _area;
+    std::int64_t _stepQ;
+    std::int64_t _stepR;
+    std::int64_t _q = 0;
+    std::int64_t _r = 0;
+};
+
+// A corner's texel, as SDL takes it: the coordinate times the texture's size, truncated.
+Point Texel(const RenderVertex& v, int width, int height) {
+    return {static_cast<int>(v.u * static_cast<float>(width)), static_cast<int>(v.v * static_cast<float>(height))};
+}
+
+// The triangle's corners' texels, the last row and column at the far edge taken one in, as
+// SDL takes them; false where SDL would read past the texture.
+bool TexelCorners(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, const Image& texels,
+                  Point& s0, Point& s1, Point& s2) {
+    s0 = Texel(v0, texels.Width(), texels.Height());
+    s1 = Texel(v1, texels.Width(), texels.Height());
+    s2 = Texel(v2, texels.Width(), texels.Height());
+    const int minX = std::min({s0.x, s1.x, s2.x});
+    const int maxX = std::max({s0.x, s1.x, s2.x});
+    const int minY = std::min({s0.y, s1.y, s2.y});
+    const int maxY = std::max({s0.y, s1.y, s2.y});
+    bool inside = true;
+    for (Point* s : {&s0, &s1, &s2}) {
+        if (maxX > minX && s->x == maxX) {
+            --s->x;
+        }
+        if (maxY > minY && s->y == maxY) {
+            --s->y;
+        }
+        inside = inside && s->x < texels.Width() && s->y < texels.Height();
+    }
+    return inside;
+}
+
+Point Corner(const RenderVertex& v) {
+    return {static_cast<int>(v.x) * 2, static_cast<int>(v.y) * 2};
+}
+
+// Whether SDL takes the triangle `current` after `previous` for the second half of a
+// rectangle, which it copies instead of filling (its test, on the corners as given).
+bool SdlTakesForRectangle(const int* previous, const int* current, std::span<const RenderVertex> vertices) {
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) {
+        shared += previous[j] == current[0] || previous[j] == current[1] || previous[j] == current[2] ? 1 : 0;
+    }
+    if (shared != 2) {
+        return false;
+    }
+    const auto at = [&](int k) -> const RenderVertex& { return vertices[static_cast<std::size_t>(k)]; };
+    const int k0 = current[0];
+    const int k1 = current[1];
+    const int k2 = current[2];
+    const float x0 = at(k0).x;
+    const float y0 = at(k0).y;
+    const float x1 = at(k1).x;
+    const float y1 = at(k1).y;
+    const float x2 = at(k2).x;
+    const float y2 = at(k2).y;
+    int a = 0;
+    if (x0 <= x1 && y0 <= y1) {
+        a = x0 <= x2 && y0 <= y2 ? k0 : k2;
+    } else {
+        a = x1 <= x2 && y1 <= y2 ? k1 : k2;
+    }
+    int b = 0;
+    if (x0 >= x1 && y0 >= y1) {
+        b = x0 >= x2 && y0 >= y2 ? k0 : k2;
+    } else {
+        b = x1 >= x2 && y1 >= y2 ? k1 : k2;
+    }
+    const int c = k0 != a && k0 != b ? k0 : (k1 != a && k1 != b ? k1 : k2);
+    const int c2 = previous[0] != a && previous[0] != b ? previous[0]
+                                                         : (previous[1] != a && previous[1] != b ? previous[1] : previous[2]);
+    const auto right = [&](int k) {
+        return (at(a).x == at(k).x && at(b).y == at(k).y) || (at(a).y == at(k).y && at(b).x == at(k).x);
+    };
+    return right(c) && right(c2);
+}
+
+// Whether SDL fills every triangle, reading only texels of the texture.
+bool SdlFillsAsTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels) {
+    if (indices.size() % 3 != 0 || texels.Empty()) {
+        return false;
+    }
+    for (const int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            return false;
+        }
+        const RenderVertex& v = vertices[static_cast<std::size_t>(index)];
+        if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f && std::abs(v.x) < MaxCoordinate &&
+              std::abs(v.y) < MaxCoordinate)) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const auto at = [&](std::size_t k) -> const RenderVertex& {
+            return vertices[static_cast<std::size_t>(indices[i + k])];
+        };
+        if (i >= 3 && SdlTakesForRectangle(&indices[i - 3], &indices[i], vertices)) {
+            return false;
+        }
+        Point s0;
+        Point s1;
+        Point s2;
+        if (!SafeForSoftwareRaster(at(0), at(1), at(2), texels.Width(), texels.Height()) ||
+            !TexelCorners(at(0), at(1), at(2), texels, s0, s1, s2)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a texel adds to a pixel, as SDL works it out: modulated (a channel of 255 leaves the
+// texel as it is), its colour multiplied by its alpha.
+Lanes Shade(Lanes texel, Lanes modulation) {
+    const Lanes modulated = Div255(texel * modulation);
+    const std::uint16_t alpha = modulated[3];
+    return Div255(modulated * Lanes{alpha, alpha, alpha, 255});
+}
+
+// SDL's blend of a shaded texel over a pixel: shade + (255 - its alpha) * pixel / 255. A
+// clear shade leaves the pixel as it is, and over a clear pixel the shade is what remains.
+void Blend(Lanes shade, std::uint8_t* out) {
+    const auto keep = static_cast<std::uint16_t>(255 - shade[3]);
+    if (keep == 255) {
+        return;
+    }
+    Lanes target = shade;
+    if ((out[0] | out[1] | out[2] | out[3]) != 0) {
+        target += Div255(Lanes{out[0], out[1], out[2], out[3]} * keep);
+    }
+    for (int k = 0; k < 4; ++k) {
+        out[k] = static_cast<std::uint8_t>(target[k]);
+    }
+}
+
+// Paints triangles one after another into a clear picture.
+class Painter {
+public:
+    Painter(const Image& texels, int width, int height, std::uint8_t* pixels)
+        : _texels(texels), _width(width), _height(height), _pixels(pixels) {
+        // Texels of one colour but for their alpha (a dot, a ramp) shade by their alpha alone.
+        const std::uint8_t* t = texels.Data();
+        const std::size_t size = static_cast<std::size_t>(texels.Width()) * texels.Height() * 4;
+        _flat = true;
+        for (std::size_t i = 4; i < size && _flat; i += 4) {
+            _flat = t[i] == t[0] && t[i + 1] == t[1] && t[i + 2] == t[2];
+        }
+    }
+    void Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2);
+
+private:
+    // The shade of each texel alpha under one modulation, for flat texels.
+    const std::array<Lanes, 256>& ShadesBy(Color32 modulation) {
+        if (!_shadesMade || modulation != _shadesFor) {
+            const std::uint8_t* t = _texels.Data();
+            const Lanes by{modulation.r, modulation.g, modulation.b, modulation.a};
+            for (int alpha = 0; alpha < 256; ++alpha) {
+                _shades[static_cast<std::size_t>(alpha)] = Shade(Lanes{t[0], t[1], t[2], static_cast<std::uint16_t>(alpha)}, by);
+            }
+            _shadesFor = modulation;
+            _shadesMade = true;
+        }
+        return _shades;
+    }
+
+    const Image& _texels;
+    int _width;
+    int _height;
+    std::uint8_t* _pixels;
+    bool _flat = false;
+    std::array<Lanes, 256> _shades{};
+    Color32 _shadesFor;
+    bool _shadesMade = false;
+};
+
+void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2) {
+    const Image& texels = _texels;
+    const int width = _width;
+    const int height = _height;
+    const Point d0 = Corner(v0);
+    const Point d1 = Corner(v1);
+    const Point d2 = Corner(v2);
+    int area = Cross(d0, d1, d2.x, d2.y);
+    if (area == 0) {
+        return;
+    }
+    // The bounding box, cut to the target as SDL_IntersectRect cuts it.
+    const int minX = std::min({d0.x, d1.x, d2.x});
+    const int maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y});
+    const int maxY = std::max({d0.y, d1.y, d2.y});
+    int boxX = minX >> 1;
+    int boxY = minY >> 1;
+    int boxW = (maxX - minX) >> 1;
+    int boxH = (maxY - minY) >> 1;
+    if (boxW <= 0 || boxH <= 0) {
+        return;
+    }
+    const int right = std::min(boxX + boxW, width);
+    const int bottom = std::min(boxY + boxH, height);
+    boxX = std::max(boxX, 0);
+    boxY = std::max(boxY, 0);
+    boxW = right - boxX;
+    boxH = bottom - boxY;
+    if (boxW <= 0 || boxH <= 0) {
+        return;
+    }
+    Point s0;
+    Point s1;
+    Point s2;
+    TexelCorners(v0, v1, v2, texels, s0, s1, s2);
+    const int texWidth = texels.Width();
+    const Color32 c0 = v0.color;
+    const Color32 c1 = v1.color;
+    const Color32 c2 = v2.color;
+    // SDL modulates by the corners' colour, or by one interpolated from them where they differ.
+    const bool uniform = c0 == c1 && c1 == c2;
+    const Lanes modulation{c0.r, c0.g, c0.b, c0.a};
+    const std::array<Lanes, 256>* shades = uniform && _flat ? &ShadesBy(c0) : nullptr;
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const int sign = clockwise ? 1 : -1;
+    // Each edge function's growth a pixel to the right (x) and a row down (y).
+    const int e0x = sign * ((d1.y - d2.y) * 2);
+    const int e1x = sign * ((d2.y - d0.y) * 2);
+    const int e2x = sign * ((d0.y - d1.y) * 2);
+    const int e0y = sign * ((d2.x - d1.x) * 2);
+    const int e1y = sign * ((d0.x - d2.x) * 2);
+    const int e2y = sign * ((d1.x - d0.x) * 2);
+    const int px = boxX * 2 + 1;
+    const int py = boxY * 2 + 1;
+    int w0Row = sign * Cross(d1, d2, px, py);
+    int w1Row = sign * Cross(d2, d0, px, py);
+    int w2Row = sign * Cross(d0, d1, px, py);
+    const int bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
+    const int bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
+    const int bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+    const std::int64_t s2AreaX = static_cast<std::int64_t>(s2.x) * area;
+    const std::int64_t s2AreaY = static_cast<std::int64_t>(s2.y) * area;
+    const std::int64_t s20x = s0.x - s2.x;
+    const std::int64_t s21x = s1.x - s2.x;
+    const std::int64_t s20y = s0.y - s2.y;
+    const std::int64_t s21y = s1.y - s2.y;
+
+    const std::uint8_t* texel = texels.Data();
+    const Divisor byArea(area);
+    Quotient u(e0x * s20x + e1x * s21x, byArea);
+    Quotient v(e0x * s20y + e1x * s21y, byArea);
+    const std::uint8_t Color32::*channels[4] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
+    const auto colorStep = [&](int k) {
+        const auto m = channels[k];
+        return e0x * static_cast<std::int64_t>(c0.*m) + e1x * static_cast<std::int64_t>(c1.*m) +
+               e2x * static_cast<std::int64_t>(c2.*m);
+    };
+    Quotient mod[4] = {{colorStep(0), byArea}, {colorStep(1), byArea}, {colorStep(2), byArea}, {colorStep(3), byArea}};
+    const EdgeSpan span0(e0x);
+    const EdgeSpan span1(e1x);
+    const EdgeSpan span2(e2x);
+    const std::int64_t limit = boxW;
+    for (int y = 0; y < boxH; ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y) {
+        // Where all three edge tests hold along the row.
+        const std::int64_t first = std::max({span0.First(w0Row + bias0, limit), span1.First(w1Row + bias1, limit),
+                                             span2.First(w2Row + bias2, limit)});
+        const std::int64_t last = std::min({span0.Last(w0Row + bias0, limit), span1.Last(w1Row + bias1, limit),
+                                            span2.Last(w2Row + bias2, limit), limit - 1});
+        if (first > last) {
+            continue;
+        }
+        const std::int64_t w0 = w0Row + first * e0x;
+        const std::int64_t w1 = w1Row + first * e1x;
+        const std::int64_t w2 = w2Row + first * e2x;
+        u.Start(w0 * s20x + w1 * s21x + s2AreaX);
+        v.Start(w0 * s20y + w1 * s21y + s2AreaY);
+        if (!uniform) {
+            for (int k = 0; k < 4; ++k) {
+                const auto m = channels[k];
+                mod[k].Start(w0 * (c0.*m) + w1 * (c1.*m) + w2 * (c2.*m));
+            }
+        }
+        std::uint8_t* out = _pixels + (static_cast<std::size_t>(boxY + y) * width + boxX + first) * 4;
+        const auto texelAt = [&] {
+            const std::uint8_t* t =
+                texel + (static_cast<std::size_t>(v.Value()) * texWidth + static_cast<std::size_t>(u.Value())) * 4;
+            u.Next();
+            v.Next();
+            return t;
+        };
+        if (shades != nullptr) {
+            for (std::int64_t x = first; x <= last; ++x, out += 4) {
+                Blend((*shades)[texelAt()[3]], out);
+            }
+        } else if (uniform) {
+            for (std::int64_t x = first; x <= last; ++x, out += 4) {
+                const std::uint8_t* t = texelAt();
+                Blend(Shade(Lanes{t[0], t[1], t[2], t[3]}, modulation), out);
+            }
+        } else {
+            for (std::int64_t x = first; x <= last; ++x, out += 4) {
+                const std::uint8_t* t = texelAt();
+                const Lanes interpolated{static_cast<std::uint16_t>(mod[0].Value()), static_cast<std::uint16_t>(mod[1].Value()),
+                                         static_cast<std::uint16_t>(mod[2].Value()), static_cast<std::uint16_t>(mod[3].Value())};
+                for (Quotient& q : mod) {
+                    q.Next();
+                }
+                Blend(Shade(Lanes{t[0], t[1], t[2], t[3]}, interpolated), out);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                             const Image& texels, int width, int height, std::vector<std::uint8_t>& pixels) {
+    if (width <= 0 || height <= 0 || !SdlFillsAsTriangles(vertices, indices, texels)) {
+        return false;
+    }
+    pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    Painter painter(texels, width, height, pixels.data());
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        painter.Paint(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+                      vertices[static_cast<std::size_t>(indices[i + 2])]);
+    }
+    return true;
+}
+
+void DivideByAlpha(std::span<std::uint8_t> pixels) {
+    // (colour * 255 + alpha / 2) / alpha, at most 255, for every alpha and colour.
+    static const std::vector<std::uint8_t> quotients = [] {
+        std::vector<std::uint8_t> table(256 * 256);
+        for (unsigned alpha = 1; alpha < 256; ++alpha) {
+            for (unsigned colour = 0; colour < 256; ++colour) {
+                table[alpha * 256 + colour] = static_cast<std::uint8_t>(std::min(255u, (colour * 255u + alpha / 2) / alpha));
+            }
+        }
+        return table;
+    }();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 0) {
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
+        } else if (alpha < 255) {
+            const std::uint8_t* row = &quotients[alpha * 256];
+            pixels[i] = row[pixels[i]];
+            pixels[i + 1] = row[pixels[i + 1]];
+            pixels[i + 2] = row[pixels[i + 2]];
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Image.hpp"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// SDL's software renderer fills a see-through textured triangle through a generic per-pixel
+// blender several times as slow as its copies. Where the picture of a texture's triangles
+// over clear pixels is wanted (to blend it as one copy), it is worked out here from the
+// texels instead, pixel for pixel as SDL's triangle filler works it out: the same corners
+// (dropped to whole half pixels), the same top-left rule, the same texel picked for each
+// pixel, the same colour modulation and blending in integers. No target, no read back.
+
+// The pixels a clear `width` x `height` RGBA target holds once SDL_RenderGeometry on the
+// software renderer has drawn the triangles of `indices` (into `vertices`, in the target's
+// pixels) with the texture of `texels`, blended: `pixels` becomes them (row after row, RGBA,
+// colours multiplied by alpha as SDL leaves them over clear pixels). False, with `pixels`
+// as it was, where SDL would draw them otherwise than as triangles (two it takes for a
+// rectangle and copies; texture coordinates or indices it refuses; triangles too large for
+// its integers): SDL is to draw those itself.
+bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                             const Image& texels, int width, int height, std::vector<std::uint8_t>& pixels);
+
+// Divides the colours of RGBA pixels by their alpha again, rounded (what a see-through pixel
+// blended over clear pixels keeps is its colour multiplied by its alpha): pixels that blend
+// over others as those blended over clear ones did.
+void DivideByAlpha(std::span<std::uint8_t> pixels);
+
+}  // namespace platform

@@ -1,0 +1,264 @@
+#include "platform/backend/sdl/SdlSession.hpp"
+#include "platform/backend/sdl/software_mesh.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Image.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr Color32 White{255, 255, 255, 255};
+
+struct Mesh {
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+};
+
+// What SDL's software renderer leaves in a clear target of the size once it has drawn the
+// mesh blended with a texture of the texels, read back.
+std::vector<std::uint8_t> SdlOverClear(const Mesh& mesh, const Image& texels, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             texels.Width(), texels.Height());
+    SDL_UpdateTexture(texture, nullptr, texels.Data(), texels.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    EXPECT_EQ(SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data()),
+                                 static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                                 static_cast<int>(mesh.indices.size())),
+              0)
+        << SDL_GetError();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    SDL_DestroyTexture(target);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return pixels;
+}
+
+// Texels of every kind SDL treats apart: clear, opaque and see-through, in random colours.
+Image RandomTexels(int width, int height, std::mt19937& random) {
+    Image image(width, height);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int kind = byte(random) % 4;
+            const auto alpha = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : byte(random));
+            image.SetPixel(x, y, {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                                  static_cast<std::uint8_t>(byte(random)), alpha});
+        }
+    }
+    return image;
+}
+
+// A white dot fading to clear at its rim, as particles are drawn with.
+Image SoftDot(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            image.SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(fade * 255.0f))});
+        }
+    }
+    return image;
+}
+
+Color32 RandomColor(std::mt19937& random) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    const auto pick = [&] {
+        const int kind = byte(random) % 3;
+        return static_cast<std::uint8_t>(kind == 0 ? 255 : byte(random));
+    };
+    return {pick(), pick(), pick(), pick()};
+}
+
+// Particles: squares turned by any angle, of one colour each, many overlapping, some across
+// the target's edges.
+Mesh TurnedQuads(std::mt19937& random, int width, int height) {
+    Mesh mesh;
+    std::uniform_real_distribution<float> x(-20.0f, static_cast<float>(width) + 20.0f);
+    std::uniform_real_distribution<float> y(-20.0f, static_cast<float>(height) + 20.0f);
+    std::uniform_real_distribution<float> size(1.5f, 60.0f);
+    std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+    for (int i = 0; i < 40; ++i) {
+        const float cx = x(random);
+        const float cy = y(random);
+        const float half = size(random) * 0.5f;
+        const float angle = turn(random);
+        const float c = std::cos(angle) * half;
+        const float s = std::sin(angle) * half;
+        const Color32 color = RandomColor(random);
+        const int first = static_cast<int>(mesh.vertices.size());
+        mesh.vertices.push_back({cx - c + s, cy - s - c, color, 0.0f, 0.0f});
+        mesh.vertices.push_back({cx - c - s, cy - s + c, color, 0.0f, FarTextureEdge});
+        mesh.vertices.push_back({cx + c - s, cy + s + c, color, FarTextureEdge, FarTextureEdge});
+        mesh.vertices.push_back({cx + c + s, cy + s - c, color, FarTextureEdge, 0.0f});
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return mesh;
+}
+
+// Lone triangles of random corners (either winding, some thin or smaller than a pixel),
+// corner colours and texture coordinates (the texture's edges among them).
+Mesh LoneTriangles(std::mt19937& random, int width, int height) {
+    Mesh mesh;
+    std::uniform_real_distribution<float> x(-30.0f, static_cast<float>(width) + 30.0f);
+    std::uniform_real_distribution<float> y(-30.0f, static_cast<float>(height) + 30.0f);
+    std::uniform_real_distribution<float> near(-3.0f, 3.0f);
+    std::uniform_real_distribution<float> uv(0.0f, 1.0f);
+    std::uniform_int_distribution<int> kind(0, 5);
+    for (int i = 0; i < 30; ++i) {
+        const float ax = x(random);
+        const float ay = y(random);
+        const bool small = kind(random) == 0;
+        const auto coordinate = [&] {
+            const int k = kind(random);
+            return k == 0 ? 0.0f : k == 1 ? FarTextureEdge : uv(random);
+        };
+        for (int corner = 0; corner < 3; ++corner) {
+            const float px = corner == 0 ? ax : small ? ax + near(random) : x(random);
+            const float py = corner == 0 ? ay : small ? ay + near(random) : y(random);
+            mesh.vertices.push_back({px, py, RandomColor(random), coordinate(), coordinate()});
+            mesh.indices.push_back(static_cast<int>(mesh.vertices.size()) - 1);
+        }
+    }
+    return mesh;
+}
+
+// Rectangles of two triangles each on corners of their own: SDL fills them as triangles
+// (it copies a rectangle only of triangles that share two corners), at whole and half pixels.
+Mesh RectanglesOfSixCorners(std::mt19937& random, int width, int height) {
+    Mesh mesh;
+    std::uniform_int_distribution<int> x(-10, width);
+    std::uniform_int_distribution<int> y(-10, height);
+    std::uniform_int_distribution<int> side(1, 40);
+    std::uniform_int_distribution<int> half(0, 1);
+    for (int i = 0; i < 12; ++i) {
+        const float x0 = static_cast<float>(x(random)) + 0.5f * static_cast<float>(half(random));
+        const float y0 = static_cast<float>(y(random));
+        const float x1 = x0 + static_cast<float>(side(random));
+        const float y1 = y0 + static_cast<float>(side(random)) + 0.5f * static_cast<float>(half(random));
+        const Color32 c = RandomColor(random);
+        const RenderVertex a{x0, y0, c, 0.0f, 0.0f};
+        const RenderVertex b{x1, y0, c, FarTextureEdge, 0.0f};
+        const RenderVertex d{x1, y1, c, FarTextureEdge, FarTextureEdge};
+        const RenderVertex e{x0, y1, c, 0.0f, FarTextureEdge};
+        const int first = static_cast<int>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), {a, b, d, a, d, e});
+        for (int k = 0; k < 6; ++k) {
+            mesh.indices.push_back(first + k);
+        }
+    }
+    return mesh;
+}
+
+TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendererPaints) {
+    SdlSession sdl;
+    constexpr int W = 120;
+    constexpr int H = 90;
+    struct Case {
+        std::string name;
+        std::function<Mesh(std::mt19937&, int, int)> mesh;
+        // The texture's side; 0: a soft dot of 32 texels.
+        int texels;
+    };
+    const Case cases[] = {
+        {"turned squares of a soft dot", TurnedQuads, 0},
+        {"turned squares of random texels", TurnedQuads, 13},
+        {"lone triangles, corner colours differing", LoneTriangles, 32},
+        {"lone triangles of a texture of one texel", LoneTriangles, 1},
+        {"rectangles of six corners", RectanglesOfSixCorners, 7},
+    };
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(c.name + ", seed " + std::to_string(seed));
+            std::mt19937 random(seed);
+            const Image texels = c.texels == 0 ? SoftDot(32) : RandomTexels(c.texels, c.texels + 3, random);
+            const Mesh mesh = c.mesh(random, W, H);
+            std::vector<std::uint8_t> ours;
+            ASSERT_TRUE(PaintTrianglesOverClear(mesh.vertices, mesh.indices, texels, W, H, ours));
+            const std::vector<std::uint8_t> sdls = SdlOverClear(mesh, texels, W, H);
+            ASSERT_EQ(ours.size(), sdls.size());
+            int differing = 0;
+            int painted = 0;
+            for (std::size_t i = 0; i < ours.size(); i += 4) {
+                differing += std::equal(&ours[i], &ours[i] + 4, &sdls[i]) ? 0 : 1;
+                painted += sdls[i + 3] != 0 ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0);
+            // The case draws something worth comparing.
+            EXPECT_GT(painted, W * H / 50);
+        }
+    }
+}
+
+TEST(SoftwareMeshPaintTest, TrianglesSdlWouldNotFillAsTrianglesAreLeftToIt) {
+    const Image texels = SoftDot(8);
+    const auto rectangle = [](float u1) {
+        Mesh mesh;
+        mesh.vertices = {{2, 2, White, 0, 0}, {20, 2, White, u1, 0}, {20, 12, White, u1, 0.5f}, {2, 12, White, 0, 0.5f}};
+        mesh.indices = {0, 1, 2, 0, 2, 3};
+        return mesh;
+    };
+    Mesh turned = rectangle(0.5f);
+    turned.vertices[1].x = 21.0f;
+    Mesh outOfRange = turned;
+    outOfRange.vertices[2].u = 1.25f;
+    Mesh badIndex = turned;
+    badIndex.indices[4] = 4;
+    Mesh unfinished = turned;
+    unfinished.indices.pop_back();
+    Mesh pastTheTexture = turned;
+    for (const int k : {0, 1, 2}) {
+        pastTheTexture.vertices[static_cast<std::size_t>(k)].u = 1.0f;
+    }
+    Mesh farAway = turned;
+    farAway.vertices[3].y = 1.0e7f;
+    struct Case {
+        std::string name;
+        Mesh mesh;
+        Image texels;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"a rectangle of two triangles sharing two corners, which SDL copies", rectangle(0.5f), texels, false},
+        {"the same corners not quite a rectangle", turned, texels, true},
+        {"a texture coordinate beyond the texture", outOfRange, texels, false},
+        {"an index past the vertices", badIndex, texels, false},
+        {"a triangle reading past the texture's last column", pastTheTexture, texels, false},
+        {"indices not of whole triangles", unfinished, texels, false},
+        {"a corner far outside the target", farAway, texels, false},
+        {"no texels", turned, Image(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> pixels{1, 2, 3};
+        EXPECT_EQ(PaintTrianglesOverClear(c.mesh.vertices, c.mesh.indices, c.texels, 24, 16, pixels), c.painted);
+        if (!c.painted) {
+            EXPECT_EQ(pixels, (std::vector<std::uint8_t>{1, 2, 3}));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform
