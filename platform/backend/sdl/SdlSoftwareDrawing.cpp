@@ -49,11 +49,12 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
         }
         const std::size_t batchEnd = static_cast<std::size_t>(batch.firstIndex + batch.indexCount);
         const std::size_t itemStart = nextItem > 0 ? _itemEnds[nextItem - 1] : 0;
+        // The triangles of a batch within one item.
+        const std::size_t unitEnd = std::min(batchEnd, nextItem < _itemEnds.size() ? _itemEnds[nextItem] : batchEnd);
         if (!part.quad && (part.first == static_cast<std::size_t>(batch.firstIndex) || part.first == itemStart)) {
-            // The triangles of a batch within one item are drawn as one copy (DrawPreparedMesh)
-            // whatever of them is hidden or cut by the clip, so that they paint alike however
-            // much of them is drawn, and in any list that holds the item.
-            const std::size_t unitEnd = std::min(batchEnd, nextItem < _itemEnds.size() ? _itemEnds[nextItem] : batchEnd);
+            // They are drawn as one copy (DrawPreparedMesh) whatever of them is hidden or cut by
+            // the clip, so that they paint alike however much of them is drawn, and in any list
+            // that holds the item.
             std::size_t end = p;
             bool triangles = true;
             bool drawn = false;
@@ -75,9 +76,11 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
             ++p;
             continue;
         }
-        // The drawn triangles that follow one another in a batch go to SDL together.
+        // The drawn triangles that follow one another in a batch go to SDL together, up to
+        // the item's end: the next item's are drawn as one copy or not on their own.
         std::size_t q = p + 1;
-        while (q < parts.size() && parts[q].batch == part.batch && !parts[q].quad && parts[q].drawn) {
+        while (q < parts.size() && parts[q].batch == part.batch && !parts[q].quad && parts[q].drawn &&
+               parts[q].first < unitEnd) {
             ++q;
         }
         const std::size_t end = parts[q - 1].first + 3;

@@ -190,27 +190,35 @@ TEST(SoftwareMeshesTest, AnItemOfSeeThroughTrianglesPaintsAlikeInAnyListThatHold
     Texture texture(32, 32);
     texture.SetPixels32(Pattern(32, 32, true, 12));
     texture.SetFilterMode(FilterMode::Bilinear);
-    const auto draw = [&](SdlSurfaceTarget& target, bool withRing, std::optional<RectInt> clip) {
+    const auto draw = [&](SdlSurfaceTarget& target, bool withRing, bool ringFirst, std::optional<RectInt> clip) {
         DrawGround(target.Device(), ground);
         DrawList list;
-        // A disc filling its box, and beside it a thin ring that fills little of its own.
+        // A disc filling its box, and before or after it a thin ring that fills little of its
+        // own: its triangles and the disc's share one batch.
+        const auto ring = [&] { AddRing(list, texture, 85.0f, 65.0f, 30.0f, 32.0f); };
+        if (withRing && ringFirst) {
+            ring();
+        }
         AddRing(list, texture, 30.5f, 28.0f, 0.0f, 16.0f);
-        if (withRing) {
-            AddRing(list, texture, 85.0f, 65.0f, 30.0f, 32.0f);
+        if (withRing && !ringFirst) {
+            ring();
         }
         target.Device().SetClip(clip);
         target.Device().Draw(list);
         target.Device().SetClip(std::nullopt);
         return target.Device().ReadPixels({0, 0, W, H});
     };
-    SdlSurfaceTarget whole(W, H);
-    const Image full = draw(whole, true, std::nullopt);
     const RectInt around{12, 10, 38, 37};
     SdlSurfaceTarget part(W, H);
-    const Image alone = draw(part, false, around);
-    for (int y = around.y; y < around.y + around.height; ++y) {
-        for (int x = around.x; x < around.x + around.width; ++x) {
-            ASSERT_EQ(alone.GetPixel(x, y), full.GetPixel(x, y)) << x << ", " << y;
+    const Image alone = draw(part, false, false, around);
+    for (const bool ringFirst : {false, true}) {
+        SCOPED_TRACE(ringFirst ? "the ring first" : "the disc first");
+        SdlSurfaceTarget whole(W, H);
+        const Image full = draw(whole, true, ringFirst, std::nullopt);
+        for (int y = around.y; y < around.y + around.height; ++y) {
+            for (int x = around.x; x < around.x + around.width; ++x) {
+                ASSERT_EQ(alone.GetPixel(x, y), full.GetPixel(x, y)) << x << ", " << y;
+            }
         }
     }
 }
