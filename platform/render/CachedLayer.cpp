@@ -111,6 +111,9 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
     if (!held) {
         _kept.clear();
         choice = Choose(device, black, passes, false);
+    } else if (LiftsWhatMoves()) {
+        // A choice made afresh would be this one.
+        _settling = 0;
     } else {
         Choice fresh = Choose(device, black, passes, false);
         _settling = fresh.kept > choice.kept ? _settling + 1 : 0;
@@ -346,6 +349,18 @@ void CachedLayer::Remember(bool black, const std::vector<Pass>& passes) {
         }
     }
     _lastBlack = black;
+}
+
+bool CachedLayer::LiftsWhatMoves() const {
+    for (std::size_t i = 0; i < _kept.size() && i < _same.size(); ++i) {
+        const int covered = std::min(_kept[i].covered, static_cast<int>(_same[i].size()));
+        for (int item = 0; item < covered; ++item) {
+            if (Lifted(i, item) == (_same[i][static_cast<std::size_t>(item)] != 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool CachedLayer::Covered(std::size_t pass, int item) const {

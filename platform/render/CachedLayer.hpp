@@ -122,6 +122,9 @@ private:
     bool HeldAlike(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
     // Whether the choice covers all the target stands for.
     bool Reaches(const Choice& choice) const;
+    // Whether the items the target lifts are the ones it stands for that moved since the last
+    // frame (_same), and only those: then a choice made afresh is the one made from it.
+    bool LiftsWhatMoves() const;
     // Which items of the passes are as the last frame drew them (_same).
     void CompareWithLast(const std::vector<Pass>& passes);
     // Items that moved since the last frame are lifted; with `sticky`, of the items the
