@@ -13,6 +13,9 @@ namespace {
 constexpr int CellShift = 2;
 // Blocks of 16 x 16 cells.
 constexpr int BlockShift = 4;
+// A triangle spanning more cells than a block holds is big: linked from blocks, not cells.
+// Each spans about a block or more, so a block holds about as many as are drawn over it.
+constexpr int BigCells = 1 << (2 * BlockShift);
 // How far from a triangle a pixel it paints may lie, both ways.
 constexpr float Reach = 2.0f;
 
@@ -71,9 +74,13 @@ void FootprintGrid::Reset(int width, int height) {
     _heads.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), -1);
     _blockColumns = (_columns + (1 << BlockShift) - 1) >> BlockShift;
     const int blockRows = (_rows + (1 << BlockShift) - 1) >> BlockShift;
-    _blocks.assign(static_cast<std::size_t>(_blockColumns) * static_cast<std::size_t>(blockRows), 0);
+    const std::size_t blocks = static_cast<std::size_t>(_blockColumns) * static_cast<std::size_t>(blockRows);
+    _blocks.assign(blocks, 0);
+    _bigHeads.assign(blocks, -1);
     _triangles.clear();
     _links.clear();
+    _big.clear();
+    _bigLinks.clear();
 }
 
 FootprintGrid::Triangle FootprintGrid::Corners(const DrawList& list, int item, std::size_t first) {
@@ -125,6 +132,19 @@ void FootprintGrid::Mark(const DrawList& list, int item) {
         const Cells cells = CellsOf(t.left, t.top, t.right, t.bottom);
         const int index = static_cast<int>(_triangles.size());
         _triangles.push_back(t);
+        if ((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > BigCells) {
+            const int big = static_cast<int>(_big.size());
+            _big.push_back({cells, index});
+            for (int by = cells.y0 >> BlockShift; by <= cells.y1 >> BlockShift; ++by) {
+                for (int bx = cells.x0 >> BlockShift; bx <= cells.x1 >> BlockShift; ++bx) {
+                    int& head = _bigHeads[static_cast<std::size_t>(by) * static_cast<std::size_t>(_blockColumns) +
+                                          static_cast<std::size_t>(bx)];
+                    _bigLinks.push_back({big, head});
+                    head = static_cast<int>(_bigLinks.size()) - 1;
+                }
+            }
+            continue;
+        }
         for (int y = cells.y0; y <= cells.y1; ++y) {
             for (int x = cells.x0; x <= cells.x1; ++x) {
                 int& head = _heads[static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) +
@@ -144,10 +164,23 @@ void FootprintGrid::Mark(const DrawList& list, int item) {
 
 template <class Test>
 bool FootprintGrid::AnyNear(Cells cells, Test test) const {
-    for (int by = cells.y0 >> BlockShift; by <= cells.y1 >> BlockShift; ++by) {
-        for (int bx = cells.x0 >> BlockShift; bx <= cells.x1 >> BlockShift; ++bx) {
-            if (_blocks[static_cast<std::size_t>(by) * static_cast<std::size_t>(_blockColumns) +
-                        static_cast<std::size_t>(bx)] == 0) {
+    const int bx0 = cells.x0 >> BlockShift;
+    const int by0 = cells.y0 >> BlockShift;
+    for (int by = by0; by <= cells.y1 >> BlockShift; ++by) {
+        for (int bx = bx0; bx <= cells.x1 >> BlockShift; ++bx) {
+            const std::size_t block = static_cast<std::size_t>(by) * static_cast<std::size_t>(_blockColumns) +
+                                      static_cast<std::size_t>(bx);
+            for (int link = _bigHeads[block]; link >= 0; link = _bigLinks[static_cast<std::size_t>(link)].next) {
+                const Big& big = _big[static_cast<std::size_t>(_bigLinks[static_cast<std::size_t>(link)].triangle)];
+                // Tried once, in the first block both span, and only where they share a cell.
+                const bool first = bx == std::max(bx0, big.cells.x0 >> BlockShift) &&
+                                   by == std::max(by0, big.cells.y0 >> BlockShift);
+                if (first && big.cells.x0 <= cells.x1 && cells.x0 <= big.cells.x1 && big.cells.y0 <= cells.y1 &&
+                    cells.y0 <= big.cells.y1 && test(_triangles[static_cast<std::size_t>(big.triangle)])) {
+                    return true;
+                }
+            }
+            if (_blocks[block] == 0) {
                 continue;
             }
             const int y1 = std::min(cells.y1, ((by + 1) << BlockShift) - 1);

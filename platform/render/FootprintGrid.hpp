@@ -12,7 +12,8 @@ class DrawList;
 // tell whether another item may paint a pixel they may. A pixel any way of filling a
 // triangle paints lies within a pixel of it, so two triangles more than two pixels apart
 // along some direction paint no pixel in common; cells of a few pixels find the marked
-// triangles near another.
+// triangles near another. A triangle spanning many cells is linked from the blocks of cells
+// it spans instead, so that a backdrop held for a frame costs a few links, not one a cell.
 class FootprintGrid {
 public:
     // Forgets every mark; the device's size.
@@ -42,6 +43,10 @@ private:
         int triangle;
         int next;
     };
+    struct Big {
+        Cells cells;
+        int triangle;
+    };
 
     static Triangle Corners(const DrawList& list, int item, std::size_t first);
     Cells CellsOf(float left, float top, float right, float bottom) const;
@@ -61,6 +66,10 @@ private:
     int _blockColumns = 0;
     std::vector<char> _blocks;
     std::vector<Link> _links;
+    // Per block, its first link to a big triangle (-1: none); the links name `_big`.
+    std::vector<int> _bigHeads;
+    std::vector<Big> _big;
+    std::vector<Link> _bigLinks;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -55,6 +56,84 @@ std::vector<bool> Painted(RenderDevice& device, const DrawList& list, int item) 
         }
     }
     return painted;
+}
+
+// Whether the triangles' projections on (nx, ny) lie more than two pixels apart.
+bool ApartAlong(const std::vector<Corner>& a, const std::vector<Corner>& b, float nx, float ny) {
+    const float length = std::sqrt(nx * nx + ny * ny);
+    if (!(length > 0.0f)) {
+        return false;
+    }
+    const auto span = [&](const std::vector<Corner>& t) {
+        float low = t[0].x * nx + t[0].y * ny;
+        float high = low;
+        for (const Corner& c : t) {
+            low = std::min(low, c.x * nx + c.y * ny);
+            high = std::max(high, c.x * nx + c.y * ny);
+        }
+        return std::pair{low, high};
+    };
+    const auto [a0, a1] = span(a);
+    const auto [b0, b1] = span(b);
+    return a0 > b1 + 2.0f * length || b0 > a1 + 2.0f * length;
+}
+
+bool Finite(const std::vector<Corner>& t) {
+    return std::all_of(t.begin(), t.end(), [](Corner c) { return std::isfinite(c.x) && std::isfinite(c.y); });
+}
+
+// The grid's rule, one marked triangle at a time: two shapes meet unless an axis (or with
+// `edges`, a triangle's edge's normal) holds them more than two pixels apart, or one lies more
+// than two pixels off the device; a triangle with a corner not finite meets every other
+// that reaches the device.
+bool Meet(const std::vector<Corner>& a, const std::vector<Corner>& b, int width, int height, bool edges) {
+    const auto onDevice = [&](const std::vector<Corner>& t) {
+        if (!Finite(t)) {
+            return width > 0 && height > 0;
+        }
+        float left = t[0].x;
+        float right = t[0].x;
+        float top = t[0].y;
+        float bottom = t[0].y;
+        for (const Corner& c : t) {
+            left = std::min(left, c.x);
+            right = std::max(right, c.x);
+            top = std::min(top, c.y);
+            bottom = std::max(bottom, c.y);
+        }
+        return std::ceil(right + 2.0f) >= 0.0f && std::ceil(bottom + 2.0f) >= 0.0f &&
+               std::floor(left - 2.0f) < static_cast<float>(width) && std::floor(top - 2.0f) < static_cast<float>(height);
+    };
+    if (!onDevice(a) || !onDevice(b)) {
+        return false;
+    }
+    if (!Finite(a) || !Finite(b)) {
+        return true;
+    }
+    if (ApartAlong(a, b, 1.0f, 0.0f) || ApartAlong(a, b, 0.0f, 1.0f)) {
+        return false;
+    }
+    if (!edges) {
+        return true;
+    }
+    for (const std::vector<Corner>* t : {&a, &b}) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Corner p = (*t)[i];
+            const Corner q = (*t)[(i + 1) % 3];
+            if (ApartAlong(a, b, q.y - p.y, p.x - q.x)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// An item's triangles.
+std::vector<std::vector<Corner>> Triangles(const std::vector<Corner>& corners) {
+    if (corners.size() == 4) {
+        return {{corners[0], corners[1], corners[2]}, {corners[0], corners[2], corners[3]}};
+    }
+    return {corners};
 }
 
 // Two items the grid tells apart paint no pixel in common on SDL's software renderer, through
@@ -147,6 +226,79 @@ TEST(FootprintGridTest, ItemsToldApartPaintNoPixelInCommon) {
     // An area counts as filled whole.
     EXPECT_TRUE(grid.Meets(RectInt{0, 0, 12, 12}));
     EXPECT_FALSE(grid.Meets(RectInt{0, 30, 12, 12}));
+}
+
+// However many items are marked, small or spanning the device, on it or partly off it, an
+// item meets them exactly where it meets one of them by the rule, and an area exactly where
+// its rectangle meets one's bounds.
+TEST(FootprintGridTest, MarkedItemsOfEverySizeAreMetExactlyWhereOneOfThemIsMetByItself) {
+    constexpr int Width = 300;
+    constexpr int Height = 230;
+    std::uint32_t seed = 777;
+    const auto next = [&seed](float low, float high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    const auto randomCorners = [&]() {
+        // From a few pixels to well past the device.
+        const float reach = std::vector<float>{3.0f, 12.0f, 60.0f, 400.0f}[static_cast<std::size_t>(next(0.0f, 4.0f))];
+        const float x = next(-40.0f, Width + 40.0f);
+        const float y = next(-40.0f, Height + 40.0f);
+        std::vector<Corner> corners;
+        if (next(0.0f, 1.0f) < 0.4f) {
+            const float w = next(1.0f, reach);
+            const float h = next(1.0f, reach);
+            corners = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+        } else {
+            corners = {{x, y}, {x + next(-reach, reach), y + next(-reach, reach)},
+                       {x + next(-reach, reach), y + next(-reach, reach)}};
+        }
+        if (next(0.0f, 1.0f) < 0.01f) {
+            corners[1].y = std::nanf("");
+        }
+        return corners;
+    };
+    FootprintGrid grid;
+    for (int round = 0; round < 300; ++round) {
+        DrawList list;
+        std::vector<std::vector<Corner>> marked;
+        const int markedItems = static_cast<int>(next(0.0f, 12.0f));
+        for (int i = 0; i < markedItems; ++i) {
+            const std::vector<Corner> corners = randomCorners();
+            AddItem(list, nullptr, corners);
+            for (const std::vector<Corner>& t : Triangles(corners)) {
+                marked.push_back(t);
+            }
+        }
+        grid.Reset(Width, Height);
+        for (int i = 0; i < markedItems; ++i) {
+            grid.Mark(list, i);
+        }
+        const auto meetsAny = [&](const std::vector<std::vector<Corner>>& shapes, bool edges) {
+            for (const std::vector<Corner>& t : shapes) {
+                for (const std::vector<Corner>& m : marked) {
+                    if (Meet(t, m, Width, Height, edges)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        for (int query = 0; query < 40; ++query) {
+            const std::vector<Corner> corners = randomCorners();
+            AddItem(list, nullptr, corners);
+            ASSERT_EQ(grid.Meets(list, list.ItemCount() - 1), meetsAny(Triangles(corners), true)) << "round " << round << ", item " << query;
+            const int x = static_cast<int>(next(-30.0f, Width + 30.0f));
+            const int y = static_cast<int>(next(-30.0f, Height + 30.0f));
+            const RectInt area{x, y, static_cast<int>(next(0.0f, 80.0f)), static_cast<int>(next(0.0f, 80.0f))};
+            const auto left = static_cast<float>(area.x);
+            const auto top = static_cast<float>(area.y);
+            const auto right = static_cast<float>(area.x + area.width);
+            const auto bottom = static_cast<float>(area.y + area.height);
+            ASSERT_EQ(grid.Meets(area), meetsAny({{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, false))
+                << "round " << round << ", area " << query;
+        }
+    }
 }
 
 }  // namespace
