@@ -98,7 +98,17 @@ void CachedLayer::DrawInFull(RenderDevice& device, bool black, const std::vector
 
 void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                        const std::function<void(std::size_t)>& after) {
-    CompareWithLast(passes);
+    const RectInt screen{0, 0, device.Width(), device.Height()};
+    _bounds.resize(passes.size());
+    _covers.assign(passes.size(), std::nullopt);
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const DrawList& list = *passes[i].list;
+        _bounds[i].clear();
+        for (int item = 0; item < list.ItemCount(); ++item) {
+            _bounds[i].push_back(PaintBounds(list, item, screen));
+        }
+    }
+    CompareWithLast(device, passes);
     // The target holds while what it keeps is alike and nothing kept above an item it lifts
     // may paint where that item may. What it lifts stays lifted, unless more could be kept
     // for a while: then it is drawn afresh.
@@ -255,14 +265,6 @@ bool CachedLayer::Live(std::size_t pass, int item) const {
 
 bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::vector<Pass>& passes) {
     const RectInt screen{0, 0, device.Width(), device.Height()};
-    _bounds.resize(passes.size());
-    for (std::size_t i = 0; i < passes.size(); ++i) {
-        const DrawList& list = *passes[i].list;
-        _bounds[i].clear();
-        for (int item = 0; item < list.ItemCount(); ++item) {
-            _bounds[i].push_back(PaintBounds(list, item, screen));
-        }
-    }
     // Image effects read what their camera drew, whole; a reset lost the whole frame kept.
     if (!device.CanCopyOffscreen() || black != _lastBlack || passes.size() != _last.size() ||
         (_wholeHeld && device.Resets() != _wholeResets)) {
@@ -343,6 +345,7 @@ void CachedLayer::Remember(bool black, const std::vector<Pass>& passes) {
         drawn.pass = passes[i];
         drawn.items = *passes[i].list;
         drawn.bounds = _bounds[i];
+        drawn.covers = std::move(_covers[i]);
         drawn.textures.Clear();
         for (int item = 0; item < drawn.items.ItemCount(); ++item) {
             drawn.textures.Add(drawn.items, item);
@@ -371,7 +374,7 @@ bool CachedLayer::Lifted(std::size_t pass, int item) const {
     return Covered(pass, item) && !std::binary_search(_kept[pass].kept.begin(), _kept[pass].kept.end(), item);
 }
 
-bool CachedLayer::HeldAlike(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const {
+bool CachedLayer::HeldAlike(RenderDevice& device, bool black, const std::vector<Pass>& passes) {
     if (_kept.empty() || !_target || _target->Width() != device.Width() ||
         _target->Height() != device.Height() || black != _black || _kept.size() > passes.size() ||
         device.Resets() != _resets) {
@@ -384,9 +387,16 @@ bool CachedLayer::HeldAlike(const RenderDevice& device, bool black, const std::v
         if (!(held.pass == passes[i]) || (i + 1 < _kept.size() ? count != held.covered : count < held.covered)) {
             return false;
         }
+        const RectInt screen{0, 0, device.Width(), device.Height()};
         for (std::size_t k = 0; k < held.kept.size(); ++k) {
-            if (!list.SameItem(held.kept[k], held.items, static_cast<int>(k)) ||
-                !held.textures.Match(k, list, held.kept[k])) {
+            const int item = held.kept[k];
+            if (list.SameItem(item, held.items, static_cast<int>(k)) && held.textures.Match(k, list, item)) {
+                continue;
+            }
+            // The target's copy of it and the item now are both hidden by what is drawn after it.
+            const std::vector<RenderDevice::ItemCover>& covers = CoversOf(device, passes, i);
+            if (!Under(_bounds[i][static_cast<std::size_t>(item)], covers, item) ||
+                !Under(PaintBounds(held.items, static_cast<int>(k), screen), covers, item)) {
                 return false;
             }
         }
@@ -399,7 +409,26 @@ bool CachedLayer::Reaches(const Choice& choice) const {
     return choice.pass > last || (choice.pass == last && choice.items >= _kept[last].covered);
 }
 
-void CachedLayer::CompareWithLast(const std::vector<Pass>& passes) {
+const std::vector<RenderDevice::ItemCover>& CachedLayer::CoversOf(RenderDevice& device,
+                                                                   const std::vector<Pass>& passes,
+                                                                   std::size_t pass) {
+    if (!_covers[pass]) {
+        device.SetClip(passes[pass].area);
+        _covers[pass] = device.ItemOccluders(*passes[pass].list);
+        device.SetClip(std::nullopt);
+    }
+    return *_covers[pass];
+}
+
+bool CachedLayer::Under(RectInt bounds, const std::vector<RenderDevice::ItemCover>& covers, int item) {
+    _coverAreas.clear();
+    for (std::size_t c = 0; c < covers.size() && covers[c].item > item; ++c) {
+        _coverAreas.push_back(covers[c].area);
+    }
+    return !_coverAreas.empty() && PiecesOutside(bounds, _coverAreas, MaxShownPieces, _pieces) && _pieces.empty();
+}
+
+void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes) {
     _same.resize(passes.size());
     for (std::size_t i = 0; i < passes.size(); ++i) {
         const DrawList& list = *passes[i].list;
@@ -410,8 +439,11 @@ void CachedLayer::CompareWithLast(const std::vector<Pass>& passes) {
         }
         const Drawn& last = _last[i];
         for (int item = 0; item < list.ItemCount() && item < last.items.ItemCount(); ++item) {
-            same[static_cast<std::size_t>(item)] = list.SameItem(item, last.items, item) &&
-                                                   last.textures.Match(static_cast<std::size_t>(item), list, item);
+            const auto at = static_cast<std::size_t>(item);
+            same[at] = list.SameItem(item, last.items, item) && last.textures.Match(at, list, item);
+            // Nothing of it shows in either frame.
+            same[at] = same[at] || (Under(_bounds[i][at], CoversOf(device, passes, i), item) && last.covers &&
+                                    Under(last.bounds[at], *last.covers, item));
         }
     }
 }

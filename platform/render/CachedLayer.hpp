@@ -5,6 +5,7 @@
 #include "platform/render/DamageArea.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FootprintGrid.hpp"
+#include "platform/render/RenderDevice.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace platform {
-
-class RenderDevice;
 
 // The still part of the screen's picture, kept off-screen. A frame is drawn as passes, one
 // per camera in order. What the frame draws first and drew alike in the last frame - whole
@@ -39,7 +38,11 @@ class RenderDevice;
 // An item drawn live that a rectangle cuts, where the device would not paint it alike so
 // cut, grows the rectangle to hold what the device needs held (RenderDevice::ClipMustHold);
 // a change of a pass, image effects, a reset, or changes over much of the screen draw the
-// frame whole. The picture is the one drawing every pass in full gives; only the work differs.
+// frame whole. An item that lies wholly under what later items of its own pass paint over
+// opaquely (RenderDevice::ItemOccluders), in this frame and in the last, counts as alike
+// however it changed, and one the target holds so stays held while it lies so: nothing of
+// it shows either way. The picture is the one drawing every pass in full gives; only the
+// work differs.
 class CachedLayer {
 public:
     // One camera's share of the frame.
@@ -108,6 +111,8 @@ private:
         Stamps textures;
         // Where each item may paint (PaintBounds).
         std::vector<RectInt> bounds;
+        // What its items paint over opaquely, if it was asked.
+        std::optional<std::vector<RenderDevice::ItemCover>> covers;
     };
     // The part of a frame to keep: whole passes, then `items` of pass `pass`; in each,
     // the items to lift.
@@ -119,14 +124,19 @@ private:
     };
 
     // Whether the target's passes and kept items are alike in these passes.
-    bool HeldAlike(const RenderDevice& device, bool black, const std::vector<Pass>& passes) const;
+    bool HeldAlike(RenderDevice& device, bool black, const std::vector<Pass>& passes);
     // Whether the choice covers all the target stands for.
     bool Reaches(const Choice& choice) const;
     // Whether the items the target lifts are the ones it stands for that moved since the last
     // frame (_same), and only those: then a choice made afresh is the one made from it.
     bool LiftsWhatMoves() const;
     // Which items of the passes are as the last frame drew them (_same).
-    void CompareWithLast(const std::vector<Pass>& passes);
+    void CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes);
+    // What the items of pass `pass` paint over opaquely in this frame (asked once a frame).
+    const std::vector<RenderDevice::ItemCover>& CoversOf(RenderDevice& device, const std::vector<Pass>& passes,
+                                                         std::size_t pass);
+    // Whether `bounds` lie wholly under what the items after `item` paint over opaquely.
+    bool Under(RectInt bounds, const std::vector<RenderDevice::ItemCover>& covers, int item);
     // Items that moved since the last frame are lifted; with `sticky`, of the items the
     // target stands for, those it lifts.
     Choice Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes, bool sticky);
@@ -170,8 +180,11 @@ private:
     DamageArea _damage;
     // Kept to reuse their storage: the shown pieces of an item's change.
     std::vector<RectInt> _pieces;
-    // Per pass of this frame, where each item may paint.
+    // Per pass of this frame, where each item may paint, and what its items paint over
+    // opaquely once asked.
     std::vector<std::vector<RectInt>> _bounds;
+    std::vector<std::optional<std::vector<RenderDevice::ItemCover>>> _covers;
+    std::vector<RectInt> _coverAreas;
     bool _drewWhole = true;
     std::vector<RectInt> _redrawn;
 };

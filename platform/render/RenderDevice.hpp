@@ -40,6 +40,15 @@ public:
     // opaque quads, cut to the clip): what is drawn earlier wholly inside one need not be
     // drawn. None when the device cannot tell.
     virtual std::vector<RectInt> Occluders(const DrawList& /*list*/) { return {}; }
+    // One of the Occluders and the list's item that paints it.
+    struct ItemCover {
+        int item = 0;
+        RectInt area;
+    };
+    // The list's Occluders, each with its item, from the last item to the first: what an item
+    // paints wholly inside those of items after it does not show. None when the device cannot
+    // tell.
+    virtual std::vector<ItemCover> ItemOccluders(const DrawList& /*list*/) { return {}; }
     // Rectangles that drawing later in the frame paints over opaquely (other lists'
     // Occluders): what the lists drawn from now on put wholly inside one is left out. Empty:
     // everything is drawn. A device that cannot tell draws everything anyway.

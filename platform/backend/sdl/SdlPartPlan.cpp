@@ -12,7 +12,57 @@ namespace {
 // A quad partly under later opaque ones is cut into at most this many pieces.
 constexpr std::size_t MaxUncoveredPieces = 12;
 
+// A quad hides what is under it from a sixty-fourth of the visible area up: the panels
+// and pictures that cover most of what lies beneath, few enough to test cheaply.
+double LargeQuad(RectInt visible) {
+    return static_cast<double>(visible.width) * visible.height / 64.0;
+}
+
+// Whether the quad's copy paints over what lies under it with opaque pixels, and is large.
+bool Covers(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads::Upload* upload, double large) {
+    const RectInt& d = copy.destination;
+    return quad.color.a == 255 && static_cast<double>(d.width) * d.height >= large &&
+           (upload == nullptr || upload->opaque.Opaque(copy.source));
+}
+
 }  // namespace
+
+void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& uploads,
+                             std::vector<std::pair<std::size_t, RectInt>>& covers) {
+    covers.clear();
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    const auto at = [&](std::size_t i) -> const RenderVertex& {
+        return vertices[static_cast<std::size_t>(indices[i])];
+    };
+    const double large = LargeQuad(visible);
+    for (const DrawBatch& batch : list.Batches()) {
+        const SdlUploads::Upload* upload = batch.texture != nullptr ? uploads.Prepare(*batch.texture) : nullptr;
+        if (batch.texture != nullptr && upload == nullptr) {
+            continue;
+        }
+        const auto end = static_cast<std::size_t>(batch.firstIndex + batch.indexCount);
+        std::size_t i = static_cast<std::size_t>(batch.firstIndex);
+        while (i + 2 < end) {
+            // A quad is of one colour: one whose first corner is see-through steps on as Plan
+            // steps over it, a triangle at a time within it.
+            const auto quad = i + 5 < end && at(i).color.a == 255
+                                  ? FindAxisQuad(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5))
+                                  : std::nullopt;
+            if (!quad) {
+                i += 3;
+                continue;
+            }
+            const auto copy = CutAxisQuad(*quad, visible, upload != nullptr ? upload->width : 0,
+                                          upload != nullptr ? upload->height : 0);
+            if (copy && Covers(*quad, *copy, upload, large)) {
+                covers.emplace_back(i, copy->destination);
+            }
+            i += 6;
+        }
+    }
+    std::reverse(covers.begin(), covers.end());
+}
 
 void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads) {
     _parts.clear();
@@ -41,9 +91,7 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
             i += quad ? 6 : 3;
         }
     }
-    // A quad hides what is under it from a sixty-fourth of the visible area up: the panels
-    // and pictures that cover most of what lies beneath, few enough to test cheaply.
-    const double large = static_cast<double>(visible.width) * visible.height / 64.0;
+    const double large = LargeQuad(visible);
     const auto left = static_cast<float>(visible.x);
     const auto top = static_cast<float>(visible.y);
     const auto right = static_cast<float>(visible.x + visible.width);
@@ -70,8 +118,7 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
                 part->cutCount = _pieceAreas.size();
                 _uncovered.insert(_uncovered.end(), _pieceAreas.begin(), _pieceAreas.end());
             }
-            if (part->axis.color.a == 255 && static_cast<double>(d.width) * d.height >= large &&
-                (upload == nullptr || upload->opaque.Opaque(copy->source))) {
+            if (Covers(part->axis, *copy, upload, large)) {
                 covers.Add(d);
             }
             continue;

@@ -7,6 +7,7 @@
 #include "platform/render/DrawList.hpp"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,11 @@ public:
     // Cuts the list into Parts(), uploading its textures, and leaves out those under `covers`
     // or under a later large opaque quad of the list, which `covers` then holds too.
     void Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads);
+    // The areas the list's large opaque quads cover, as Plan finds them, each with the quad's
+    // first index, from the last quad to the first, into `covers` (emptied first); without
+    // cutting the list into parts.
+    static void FindCovers(const DrawList& list, RectInt visible, SdlUploads& uploads,
+                           std::vector<std::pair<std::size_t, RectInt>>& covers);
     const std::vector<Part>& Parts() const { return _parts; }
     // The upload of the list's batch, none for an untextured one or one SDL cannot take.
     const SdlUploads::Upload* BatchUpload(std::size_t batch) const { return _batchUploads[batch]; }

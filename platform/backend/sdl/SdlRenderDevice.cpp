@@ -85,15 +85,17 @@ RectInt SdlRenderDevice::ClipMustHold(const DrawList& list, int item, RectInt cl
     });
 }
 
-std::vector<RectInt> SdlRenderDevice::Occluders(const DrawList& list) {
-    if (!_software) {
-        return {};
-    }
+bool SdlRenderDevice::Plans() {
     _visible = Visible();
-    if (_visible.Empty()) {
-        return {};
-    }
-    return _drawing.Occluders(list);
+    return _software && !_visible.Empty();
+}
+
+std::vector<RectInt> SdlRenderDevice::Occluders(const DrawList& list) {
+    return Plans() ? _drawing.Occluders(list) : std::vector<RectInt>{};
+}
+
+std::vector<RenderDevice::ItemCover> SdlRenderDevice::ItemOccluders(const DrawList& list) {
+    return Plans() ? _drawing.ItemOccluders(list) : std::vector<ItemCover>{};
 }
 
 void SdlRenderDevice::Draw(const DrawList& list) {

@@ -63,6 +63,7 @@ public:
     RectInt ClipMustHold(const DrawList& list, int item, RectInt clip) const override;
     // On the software renderer; other renderers cannot tell.
     std::vector<RectInt> Occluders(const DrawList& list) override;
+    std::vector<ItemCover> ItemOccluders(const DrawList& list) override;
     void SetHidden(std::vector<RectInt> areas) override { _hidden = std::move(areas); }
     Image ReadPixels(RectInt area) override;
     void Present() override;
@@ -122,6 +123,9 @@ private:
     RectInt Screen() const;
     // The screen cut by the clip.
     RectInt Visible() const;
+    // Whether lists can be planned for what they cover here (the software renderer, something
+    // visible), with Visible() taken for it.
+    bool Plans();
     // Runs `read` with the window itself as the renderer's target (its own sizes, its
     // mapping, its presenting), and the picture the window is drawn through put back.
     template <class F>

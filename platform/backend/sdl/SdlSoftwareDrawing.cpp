@@ -21,6 +21,20 @@ std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {
     return covers.Areas();
 }
 
+std::vector<RenderDevice::ItemCover> SdlSoftwareDrawing::ItemOccluders(const DrawList& list) {
+    SdlPartPlan::FindCovers(list, _visible, _uploads, _quadCovers);
+    std::vector<RenderDevice::ItemCover> found;
+    const int* indices = list.Indices().data();
+    int item = list.ItemCount() - 1;
+    for (const auto& [first, area] : _quadCovers) {
+        while (item > 0 && static_cast<std::size_t>(list.ItemIndices(item).data() - indices) > first) {
+            --item;
+        }
+        found.push_back({item, area});
+    }
+    return found;
+}
+
 void SdlSoftwareDrawing::Draw(const DrawList& list, const std::vector<RectInt>& hidden) {
     _covers.Clear();
     for (const RectInt& area : hidden) {

@@ -8,10 +8,12 @@
 #include "platform/backend/sdl/SdlUploads.hpp"
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/RenderDevice.hpp"
 
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -32,6 +34,8 @@ public:
     void Draw(const DrawList& list, const std::vector<RectInt>& hidden);
     // The areas the list's large opaque quads cover.
     std::vector<RectInt> Occluders(const DrawList& list);
+    // The same, each with its item, from the last item to the first.
+    std::vector<RenderDevice::ItemCover> ItemOccluders(const DrawList& list);
     const SdlQuadDrawing& Quads() const { return _quads; }
     PreparedCopies& Copies() { return _prepared.Copies(); }
 
@@ -53,6 +57,7 @@ private:
     // The pieces of a batch cut for the software renderer, kept to reuse their storage.
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;
+    std::vector<std::pair<std::size_t, RectInt>> _quadCovers;
 };
 
 }  // namespace platform

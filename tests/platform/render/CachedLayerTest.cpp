@@ -66,6 +66,16 @@ public:
         const bool unlike = list.Vertices()[static_cast<std::size_t>(list.ItemIndices(item)[0])].color.g == 1;
         return unlike && !Holds(clip, box) ? RectInt{box.x - 1, box.y - 1, box.width + 2, box.height + 2} : RectInt{};
     }
+    // An opaque item paints over its box.
+    std::vector<ItemCover> ItemOccluders(const DrawList& list) override {
+        std::vector<ItemCover> covers;
+        for (int item = list.ItemCount() - 1; item >= 0; --item) {
+            if (list.Vertices()[static_cast<std::size_t>(list.ItemIndices(item)[0])].color.a == 255) {
+                covers.push_back({item, Intersection(Box(list, item), Clip())});
+            }
+        }
+        return covers;
+    }
     Image ReadPixels(RectInt area) override { return Image(area.width, area.height); }
     void Present() override {}
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override {
@@ -151,6 +161,20 @@ DrawList ListOf(const std::vector<Box>& boxes) {
     return list;
 }
 
+// Draws the passes through the layer and checks that the picture is the whole drawing's,
+// drawn again only within `redrawn` (none: drawn whole).
+void DrawAndCheck(CachedLayer& layer, PixelDevice& screen, const std::vector<CachedLayer::Pass>& passes,
+                  const std::optional<std::vector<RectInt>>& redrawn, const char* what) {
+    layer.Draw(screen, false, passes, [](std::size_t) {});
+    PixelDevice whole(Width, Height, 0xFEEDu);
+    CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
+    EXPECT_EQ(screen.pixels, whole.pixels) << what;
+    EXPECT_EQ(layer.DrewWhole(), !redrawn.has_value()) << what;
+    if (redrawn) {
+        EXPECT_EQ(layer.Redrawn(), *redrawn) << what;
+    }
+}
+
 // A map under a see-through veil with a dialog on it, as the market shows it: the map's
 // clouds and birds move under the veil. Frame after frame, the picture drawn over the whole
 // last frame only within rectangles around what changed is the one drawing everything
@@ -221,14 +245,7 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
         const std::vector<CachedLayer::Pass> passes{
             {1, {0, 0, Width, Height}, frame.background, &map, false, frame.hidden},
             {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
-        layer.Draw(screen, false, passes, [](std::size_t) {});
-        PixelDevice whole(Width, Height, 0xFEEDu);
-        CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
-        EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
-        EXPECT_EQ(layer.DrewWhole(), !frame.redrawn.has_value()) << frame.what;
-        if (frame.redrawn) {
-            EXPECT_EQ(layer.Redrawn(), *frame.redrawn) << frame.what;
-        }
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
     }
     // A device that cannot tell whether it draws an item alike cut has every frame drawn whole.
     PixelDevice other(Width, Height);
@@ -241,6 +258,56 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
                                                      {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
         plain.Draw(other, false, passes, [](std::size_t) {});
         EXPECT_TRUE(plain.DrewWhole()) << x;
+    }
+}
+
+// One pass: a bird moving under an opaque panel of the same pass, which later moves away and
+// turns see-through. While the bird lies wholly under the panel in this frame and the last
+// it counts as alike: nothing is drawn again and the kept layer holds; where it comes out
+// from under the panel, or the panel uncovers it, the picture is still the whole drawing's.
+TEST(CachedLayerTest, AnItemUnderAnOpaqueItemOfItsOwnPassShowsNoChange) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 bird{40, 30, 20, 160};
+    const Color32 panel{200, 180, 90, 255};
+    const Color32 faded{200, 180, 90, 120};
+    const Color32 flag{250, 10, 10, 130};
+    struct Frame {
+        const char* what;
+        Box bird;
+        Box panel;
+        // The rectangles drawn again (none: the frame is drawn whole).
+        std::optional<std::vector<RectInt>> redrawn;
+    };
+    const Box land{0, 0, Width, Height, sea};
+    const Box over{100, 100, 200, 150, panel};
+    const auto birdAt = [&](float x, float y) { return Box{x, y, 20, 20, bird}; };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", birdAt(20, 20), over, std::nullopt},
+        {"and the next whole into the frame kept", birdAt(20, 20), over, std::nullopt},
+        {"a bird that flies under the panel is drawn again where it was and is", birdAt(150, 150), over,
+         Rects{{149, 149, 22, 22}, {19, 19, 22, 22}}},
+        {"while it moves under the panel nothing is drawn again", birdAt(160, 155), over, Rects{}},
+        {"nor as it goes on", birdAt(170, 160), over, Rects{}},
+        {"coming out from under it, it is drawn again where it was and is", birdAt(290, 160), over,
+         Rects{{169, 159, 142, 22}}},
+        {"back under it, too", birdAt(200, 160), over, Rects{{199, 159, 112, 22}}},
+        {"under it again, nothing", birdAt(210, 170), over, Rects{}},
+        {"the panel moving away uncovers it", birdAt(210, 170), Box{300, 260, 200, 150, panel},
+         Rects{{299, 259, 202, 152}, {99, 99, 202, 152}}},
+        {"the panel back over it", birdAt(210, 170), over, Rects{{99, 99, 202, 152}, {299, 259, 202, 152}}},
+        {"it moves under it", birdAt(205, 165), over, Rects{}},
+        {"the panel turning see-through shows it", birdAt(205, 165), Box{100, 100, 200, 150, faded},
+         Rects{{99, 99, 202, 152}}},
+        {"and it moves under the see-through panel", birdAt(180, 160), Box{100, 100, 200, 150, faded},
+         Rects{{179, 159, 47, 27}}},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf({land, frame.bird, frame.panel, {400, 40, 30, 30, flag}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
     }
 }
 

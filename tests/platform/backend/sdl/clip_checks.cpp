@@ -140,6 +140,12 @@ RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, i
     for (int i = 0; i < 12; ++i) {
         over.push_back(randomItem());
     }
+    std::vector<Item> beneath;
+    for (int i = 0; i < 4; ++i) {
+        beneath.push_back(randomItem());
+        beneath.back().w = random.Between(4.0f, 30.0f);
+        beneath.back().h = random.Between(4.0f, 30.0f);
+    }
     // The sea stretched from a small texture under everything; over the screen a faded veil
     // of one texel and a faded glow stretched past the screen's edges.
     const Item sea{2, textures[5].get(), -30.0f, -40.0f, w + 70.0f, h + 90.0f, 0.0f, {255, 255, 255, 255}};
@@ -165,6 +171,21 @@ RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, i
         for (const Item& item : under) {
             AddItem(map, item);
         }
+        // An opaque panel of the map's own that moves now and then and is faded for a while,
+        // over items that move under it every frame, but the first, which now and then stays a
+        // while partly out from under it.
+        const int phase = frame / 45;
+        const Item panel{2, textures[1].get(), 110.0f - 20.0f * static_cast<float>(phase % 3), 70.0f, 90.0f, 70.0f, 0.0f,
+                         {255, 255, 255, static_cast<std::uint8_t>(phase % 4 == 3 ? 170 : 255)}};
+        for (std::size_t k = 0; k < beneath.size(); ++k) {
+            Item item = beneath[k];
+            const int step = frame * static_cast<int>(k + 3);
+            const bool out = k == 0 && frame / 20 % 2 == 0;
+            item.x = panel.x + 3.0f + static_cast<float>(out ? 80 : step % 55);
+            item.y = panel.y + 3.0f + static_cast<float>(out ? 20 : step % 35);
+            AddItem(map, item);
+        }
+        AddItem(map, panel);
         DrawList cover;
         AddItem(cover, veil);
         AddItem(cover, glow);

@@ -15,7 +15,8 @@ class RenderDevice;
 // Draws frames of random items moving, coming and going under see-through covers (a faded
 // veil of one texel, a faded glow stretched past the screen's edges) and an opaque panel that
 // moves now and then (the map's pass told what the covers hide, RenderDevice::Occluders, as
-// RenderSystem tells it) on `part` through a CachedLayer, over the whole last frame only
+// RenderSystem tells it), and items moving under an opaque panel of the map's own that moves
+// and turns see-through now and then, on `part` through a CachedLayer, over the whole last frame only
 // where they changed, and on `whole` drawn in full, both devices of the same kind and size;
 // fails the running test at the first frame whose pixels differ at all.
 struct RandomFrames {
