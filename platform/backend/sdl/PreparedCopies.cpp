@@ -33,28 +33,55 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std
             });
             Drop(static_cast<std::size_t>(oldest - _entries.begin()));
         }
-        _entries.push_back({key, nullptr, _clock});
+        _entries.push_back({key, nullptr, _clock, _frame});
         return nullptr;
     }
     found->lastUse = _clock;
+    found->lastFrame = _frame;
     if (found->texture != nullptr) {
         return found->texture;
     }
     // Within the budget, the copies kept first stay: the frame's set of them is steady.
-    if (KeptPixels() + Pixels(key) > budget) {
+    if (!MakeRoom(Pixels(key), budget)) {
         return nullptr;
     }
-    found->texture = make();
-    return found->texture;
+    // Making room moved the entries after those it dropped.
+    const auto at = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == key; });
+    at->texture = make();
+    return at->texture;
+}
+
+bool PreparedCopies::MakeRoom(std::int64_t pixels, std::int64_t budget) {
+    std::int64_t drawn = 0;
+    for (const Entry& entry : _entries) {
+        drawn += entry.texture != nullptr && entry.lastFrame == _frame ? Pixels(entry.key) : 0;
+    }
+    if (drawn + pixels > budget) {
+        return false;
+    }
+    std::int64_t kept = KeptPixels();
+    while (kept + pixels > budget) {
+        std::size_t stale = _entries.size();
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            const Entry& entry = _entries[i];
+            if (entry.texture != nullptr && entry.lastFrame < _frame &&
+                (stale == _entries.size() || entry.lastUse < _entries[stale].lastUse)) {
+                stale = i;
+            }
+        }
+        kept -= Pixels(_entries[stale].key);
+        Drop(stale);
+    }
+    return true;
 }
 
 void PreparedCopies::EndFrame() {
     for (std::size_t i = _entries.size(); i-- > 0;) {
-        if (_entries[i].lastUse <= _frameStart) {
+        if (_frame - _entries[i].lastFrame + 1 > KeepFrames) {
             Drop(i);
         }
     }
-    _frameStart = _clock;
+    ++_frame;
 }
 
 void PreparedCopies::Forget(const std::function<bool(std::uint64_t texture)>& gone) {

@@ -19,11 +19,17 @@ namespace platform {
 // generic blitter several times as slow as a plain one. A copy drawn again alike (the same
 // texture version, texels, size and tint) is kept in a texture of its own, its texels
 // stretched and tinted, then copied 1:1: as they are when opaque, by the plain blend when
-// see-through. A copy is kept from its second showing on, while it is drawn frame after
-// frame, and up to a budget of pixels. See-through triangles drawn again alike are kept so
-// too, as the picture of their box with straight alpha. Owns the textures it keeps.
+// see-through. A copy is kept from its second showing on, up to a budget of pixels, while
+// it is drawn within KeepFrames frames: a frame drawn only where it changed leaves out the
+// copies elsewhere, which the next frame drawn whole needs as they were. Beyond the budget,
+// the copies not drawn in this frame give way, the least recently drawn first; those drawn
+// in it stay. See-through triangles drawn again alike are kept so too, as the picture of
+// their box with straight alpha. Owns the textures it keeps.
 class PreparedCopies {
 public:
+    // How many frames a copy, or the note that it was seen once, outlives its last drawing.
+    static constexpr std::uint64_t KeepFrames = 30;
+
     struct Key {
         std::uint64_t texture = 0;
         std::uint64_t version = 0;
@@ -46,9 +52,11 @@ public:
     PreparedCopies& operator=(const PreparedCopies&) = delete;
 
     // The copy kept for the key; otherwise, from its second showing on, what `make` makes of
-    // it (none when it cannot, or when the copies kept would go beyond `budget` pixels).
+    // it (none when it cannot, or when the copies drawn in this frame and it would go beyond
+    // `budget` pixels).
     SDL_Texture* Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make);
-    // Lets go of the copies (kept or seen) not drawn in the frame that ends.
+    // Lets go of the copies (kept or seen) not drawn in the last KeepFrames frames, the one
+    // that ends among them.
     void EndFrame();
     // Lets go of the copies of textures that are gone.
     void Forget(const std::function<bool(std::uint64_t texture)>& gone);
@@ -59,17 +67,21 @@ private:
         Key key;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUse = 0;
+        std::uint64_t lastFrame = 0;
     };
     // Copies seen once and not kept: enough to tell a frame's repeats among them.
     static constexpr std::size_t MaxSeen = 64;
 
     void Drop(std::size_t index);
+    // Whether `pixels` more fit within the budget beside the copies drawn in this frame; if
+    // so, drops the others, least recently drawn first, until they fit beside all kept.
+    bool MakeRoom(std::int64_t pixels, std::int64_t budget);
 
     std::function<void(SDL_Texture*)> _destroy;
     std::vector<Entry> _entries;
     std::uint64_t _clock = 0;
-    // The clock as the frame began.
-    std::uint64_t _frameStart = 0;
+    // Frames ended.
+    std::uint64_t _frame = 0;
 };
 
 }  // namespace platform

@@ -17,9 +17,9 @@ PreparedCopies::Key KeyOf(std::uint64_t texture, int width, int height) {
     return {texture, 1, {0, 0, 8, 8}, width, height, {255, 255, 255, 255}, true, {}};
 }
 
-// A copy is made on its second showing and handed back while it is drawn frame after frame;
-// one not drawn for a whole frame, or whose texture has gone, is let go of; copies beyond
-// the budget are not made, and the copies kept first stay.
+// A copy is made on its second showing and handed back while it is drawn; one whose texture
+// has gone is let go of; copies beyond the budget are not made, the copies drawn in the
+// frame stay, and one not drawn in it gives way to a new one.
 TEST(PreparedCopiesTest, ACopyIsKeptFromItsSecondShowingWhileDrawnAndWithinTheBudget) {
     std::vector<SDL_Texture*> destroyed;
     std::uintptr_t made = 0;
@@ -41,11 +41,11 @@ TEST(PreparedCopiesTest, ACopyIsKeptFromItsSecondShowingWhileDrawnAndWithinTheBu
         EXPECT_EQ(copies.Find(veil, Budget, make), nullptr);
         EXPECT_EQ(copies.KeptPixels(), 15000);
         copies.EndFrame();
-        // The panel is not drawn in this frame: it goes at its end, and then the veil fits.
+        // The panel is not drawn in this frame: the veil takes its room.
         EXPECT_EQ(copies.Find(sea, Budget, make), Fake(1));
-        EXPECT_EQ(copies.Find(veil, Budget, make), nullptr);
-        copies.EndFrame();
+        EXPECT_EQ(copies.Find(veil, Budget, make), Fake(3));
         EXPECT_EQ(destroyed, std::vector<SDL_Texture*>{Fake(2)});
+        copies.EndFrame();
         EXPECT_EQ(copies.Find(sea, Budget, make), Fake(1));
         EXPECT_EQ(copies.Find(veil, Budget, make), Fake(3));
         copies.Forget([](std::uint64_t texture) { return texture == 1; });
@@ -58,6 +58,42 @@ TEST(PreparedCopiesTest, ACopyIsKeptFromItsSecondShowingWhileDrawnAndWithinTheBu
     }
     // The rest go with it.
     EXPECT_EQ(destroyed.size(), 4u);
+}
+
+// Frames drawn only where they changed leave out the copies elsewhere: a copy, and the note
+// of one seen once, stay while drawn in one of the last KeepFrames frames.
+TEST(PreparedCopiesTest, ACopyOutlivesFramesThatDoNotDrawItWhileDrawnWithinKeepFrames) {
+    std::vector<SDL_Texture*> destroyed;
+    std::uintptr_t made = 0;
+    const auto make = [&] { return Fake(++made); };
+    PreparedCopies copies([&](SDL_Texture* t) { destroyed.push_back(t); });
+    const auto button = KeyOf(1, 100, 100);
+    const auto logo = KeyOf(2, 100, 100);
+    constexpr std::int64_t Budget = 100000;
+    const auto frames = [&](std::uint64_t count) {
+        for (std::uint64_t i = 0; i < count; ++i) {
+            copies.EndFrame();
+        }
+    };
+    constexpr std::uint64_t Keep = PreparedCopies::KeepFrames;
+
+    EXPECT_EQ(copies.Find(button, Budget, make), nullptr);
+    EXPECT_EQ(copies.Find(logo, Budget, make), nullptr);
+    frames(Keep);
+    // Both notes are within reach: the button is made at this showing; the logo's note goes
+    // at the end of this frame.
+    EXPECT_EQ(copies.Find(button, Budget, make), Fake(1));
+    frames(1);
+    EXPECT_EQ(copies.Find(logo, Budget, make), nullptr);
+    frames(Keep - 2);
+    EXPECT_EQ(copies.Find(button, Budget, make), Fake(1));
+    // Kept through its own frame and Keep - 1 more without it; gone after one more.
+    frames(Keep);
+    EXPECT_EQ(destroyed, std::vector<SDL_Texture*>{});
+    frames(1);
+    EXPECT_EQ(destroyed, std::vector<SDL_Texture*>{Fake(1)});
+    EXPECT_EQ(copies.Find(button, Budget, make), nullptr);
+    EXPECT_EQ(made, 1u);
 }
 
 }  // namespace
