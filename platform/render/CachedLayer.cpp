@@ -134,8 +134,10 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
         }
     }
     int keptBefore = 0;
-    for (const Held& pass : _kept) {
-        keptBefore += static_cast<int>(pass.kept.size());
+    for (std::size_t i = 0; i < _kept.size(); ++i) {
+        keptBefore += static_cast<int>(std::count_if(_kept[i].kept.begin(), _kept[i].kept.end(), [&](int item) {
+            return !_bounds[i][static_cast<std::size_t>(item)].Empty();
+        }));
     }
     const bool grows = choice.kept > keptBefore &&
                        (_kept.empty() || choice.pass >= _kept.size() ||
@@ -393,10 +395,12 @@ bool CachedLayer::HeldAlike(RenderDevice& device, bool black, const std::vector<
             if (list.SameItem(item, held.items, static_cast<int>(k)) && held.textures.Match(k, list, item)) {
                 continue;
             }
-            // The target's copy of it and the item now are both hidden by what is drawn after it.
-            const std::vector<RenderDevice::ItemCover>& covers = CoversOf(device, passes, i);
-            if (!Under(_bounds[i][static_cast<std::size_t>(item)], covers, item) ||
-                !Under(PaintBounds(held.items, static_cast<int>(k), screen), covers, item)) {
+            // Nothing of the target's copy of it nor of the item now shows.
+            const RectInt now = _bounds[i][static_cast<std::size_t>(item)];
+            const RectInt then = PaintBounds(held.items, static_cast<int>(k), screen);
+            const std::vector<RenderDevice::ItemCover>* covers =
+                now.Empty() && then.Empty() ? nullptr : &CoversOf(device, passes, i);
+            if (!Unseen(now, covers, item) || !Unseen(then, covers, item)) {
                 return false;
             }
         }
@@ -420,10 +424,16 @@ const std::vector<RenderDevice::ItemCover>& CachedLayer::CoversOf(RenderDevice& 
     return *_covers[pass];
 }
 
-bool CachedLayer::Under(RectInt bounds, const std::vector<RenderDevice::ItemCover>& covers, int item) {
+bool CachedLayer::Unseen(RectInt bounds, const std::vector<RenderDevice::ItemCover>* covers, int item) {
+    if (bounds.Empty()) {
+        return true;
+    }
+    if (covers == nullptr) {
+        return false;
+    }
     _coverAreas.clear();
-    for (std::size_t c = 0; c < covers.size() && covers[c].item > item; ++c) {
-        _coverAreas.push_back(covers[c].area);
+    for (std::size_t c = 0; c < covers->size() && (*covers)[c].item > item; ++c) {
+        _coverAreas.push_back((*covers)[c].area);
     }
     return !_coverAreas.empty() && PiecesOutside(bounds, _coverAreas, MaxShownPieces, _pieces) && _pieces.empty();
 }
@@ -441,9 +451,11 @@ void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>&
         for (int item = 0; item < list.ItemCount() && item < last.items.ItemCount(); ++item) {
             const auto at = static_cast<std::size_t>(item);
             same[at] = list.SameItem(item, last.items, item) && last.textures.Match(at, list, item);
-            // Nothing of it shows in either frame.
-            same[at] = same[at] || (Under(_bounds[i][at], CoversOf(device, passes, i), item) && last.covers &&
-                                    Under(last.bounds[at], *last.covers, item));
+            // Nothing of it shows in either frame. What hides it now is asked first: the next
+            // frame looks back on it.
+            same[at] = same[at] ||
+                       (Unseen(_bounds[i][at], _bounds[i][at].Empty() ? nullptr : &CoversOf(device, passes, i), item) &&
+                        Unseen(last.bounds[at], last.covers ? &*last.covers : nullptr, item));
         }
     }
 }
@@ -474,7 +486,7 @@ CachedLayer::Choice CachedLayer::Choose(const RenderDevice& device, bool black, 
                 choice.lifted.back().push_back(item);
             } else if (_moving.Meets(list, item)) {
                 return choice;
-            } else {
+            } else if (!_bounds[i][static_cast<std::size_t>(item)].Empty()) {
                 ++choice.kept;
             }
             choice.items = item + 1;

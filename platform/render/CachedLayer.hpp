@@ -38,10 +38,10 @@ namespace platform {
 // An item drawn live that a rectangle cuts, where the device would not paint it alike so
 // cut, grows the rectangle to hold what the device needs held (RenderDevice::ClipMustHold);
 // a change of a pass, image effects, a reset, or changes over much of the screen draw the
-// frame whole. An item that lies wholly under what later items of its own pass paint over
-// opaquely (RenderDevice::ItemOccluders), in this frame and in the last, counts as alike
-// however it changed, and one the target holds so stays held while it lies so: nothing of
-// it shows either way. The picture is the one drawing every pass in full gives; only the
+// frame whole. An item that lies off the screen or wholly under what later items of its own
+// pass paint over opaquely (RenderDevice::ItemOccluders), in this frame and in the last,
+// counts as alike however it changed, and one the target holds so stays held while it lies
+// so: nothing of it shows either way. The picture is the one drawing every pass in full gives; only the
 // work differs.
 class CachedLayer {
 public:
@@ -115,7 +115,8 @@ private:
         std::optional<std::vector<RenderDevice::ItemCover>> covers;
     };
     // The part of a frame to keep: whole passes, then `items` of pass `pass`; in each,
-    // the items to lift.
+    // the items to lift; how many of the others paint on the screen (what keeping is worth:
+    // an item off the screen is kept only on the way to others).
     struct Choice {
         std::size_t pass = 0;
         int items = 0;
@@ -135,8 +136,10 @@ private:
     // What the items of pass `pass` paint over opaquely in this frame (asked once a frame).
     const std::vector<RenderDevice::ItemCover>& CoversOf(RenderDevice& device, const std::vector<Pass>& passes,
                                                          std::size_t pass);
-    // Whether `bounds` lie wholly under what the items after `item` paint over opaquely.
-    bool Under(RectInt bounds, const std::vector<RenderDevice::ItemCover>& covers, int item);
+    // Whether nothing of an item that may paint within `bounds` shows: they are empty (off the
+    // screen), or lie wholly under what the items after `item` paint over opaquely (`covers`;
+    // none: not known).
+    bool Unseen(RectInt bounds, const std::vector<RenderDevice::ItemCover>* covers, int item);
     // Items that moved since the last frame are lifted; with `sticky`, of the items the
     // target stands for, those it lifts.
     Choice Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes, bool sticky);

@@ -54,6 +54,9 @@ public:
                     p = (color.a == 255 ? 0u : p * 31u) + Value(color) +
                         (cut && color.g == 1 ? static_cast<std::uint32_t>(clip.x + 7) : 0u);
                     ++paints;
+                    if (owner != nullptr) {
+                        ++owner->offscreenPaints;
+                    }
                 }
             }
         }
@@ -81,6 +84,7 @@ public:
     std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height) override {
         auto made = std::make_unique<PixelDevice>(width, height, 0x5EEDu);
         made->tells = tells;
+        made->owner = this;
         return made;
     }
     bool CanCopyOffscreen() const override { return true; }
@@ -123,6 +127,9 @@ public:
     std::uint64_t resets = 0;
     std::vector<std::uint32_t> pixels;
     std::int64_t paints = 0;
+    // What the off-screen targets made by this device painted, and the device that made this one.
+    std::int64_t offscreenPaints = 0;
+    PixelDevice* owner = nullptr;
 
 private:
     static std::uint32_t Value(Color32 c) {
@@ -308,6 +315,47 @@ TEST(CachedLayerTest, AnItemUnderAnOpaqueItemOfItsOwnPassShowsNoChange) {
         const DrawList list = ListOf({land, frame.bird, frame.panel, {400, 40, 30, 30, flag}});
         const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
         DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+    }
+}
+
+// One pass over a land that covers the screen, its items kept off-screen: a bird off the
+// screen, moving or not, shows nothing, and the kept layer holds it as it is; but it is not
+// worth keeping alone.
+TEST(CachedLayerTest, WhatChangesOffTheScreenShowsNothingAndKeepsTheLayer) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 bird{40, 30, 20, 160};
+    const Color32 cloud{240, 240, 240, 200};
+    struct Frame {
+        const char* what;
+        float landX;
+        Box bird;
+        // The items taken from the kept layer; the rectangles drawn again (none: the frame is
+        // drawn whole); whether the kept layer was drawn afresh.
+        int kept;
+        std::optional<std::vector<RectInt>> redrawn;
+        bool afresh;
+    };
+    const Color32 land{30, 120, 40, 255};
+    const auto birdAt = [&](float x, float y) { return Box{x, y, 20, 20, bird}; };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", 0, birdAt(-100, 50), 0, std::nullopt, false},
+        {"and the next kept whole", 0, birdAt(-100, 50), 3, std::nullopt, true},
+        {"a bird moving off the screen shows nothing", 0, birdAt(-90, 50), 3, Rects{}, false},
+        {"nor as it goes on, above the screen", 0, birdAt(100, -60), 3, Rects{}, false},
+        {"the land moving is lifted, the cloud over it ends the kept part, the bird is not kept alone", 1,
+         birdAt(100, -60), 0, std::nullopt, false},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf({{frame.landX, 0, Width, Height, land}, frame.bird, {400, 200, 60, 40, cloud}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        screen.offscreenPaints = 0;
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+        EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
+        // Drawn afresh, the kept layer paints the land over the whole screen.
+        EXPECT_EQ(screen.offscreenPaints >= Width * Height, frame.afresh) << frame.what;
     }
 }
 
