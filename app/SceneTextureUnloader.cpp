@@ -8,20 +8,44 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Texture.hpp"
 
+#include <set>
+
 namespace app {
 
-SceneTextureUnloader::SceneTextureUnloader(platform::SceneManager& scenes, platform::SdlRenderDevice& device)
-    : _scenes(scenes), _token(scenes.SceneUnloaded.Add([&scenes, &device](platform::Scene& leaving) {
-          device.UnloadUnusedBut(TexturesHeld(scenes, &leaving));
+SceneTextureUnloader::SceneTextureUnloader(platform::SceneManager& scenes, platform::Signal<>& frameStarted,
+                                           platform::SdlRenderDevice& device)
+    : _scenes(scenes),
+      _frameStarted(frameStarted),
+      _device(device),
+      _unloaded(scenes.SceneUnloaded.Add([this](platform::Scene& leaving) { Check(&leaving, false); })),
+      _loaded(scenes.SceneLoaded.Add([this](platform::Scene&) { Check(nullptr, false); })),
+      _frame(frameStarted.Add([this] {
+          if (++_frames % CheckEveryFrames == 0) {
+              Check(nullptr, true);
+          }
       })) {}
 
 SceneTextureUnloader::~SceneTextureUnloader() {
-    _scenes.SceneUnloaded.Remove(_token);
+    _scenes.SceneUnloaded.Remove(_unloaded);
+    _scenes.SceneLoaded.Remove(_loaded);
+    _frameStarted.Remove(_frame);
 }
 
-std::set<std::uint64_t> SceneTextureUnloader::TexturesHeld(const platform::SceneManager& scenes,
-                                                           const platform::Scene* leaving) {
-    std::set<std::uint64_t> held;
+void SceneTextureUnloader::Check(const platform::Scene* leaving, bool sparingLastFrame) {
+    const Held held = TexturesHeld(_scenes, leaving);
+    std::set<std::uint64_t> keep;
+    for (const auto& [id, holding] : held) {
+        keep.insert(id);
+        if (holding.shown) {
+            _device.InView(*holding.texture);
+        }
+    }
+    _device.UnloadUnusedBut(keep, sparingLastFrame);
+}
+
+SceneTextureUnloader::Held SceneTextureUnloader::TexturesHeld(const platform::SceneManager& scenes,
+                                                              const platform::Scene* leaving) {
+    Held held;
     for (const platform::Scene* scene : scenes.WalkOrder()) {
         if (scene == leaving) {
             continue;
@@ -32,8 +56,10 @@ std::set<std::uint64_t> SceneTextureUnloader::TexturesHeld(const platform::Scene
                 if (material == nullptr) {
                     continue;
                 }
-                if (const std::shared_ptr<platform::Texture> texture = material->MainTex()) {
-                    held.insert(texture->InstanceId());
+                if (std::shared_ptr<platform::Texture> texture = material->MainTex()) {
+                    Holding& holding = held[texture->InstanceId()];
+                    holding.shown = holding.shown || renderer->IsActiveAndEnabled();
+                    holding.texture = std::move(texture);
                 }
             }
         }

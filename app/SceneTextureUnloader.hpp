@@ -3,34 +3,60 @@
 #include "platform/engine/Signal.hpp"
 
 #include <cstdint>
-#include <set>
+#include <map>
+#include <memory>
 
 namespace platform {
 class Scene;
 class SceneManager;
 class SdlRenderDevice;
+class Texture;
 }  // namespace platform
 
 namespace app {
 
-// While it lives, as each scene is unloaded, the atlas pages none of the scenes left holds,
-// and no list drew in that frame, are unloaded at once: the last screen's pages (the menu's,
-// a closed screen's dialogs) go as the next screen's pages decode, not ten seconds later
-// beside them. A page a later screen draws again is decoded again then.
+// While it lives, the atlas pages that no renderer of the scenes loaded holds (active or
+// not, the persistent scene's too) are unloaded: as each scene is unloaded, unless a list
+// drew them in that frame, so that the last screen's pages (the menu's, a closed screen's
+// dialogs) go as the next screen's decode, and every CheckEveryFrames frames, unless drawn
+// in the last frame drawn, so that a closed dialog's pages go once it has gone. A page a
+// later screen holds again is decoded again: as a scene is loaded, and at each check, the
+// unloaded pages that an active renderer holds start decoding off the drawing thread, and
+// their first draw waits for what is left; the pages active renderers hold count as in use
+// for the device, drawn or covered. (Pages only inactive renderers hold are left to the
+// device: unloaded once long undrawn, decoded when drawn.)
 class SceneTextureUnloader {
 public:
-    SceneTextureUnloader(platform::SceneManager& scenes, platform::SdlRenderDevice& device);
+    // A sixth of a second at 60 frames a second; a check walks every renderer.
+    static constexpr std::uint64_t CheckEveryFrames = 10;
+
+    SceneTextureUnloader(platform::SceneManager& scenes, platform::Signal<>& frameStarted,
+                         platform::SdlRenderDevice& device);
     ~SceneTextureUnloader();
     SceneTextureUnloader(const SceneTextureUnloader&) = delete;
     SceneTextureUnloader& operator=(const SceneTextureUnloader&) = delete;
 
     // The textures the renderers of every scene walked now but `leaving` (active or not, the
-    // persistent scene's too) draw with: their shared materials' main textures.
-    static std::set<std::uint64_t> TexturesHeld(const platform::SceneManager& scenes, const platform::Scene* leaving);
+    // persistent scene's too) draw with: their shared materials' main textures, by id, and
+    // whether an active and enabled renderer draws with it.
+    struct Holding {
+        std::shared_ptr<platform::Texture> texture;
+        bool shown = false;
+    };
+    using Held = std::map<std::uint64_t, Holding>;
+    static Held TexturesHeld(const platform::SceneManager& scenes, const platform::Scene* leaving);
 
 private:
+    // Unloads what `leaving` alone held, and brings back what the others hold.
+    void Check(const platform::Scene* leaving, bool sparingLastFrame);
+
     platform::SceneManager& _scenes;
-    platform::Signal<platform::Scene&>::Token _token;
+    platform::Signal<>& _frameStarted;
+    platform::SdlRenderDevice& _device;
+    std::uint64_t _frames = 0;
+    platform::Signal<platform::Scene&>::Token _unloaded;
+    platform::Signal<platform::Scene&>::Token _loaded;
+    platform::Signal<>::Token _frame;
 };
 
 }  // namespace app

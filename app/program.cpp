@@ -126,7 +126,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         extraInstall(engine);
     }
     platform::RenderSystem renderer(engine, device);
-    const app::SceneTextureUnloader unloader(engine.Scenes(), device);
+    const app::SceneTextureUnloader unloader(engine.Scenes(), engine.FrameStarted(), device);
     renderer.SetDrawOnDemand(!window);
     renderer.SetSkipUnchangedFrames(window != nullptr);
     if (engine.Scenes().LoadScene(options.scene.empty() ? app::LoadingSceneName : options.scene) == nullptr) {

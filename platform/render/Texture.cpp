@@ -69,6 +69,16 @@ bool Texture::ReloadInto(PixelRegion into) const {
     return true;
 }
 
+Texture::Wait Texture::ReloadIntoElsewhere(PixelRegion into) const {
+    if (!Unloaded() || !_elsewhere) {
+        return nullptr;
+    }
+    _pending = nullptr;
+    _unloaded = false;
+    _released = true;
+    return _elsewhere([reload = _reload, into] { reload(into); });
+}
+
 void Texture::SetFilterMode(platform::FilterMode mode) {
     if (mode != _filterMode) {
         _filterMode = mode;
@@ -90,20 +100,20 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
-    _reload = nullptr;
+    Forget();
     Resolve();
     _image.SetPixel(x, Height() - 1 - y, Stored(color));
 }
 
 void Texture::Fill(Color color) {
-    _reload = nullptr;
+    Forget();
     _image = Image(Width(), Height(), Stored(color));
     _pending = nullptr;
     _released = false;
 }
 
 void Texture::Resize(int width, int height) {
-    _reload = nullptr;
+    Forget();
     _image = Image(width, height);
     _pending = nullptr;
     _released = false;
@@ -131,7 +141,7 @@ void Texture::ReadPixels(Rect source, int destX, int destY) {
     }
     // destY counts from the bottom; the image's rows from the top.
     Resolve();
-    _reload = nullptr;
+    Forget();
     _image.Blit(placed, destX, Height() - destY - placed.Height());
 }
 
@@ -152,7 +162,7 @@ void Texture::SetPixels32(const std::vector<Color32>& pixels) {
         throw ArgumentError("Texture pixel count does not match its size", "pixels");
     }
     Resolve();
-    _reload = nullptr;
+    Forget();
     std::size_t index = 0;
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x) {

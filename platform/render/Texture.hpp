@@ -77,7 +77,14 @@ public:
     // the source writes the whole picture, Width() x Height(), into the region it is given.
     // Any write to the pixels forgets the source.
     using ReloadSource = std::function<void(PixelRegion into)>;
-    void SetReloadSource(ReloadSource source) { _reload = std::move(source); }
+    // Runs a job off the drawing thread (an atlas page's decode, on the page-decode thread)
+    // and answers how to wait for it to be done; waiting twice, or once it is done, is free.
+    using Wait = std::function<void()>;
+    using Elsewhere = std::function<Wait(std::function<void()> job)>;
+    void SetReloadSource(ReloadSource source, Elsewhere elsewhere = nullptr) {
+        _reload = std::move(source);
+        _elsewhere = std::move(elsewhere);
+    }
     bool Reloadable() const { return static_cast<bool>(_reload); }
     // For a device dropping its copy of a released, reloadable texture: the source makes
     // the pixels again, on the thread that next draws or reads them. Answers false,
@@ -89,6 +96,11 @@ public:
     // into the device's memory, and the texture stays released (no memory copy is made).
     // Answers false, writing nothing, unless Unloaded().
     bool ReloadInto(PixelRegion into) const;
+    // The same, with the source writing off the drawing thread where the texture was given
+    // somewhere to run it: answers the wait after which `into` holds the picture, and until
+    // then `into` must stay where it is and go unread. Answers none, starting nothing,
+    // unless Unloaded() and the texture has somewhere else to run its source.
+    Wait ReloadIntoElsewhere(PixelRegion into) const;
 
     // The pixels as drawn, rows from the top.
     const Image& Pixels() const {
@@ -100,7 +112,7 @@ public:
     Image& MutablePixels() {
         Resolve();
         _released = false;
-        _reload = nullptr;
+        Forget();
         return _image;
     }
     // Grows with every Apply, so that uploads of unchanged textures are skipped.
@@ -110,7 +122,7 @@ protected:
     void ReleaseData() override {
         _image = Image();
         _pending = nullptr;
-        _reload = nullptr;
+        Forget();
         _released = false;
     }
 
@@ -118,10 +130,16 @@ private:
     Color32 Stored(Color color) const;
     // Takes the pixels still to come, if any.
     void Resolve() const;
+    // A write to the pixels: the picture can no longer be made again.
+    void Forget() {
+        _reload = nullptr;
+        _elsewhere = nullptr;
+    }
 
     mutable Image _image;
     mutable std::function<Image()> _pending;
     ReloadSource _reload;
+    Elsewhere _elsewhere;
     // Set by Unload; its pending pictures come from _reload.
     mutable bool _unloaded = false;
     mutable bool _released = false;

@@ -148,8 +148,15 @@ SpriteCollection::SpriteCollection(std::string name, int pageWidth, int pageHeig
     });
     _texture = std::make_shared<platform::Texture>(laidWidth, laidHeight,
                                                    [decoding] { return PageDecodeQueue::Await(*decoding); });
-    // Made again the same way when a device has dropped it, on the thread that draws it.
-    _texture->SetReloadSource(std::move(fill));
+    // Made again the same way when a device has dropped it: on the page-decode thread where
+    // the device asks for it ahead of its draw, else on the thread that draws it.
+    _texture->SetReloadSource(std::move(fill), [](std::function<void()> job) -> Texture::Wait {
+        auto decoding = PageDecodeQueue::Shared().Add([job = std::move(job)] {
+            job();
+            return Image();
+        });
+        return [decoding] { PageDecodeQueue::Await(*decoding); };
+    });
     MakeMaterial();
 }
 

@@ -36,8 +36,9 @@ public:
     // straight into the texture's pixels (the page's region of them), on the shared
     // PageDecodeQueue, and awaited when the texture is first drawn or read. A page that
     // does not come (false, or an exception) is logged and drawn transparent. `page` is
-    // called again, on the drawing thread, when a device has unloaded the texture (see
-    // Texture::SetReloadSource).
+    // called again when a device has unloaded the texture (see Texture::SetReloadSource): on
+    // the shared PageDecodeQueue where the device brings the page back ahead of its draw,
+    // else on the drawing thread.
     using PageSource = std::function<bool(PixelRegion into)>;
     SpriteCollection(std::string name, int pageWidth, int pageHeight, PageSource page,
                      std::vector<SpriteDefinition> sprites);

@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
+#include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/DrawList.hpp"
@@ -17,26 +18,32 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::test {
 namespace {
 
-// An atlas page: a picture made again from its source once unloaded.
-std::shared_ptr<Texture> Page(const std::string& name) {
+// An atlas page: a picture made again from its source once unloaded, where `elsewhere`
+// says when it has somewhere else to run it.
+std::shared_ptr<Texture> Page(const std::string& name, Texture::Elsewhere elsewhere = nullptr) {
     auto page = std::make_shared<Texture>(4, 4, [] { return Image(4, 4, {30, 90, 200, 255}); });
     page->SetName(name);
-    page->SetReloadSource([](PixelRegion into) { std::fill_n(into.data, into.stride * into.height, 200); });
+    page->SetReloadSource([](PixelRegion into) { std::fill_n(into.data, into.stride * into.height, 200); },
+                          std::move(elsewhere));
     return page;
 }
 
-void Hold(SceneObject& root, const std::shared_ptr<Texture>& page) {
+SceneObject& Hold(SceneObject& root, const std::shared_ptr<Texture>& page) {
     auto material = std::make_shared<Material>();
     material->SetMainTex(page);
-    SceneObject::Create(page->Name(), &root).AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    SceneObject& holder = SceneObject::Create(page->Name(), &root);
+    holder.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    return holder;
 }
 
 void AddQuad(DrawList& list, const Texture& texture) {
@@ -85,14 +92,16 @@ TEST_F(SceneTextureUnloaderTest, APageOnlyTheSceneUnloadedHeldGoesWithItAndOnesS
     Scene* menu = scenes.LoadScene("Menu");
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(scenes.LoadScene("Battle", LoadSceneMode::Additive), nullptr);
-    const app::SceneTextureUnloader unloader(scenes, device);
+    const app::SceneTextureUnloader unloader(scenes, engine.FrameStarted(), device);
     DrawList all;
     for (const auto& texture : {shared, menuOnly, closedDialog, drawnNow, plain}) {
         AddQuad(all, *texture);
     }
     device.Draw(all);
     device.Present();
-    EXPECT_EQ(app::SceneTextureUnloader::TexturesHeld(scenes, menu), (std::set<std::uint64_t>{shared->InstanceId()}));
+    const app::SceneTextureUnloader::Held held = app::SceneTextureUnloader::TexturesHeld(scenes, menu);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held.begin()->second.texture, shared);
 
     DrawList now;
     AddQuad(now, *drawnNow);
@@ -106,6 +115,86 @@ TEST_F(SceneTextureUnloaderTest, APageOnlyTheSceneUnloadedHeldGoesWithItAndOnesS
 
     device.Draw(all);
     EXPECT_FALSE(menuOnly->Unloaded()) << "made again when drawn";
+}
+
+// Between frames, at each check: a page that nothing holds any more (a dialog closed) goes,
+// unless the last frame drawn drew it; a page an inactive renderer holds stays. A page a
+// screen holds that was unloaded (a device lost, say) is brought back off the drawing
+// thread at the next check, or as a scene that holds it is loaded, if an active renderer
+// holds it; one only inactive renderers hold is left to its draw. What active renderers hold
+// is in use for the device, drawn or not.
+TEST_F(SceneTextureUnloaderTest, BetweenFramesPagesNothingHoldsGoAndUnloadedPagesShownRendererHoldComeBackAhead) {
+    SdlRenderDevice& device = target.Device();
+    std::vector<std::string> started;
+    const auto elsewhere = [&started](const std::string& name) -> Texture::Elsewhere {
+        return [&started, name](std::function<void()> job) -> Texture::Wait {
+            started.push_back(name);
+            return [job = std::move(job)] { job(); };
+        };
+    };
+    const std::shared_ptr<Texture> map = Page("Map", elsewhere("Map"));
+    const std::shared_ptr<Texture> dialog = Page("Dialog", elsewhere("Dialog"));
+    const std::shared_ptr<Texture> hidden = Page("Hidden", elsewhere("Hidden"));
+    const std::shared_ptr<Texture> drawnOnly = Page("DrawnOnly", elsewhere("DrawnOnly"));
+    const std::shared_ptr<Texture> battle = Page("Battle", elsewhere("Battle"));
+    SceneObject* dialogHolder = nullptr;
+    SceneManager& scenes = engine.Scenes();
+    scenes.RegisterScene("Map", [&](SceneObject& root) {
+        Hold(root, map);
+        dialogHolder = &Hold(root, dialog);
+        Hold(root, hidden).SetActive(false);
+    });
+    scenes.RegisterScene("Battle", [&](SceneObject& root) { Hold(root, battle); });
+    ASSERT_NE(scenes.LoadScene("Map"), nullptr);
+    const app::SceneTextureUnloader unloader(scenes, engine.FrameStarted(), device);
+    const auto check = [&] { Frames(static_cast<int>(app::SceneTextureUnloader::CheckEveryFrames)); };
+    DrawList all;
+    for (const auto& texture : {map, dialog, hidden, drawnOnly, battle}) {
+        AddQuad(all, *texture);
+    }
+    device.Draw(all);
+    device.Present();
+    DrawList last;
+    AddQuad(last, *map);
+    AddQuad(last, *drawnOnly);
+    device.Draw(last);
+    device.Present();
+    Lifecycle::Destroy(*dialogHolder);
+    check();
+    EXPECT_EQ(Held(), (std::vector<std::string>{"DrawnOnly", "Hidden", "Map"}))
+        << "the closed dialog's page and the unheld battle page go; the last frame's stay";
+    device.Present();
+    check();
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Hidden", "Map"}));
+    EXPECT_TRUE(started.empty()) << "nothing held was unloaded";
+
+    device.Present();
+    device.UnloadUnusedBut({});
+    ASSERT_TRUE(map->Unloaded());
+    ASSERT_TRUE(hidden->Unloaded());
+    check();
+    EXPECT_EQ(started, (std::vector<std::string>{"Map"}));
+    EXPECT_TRUE(hidden->Unloaded()) << "only inactive renderers hold it";
+    ASSERT_NE(scenes.LoadScene("Battle", LoadSceneMode::Additive), nullptr);
+    EXPECT_EQ(started, (std::vector<std::string>{"Map", "Battle"})) << "as the scene is loaded";
+    check();
+    EXPECT_EQ(started.size(), 2u) << "each once";
+
+    device.Draw(all);
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Battle", "Dialog", "DrawnOnly", "Hidden", "Map"}));
+    EXPECT_FALSE(map->Unloaded());
+
+    // Undrawn for longer than a device keeps an idle page (covered, say): what active
+    // renderers hold stays, what only an inactive one holds goes.
+    for (std::uint64_t presents = 0; presents <= SdlRenderDevice::UnloadAfterIdleFrames;
+         presents += app::SceneTextureUnloader::CheckEveryFrames) {
+        check();
+        for (std::uint64_t frame = 0; frame < app::SceneTextureUnloader::CheckEveryFrames; ++frame) {
+            device.Present();
+        }
+    }
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Battle", "Map"}));
+    EXPECT_EQ(started.size(), 2u) << "nothing brought back again";
 }
 
 }  // namespace

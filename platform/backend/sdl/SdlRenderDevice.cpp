@@ -324,8 +324,12 @@ void SdlRenderDevice::Present() {
     _uploads.EndFrame();
 }
 
-void SdlRenderDevice::UnloadUnusedBut(const std::set<std::uint64_t>& keep) {
-    _uploads.UnloadUnusedBut(keep);
+void SdlRenderDevice::UnloadUnusedBut(const std::set<std::uint64_t>& keep, bool sparingLastFrame) {
+    _uploads.UnloadUnusedBut(keep, sparingLastFrame);
+}
+
+void SdlRenderDevice::InView(const Texture& texture) {
+    _uploads.InView(texture);
 }
 
 }  // namespace platform

@@ -94,12 +94,21 @@ public:
     // Grows with each loss of the device.
     std::uint64_t DeviceResets() const { return _deviceResets; }
 
-    // Unloads now the released, reloadable textures (atlas pages) that no list used since the
-    // last Present() and that `keep` does not name: at a new scene, the pages only the last
-    // one drew go before the new one's are decoded beside them.
-    void UnloadUnusedBut(const std::set<std::uint64_t>& keep);
+    // Unloads now the released, reloadable textures (atlas pages) that `keep` does not name
+    // and that no list used since the last Present(), or with `sparingLastFrame` since the
+    // one before: at a new scene, the pages only the last one drew go before the new one's
+    // are decoded beside them; between frames, the pages no screen holds.
+    void UnloadUnusedBut(const std::set<std::uint64_t>& keep, bool sparingLastFrame = false);
+    // A texture the screen in view holds (an active renderer draws with it): it counts as
+    // used now, so it is not unloaded for want of draws while it is covered; and an unloaded
+    // atlas page starts decoding off the drawing thread, straight into the memory SDL draws
+    // it from (the software renderer), its first draw waiting for what is left of it;
+    // elsewhere it is decoded when first drawn.
+    void InView(const Texture& texture);
 
     int UploadedTextureCount() const { return _uploads.Count(); }
+    // For memory figures: the unloaded pages made again so far, at their draw and ahead of it.
+    SdlUploads::Remade RemadePages() const { return _uploads.RemadePages(); }
     // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of
     // each), and whether a list drawn since the last ResetFill() used it.
     struct UploadedTexture {

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace platform {
 
 SdlUploads::~SdlUploads() {
     for (auto& [id, upload] : _textures) {
+        Arrive(upload);
         SDL_DestroyTexture(upload.texture);
     }
 }
@@ -45,28 +47,28 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
     upload.used = true;
     upload.owner = &texture;
     upload.lastUsed = _presents;
+    if (upload.arriving) {
+        Arrive(upload);
+    }
     if (upload.texture != nullptr && upload.version == texture.Version()) {
         return &upload;
     }
     // An unloaded page comes back on the software renderer by writing straight into the
     // texture's own memory, which only a streaming texture lends: no second copy of it.
     const bool intoDevice = _software && texture.Unloaded();
+    if (texture.Unloaded()) {
+        ++_remade.atDraw;
+    }
     if (upload.texture == nullptr || upload.width != texture.Width() || upload.height != texture.Height() ||
         intoDevice || upload.drawnInto) {
         SDL_DestroyTexture(upload.texture);
         upload.drawnInto = false;
-        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
-                                           intoDevice ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                           texture.Width(), texture.Height());
+        upload.texture =
+            Make(texture, intoDevice ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, "create a texture");
         if (upload.texture == nullptr) {
-            Log::Error(std::string("SDL renderer: cannot create a texture: ") + SDL_GetError());
             _textures.erase(texture.InstanceId());
             return nullptr;
         }
-        upload.width = texture.Width();
-        upload.height = texture.Height();
-        upload.name = texture.Name();
-        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
     }
     upload.linear = texture.FilterMode() != FilterMode::Point;
     SDL_SetTextureScaleMode(upload.texture, upload.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -80,6 +82,9 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
         upload.texels = Image();
         SDL_UnlockTexture(upload.texture);
     }
+    upload.width = texture.Width();
+    upload.height = texture.Height();
+    upload.name = texture.Name();
     // A texture whose memory copy was released after its upload changed only its filter.
     if (!texture.Released()) {
         SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().Data(), texture.Width() * 4);
@@ -98,17 +103,80 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
     return &upload;
 }
 
+SDL_Texture* SdlUploads::Make(const Texture& texture, int access, const char* what) {
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, texture.Width(), texture.Height());
+    if (made == nullptr) {
+        Log::Error(std::string("SDL renderer: cannot ") + what + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+void SdlUploads::InView(const Texture& texture) {
+    if (const auto held = _textures.find(texture.InstanceId()); held != _textures.end()) {
+        held->second.lastUsed = _presents;
+    }
+    if (!_software || !texture.IsAlive() || !texture.Unloaded()) {
+        return;
+    }
+    SDL_Texture* made = Make(texture, SDL_TEXTUREACCESS_STREAMING, "create a texture");
+    void* lent = nullptr;
+    int pitch = 0;
+    if (made == nullptr || SDL_LockTexture(made, nullptr, &lent, &pitch) != 0) {
+        SDL_DestroyTexture(made);
+        return;
+    }
+    const PixelRegion into{static_cast<std::uint8_t*>(lent), texture.Width(), texture.Height(),
+                           static_cast<std::size_t>(pitch)};
+    std::function<void()> arriving = texture.ReloadIntoElsewhere(into);
+    if (!arriving) {
+        SDL_UnlockTexture(made);
+        SDL_DestroyTexture(made);
+        return;
+    }
+    Upload& upload = _textures[texture.InstanceId()];
+    Arrive(upload);
+    SDL_DestroyTexture(upload.texture);
+    upload.texture = made;
+    upload.arriving = std::move(arriving);
+    ++_remade.ahead;
+    upload.lent = into;
+    upload.id = texture.InstanceId();
+    upload.owner = &texture;
+    upload.life = texture.Life();
+    upload.lastUsed = _presents;
+    upload.drawnInto = false;
+    upload.width = texture.Width();
+    upload.height = texture.Height();
+    upload.name = texture.Name();
+    upload.solid = std::nullopt;
+    upload.texels = Image();
+    upload.linear = texture.FilterMode() != FilterMode::Point;
+    SDL_SetTextureScaleMode(made, upload.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    upload.version = texture.Version();
+}
+
+void SdlUploads::Arrive(Upload& upload) {
+    if (!upload.arriving) {
+        return;
+    }
+    std::exchange(upload.arriving, nullptr)();
+    upload.opaque = OpaqueBlocks(upload.lent);
+    upload.lent = {};
+    SDL_UnlockTexture(upload.texture);
+}
+
 SdlUploads::Upload* SdlUploads::DrawInto(const Texture& texture, bool opaque) {
     if (!texture.IsAlive() || texture.Width() <= 0 || texture.Height() <= 0) {
         return nullptr;
     }
     Upload& upload = _textures[texture.InstanceId()];
     if (!upload.drawnInto || upload.width != texture.Width() || upload.height != texture.Height()) {
+        Arrive(upload);
         SDL_DestroyTexture(upload.texture);
-        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                           texture.Width(), texture.Height());
+        upload.texture = Make(texture, SDL_TEXTUREACCESS_TARGET, "make a texture to draw into");
         if (upload.texture == nullptr) {
-            Log::Error(std::string("SDL renderer: cannot make a texture to draw into: ") + SDL_GetError());
             _textures.erase(texture.InstanceId());
             return nullptr;
         }
@@ -116,7 +184,6 @@ SdlUploads::Upload* SdlUploads::DrawInto(const Texture& texture, bool opaque) {
         upload.width = texture.Width();
         upload.height = texture.Height();
         upload.name = texture.Name();
-        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
     }
     upload.id = texture.InstanceId();
     upload.owner = &texture;
@@ -132,7 +199,7 @@ SdlUploads::Upload* SdlUploads::DrawInto(const Texture& texture, bool opaque) {
 
 const SdlUploads::Upload* SdlUploads::Current(const Texture& texture) const {
     const auto upload = _textures.find(texture.InstanceId());
-    return upload != _textures.end() && upload->second.texture != nullptr &&
+    return upload != _textures.end() && upload->second.texture != nullptr && !upload->second.arriving &&
                    upload->second.version == texture.Version()
                ? &upload->second
                : nullptr;
@@ -190,6 +257,7 @@ void SdlUploads::NoteShown(const std::set<std::uint64_t>& ids) {
 
 void SdlUploads::LoseDevice() {
     for (auto& [id, upload] : _textures) {
+        Arrive(upload);
         SDL_DestroyTexture(upload.texture);
         // A released texture comes back from its source; with none, its pixels are gone.
         if (upload.life && upload.life->alive && upload.owner->Released() && !upload.owner->Unload()) {
@@ -214,22 +282,25 @@ void SdlUploads::EndFrame() {
     }
 }
 
-void SdlUploads::UnloadUnusedBut(const std::set<std::uint64_t>& keep) {
+void SdlUploads::UnloadUnusedBut(const std::set<std::uint64_t>& keep, bool sparingLastFrame) {
+    const std::uint64_t spared = sparingLastFrame ? 1 : 0;
     DropUploads([&](std::uint64_t id, const Upload& upload) {
-        return upload.life && upload.life->alive && upload.lastUsed != _presents && !keep.contains(id) &&
+        return upload.life && upload.life->alive && _presents - upload.lastUsed > spared && !keep.contains(id) &&
                upload.owner->Unload();
     });
 }
 
 void SdlUploads::DropUploads(const std::function<bool(std::uint64_t id, const Upload& upload)>& drop) {
-    std::erase_if(_textures, [&](auto& entry) {
-        if (!drop(entry.first, entry.second)) {
-            return false;
+    for (auto entry = _textures.begin(); entry != _textures.end();) {
+        if (!drop(entry->first, entry->second)) {
+            ++entry;
+            continue;
         }
-        SDL_DestroyTexture(entry.second.texture);
+        Arrive(entry->second);
+        SDL_DestroyTexture(entry->second.texture);
         _heapFreed = true;
-        return true;
-    });
+        entry = _textures.erase(entry);
+    }
 }
 
 }  // namespace platform

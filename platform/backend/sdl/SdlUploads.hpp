@@ -5,6 +5,7 @@
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/render/PixelRegion.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,10 @@ public:
         std::uint64_t lastUsed = 0;
         // A target drawn into (DrawInto) rather than uploaded.
         bool drawnInto = false;
+        // While an unloaded page comes back off the drawing thread (InView): the wait for
+        // it, and the texture's memory lent for it, locked until then.
+        std::function<void()> arriving;
+        PixelRegion lent;
     };
 
     // On the software renderer, the texels' opaque blocks are kept for drawing.
@@ -76,6 +81,12 @@ public:
     // The texture's upload, made or made again as needed; none when there is nothing to draw
     // or SDL cannot make it.
     Upload* Prepare(const Texture& texture);
+    // A texture the screen holds counts as used now. On the software renderer, an unloaded
+    // texture that can be made again off the drawing thread starts coming back now, straight
+    // into the memory of its upload, which its next Prepare waits for; any other is left to
+    // Prepare. For a page a screen is about to draw: its decode runs while the frame before
+    // the drawing does.
+    void InView(const Texture& texture);
     // A target made (or kept) as the texture's upload, standing for it at its Version() now,
     // to be drawn into; wholly opaque for drawing with `opaque`. None when SDL cannot make it.
     Upload* DrawInto(const Texture& texture, bool opaque);
@@ -87,7 +98,7 @@ public:
     // ones, and trims the heap when it is due.
     void EndFrame();
     // See SdlRenderDevice::UnloadUnusedBut.
-    void UnloadUnusedBut(const std::set<std::uint64_t>& keep);
+    void UnloadUnusedBut(const std::set<std::uint64_t>& keep, bool sparingLastFrame);
     // Every upload went with the device: released textures are made again from their source.
     void LoseDevice();
     // What a copy of the textures of these ids shows is in use as much as what is drawn.
@@ -96,6 +107,13 @@ public:
     void NoteFreed() { _heapFreed = true; }
 
     int Count() const { return static_cast<int>(_textures.size()); }
+    // How many unloaded pages were made again: at their draw, on the drawing thread, and
+    // brought back ahead of it (InView).
+    struct Remade {
+        std::uint64_t atDraw = 0;
+        std::uint64_t ahead = 0;
+    };
+    Remade RemadePages() const { return _remade; }
     template <class F>
     void ForEach(F&& visit) const {
         for (const auto& [id, upload] : _textures) {
@@ -113,6 +131,10 @@ public:
     static bool OpaqueTriangles(const DrawList& list, std::span<const int> indices, const Upload* upload);
 
 private:
+    // The upload's SDL texture made for the texture's size with that access, or none (logged).
+    SDL_Texture* Make(const Texture& texture, int access, const char* what);
+    // Waits for a page coming back into the upload, and gives its memory back to SDL.
+    static void Arrive(Upload& upload);
     // Destroys the uploads that `drop` names (of textures gone, or alive and unloaded by it).
     void DropUploads(const std::function<bool(std::uint64_t id, const Upload& upload)>& drop);
 
@@ -123,6 +145,7 @@ private:
     // Something was let go since the heap was last trimmed, at that present.
     bool _heapFreed = false;
     std::uint64_t _trimmedAt = 0;
+    Remade _remade;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -124,6 +125,68 @@ TEST(TexturePixelsTest, AnUnloadedPictureIsMadeAgainByItsSourceUntilAWriteForget
         EXPECT_FALSE(written->Reloadable()) << w.name;
         EXPECT_FALSE(written->Unload()) << w.name << ": the source no longer makes its pixels";
     }
+}
+
+// Where the texture was given somewhere else to run its source (the page-decode thread), a
+// device taking an unloaded page back has it written there: nothing is written until the
+// job runs, the wait runs what is left, and no memory copy is made. A texture with nowhere
+// else, or not unloaded, starts nothing.
+TEST(TexturePixelsTest, AnUnloadedPictureComesBackIntoTheDevicesMemoryWhereverItWasToldToRunItsSource) {
+    const Image page(3, 2, Color32(1, 2, 3, 4));
+    std::vector<std::function<void()>> queued;
+    int waits = 0;
+    const auto elsewhere = [&](std::function<void()> job) -> Texture::Wait {
+        queued.push_back(std::move(job));
+        const std::size_t index = queued.size() - 1;
+        return [&queued, &waits, index] {
+            ++waits;
+            if (queued[index]) {
+                std::exchange(queued[index], nullptr)();
+            }
+        };
+    };
+    const auto copyPage = [&page](PixelRegion into) {
+        for (int y = 0; y < into.height; ++y) {
+            std::copy_n(page.Data() + y * into.width * 4, into.width * 4, into.data + y * into.stride);
+        }
+    };
+    Texture texture(3, 2, [&page] { return page; });
+    texture.SetReloadSource(copyPage, elsewhere);
+    Image device(4, 2);
+    EXPECT_EQ(texture.ReloadIntoElsewhere(CornerOf(device, 3, 2)), nullptr) << "not unloaded";
+    texture.ReleaseUnlessReadable();
+    ASSERT_TRUE(texture.Unload());
+    const Texture::Wait wait = texture.ReloadIntoElsewhere(CornerOf(device, 3, 2));
+    ASSERT_NE(wait, nullptr);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(device.GetPixel(2, 1), Color32(0, 0, 0, 0)) << "written only where the job runs";
+    EXPECT_TRUE(texture.Released()) << "the device holds it: no memory copy";
+    EXPECT_FALSE(texture.Unloaded());
+    EXPECT_EQ(texture.ReloadIntoElsewhere(CornerOf(device, 3, 2)), nullptr) << "already coming back";
+    wait();
+    EXPECT_EQ(device.GetPixel(2, 1), Color32(1, 2, 3, 4));
+    EXPECT_EQ(device.GetPixel(3, 1), Color32(0, 0, 0, 0));
+    wait();
+    EXPECT_EQ(waits, 2);
+
+    // Unloaded again, it comes back the same way; a job run before the wait leaves the
+    // wait nothing to do.
+    device = Image(4, 2);
+    ASSERT_TRUE(texture.Unload());
+    const Texture::Wait again = texture.ReloadIntoElsewhere(CornerOf(device, 3, 2));
+    ASSERT_NE(again, nullptr);
+    std::exchange(queued.back(), nullptr)();
+    EXPECT_EQ(device.GetPixel(0, 0), Color32(1, 2, 3, 4));
+    again();
+
+    Texture nowhere(3, 2, [&page] { return page; });
+    nowhere.SetReloadSource(copyPage);
+    nowhere.ReleaseUnlessReadable();
+    ASSERT_TRUE(nowhere.Unload());
+    EXPECT_EQ(nowhere.ReloadIntoElsewhere(CornerOf(device, 3, 2)), nullptr) << "nowhere else to run it";
+    EXPECT_TRUE(nowhere.Unloaded()) << "left to be made when drawn";
+
+    EXPECT_EQ(queued.size(), 2u);
 }
 
 TEST(TexturePixelsTest, APictureThatComesInAnotherSizeIsLoggedAndDrawnTransparent) {

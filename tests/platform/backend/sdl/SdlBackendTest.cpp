@@ -20,11 +20,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -44,6 +46,31 @@ protected:
         const int indices[] = {0, 1, 2, 0, 2, 3};
         list.AddTriangles(texture, list.AddVertices(vertices), indices);
     }
+
+    // A 4x4 page whose texels all differ, as an atlas page to unload and make again.
+    static Image Ramp() {
+        Image picture(4, 4);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                picture.SetPixel(x, y,
+                                 Color32(static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255));
+            }
+        }
+        return picture;
+    }
+    // A page's source writing the ramp where it is given, counting how often.
+    struct RampSource {
+        Image picture = Ramp();
+        int reloads = 0;
+        Texture::ReloadSource Source() {
+            return [this](PixelRegion into) {
+                ++reloads;
+                for (int y = 0; y < into.height; ++y) {
+                    std::copy_n(picture.Data() + y * into.width * 4, into.width * 4, into.data + y * into.stride);
+                }
+            };
+        }
+    };
 
     SdlSession sdl;
     SdlSurfaceTarget target;
@@ -308,19 +335,10 @@ TEST_F(SdlBackendTest, TheUploadedTexturesAreListedWithTheOnesTheLastFrameUsed) 
 // on the screen; a picture that cannot be made again stays, and so does a page in use.
 TEST_F(SdlBackendTest, AnAtlasPageNoListDrewForAWhileIsUnloadedAndDrawsTheSamePixelsWhenBack) {
     SdlRenderDevice& device = target.Device();
-    Image picture(4, 4);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            picture.SetPixel(x, y, Color32(static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 90, 255));
-        }
-    }
-    int reloads = 0;
-    const auto reload = [&](PixelRegion into) {
-        ++reloads;
-        for (int y = 0; y < into.height; ++y) {
-            std::copy_n(picture.Data() + y * into.width * 4, into.width * 4, into.data + y * into.stride);
-        }
-    };
+    RampSource ramp;
+    const Image& picture = ramp.picture;
+    const int& reloads = ramp.reloads;
+    const Texture::ReloadSource reload = ramp.Source();
     Texture page(4, 4, [&picture] { return picture; });
     page.SetName("Page");
     page.SetReloadSource(reload);
@@ -363,6 +381,73 @@ TEST_F(SdlBackendTest, AnAtlasPageNoListDrewForAWhileIsUnloadedAndDrawsTheSamePi
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(page.Released()) << "written into the device's memory, no copy of its own";
     EXPECT_EQ(device.ReadPixels({0, 0, 40, 20}), before);
+}
+
+// A page a screen is about to draw is brought back ahead of its draw: its source runs
+// wherever the page was told to run it (a fake queue here, run by hand), straight into the
+// device's memory, and the first draw waits for what is left, drawing the same pixels. A
+// page dropped again before it was drawn waits for its job before its memory goes. A page
+// with nowhere else to run its source, or one not unloaded, is left to its draw.
+TEST_F(SdlBackendTest, AnUnloadedPageBroughtBackAheadOfItsDrawIsWrittenWhereItWasToldAndDrawnTheSame) {
+    SdlRenderDevice& device = target.Device();
+    RampSource ramp;
+    const Image& picture = ramp.picture;
+    const int& reloads = ramp.reloads;
+    const Texture::ReloadSource reload = ramp.Source();
+    std::vector<std::function<void()>> queued;
+    const auto elsewhere = [&queued](std::function<void()> job) -> Texture::Wait {
+        queued.push_back(std::move(job));
+        return [&queued, index = queued.size() - 1] {
+            if (queued[index]) {
+                std::exchange(queued[index], nullptr)();
+            }
+        };
+    };
+    Texture page(4, 4, [&picture] { return picture; });
+    page.SetName("Page");
+    page.SetReloadSource(reload, elsewhere);
+    page.SetFilterMode(FilterMode::Point);
+    Texture nowhere(4, 4, [&picture] { return picture; });
+    nowhere.SetName("Nowhere");
+    nowhere.SetReloadSource(reload);
+    DrawList list;
+    AddRect(list, &page, 0.0f, 0.0f, 20.0f, 20.0f, {255, 255, 255, 255});
+    AddRect(list, &nowhere, 20.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    const auto draw = [&] {
+        device.Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+        device.Draw(list);
+        return device.ReadPixels({0, 0, 40, 20});
+    };
+    const Image before = draw();
+    device.Present();
+    device.InView(page);
+    EXPECT_TRUE(queued.empty()) << "not unloaded: nothing to bring back";
+
+    const auto unload = [&] {
+        device.Present();
+        device.UnloadUnusedBut({});
+        ASSERT_TRUE(page.Unloaded());
+        ASSERT_TRUE(nowhere.Unloaded());
+    };
+    unload();
+    device.InView(page);
+    device.InView(nowhere);
+    ASSERT_EQ(queued.size(), 1u) << "only the page with somewhere else to run its source";
+    EXPECT_EQ(reloads, 0) << "written only where the job runs";
+    EXPECT_FALSE(page.Unloaded());
+    EXPECT_TRUE(nowhere.Unloaded()) << "left to its draw";
+    EXPECT_EQ(draw(), before);
+    EXPECT_EQ(reloads, 2) << "the draw waited for the page and made the other itself";
+    EXPECT_TRUE(page.Released()) << "no memory copy";
+
+    unload();
+    device.InView(page);
+    ASSERT_EQ(queued.size(), 2u);
+    device.Present();
+    device.UnloadUnusedBut({});
+    EXPECT_EQ(reloads, 3) << "its job ran before the memory it writes into went";
+    EXPECT_TRUE(page.Unloaded());
+    EXPECT_EQ(draw(), before) << "made again at its draw";
 }
 
 // A still screen is copied from an off-screen target rather than drawn: the pages it was
