@@ -11,14 +11,21 @@
 // run's peak was reached: on the way to which screenshot. With --detail, under each screenshot's line what
 // the resident memory is made of: the process's anonymous and file-backed pages, the heap's
 // blocks in use, its free blocks still resident or not, its blocks mapped each on their own,
-// and every texture held with its size, the screen's marked.
+// and every texture held with its size, the screen's marked. The last columns are the
+// unloaded atlas pages made again since the last screenshot, at their draw (decoded on the
+// drawing thread) and ahead of it (on the page-decode thread), and the longest frame since
+// (wall time from one frame's start to the next's, the machine's load included): a page
+// decoded on the drawing thread, or a scene built, shows there.
 //   memory_bench [--detail]
 
 #include "bench/sdl_floor.hpp"
 #include "bench/whole_game_run.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/RenderSystem.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #if defined(__GLIBC__)
@@ -27,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,6 +109,9 @@ public:
         : _floor(floor), _detail(detail), _peakPerScreen(peakPerScreen), _atlases(AtlasNames()) {}
 
     void Screenshot(const std::string& file) {
+        if (!_timing) {
+            _timing = platform::Engine::Get().FrameStarted().Add([this] { TimeFrame(); });
+        }
         platform::RenderSystem* system = platform::RenderSystem::Current();
         auto* device = system != nullptr ? dynamic_cast<platform::SdlRenderDevice*>(&system->Device()) : nullptr;
         if (device == nullptr) {
@@ -137,9 +148,14 @@ public:
             _peakAtlases = used;
         }
         const double goal = 2.0 * _floor + used;
-        std::printf("%-34s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.2fx %6.2fx  %s\n", file.c_str(),
+        const platform::SdlUploads::Remade remade = device->RemadePages();
+        std::printf("%-34s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.2fx %6.2fx %3llu/%-3llu %7.1f  %s\n", file.c_str(),
                     StatusBytes("VmRSS") / Megabyte, peak / Megabyte, used / Megabyte, held / Megabyte,
-                    other / Megabyte, goal / Megabyte, StatusBytes("VmRSS") / goal, peak / goal, usedNames.c_str());
+                    other / Megabyte, goal / Megabyte, StatusBytes("VmRSS") / goal, peak / goal,
+                    static_cast<unsigned long long>(remade.atDraw - _remade.atDraw),
+                    static_cast<unsigned long long>(remade.ahead - _remade.ahead), _longest * 1e3, usedNames.c_str());
+        _remade = remade;
+        _longest = 0.0;
         if (_detail) {
             PrintDetail(textures);
         }
@@ -158,6 +174,19 @@ public:
     }
 
 private:
+    void TimeFrame() {
+        const Clock::time_point now = Clock::now();
+        if (_frameStart) {
+            _longest = std::max(_longest, std::chrono::duration<double>(now - *_frameStart).count());
+        }
+        _frameStart = now;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    std::optional<platform::Signal<>::Token> _timing;
+    std::optional<Clock::time_point> _frameStart;
+    double _longest = 0.0;
+    platform::SdlUploads::Remade _remade;
     double _floor;
     bool _detail;
     bool _peakPerScreen;
@@ -184,10 +213,11 @@ int main(int argc, char** argv) {
     }
     const bool peakPerScreen = ResetPeak();
     std::printf("MB: resident now, peak %s; atlases the screen draws with, atlases held; other textures held;\n"
-                "goal = 2 x SDL floor + the screen's atlases; resident now / goal, peak / goal\n",
+                "goal = 2 x SDL floor + the screen's atlases; resident now / goal, peak / goal;\n"
+                "pages made again since the last screenshot at their draw / ahead of it; the longest frame since\n",
                 peakPerScreen ? "since the last screenshot" : "so far");
-    std::printf("%-34s %7s %7s %7s %7s %7s %7s %7s %7s\n", "screenshot", "RSS", "peak", "atl.use", "atl.held", "other",
-                "goal", "now/goal", "peak/goal");
+    std::printf("%-34s %7s %7s %7s %7s %7s %7s %7s %7s %7s %7s\n", "screenshot", "RSS", "peak", "atl.use", "atl.held",
+                "other", "goal", "now/goal", "peak/goal", "remade", "ms max");
     Profile profile(floor, argc > 1 && std::string(argv[1]) == "--detail", peakPerScreen);
     const int code =
         bench::PlayWholeGame(argv[0], "memory_bench", [&profile](const std::string& file) { profile.Screenshot(file); });
