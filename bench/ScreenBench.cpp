@@ -163,6 +163,8 @@ void MeasureInPlay(const std::string& name, const char* kind, bool keepStill, in
         frames.emplace_back(ThreadSeconds() - start, Filled(device));
         total += frames.back().first;
         whole += system.DrewWhole() ? 1 : 0;
+        // As the game does: the frame shown ends it, and what the device kept for it alone goes.
+        device.Present();
     }
     std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const auto& median = frames[frames.size() / 2];
