@@ -330,7 +330,7 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
                     if (Holds(rect, need)) {
                         return false;
                     }
-                    _damage.Add(need);
+                    _damage.AddWhole(need);
                     grown = true;
                     break;
                 }

@@ -1,17 +1,21 @@
 #include "platform/render/DamageArea.hpp"
 
 #include "platform/render/DrawList.hpp"
+#include "platform/render/rect_pieces.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
 // More rectangles than this cost more in passes over the frame than they save in pixels.
-constexpr std::size_t MaxRects = 8;
+constexpr std::size_t MaxRects = 16;
+// An added rectangle cut into more pieces than this around the others joins them instead.
+constexpr std::size_t MaxPieces = 8;
 // Two rectangles join when one around both holds at most this many pixels besides theirs.
 constexpr std::int64_t JoinSlack = 4096;
 
@@ -60,32 +64,106 @@ void DamageArea::Reset(RectInt screen) {
 }
 
 void DamageArea::Add(RectInt area) {
-    RectInt added = Intersection(area, _screen);
+    Place(Intersection(area, _screen), true);
+    KeepFew();
+}
+
+void DamageArea::AddWhole(RectInt area) {
+    const RectInt added = Intersection(area, _screen);
+    if (!added.Empty()) {
+        Join(added);
+        KeepFew();
+    }
+}
+
+void DamageArea::Place(RectInt added, bool split) {
     if (added.Empty()) {
         return;
     }
-    // Each join grows the rectangle, which may then reach others: look again from the start.
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < _rects.size(); ++i) {
-            const RectInt& other = _rects[i];
-            if (!Intersection(other, added).Empty() || Waste(other, added) <= JoinSlack) {
-                added = Union(other, added);
-                _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(i));
-                joined = true;
-                break;
-            }
+    std::optional<RectInt> cheapest;
+    std::int64_t least = JoinSlack;
+    bool meets = false;
+    for (const RectInt& other : _rects) {
+        const bool overlaps = !Intersection(other, added).Empty();
+        meets = meets || overlaps;
+        // Rectangles between two far apart ones could fill the gap; that they are passed over
+        // costs pixels at worst, never exactness.
+        if (!overlaps && Waste(other, added) > JoinSlack) {
+            continue;
         }
-        if (!joined && _rects.size() >= MaxRects) {
-            const auto nearest = std::min_element(_rects.begin(), _rects.end(), [&](RectInt a, RectInt b) {
-                return Waste(a, added) < Waste(b, added);
-            });
-            added = Union(*nearest, added);
-            _rects.erase(nearest);
-            joined = true;
+        const auto [around, held] = Absorbed(Union(other, added), added);
+        if (AreaOf(around) - held <= least) {
+            least = AreaOf(around) - held;
+            cheapest = around;
         }
     }
-    _rects.push_back(added);
+    if (cheapest) {
+        Join(*cheapest);
+        return;
+    }
+    if (!meets) {
+        _rects.push_back(added);
+        return;
+    }
+    std::vector<RectInt> pieces;
+    if (!split || !PiecesOutside(added, _rects, MaxPieces, pieces)) {
+        Join(added);
+        return;
+    }
+    // Each piece is smaller than what it was cut from, so this ends.
+    for (const RectInt& piece : pieces) {
+        Place(piece, true);
+    }
+}
+
+std::pair<RectInt, std::int64_t> DamageArea::Absorbed(RectInt around, RectInt added) {
+    _taken.assign(_rects.size(), 0);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < _rects.size(); ++i) {
+            if (_taken[i] == 0 && !Intersection(_rects[i], around).Empty()) {
+                around = Union(around, _rects[i]);
+                _taken[i] = 1;
+                grew = true;
+            }
+        }
+    }
+    // The rectangles do not overlap one another: only `added` may meet them.
+    std::int64_t held = AreaOf(added);
+    for (std::size_t i = 0; i < _rects.size(); ++i) {
+        if (_taken[i] != 0) {
+            held += AreaOf(_rects[i]) - AreaOf(Intersection(_rects[i], added));
+        }
+    }
+    return {around, held};
+}
+
+void DamageArea::Join(RectInt around) {
+    around = Absorbed(around, {}).first;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _rects.size(); ++i) {
+        if (_taken[i] == 0) {
+            _rects[kept++] = _rects[i];
+        }
+    }
+    _rects.resize(kept);
+    _rects.push_back(around);
+}
+
+void DamageArea::KeepFew() {
+    while (_rects.size() > MaxRects) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        for (std::size_t i = 0; i < _rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < _rects.size(); ++j) {
+                if (Waste(_rects[i], _rects[j]) < Waste(_rects[first], _rects[second])) {
+                    first = i;
+                    second = j;
+                }
+            }
+        }
+        Join(Union(_rects[first], _rects[second]));
+    }
 }
 
 std::int64_t DamageArea::Pixels() const {

@@ -3,6 +3,7 @@
 #include "platform/engine/RectInt.hpp"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -10,20 +11,38 @@ namespace platform {
 class DrawList;
 
 // The parts of a screen to draw again: rectangles added one by one and merged as they come,
-// so that they stay few and none overlaps another (a pixel is drawn again once). A rectangle
-// that overlaps another, or lies so close that one rectangle around both costs little more,
-// joins it; past a handful the nearest join anyway.
+// so that they stay few and none overlaps another (a pixel is drawn again once). Where one
+// rectangle around an added one and those it meets or lies close to costs little more than
+// their pixels, they join; else what of it the others leave out is added beside them, so
+// that changes spread over the screen stay apart. Past a score, those whose join costs the
+// least join anyway.
 class DamageArea {
 public:
     // Forgets every rectangle; what is added is cut to `screen`.
     void Reset(RectInt screen);
+    // Pixels to draw again, in one rectangle or in pieces of several.
     void Add(RectInt area);
+    // Pixels one rectangle must hold whole: it joins every rectangle it meets.
+    void AddWhole(RectInt area);
     const std::vector<RectInt>& Rects() const { return _rects; }
     std::int64_t Pixels() const;
 
 private:
+    // `added` beside the rectangles: joined to the ones it costs least with, if that costs
+    // little; else, when `split`, only its pieces outside them.
+    void Place(RectInt added, bool split);
+    // The rectangle around `around` and every rectangle it meets, as it grows, and the
+    // pixels of those and of `added` (within `around`) it holds; `taken` marks them.
+    std::pair<RectInt, std::int64_t> Absorbed(RectInt around, RectInt added);
+    // Replaces the rectangles `around` meets by one around them all.
+    void Join(RectInt around);
+    void KeepFew();
+
     RectInt _screen;
     std::vector<RectInt> _rects;
+    // Kept to reuse their storage.
+    std::vector<char> _taken;
+    std::vector<RectInt> _pieces;
 };
 
 // Whole pixels: the overlap of two rectangles (empty when none), the smallest holding both,
