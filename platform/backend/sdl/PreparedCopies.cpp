@@ -20,7 +20,8 @@ PreparedCopies::~PreparedCopies() {
     }
 }
 
-SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make) {
+SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make,
+                                  bool fromFirst) {
     ++_clock;
     const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == key; });
     if (found == _entries.end()) {
@@ -34,13 +35,22 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std
             Drop(static_cast<std::size_t>(oldest - _entries.begin()));
         }
         _entries.push_back({key, nullptr, _clock, _frame});
-        return nullptr;
+        if (!fromFirst) {
+            return nullptr;
+        }
+        // Let go at the frame's end unless it shows again in another.
+        _entries.back().forFrame = true;
+        return Make(key, budget, make);
     }
     found->lastUse = _clock;
     found->lastFrame = _frame;
     if (found->texture != nullptr) {
         return found->texture;
     }
+    return Make(key, budget, make);
+}
+
+SDL_Texture* PreparedCopies::Make(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make) {
     // Within the budget, the copies kept first stay: the frame's set of them is steady.
     if (!MakeRoom(Pixels(key), budget)) {
         return nullptr;
@@ -77,8 +87,15 @@ bool PreparedCopies::MakeRoom(std::int64_t pixels, std::int64_t budget) {
 
 void PreparedCopies::EndFrame() {
     for (std::size_t i = _entries.size(); i-- > 0;) {
-        if (_frame - _entries[i].lastFrame + 1 > KeepFrames) {
+        Entry& entry = _entries[i];
+        if (_frame - entry.lastFrame + 1 > KeepFrames) {
             Drop(i);
+        } else if (entry.forFrame) {
+            if (entry.texture != nullptr) {
+                _destroy(entry.texture);
+                entry.texture = nullptr;
+            }
+            entry.forFrame = false;
         }
     }
     ++_frame;

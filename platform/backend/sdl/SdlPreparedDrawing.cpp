@@ -90,7 +90,7 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
     }
     const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box); };
     SDL_Texture* kept =
-        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make);
+        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make, true);
     // Drawn so every time, kept or made for the one drawing, so that every frame paints it alike.
     SDL_Texture* texture = kept != nullptr ? kept : make();
     if (texture == nullptr) {
