@@ -15,7 +15,12 @@
 // unloaded atlas pages made again since the last screenshot, at their draw (decoded on the
 // drawing thread) and ahead of it (on the page-decode thread), and the longest frame since
 // (wall time from one frame's start to the next's, the machine's load included): a page
-// decoded on the drawing thread, or a scene built, shows there.
+// decoded on the drawing thread, or a scene built, shows there. Where Linux lets the peak be
+// set back, it is also read at every frame, against that frame's own figure: twice the floor
+// plus the atlases it shows, drawn or through a kept layer's copy (those of the last frame
+// that drew on the screen, for a frame that draws nothing there), so
+// that a frame in which two screens are in view (a scene sliding away over the next) is put
+// against both; the summary names the frame whose peak stands highest against its figure.
 //   memory_bench [--detail]
 
 #include "bench/sdl_floor.hpp"
@@ -26,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #if defined(__GLIBC__)
@@ -110,10 +116,14 @@ public:
 
     void Screenshot(const std::string& file) {
         if (!_timing) {
-            _timing = platform::Engine::Get().FrameStarted().Add([this] { TimeFrame(); });
+            _timing = platform::Engine::Get().FrameStarted().Add([this] { Frame(); });
+        }
+        if (_worst.pending) {
+            _worst.nextScreen = file;
+            _worst.pending = false;
         }
         platform::RenderSystem* system = platform::RenderSystem::Current();
-        auto* device = system != nullptr ? dynamic_cast<platform::SdlRenderDevice*>(&system->Device()) : nullptr;
+        platform::SdlRenderDevice* device = Device();
         if (device == nullptr) {
             std::printf("%-34s no SDL device\n", file.c_str());
             return;
@@ -141,7 +151,8 @@ public:
                 usedNames += (usedNames.empty() ? "" : ",") + texture.name;
             }
         }
-        const double peak = StatusBytes("VmHWM");
+        const double peak = std::max(_sinceScreenshot, StatusBytes("VmHWM"));
+        _sinceScreenshot = 0.0;
         if (peak > _peak) {
             _peak = peak;
             _peakScreen = file;
@@ -171,15 +182,53 @@ public:
                     "with %.1f MB of atlases: goal %.1f MB, %.2fx it\n",
                     _floor / Megabyte, _peak / Megabyte, _peakScreen.c_str(), _peakAtlases / Megabyte, goal / Megabyte,
                     _peak / goal);
+        if (_worst.ratio > 0.0) {
+            std::printf("Frame by frame, against the atlases shown then: highest %.2fx, %.1f MB in frame %lld on the "
+                        "way to %s, showing %.1f MB of atlases (%s): goal %.1f MB\n",
+                        _worst.ratio, _worst.peak / Megabyte, static_cast<long long>(_worst.frame),
+                        _worst.nextScreen.c_str(), _worst.atlases / Megabyte, _worst.names.c_str(),
+                        (2.0 * _floor + _worst.atlases) / Megabyte);
+        }
     }
 
 private:
-    void TimeFrame() {
+    static platform::SdlRenderDevice* Device() {
+        platform::RenderSystem* system = platform::RenderSystem::Current();
+        return system != nullptr ? dynamic_cast<platform::SdlRenderDevice*>(&system->Device()) : nullptr;
+    }
+
+    // At each frame's start: how long the frame before took, and its peak against its figure.
+    void Frame() {
         const Clock::time_point now = Clock::now();
         if (_frameStart) {
             _longest = std::max(_longest, std::chrono::duration<double>(now - *_frameStart).count());
         }
         _frameStart = now;
+        platform::SdlRenderDevice* device = Device();
+        if (!_peakPerScreen || device == nullptr) {
+            return;
+        }
+        double drawn = 0.0;
+        std::string names;
+        for (const platform::SdlRenderDevice::UploadedTexture& texture : device->UploadedTextures()) {
+            if (texture.shown && _atlases.contains(texture.name)) {
+                drawn += 4.0 * texture.width * texture.height;
+                names += (names.empty() ? "" : ",") + texture.name;
+            }
+        }
+        const platform::SdlRenderDevice::Fill& screen = device->FillSinceReset();
+        if (screen.copies > 0 || screen.pixels > 0.0) {
+            _inView = drawn;
+            _inViewNames = names;
+        }
+        device->ResetFill();
+        const double peak = StatusBytes("VmHWM");
+        _sinceScreenshot = std::max(_sinceScreenshot, peak);
+        const double ratio = peak / (2.0 * _floor + _inView);
+        if (ratio > _worst.ratio) {
+            _worst = {ratio, peak, _inView, _inViewNames, platform::Engine::Get().Time().FrameCount() - 1, {}, true};
+        }
+        ResetPeak();
     }
 
     using Clock = std::chrono::steady_clock;
@@ -194,6 +243,18 @@ private:
     double _peak = 0.0;
     std::string _peakScreen;
     double _peakAtlases = 0.0;
+    double _sinceScreenshot = 0.0;
+    double _inView = 0.0;
+    std::string _inViewNames;
+    struct Worst {
+        double ratio = 0.0;
+        double peak = 0.0;
+        double atlases = 0.0;
+        std::string names;
+        std::int64_t frame = 0;
+        std::string nextScreen;
+        bool pending = false;
+    } _worst;
 };
 
 }  // namespace

@@ -173,7 +173,7 @@ std::unique_ptr<RenderDevice> SdlRenderDevice::DrawIntoTexture(const Texture& te
 std::vector<SdlRenderDevice::UploadedTexture> SdlRenderDevice::UploadedTextures() const {
     std::vector<UploadedTexture> uploaded;
     _uploads.ForEach([&](const SdlUploads::Upload& upload) {
-        uploaded.push_back({upload.name, upload.width, upload.height, upload.used});
+        uploaded.push_back({upload.name, upload.width, upload.height, upload.used, upload.used || upload.copied});
     });
     return uploaded;
 }

@@ -110,12 +110,14 @@ public:
     // For memory figures: the unloaded pages made again so far, at their draw and ahead of it.
     SdlUploads::Remade RemadePages() const { return _uploads.RemadePages(); }
     // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of
-    // each), and whether a list drawn since the last ResetFill() used it.
+    // each), whether a list drawn since the last ResetFill() used it, and whether it was
+    // shown since, by a list or by a copy of an off-screen target drawn with it.
     struct UploadedTexture {
         std::string name;
         int width = 0;
         int height = 0;
         bool used = false;
+        bool shown = false;
     };
     std::vector<UploadedTexture> UploadedTextures() const;
 

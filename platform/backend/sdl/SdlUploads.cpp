@@ -244,6 +244,7 @@ bool SdlUploads::OpaqueTriangles(const DrawList& list, std::span<const int> indi
 void SdlUploads::ResetUsed() {
     for (auto& [id, upload] : _textures) {
         upload.used = false;
+        upload.copied = false;
     }
 }
 
@@ -251,6 +252,7 @@ void SdlUploads::NoteShown(const std::set<std::uint64_t>& ids) {
     for (const std::uint64_t id : ids) {
         if (const auto upload = _textures.find(id); upload != _textures.end()) {
             upload->second.lastUsed = _presents;
+            upload->second.copied = true;
         }
     }
 }

@@ -53,6 +53,8 @@ public:
         OpaqueBlocks opaque;
         std::string name;
         bool used = false;
+        // Shown through a copy of an off-screen target drawn with it since ResetUsed().
+        bool copied = false;
         // The one texel of a 1x1 texture, which a stretched copy would take the long way.
         std::optional<Color32> solid;
         // On the software renderer, the texels of a texture of at most KeptTexels, which

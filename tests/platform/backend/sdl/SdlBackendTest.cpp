@@ -451,7 +451,8 @@ TEST_F(SdlBackendTest, AnUnloadedPageBroughtBackAheadOfItsDrawIsWrittenWhereItWa
 }
 
 // A still screen is copied from an off-screen target rather than drawn: the pages it was
-// drawn with stay in use while copies show them, and go idle once the target is cleared.
+// drawn with stay in use while copies show them (and are listed as shown), and go idle once
+// the target is cleared.
 TEST_F(SdlBackendTest, APageShownByCopiesOfAnOffscreenTargetIsNotUnloaded) {
     SdlRenderDevice& device = target.Device();
     Texture page(4, 4, [] { return Image(4, 4, {0, 200, 90, 255}); });
@@ -469,8 +470,21 @@ TEST_F(SdlBackendTest, APageShownByCopiesOfAnOffscreenTargetIsNotUnloaded) {
             device.Present();
         }
     };
+    device.ResetFill();
     idle(2 * SdlRenderDevice::UnloadAfterIdleFrames);
     EXPECT_FALSE(page.Unloaded());
+    const auto listed = [&device] {
+        for (const SdlRenderDevice::UploadedTexture& texture : device.UploadedTextures()) {
+            if (texture.name == "Page") {
+                return texture;
+            }
+        }
+        return SdlRenderDevice::UploadedTexture{};
+    };
+    EXPECT_TRUE(listed().shown) << "shown through the copies";
+    EXPECT_FALSE(listed().used) << "though no list drew it since";
+    device.ResetFill();
+    EXPECT_FALSE(listed().shown);
     EXPECT_EQ(device.ReadPixels({5, 5, 1, 1}).GetPixel(0, 0), (Color32{0, 200, 90, 255}));
 
     kept->Clear({0, 0, 0, 255}, {0, 0, 40, 20});
