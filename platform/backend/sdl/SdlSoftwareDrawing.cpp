@@ -16,8 +16,16 @@ SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::option
       _prepared(renderer, clip, visible, fill, uploads), _quads(renderer, visible, fill, _prepared) {}
 
 std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {
+    // As planning the list gathers them, from the last quad to the first, but without cutting
+    // the list into parts: a list of many small quads (the map's dots) costs less so.
+    SdlPartPlan::FindCovers(list, _visible, _uploads, _quadCovers);
     OcclusionSet covers;
-    _plan.Plan(list, covers, _visible, _uploads);
+    for (const auto& [first, area] : _quadCovers) {
+        if (!covers.Hides(static_cast<float>(area.x), static_cast<float>(area.y),
+                          static_cast<float>(area.x + area.width), static_cast<float>(area.y + area.height))) {
+            covers.Add(area);
+        }
+    }
     return covers.Areas();
 }
 

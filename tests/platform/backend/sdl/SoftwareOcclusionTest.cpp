@@ -79,6 +79,22 @@ TEST(SoftwareOcclusionTest, WhatALaterOpaqueQuadHidesIsNotDrawnAndThePictureStay
     EXPECT_EQ(occluded.Device().FillSinceReset().triangles, 1);
 }
 
+// The list names its large opaque quads as drawing it leaves them: one wholly under a later
+// one is not named; a small one, a see-through one and one off the screen are not either.
+TEST(SoftwareOcclusionTest, TheListNamesTheLargeOpaqueQuadsNoLaterOneHides) {
+    SdlSession sdl;
+    const Color32 green{0, 120, 0, 255};
+    DrawList list;
+    AddQuad(list, nullptr, Corners(0.0f, 0.0f, 64.0f, 32.0f, 0.0f, 0.0f, 1.0f, 1.0f, green));
+    AddQuad(list, nullptr, Corners(8.0f, 40.0f, 24.0f, 56.0f, 0.0f, 0.0f, 1.0f, 1.0f, green));
+    AddQuad(list, nullptr, Corners(40.0f, 40.0f, 42.0f, 42.0f, 0.0f, 0.0f, 1.0f, 1.0f, green));
+    AddQuad(list, nullptr, Corners(32.0f, 36.0f, 64.0f, 64.0f, 0.0f, 0.0f, 1.0f, 1.0f, {0, 0, 0, 200}));
+    AddQuad(list, nullptr, Corners(70.0f, 0.0f, 90.0f, 20.0f, 0.0f, 0.0f, 1.0f, 1.0f, green));
+    AddQuad(list, nullptr, Corners(4.0f, 36.0f, 28.0f, 60.0f, 0.0f, 0.0f, 1.0f, 1.0f, green));
+    SdlSurfaceTarget target(64, 64);
+    EXPECT_EQ(target.Device().Occluders(list), (std::vector<RectInt>{{4, 36, 24, 24}, {0, 0, 64, 32}}));
+}
+
 // Areas that later drawing paints over (another camera's panel) are left out of what is
 // drawn before it; the final picture is the same. An off-screen target drawn meanwhile
 // through the same renderer is not hidden by the screen's areas.
