@@ -300,7 +300,9 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
                static_cast<std::int64_t>(screen.width) * screen.height * WholeShareNumerator;
     };
     // An item drawn over the kept layer's copy that a rectangle cuts, where the device would
-    // not paint it alike so cut, grows the rectangle to hold it whole.
+    // not paint it alike so cut, grows the rectangle to hold it whole; not where what it
+    // would paint otherwise lies under what is drawn after it opaquely within the rectangle
+    // too (later passes, later items of its own pass).
     for (bool grown = true; grown;) {
         if (tooMuch()) {
             return false;
@@ -324,7 +326,7 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
                     const RectInt need = screenWide ? Intersection(device.ClipMustHold(list, item, clip), bounds)
                                          : Holds(rect, bounds) ? RectInt{}
                                                                : bounds;
-                    if (need.Empty()) {
+                    if (need.Empty() || (screenWide && PaintedOver(need, passes, i, item))) {
                         continue;
                     }
                     if (Holds(rect, need)) {
@@ -422,6 +424,16 @@ const std::vector<RenderDevice::ItemCover>& CachedLayer::CoversOf(RenderDevice& 
         device.SetClip(std::nullopt);
     }
     return *_covers[pass];
+}
+
+bool CachedLayer::PaintedOver(RectInt area, const std::vector<Pass>& passes, std::size_t pass, int item) {
+    _coverAreas.assign(passes[pass].hidden.begin(), passes[pass].hidden.end());
+    if (const auto& covers = _covers[pass]) {
+        for (std::size_t c = 0; c < covers->size() && (*covers)[c].item > item; ++c) {
+            _coverAreas.push_back((*covers)[c].area);
+        }
+    }
+    return !_coverAreas.empty() && PiecesOutside(area, _coverAreas, MaxShownPieces, _pieces) && _pieces.empty();
 }
 
 bool CachedLayer::Unseen(RectInt bounds, const std::vector<RenderDevice::ItemCover>* covers, int item) {

@@ -136,6 +136,9 @@ private:
     // What the items of pass `pass` paint over opaquely in this frame (asked once a frame).
     const std::vector<RenderDevice::ItemCover>& CoversOf(RenderDevice& device, const std::vector<Pass>& passes,
                                                          std::size_t pass);
+    // Whether `area` lies wholly under what later passes paint over opaquely (Pass::hidden)
+    // and what the items after `item` of pass `pass` do, as far as asked this frame.
+    bool PaintedOver(RectInt area, const std::vector<Pass>& passes, std::size_t pass, int item);
     // Whether nothing of an item that may paint within `bounds` shows: they are empty (off the
     // screen), or lie wholly under what the items after `item` paint over opaquely (`covers`;
     // none: not known).

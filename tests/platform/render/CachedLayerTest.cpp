@@ -361,6 +361,46 @@ TEST(CachedLayerTest, WhatChangesOffTheScreenShowsNothingAndKeepsTheLayer) {
     }
 }
 
+// A picture the device paints otherwise where a rectangle cuts it needs the rectangle grown
+// to hold it, but not where what it paints so lies under an opaque panel drawn after it:
+// the panel paints over it within the rectangle too. Once the panel is gone, the rectangle
+// grows again.
+TEST(CachedLayerTest, WhatACutItemPaintsUnderAnOpaqueItemAfterItNeedsNoGrowth) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 cloud{240, 240, 240, 200};
+    const Color32 panel{200, 180, 90, 255};
+    // Green 1: drawn unlike itself where cut.
+    const Color32 picture{90, 1, 90, 160};
+    struct Frame {
+        const char* what;
+        float cloud;
+        Box panel;
+        // The rectangles drawn again (none: the frame is drawn whole).
+        std::optional<std::vector<RectInt>> redrawn;
+    };
+    const Box land{0, 0, Width, Height, sea};
+    const Box over{180, 180, 140, 120, panel};
+    const Box away{400, 300, 100, 100, panel};
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", 150, over, std::nullopt},
+        {"and the next whole into the frame kept", 150, over, std::nullopt},
+        {"a cloud moving under the picture cuts it under the panel: no growth", 151, over,
+         Rects{{149, 229, 83, 32}}},
+        {"the panel moving away", 152, away, Rects{{399, 299, 102, 102}, {150, 179, 171, 122}}},
+        {"with the picture uncovered the rectangle grows to hold it", 153, away, Rects{{151, 199, 150, 82}}},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        // The moving cloud under the picture keeps it and the panel out of the kept layer.
+        const DrawList list =
+            ListOf({land, {frame.cloud, 230, 80, 30, cloud}, {200, 200, 100, 80, picture}, frame.panel});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+    }
+}
+
 // Rectangles that overlap or lie close join; far ones stay apart; past a handful the
 // nearest join; none reaches past the screen; items' bounds hold every pixel they may paint.
 TEST(DamageAreaTest, RectanglesJoinWhereTheyOverlapOrLieCloseAndStayFew) {
