@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/software_mesh.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"
+#include "platform/backend/sdl/texel_format.hpp"
 #include "platform/io/Log.hpp"
 
 #include <SDL.h>
@@ -30,7 +31,7 @@ constexpr double MeshDensity = 2.0;
 
 SdlPreparedDrawing::SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
                                        const RectInt& visible, SdlFill& fill, SdlUploads& uploads)
-    : _renderer(renderer), _clip(clip), _visible(visible), _fill(fill), _prepared([&uploads](SDL_Texture* texture) {
+    : _renderer(renderer), _format(uploads.Format()), _clip(clip), _visible(visible), _fill(fill), _prepared([&uploads](SDL_Texture* texture) {
           SDL_DestroyTexture(texture);
           uploads.NoteFreed();
       }) {}
@@ -127,7 +128,7 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
     const bool painted =
         upload != nullptr && PaintTrianglesOverClear(_moved, indices, upload->texels, box.width, box.height, _meshPixels);
     SDL_Texture* made =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+        SDL_CreateTexture(_renderer, _format,
                           painted ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, box.width, box.height);
     if (made == nullptr) {
         return nullptr;
@@ -154,7 +155,7 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
         }
     }
     DivideByAlpha(_meshPixels);
-    SDL_UpdateTexture(made, nullptr, _meshPixels.data(), box.width * 4);
+    UpdateTexels(made, _meshPixels.data(), box.width, box.height, _converted);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
 }
@@ -204,7 +205,7 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
 
 SDL_Texture* SdlPreparedDrawing::MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy,
                                                   Color32 tint) {
-    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+    SDL_Texture* made = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET,
                                           copy.destination.width, copy.destination.height);
     if (made == nullptr) {
         return nullptr;

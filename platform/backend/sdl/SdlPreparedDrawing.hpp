@@ -57,6 +57,8 @@ private:
                                   const SdlUploads::Upload* upload, RectInt box);
 
     SDL_Renderer* _renderer;
+    // What textures are made in (SdlUploads::Format).
+    std::uint32_t _format;
     const std::optional<RectInt>& _clip;
     const RectInt& _visible;
     SdlFill& _fill;
@@ -67,6 +69,7 @@ private:
     std::vector<int> _pieceIndices;
     std::vector<RenderVertex> _moved;
     std::vector<std::uint8_t> _meshPixels;
+    std::vector<std::uint8_t> _converted;
 };
 
 }  // namespace platform

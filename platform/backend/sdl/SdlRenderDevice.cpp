@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/SdlTargetDevice.hpp"
 #include "platform/backend/sdl/clipped_drawing.hpp"
 #include "platform/backend/sdl/sdl_screen.hpp"
+#include "platform/backend/sdl/texel_format.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/DrawList.hpp"
 
@@ -24,12 +25,14 @@ static_assert(offsetof(RenderVertex, x) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+const std::uint32_t SdlRenderDevice::RGBA32 = SDL_PIXELFORMAT_RGBA32;
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::uint32_t screenFormat)
     : _renderer(renderer), _software([renderer] {
           SDL_RendererInfo info{};
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
-      _uploads(renderer, _software), _drawing(renderer, _clip, _visible, _fill, _uploads) {
+      _uploads(renderer, _software, _software ? DrawingFormat(screenFormat) : RGBA32), _drawing(renderer, _clip, _visible, _fill, _uploads) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -266,7 +269,7 @@ void SdlRenderDevice::FollowWindow() {
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_DestroyTexture(_picture);
         _picture =
-            picture ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)
+            picture ? SDL_CreateTexture(_renderer, _uploads.Format(), SDL_TEXTUREACCESS_TARGET, width, height)
                     : nullptr;
         if (_picture != nullptr) {
             SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);

@@ -30,7 +30,9 @@ namespace platform {
 // long way are made ready at their size, stretched and tinted, kept when drawn again alike
 // (PreparedCopies), and then drawn 1:1 only where nothing later covers them; a see-through
 // tinted one is so drawn every time, by SDL's plain blend (within two steps of its tinted
-// blend in each channel). A texture's memory copy is released once
+// blend in each channel). There textures and targets are made in the channel order of the
+// screen drawn onto (DrawingFormat: an X window's surface is XRGB8888), which SDL's fast
+// blend, tint and stretch paths need. A texture's memory copy is released once
 // uploaded unless the texture is readable: off-screen devices draw through this renderer
 // (SdlTargetDevice) and share the uploads.
 // The upload of a released, reloadable texture (an atlas page) that no list has used for
@@ -47,8 +49,13 @@ class SdlRenderDevice : public RenderDevice {
 public:
     static constexpr std::uint64_t UnloadAfterIdleFrames = SdlUploads::UnloadAfterIdleFrames;
     static constexpr std::uint64_t TrimHeapEveryFrames = SdlUploads::TrimHeapEveryFrames;
+    // SDL_PIXELFORMAT_RGBA32 on this machine's byte order: our images' texels.
+    static const std::uint32_t RGBA32;
 
-    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    // `screenFormat`: the pixel format of what the renderer draws onto (an SDL_PixelFormatEnum;
+    // a window's surface). On the software renderer textures and targets are made in the
+    // format that blends fast onto it (DrawingFormat); on others in RGBA32.
+    explicit SdlRenderDevice(SDL_Renderer* renderer, std::uint32_t screenFormat = RGBA32);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-SdlSurfaceTarget::SdlSurfaceTarget(int width, int height) {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+SdlSurfaceTarget::SdlSurfaceTarget(int width, int height, std::uint32_t format) {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     if (_surface == nullptr) {
         throw IOError(std::string("SDL: cannot make an off-screen surface: ") + SDL_GetError());
     }
@@ -18,7 +18,7 @@ SdlSurfaceTarget::SdlSurfaceTarget(int width, int height) {
         SDL_FreeSurface(_surface);
         throw IOError(std::string("SDL: cannot make the software renderer: ") + SDL_GetError());
     }
-    _device = std::make_unique<SdlRenderDevice>(_renderer);
+    _device = std::make_unique<SdlRenderDevice>(_renderer, format);
 }
 
 SdlSurfaceTarget::~SdlSurfaceTarget() {

@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -11,11 +12,12 @@ namespace platform {
 
 // The headless target: an off-screen RGBA surface drawn by SDL's software renderer. The
 // software renderer computes every pixel with the same integer code on every machine, so
-// a frame drawn here is the same everywhere (the golden images rely on it).
+// a frame drawn here is the same everywhere (the golden images rely on it). A surface of
+// another format (an SDL_PixelFormatEnum of 32 bits) draws as a window of that format does.
 class SdlSurfaceTarget {
 public:
     // Raises IOError when SDL cannot make the surface or its renderer.
-    SdlSurfaceTarget(int width, int height);
+    SdlSurfaceTarget(int width, int height, std::uint32_t format = SdlRenderDevice::RGBA32);
     ~SdlSurfaceTarget();
     SdlSurfaceTarget(const SdlSurfaceTarget&) = delete;
     SdlSurfaceTarget& operator=(const SdlSurfaceTarget&) = delete;

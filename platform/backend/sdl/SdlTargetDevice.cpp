@@ -33,7 +33,7 @@ SdlTargetDevice::~SdlTargetDevice() {
 
 void SdlTargetDevice::Make() {
     _target =
-        SDL_CreateTexture(_screen._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height);
+        SDL_CreateTexture(_screen._renderer, _screen._uploads.Format(), SDL_TEXTUREACCESS_TARGET, _width, _height);
     _madeAt = _screen.DeviceResets();
 }
 

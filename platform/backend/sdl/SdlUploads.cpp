@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlUploads.hpp"
 
+#include "platform/backend/sdl/texel_format.hpp"
 #include "platform/backend/sdl/trim_heap.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/Texture.hpp"
@@ -79,6 +80,7 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
                                static_cast<std::size_t>(pitch)};
         texture.ReloadInto(into);
         upload.opaque = OpaqueBlocks(into);
+        ConvertWritten(into, _format, _converted);
         upload.texels = Image();
         SDL_UnlockTexture(upload.texture);
     }
@@ -87,7 +89,7 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
     upload.name = texture.Name();
     // A texture whose memory copy was released after its upload changed only its filter.
     if (!texture.Released()) {
-        SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().Data(), texture.Width() * 4);
+        UpdateTexels(upload.texture, texture.Pixels().Data(), texture.Width(), texture.Height(), _converted);
         if (_software) {
             upload.opaque = OpaqueBlocks(texture.Pixels());
             upload.solid = texture.Width() == 1 && texture.Height() == 1
@@ -104,7 +106,7 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
 }
 
 SDL_Texture* SdlUploads::Make(const Texture& texture, int access, const char* what) {
-    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, texture.Width(), texture.Height());
+    SDL_Texture* made = SDL_CreateTexture(_renderer, _format, access, texture.Width(), texture.Height());
     if (made == nullptr) {
         Log::Error(std::string("SDL renderer: cannot ") + what + ": " + SDL_GetError());
         return nullptr;
@@ -163,6 +165,7 @@ void SdlUploads::Arrive(Upload& upload) {
     }
     std::exchange(upload.arriving, nullptr)();
     upload.opaque = OpaqueBlocks(upload.lent);
+    ConvertWritten(upload.lent, _format, _converted);
     upload.lent = {};
     SDL_UnlockTexture(upload.texture);
 }

@@ -74,8 +74,10 @@ public:
         PixelRegion lent;
     };
 
-    // On the software renderer, the texels' opaque blocks are kept for drawing.
-    SdlUploads(SDL_Renderer* renderer, bool software) : _renderer(renderer), _software(software) {}
+    // On the software renderer, the texels' opaque blocks are kept for drawing. Textures and
+    // targets are made in `format` (DrawingFormat), what is uploaded converted to it.
+    SdlUploads(SDL_Renderer* renderer, bool software, std::uint32_t format)
+        : _renderer(renderer), _software(software), _format(format) {}
     ~SdlUploads();
     SdlUploads(const SdlUploads&) = delete;
     SdlUploads& operator=(const SdlUploads&) = delete;
@@ -108,6 +110,7 @@ public:
     // Something was let go whose memory the heap may give back.
     void NoteFreed() { _heapFreed = true; }
 
+    std::uint32_t Format() const { return _format; }
     int Count() const { return static_cast<int>(_textures.size()); }
     // How many unloaded pages were made again: at their draw, on the drawing thread, and
     // brought back ahead of it (InView).
@@ -135,13 +138,17 @@ public:
 private:
     // The upload's SDL texture made for the texture's size with that access, or none (logged).
     SDL_Texture* Make(const Texture& texture, int access, const char* what);
-    // Waits for a page coming back into the upload, and gives its memory back to SDL.
-    static void Arrive(Upload& upload);
+    // Waits for a page coming back into the upload, turns it to the format, and gives its
+    // memory back to SDL.
+    void Arrive(Upload& upload);
     // Destroys the uploads that `drop` names (of textures gone, or alive and unloaded by it).
     void DropUploads(const std::function<bool(std::uint64_t id, const Upload& upload)>& drop);
 
     SDL_Renderer* _renderer;
     bool _software;
+    std::uint32_t _format;
+    // Texels converted to the format on their way to SDL.
+    std::vector<std::uint8_t> _converted;
     std::map<std::uint64_t, Upload> _textures;
     std::uint64_t _presents = 0;
     // Something was let go since the heap was last trimmed, at that present.

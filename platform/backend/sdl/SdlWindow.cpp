@@ -85,7 +85,8 @@ SdlWindow::SdlWindow(const std::string& title, Size design, std::optional<Size> 
     if (SDL_GetRendererOutputSize(_renderer, &pixelsWide, &pixelsHigh) == 0 && pixelsWide > 0 && pixelsHigh > 0) {
         SDL_RenderSetLogicalSize(_renderer, pixelsWide, pixelsHigh);
     }
-    _device = std::make_unique<SdlRenderDevice>(_renderer);
+    // The software renderer draws onto the window's surface, which shares its format.
+    _device = std::make_unique<SdlRenderDevice>(_renderer, SDL_GetWindowPixelFormat(_window));
     _device->FollowWindow();
 }
 

@@ -4,13 +4,23 @@
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
 #include "tests/platform/backend/sdl/clip_checks.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
 namespace platform {
 namespace {
+
+// The headless target's format, and an X window's surface (XRGB8888), onto which textures and
+// targets are made in another channel order (DrawingFormat).
+struct ScreenFormat {
+    const char* name;
+    std::uint32_t format;
+};
+constexpr ScreenFormat ScreenFormats[] = {{"RGBA32", SDL_PIXELFORMAT_RGBA32}, {"XRGB8888", SDL_PIXELFORMAT_RGB888}};
 
 // Drawn through SDL's software renderer, frames drawn again only where they changed are
 // byte for byte the frames drawn whole, and many of them were drawn so, the map's pass told
@@ -19,11 +29,26 @@ namespace {
 // pixels where the rectangles cut them.
 TEST(ClippedDrawingTest, FramesDrawnAgainOnlyWhereTheyChangedAreTheWholeDrawingsPixels) {
     SdlSession sdl;
-    SdlSurfaceTarget partTarget(240, 180);
-    SdlSurfaceTarget wholeTarget(240, 180);
-    const RandomFrames drawn = DrawRandomFramesBothWays(partTarget.Device(), wholeTarget.Device(), 300);
+    for (const ScreenFormat& screen : ScreenFormats) {
+        SCOPED_TRACE(screen.name);
+        SdlSurfaceTarget partTarget(240, 180, screen.format);
+        SdlSurfaceTarget wholeTarget(240, 180, screen.format);
+        const RandomFrames drawn = DrawRandomFramesBothWays(partTarget.Device(), wholeTarget.Device(), 300);
+        EXPECT_GT(drawn.partial, 40) << drawn.partial;
+        EXPECT_EQ(drawn.hidden, 300);
+    }
+}
+
+// A window's surface in the other channel order shows the colours the headless target shows:
+// its textures and targets, made in its order, are drawn by SDL's paths for that order,
+// whose sums are those of the paths for ours. (The headless target's alpha is what blending
+// leaves there, a step or two below opaque; the window has none.)
+TEST(ClippedDrawingTest, AnXrgbScreenDrawsThePixelsOfTheHeadlessTarget) {
+    SdlSession sdl;
+    SdlSurfaceTarget window(240, 180, SDL_PIXELFORMAT_RGB888);
+    SdlSurfaceTarget headless(240, 180);
+    const RandomFrames drawn = DrawRandomFramesBothWays(window.Device(), headless.Device(), 300, 2);
     EXPECT_GT(drawn.partial, 40) << drawn.partial;
-    EXPECT_EQ(drawn.hidden, 300);
 }
 
 // The software renderer paints every kind alike under a clip but SDL's own copies that
@@ -32,12 +57,15 @@ TEST(ClippedDrawingTest, FramesDrawnAgainOnlyWhereTheyChangedAreTheWholeDrawings
 // too.
 TEST(ClippedDrawingTest, EachKindPaintsUnderAClipWhatItPaintsWholeWhereTheClipHoldsWhatTheDeviceAsks) {
     SdlSession sdl;
-    SdlSurfaceTarget target(240, 180);
-    std::set<std::string> grown;
-    for (const std::string& where : CheckClippedItems(target.Device())) {
-        grown.insert(where.substr(0, where.find(',')));
+    for (const ScreenFormat& screen : ScreenFormats) {
+        SCOPED_TRACE(screen.name);
+        SdlSurfaceTarget target(240, 180, screen.format);
+        std::set<std::string> grown;
+        for (const std::string& where : CheckClippedItems(target.Device())) {
+            grown.insert(where.substr(0, where.find(',')));
+        }
+        EXPECT_EQ(grown, (std::set<std::string>{"stretched copy", "flipped copy"}));
     }
-    EXPECT_EQ(grown, (std::set<std::string>{"stretched copy", "flipped copy"}));
 }
 
 }  // namespace

@@ -72,6 +72,19 @@ protected:
         }
     };
 
+    // Where a page's source runs elsewhere: jobs queued, each run when its wait is called
+    // (if not yet run by hand).
+    static Texture::Elsewhere QueuedIn(std::vector<std::function<void()>>& queued) {
+        return [&queued](std::function<void()> job) -> Texture::Wait {
+            queued.push_back(std::move(job));
+            return [&queued, index = queued.size() - 1] {
+                if (queued[index]) {
+                    std::exchange(queued[index], nullptr)();
+                }
+            };
+        };
+    }
+
     SdlSession sdl;
     SdlSurfaceTarget target;
 };
@@ -395,14 +408,7 @@ TEST_F(SdlBackendTest, AnUnloadedPageBroughtBackAheadOfItsDrawIsWrittenWhereItWa
     const int& reloads = ramp.reloads;
     const Texture::ReloadSource reload = ramp.Source();
     std::vector<std::function<void()>> queued;
-    const auto elsewhere = [&queued](std::function<void()> job) -> Texture::Wait {
-        queued.push_back(std::move(job));
-        return [&queued, index = queued.size() - 1] {
-            if (queued[index]) {
-                std::exchange(queued[index], nullptr)();
-            }
-        };
-    };
+    const Texture::Elsewhere elsewhere = QueuedIn(queued);
     Texture page(4, 4, [&picture] { return picture; });
     page.SetName("Page");
     page.SetReloadSource(reload, elsewhere);
@@ -448,6 +454,50 @@ TEST_F(SdlBackendTest, AnUnloadedPageBroughtBackAheadOfItsDrawIsWrittenWhereItWa
     EXPECT_EQ(reloads, 3) << "its job ran before the memory it writes into went";
     EXPECT_TRUE(page.Unloaded());
     EXPECT_EQ(draw(), before) << "made again at its draw";
+}
+
+// On a window's XRGB8888 surface textures are made in its channel order, not our images':
+// a page drawn from its memory copy, made again by its draw and made again ahead of it
+// (written into the device's memory, then turned to that order) shows the colours the
+// headless target shows.
+TEST_F(SdlBackendTest, APageOnAnXrgbScreenShowsTheHeadlessColoursHoweverItIsMadeAgain) {
+    RampSource ramp;
+    const Image& picture = ramp.picture;
+    std::vector<std::function<void()>> queued;
+    const Texture::Elsewhere elsewhere = QueuedIn(queued);
+    Texture page(4, 4, [&picture] { return picture; });
+    page.SetReloadSource(ramp.Source(), elsewhere);
+    page.SetFilterMode(FilterMode::Point);
+    DrawList list;
+    AddRect(list, &page, 0.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    // Drawn from a texture of its own: a texture lets its memory copy go once uploaded.
+    Texture same(Ramp());
+    same.SetFilterMode(FilterMode::Point);
+    DrawList sameList;
+    AddRect(sameList, &same, 0.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    target.Device().Draw(sameList);
+    const Image headless = target.Device().ReadPixels({0, 0, 40, 20});
+
+    SdlSurfaceTarget window(40, 20, SDL_PIXELFORMAT_RGB888);
+    SdlRenderDevice& device = window.Device();
+    const auto drawn = [&] {
+        device.Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+        device.Draw(list);
+        return device.ReadPixels({0, 0, 40, 20});
+    };
+    const auto unload = [&] {
+        device.Present();
+        device.UnloadUnusedBut({});
+        ASSERT_TRUE(page.Unloaded());
+    };
+    EXPECT_EQ(drawn(), headless) << "uploaded from its memory copy";
+    unload();
+    EXPECT_EQ(drawn(), headless) << "made again by its draw";
+    unload();
+    device.InView(page);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(drawn(), headless) << "made again ahead of its draw";
+    EXPECT_EQ(ramp.reloads, 2);
 }
 
 // A still screen is copied from an off-screen target rather than drawn: the pages it was

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -94,7 +95,7 @@ void AddItem(DrawList& list, const Item& item) {
 
 }  // namespace
 
-RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, int frames) {
+RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, int frames, std::optional<int> colourSteps) {
     const int width = part.Width();
     const int height = part.Height();
     const auto w = static_cast<float>(width);
@@ -212,7 +213,13 @@ RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, i
         int differing = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                differing += inPart.GetPixel(x, y) == expected.GetPixel(x, y) ? 0 : 1;
+                const Color32 a = inPart.GetPixel(x, y);
+                const Color32 b = expected.GetPixel(x, y);
+                const bool alike = colourSteps ? std::abs(a.r - b.r) <= *colourSteps &&
+                                                     std::abs(a.g - b.g) <= *colourSteps &&
+                                                     std::abs(a.b - b.b) <= *colourSteps
+                                               : a == b;
+                differing += alike ? 0 : 1;
             }
         }
         if (differing != 0) {

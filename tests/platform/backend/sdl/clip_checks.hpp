@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,18 @@ class RenderDevice;
 // RenderSystem tells it), and items moving under an opaque panel of the map's own that moves
 // and turns see-through now and then, on `part` through a CachedLayer, over the whole last frame only
 // where they changed, and on `whole` drawn in full, both devices of the same kind and size;
-// fails the running test at the first frame whose pixels differ at all.
+// fails the running test at the first frame whose pixels differ at all. With `colourSteps`,
+// only the colours are compared, and each channel may differ by that many steps (devices
+// drawing onto screens of other formats: one without alpha reads as opaque where one with
+// it keeps what blending leaves there, and SDL's paths for other formats round otherwise).
 struct RandomFrames {
     // Frames the layer drew in part.
     int partial = 0;
     // Frames whose map pass was told of hidden areas.
     int hidden = 0;
 };
-RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, int frames);
+RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, int frames,
+                                      std::optional<int> colourSteps = std::nullopt);
 
 // Draws each kind of item alone over a clear ground on `screen` whole, into an off-screen
 // target of its size whole, and into that target under clips that cut it at several places,
