@@ -51,8 +51,11 @@ void DrawMapDots(const ProgramInput& in, DrawList& out) {
         return texture;
     });
     const Color32 shade = Color32::FromColor(color);
-    std::vector<RenderVertex> vertices;
-    std::vector<int> indices;
+    // Kept from call to call: a map holds some fourteen thousand dots, built every frame.
+    thread_local std::vector<RenderVertex> vertices;
+    thread_local std::vector<int> indices;
+    vertices.clear();
+    indices.clear();
     for (float v = spaceY * 0.5f; v < 1.0f; v += spaceY) {
         for (float u = spaceX * 0.5f; u < 1.0f; u += spaceX) {
             const Vector2 centre = at(u, v);
