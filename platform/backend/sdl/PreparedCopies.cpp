@@ -20,8 +20,7 @@ PreparedCopies::~PreparedCopies() {
     }
 }
 
-SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make,
-                                  bool fromFirst) {
+SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make) {
     ++_clock;
     const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == key; });
     if (found == _entries.end()) {
@@ -35,22 +34,13 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std
             Drop(static_cast<std::size_t>(oldest - _entries.begin()));
         }
         _entries.push_back({key, nullptr, _clock, _frame});
-        if (!fromFirst) {
-            return nullptr;
-        }
-        // Let go at the frame's end unless it shows again in another.
-        _entries.back().forFrame = true;
-        return Make(key, budget, make);
+        return nullptr;
     }
     found->lastUse = _clock;
     found->lastFrame = _frame;
     if (found->texture != nullptr) {
         return found->texture;
     }
-    return Make(key, budget, make);
-}
-
-SDL_Texture* PreparedCopies::Make(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make) {
     // Within the budget, the copies kept first stay: the frame's set of them is steady.
     if (!MakeRoom(Pixels(key), budget)) {
         return nullptr;
@@ -59,6 +49,17 @@ SDL_Texture* PreparedCopies::Make(const Key& key, std::int64_t budget, const std
     const auto at = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == key; });
     at->texture = make();
     return at->texture;
+}
+
+SDL_Texture* PreparedCopies::Kept(const Key& key) {
+    const auto found = std::find_if(_entries.begin(), _entries.end(),
+                                    [&](const Entry& e) { return e.texture != nullptr && e.key == key; });
+    if (found == _entries.end()) {
+        return nullptr;
+    }
+    found->lastUse = ++_clock;
+    found->lastFrame = _frame;
+    return found->texture;
 }
 
 bool PreparedCopies::MakeRoom(std::int64_t pixels, std::int64_t budget) {
@@ -87,15 +88,8 @@ bool PreparedCopies::MakeRoom(std::int64_t pixels, std::int64_t budget) {
 
 void PreparedCopies::EndFrame() {
     for (std::size_t i = _entries.size(); i-- > 0;) {
-        Entry& entry = _entries[i];
-        if (_frame - entry.lastFrame + 1 > KeepFrames) {
+        if (_frame - _entries[i].lastFrame + 1 > KeepFrames) {
             Drop(i);
-        } else if (entry.forFrame) {
-            if (entry.texture != nullptr) {
-                _destroy(entry.texture);
-                entry.texture = nullptr;
-            }
-            entry.forFrame = false;
         }
     }
     ++_frame;

@@ -23,11 +23,8 @@ namespace platform {
 // it is drawn within KeepFrames frames: a frame drawn only where it changed leaves out the
 // copies elsewhere, which the next frame drawn whole needs as they were. Beyond the budget,
 // the copies not drawn in this frame give way, the least recently drawn first; those drawn
-// in it stay. See-through triangles are kept so too, as the picture of their box with
-// straight alpha; they are made on their first showing as well and held to the frame's end
-// (a frame drawn again in pieces draws them once for each piece they reach), then kept from a
-// showing in another frame as the others are (they mostly change from frame to frame). Owns
-// the textures it keeps.
+// in it stay. See-through triangles drawn again alike are kept so too, as the picture of
+// their box with straight alpha. Owns the textures it keeps.
 class PreparedCopies {
 public:
     // How many frames a copy, or the note that it was seen once, outlives its last drawing.
@@ -56,10 +53,11 @@ public:
 
     // The copy kept for the key; otherwise, from its second showing on, what `make` makes of
     // it (none when it cannot, or when the copies drawn in this frame and it would go beyond
-    // `budget` pixels). With `fromFirst`, made on its first showing too, and then held to the
-    // frame's end only.
-    SDL_Texture* Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make,
-                      bool fromFirst = false);
+    // `budget` pixels).
+    SDL_Texture* Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make);
+    // The copy kept for the key, if it is (then drawn in this frame); none else, and the key
+    // not noted as seen.
+    SDL_Texture* Kept(const Key& key);
     // Lets go of the copies (kept or seen) not drawn in the last KeepFrames frames, the one
     // that ends among them.
     void EndFrame();
@@ -73,14 +71,10 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUse = 0;
         std::uint64_t lastFrame = 0;
-        // Made on its first showing: kept to the end of that frame only.
-        bool forFrame = false;
     };
     // Copies seen once and not kept: enough to tell a frame's repeats among them.
     static constexpr std::size_t MaxSeen = 64;
 
-    // The key's copy made and kept, within the budget.
-    SDL_Texture* Make(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make);
     void Drop(std::size_t index);
     // Whether `pixels` more fit within the budget beside the copies drawn in this frame; if
     // so, drops the others, least recently drawn first, until they fit beside all kept.

@@ -5,6 +5,7 @@
 #include "platform/backend/sdl/software_triangles.hpp"
 #include "platform/backend/sdl/texel_format.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/DamageArea.hpp"
 
 #include <SDL.h>
 
@@ -89,9 +90,28 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
         std::memcpy(key.mesh.data() + i * sizeof(RenderVertex) / sizeof(std::uint32_t),
                     &vertices[static_cast<std::size_t>(indices[i])], sizeof(RenderVertex));
     }
-    const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box); };
+    // A clip that cuts the box, unless the whole is kept, has only its part painted, for this
+    // drawing alone: the same pixels there, so that a frame drawn again in pieces paints each
+    // pixel of triangles that change every frame once.
+    const RectInt window = Intersection(box, _visible);
+    if (window.Empty()) {
+        return true;
+    }
+    if (!(window == box) && _prepared.Kept(key) == nullptr) {
+        if (SDL_Texture* part = MakePreparedMesh(vertices, indices, upload, box, window)) {
+            const SDL_Rect to{window.x, window.y, window.width, window.height};
+            if (SDL_RenderCopy(_renderer, part, nullptr, &to) != 0) {
+                Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+            }
+            SDL_DestroyTexture(part);
+            ++_fill.copies;
+            _fill.pixels += static_cast<double>(window.width) * window.height;
+            return true;
+        }
+    }
+    const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box, box); };
     SDL_Texture* kept =
-        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make, true);
+        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make);
     // Drawn so every time, kept or made for the one drawing, so that every frame paints it alike.
     SDL_Texture* texture = kept != nullptr ? kept : make();
     if (texture == nullptr) {
@@ -115,21 +135,26 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
 
 SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> vertices,
                                                   std::span<const int> indices, const SdlUploads::Upload* upload,
-                                                  RectInt box) {
+                                                  RectInt box, RectInt window) {
     // The mesh blended over clear pixels, moved by whole pixels so that SDL fills the same
     // ones, leaves its colours multiplied by their alpha (SDL's software renderer has no
     // blend for such colours): divided by it again, they blend as the mesh did. Worked out
-    // from the texels where the upload keeps them, else drawn by SDL and read back.
+    // from the texels where the upload keeps them, else (only for the whole box) drawn by
+    // SDL and read back.
     _moved.assign(vertices.begin(), vertices.end());
     for (RenderVertex& vertex : _moved) {
         vertex.x -= static_cast<float>(box.x);
         vertex.y -= static_cast<float>(box.y);
     }
-    const bool painted =
-        upload != nullptr && PaintTrianglesOverClear(_moved, indices, upload->texels, box.width, box.height, _meshPixels);
+    const RectInt part{window.x - box.x, window.y - box.y, window.width, window.height};
+    const bool painted = upload != nullptr && PaintTrianglesOverClear(_moved, indices, upload->texels, box.width,
+                                                                      box.height, part, _meshPixels);
+    if (!painted && !(window == box)) {
+        return nullptr;
+    }
     SDL_Texture* made =
         SDL_CreateTexture(_renderer, _format,
-                          painted ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+                          painted ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, window.width, window.height);
     if (made == nullptr) {
         return nullptr;
     }
@@ -155,7 +180,7 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
         }
     }
     DivideByAlpha(_meshPixels);
-    UpdateTexels(made, _meshPixels.data(), box.width, box.height, _converted);
+    UpdateTexels(made, _meshPixels.data(), window.width, window.height, _converted);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
 }

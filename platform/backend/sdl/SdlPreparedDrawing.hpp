@@ -53,8 +53,10 @@ public:
 
 private:
     SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
+    // The triangles' picture within `window` of their box (none where only SDL can draw
+    // them and the window is not the whole box).
     SDL_Texture* MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
-                                  const SdlUploads::Upload* upload, RectInt box);
+                                  const SdlUploads::Upload* upload, RectInt box, RectInt window);
 
     SDL_Renderer* _renderer;
     // What textures are made in (SdlUploads::Format).

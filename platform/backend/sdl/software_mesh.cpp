@@ -252,8 +252,9 @@ void Blend(Lanes shade, std::uint8_t* out) {
 // Paints triangles one after another into a clear picture.
 class Painter {
 public:
-    Painter(const Image& texels, int width, int height, std::uint8_t* pixels)
-        : _texels(texels), _width(width), _height(height), _pixels(pixels) {
+    // Only the pixels of `window` (within the target) are painted, into `pixels` of its size.
+    Painter(const Image& texels, int width, int height, RectInt window, std::uint8_t* pixels)
+        : _texels(texels), _width(width), _height(height), _window(window), _pixels(pixels) {
         // Texels of one colour but for their alpha (a dot, a ramp) shade by their alpha alone.
         const std::uint8_t* t = texels.Data();
         const std::size_t size = static_cast<std::size_t>(texels.Width()) * texels.Height() * 4;
@@ -282,6 +283,7 @@ private:
     const Image& _texels;
     int _width;
     int _height;
+    RectInt _window;
     std::uint8_t* _pixels;
     bool _flat = false;
     std::array<Lanes, 256> _shades{};
@@ -318,6 +320,18 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
     boxY = std::max(boxY, 0);
     boxW = right - boxX;
     boxH = bottom - boxY;
+    if (boxW <= 0 || boxH <= 0) {
+        return;
+    }
+    // Then cut to the window: every pixel's edge functions and texel are worked out from the
+    // corners alone, so those within it come out as in the whole.
+    const RectInt& window = _window;
+    const int windowRight = std::min(boxX + boxW, window.x + window.width);
+    const int windowBottom = std::min(boxY + boxH, window.y + window.height);
+    boxX = std::max(boxX, window.x);
+    boxY = std::max(boxY, window.y);
+    boxW = windowRight - boxX;
+    boxH = windowBottom - boxY;
     if (boxW <= 0 || boxH <= 0) {
         return;
     }
@@ -394,7 +408,8 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
                 mod[k].Start(w0 * (c0.*m) + w1 * (c1.*m) + w2 * (c2.*m));
             }
         }
-        std::uint8_t* out = _pixels + (static_cast<std::size_t>(boxY + y) * width + boxX + first) * 4;
+        std::uint8_t* out =
+            _pixels + (static_cast<std::size_t>(boxY - window.y + y) * window.width + boxX - window.x + first) * 4;
         const auto texelAt = [&] {
             const std::uint8_t* t =
                 texel + (static_cast<std::size_t>(v.Value()) * texWidth + static_cast<std::size_t>(u.Value())) * 4;
@@ -429,11 +444,19 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
 
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, std::vector<std::uint8_t>& pixels) {
-    if (width <= 0 || height <= 0 || !SdlFillsAsTriangles(vertices, indices, texels)) {
+    return PaintTrianglesOverClear(vertices, indices, texels, width, height, {0, 0, width, height}, pixels);
+}
+
+bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                             const Image& texels, int width, int height, RectInt window,
+                             std::vector<std::uint8_t>& pixels) {
+    if (width <= 0 || height <= 0 || window.Empty() || window.x < 0 || window.y < 0 ||
+        window.x + window.width > width || window.y + window.height > height ||
+        !SdlFillsAsTriangles(vertices, indices, texels)) {
         return false;
     }
-    pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    Painter painter(texels, width, height, pixels.data());
+    pixels.assign(static_cast<std::size_t>(window.width) * window.height * 4, 0);
+    Painter painter(texels, width, height, window, pixels.data());
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         painter.Paint(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
                       vertices[static_cast<std::size_t>(indices[i + 2])]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
 
@@ -25,6 +26,11 @@ namespace platform {
 // its integers): SDL is to draw those itself.
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, std::vector<std::uint8_t>& pixels);
+// The same within `window` of the target alone (`pixels` of its size): the very pixels the
+// whole painting has there. False also for a window not within the target.
+bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                             const Image& texels, int width, int height, RectInt window,
+                             std::vector<std::uint8_t>& pixels);
 
 // Divides the colours of RGBA pixels by their alpha again, rounded (what a see-through pixel
 // blended over clear pixels keeps is its colour multiplied by its alpha): pixels that blend

@@ -96,38 +96,24 @@ TEST(PreparedCopiesTest, ACopyOutlivesFramesThatDoNotDrawItWhileDrawnWithinKeepF
     EXPECT_EQ(made, 1u);
 }
 
-// Triangles drawn as one copy are drawn again in a frame drawn in pieces, once for each
-// piece they reach: made on their first showing, and held to the frame's end only, as they
-// mostly change from frame to frame; kept when they show in a second frame too.
-TEST(PreparedCopiesTest, TrianglesAreMadeOnTheirFirstShowingAndHeldToTheFramesEnd) {
-    std::vector<SDL_Texture*> destroyed;
+// Asking only whether a copy is kept neither notes it as seen nor makes it, and keeps a kept
+// one as drawn in this frame.
+TEST(PreparedCopiesTest, AskingWhetherACopyIsKeptLeavesTheRestAsItWas) {
     std::uintptr_t made = 0;
     const auto make = [&] { return Fake(++made); };
-    PreparedCopies copies([&](SDL_Texture* t) { destroyed.push_back(t); });
-    auto flames = KeyOf(3, 100, 50);
-    flames.mesh = {1, 2, 3};
-    auto moved = flames;
-    moved.mesh = {1, 2, 4};
-    auto more = flames;
-    more.mesh = {5};
-    constexpr std::int64_t Budget = 10000;
+    PreparedCopies copies([](SDL_Texture*) {});
+    const auto flames = KeyOf(1, 100, 50);
+    constexpr std::int64_t Budget = 100000;
 
-    EXPECT_EQ(copies.Find(flames, Budget, make, true), Fake(1));
-    EXPECT_EQ(copies.Find(flames, Budget, make, true), Fake(1));
-    EXPECT_EQ(copies.KeptPixels(), 5000);
-    copies.EndFrame();
-    EXPECT_EQ(destroyed, std::vector<SDL_Texture*>{Fake(1)});
-    EXPECT_EQ(copies.KeptPixels(), 0);
-    // Shown in a second frame: kept from then on, as other copies are.
-    EXPECT_EQ(copies.Find(flames, Budget, make, true), Fake(2));
-    copies.EndFrame();
-    EXPECT_EQ(copies.Find(flames, Budget, make, true), Fake(2));
-    EXPECT_EQ(copies.Find(moved, Budget, make, true), Fake(3));
-    // Beyond the budget: not made.
-    EXPECT_EQ(copies.Find(more, Budget, make, true), nullptr);
-    copies.EndFrame();
-    EXPECT_EQ(destroyed, (std::vector<SDL_Texture*>{Fake(1), Fake(3)}));
-    EXPECT_EQ(copies.KeptPixels(), 5000);
+    EXPECT_EQ(copies.Kept(flames), nullptr);
+    EXPECT_EQ(copies.Find(flames, Budget, make), nullptr);
+    EXPECT_EQ(copies.Kept(flames), nullptr);
+    EXPECT_EQ(copies.Find(flames, Budget, make), Fake(1));
+    for (std::uint64_t frame = 0; frame < PreparedCopies::KeepFrames + 1; ++frame) {
+        copies.EndFrame();
+        EXPECT_EQ(copies.Kept(flames), Fake(1)) << frame;
+    }
+    EXPECT_EQ(made, 1u);
 }
 
 }  // namespace

@@ -208,6 +208,22 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendere
             EXPECT_EQ(differing, 0);
             // The case draws something worth comparing.
             EXPECT_GT(painted, W * H / 50);
+            // Within a window of the target alone (a part of a frame drawn again), the very
+            // pixels the whole painting has there.
+            for (int k = 0; k < 4; ++k) {
+                const int x = std::uniform_int_distribution<int>(0, W - 1)(random);
+                const int y = std::uniform_int_distribution<int>(0, H - 1)(random);
+                const RectInt window{x, y, std::uniform_int_distribution<int>(1, W - x)(random),
+                                     std::uniform_int_distribution<int>(1, H - y)(random)};
+                std::vector<std::uint8_t> part;
+                ASSERT_TRUE(PaintTrianglesOverClear(mesh.vertices, mesh.indices, texels, W, H, window, part));
+                ASSERT_EQ(part.size(), static_cast<std::size_t>(window.width) * window.height * 4);
+                for (int row = 0; row < window.height; ++row) {
+                    const auto from = part.begin() + static_cast<std::ptrdiff_t>(row) * window.width * 4;
+                    const auto whole = ours.begin() + (static_cast<std::ptrdiff_t>(window.y + row) * W + window.x) * 4;
+                    ASSERT_TRUE(std::equal(from, from + window.width * 4, whole)) << "window " << k << ", row " << row;
+                }
+            }
         }
     }
 }
