@@ -205,7 +205,8 @@ bool SdlPreparedDrawing::MadeReady(const SdlUploads::Upload& upload, const QuadC
 }
 
 std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(const SdlUploads::Upload& upload,
-                                                                           const AxisQuad& quad, Color32 tint) {
+                                                                           const AxisQuad& quad, Color32 tint,
+                                                                           bool inPieces) {
     // Made as the copy cut to the screen alone, so that one drawn under any clip paints
     // the pixels the whole of it paints there.
     const RectInt screen = ScreenArea(_renderer);
@@ -220,6 +221,12 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
     SDL_Texture* kept =
         _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make);
+    // SDL stretches an opaque untinted copy that the clip leaves whole as it stretches the
+    // copy made ready: made for this drawing alone, it would only cost a texture of its size
+    // (a map picture drawn once into a texture larger than the screen made two of 6 MB).
+    if (kept == nullptr && !inPieces && opaque && tint == Untinted && Holds(_visible, copy->destination)) {
+        return std::nullopt;
+    }
     SDL_Texture* texture = kept != nullptr ? kept : make();
     if (texture == nullptr) {
         return std::nullopt;

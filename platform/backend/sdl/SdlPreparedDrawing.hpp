@@ -39,8 +39,11 @@ public:
         bool kept = false;
     };
     // The copy made ready for the quad of the upload with `tint`, or none where SDL's own
-    // copy is to be drawn.
-    std::optional<Prepared> PreparedCopy(const SdlUploads::Upload& upload, const AxisQuad& quad, Color32 tint);
+    // copy is to be drawn: also where none is kept and SDL's own copy of it all paints the
+    // same pixels (opaque, untinted, left whole by the clip and, unless `inPieces`, drawn
+    // whole), which a copy made for the one drawing would only add a texture of its size to.
+    std::optional<Prepared> PreparedCopy(const SdlUploads::Upload& upload, const AxisQuad& quad, Color32 tint,
+                                         bool inPieces);
     // Whether the copy (cut to the screen) is drawn from one made ready rather than by SDL.
     bool MadeReady(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) const;
     // See-through triangles of one texture that fill enough of their box drawn as one copy

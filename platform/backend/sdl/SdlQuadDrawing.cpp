@@ -46,7 +46,8 @@ void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& 
         // A stretched copy with a colour or blending goes through a scratch surface of the
         // destination's size: for a full-screen backdrop that was most of a frame.
         failed = FillRect(destination, *fill);
-    } else if (const std::optional<SdlPreparedDrawing::Prepared> prepared = _prepared.PreparedCopy(*upload, quad, c)) {
+    } else if (const std::optional<SdlPreparedDrawing::Prepared> prepared =
+                   _prepared.PreparedCopy(*upload, quad, c, part.cut)) {
         _fill.prepared += prepared->kept ? 1 : 0;
         const RectInt& whole = prepared->destination;
         if (!part.cut) {

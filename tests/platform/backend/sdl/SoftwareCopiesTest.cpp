@@ -115,6 +115,12 @@ TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
     constexpr Color32 Tint{200, 120, 40, 255};
     const Case cases[] = {
         {"opaque, stretched", false, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 1},
+        {"opaque, stretched, clipped", false, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part,
+         RectInt{20, 10, 50, 40}, 1},
+        {"opaque, stretched, off the screen's edges, the rest within the clip", false, FilterMode::Point, White,
+         {-30.0f, -20.0f, 80.0f, 90.0f}, Whole, RectInt{0, 0, 85, H}, 1},
+        {"opaque, stretched, partly covered", false, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {},
+         1, true},
         {"opaque, stretched, point filter, tinted", false, FilterMode::Point, Tint, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {},
          1},
         {"opaque, tinted, 1:1", false, FilterMode::Bilinear, Tint, {10.0f, 12.0f, 58.0f, 52.0f}, Whole, {}, 1},
