@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -95,23 +96,26 @@ private:
 class Quotient {
 public:
     Quotient(std::int64_t step, const Divisor& area)
-        : _area(area), _stepQ(area.Floor(step)), _stepR(step - _stepQ * area.Value()) {}
+        : _area(area), _divisor(area.Value()), _stepQ(area.Floor(step)), _stepR(step - _stepQ * _divisor) {}
     void Start(std::int64_t numerator) {
         _q = _area.Floor(numerator);
-        _r = numerator - _q * _area.Value();
+        _r = numerator - _q * _divisor;
     }
     int Value() const { return static_cast<int>(_q); }
+    // Without a branch: whether the remainder passes the divisor is as good as random from
+    // pixel to pixel, and a mispredicted jump costs more than the rest of the step.
     void Next() {
         _q += _stepQ;
         _r += _stepR;
-        if (_r >= _area.Value()) {
-            _r -= _area.Value();
-            ++_q;
-        }
+        // All ones where the remainder reached the divisor (it is below twice the divisor).
+        const std::int64_t carry = (_divisor - 1 - _r) >> 63;
+        _r -= carry & _divisor;
+        _q -= carry;
     }
 
 private:
     const Divisor& _area;
+    std::int64_t _divisor;
     std::int64_t _stepQ;
     std::int64_t _stepR;
     std::int64_t _q = 0;
@@ -233,20 +237,27 @@ Lanes Shade(Lanes texel, Lanes modulation) {
     return Div255(modulated * Lanes{alpha, alpha, alpha, 255});
 }
 
+// A pixel's four channels as they lie in memory.
+using Bytes = std::uint8_t __attribute__((vector_size(4)));
+
 // SDL's blend of a shaded texel over a pixel: shade + (255 - its alpha) * pixel / 255. A
 // clear shade leaves the pixel as it is, and over a clear pixel the shade is what remains.
+// Every channel of the sum stays within 255 (the shade's colours are at most its alpha).
 void Blend(Lanes shade, std::uint8_t* out) {
     const auto keep = static_cast<std::uint16_t>(255 - shade[3]);
     if (keep == 255) {
         return;
     }
+    Bytes pixel;
+    std::memcpy(&pixel, out, sizeof pixel);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, out, sizeof bits);
     Lanes target = shade;
-    if ((out[0] | out[1] | out[2] | out[3]) != 0) {
-        target += Div255(Lanes{out[0], out[1], out[2], out[3]} * keep);
+    if (bits != 0) {
+        target += Div255(__builtin_convertvector(pixel, Lanes) * keep);
     }
-    for (int k = 0; k < 4; ++k) {
-        out[k] = static_cast<std::uint8_t>(target[k]);
-    }
+    const Bytes result = __builtin_convertvector(target, Bytes);
+    std::memcpy(out, &result, sizeof result);
 }
 
 // Paints triangles one after another into a clear picture.
