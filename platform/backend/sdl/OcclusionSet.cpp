@@ -4,6 +4,7 @@
 #include "platform/render/rect_pieces.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform {
 namespace {
@@ -12,11 +13,35 @@ long long Area(const RectInt& r) {
     return static_cast<long long>(r.width) * r.height;
 }
 
+// The one rectangle that is just `a` and `b` together, if there is one: in line and meeting
+// or overlapping along the other axis, or one holding the other.
+bool JoinExactly(RectInt a, RectInt b, RectInt& joined) {
+    const bool rows = a.y == b.y && a.height == b.height && a.x <= b.x + b.width && b.x <= a.x + a.width;
+    const bool columns = a.x == b.x && a.width == b.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+    if (rows || columns || Holds(a, b) || Holds(b, a)) {
+        joined = Union(a, b);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void OcclusionSet::Add(RectInt area) {
     if (area.Empty()) {
         return;
+    }
+    // Covers side by side (a sliced panel's middle and edges) hide together what neither
+    // hides alone.
+    for (std::size_t i = 0; i < _areas.size();) {
+        RectInt joined;
+        if (JoinExactly(_areas[i], area, joined)) {
+            area = joined;
+            _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
     }
     if (_areas.size() < Capacity) {
         _areas.push_back(area);

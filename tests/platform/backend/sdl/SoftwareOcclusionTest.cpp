@@ -70,7 +70,8 @@ TEST(SoftwareOcclusionTest, WhatALaterOpaqueQuadHidesIsNotDrawnAndThePictureStay
     for (const DrawList& list : frame.lists) {
         everything.Device().Draw(list);
     }
-    EXPECT_EQ(occluded.Device().Occluders(frame.whole), (std::vector<RectInt>{{16, 16, 32, 32}, {0, 0, 64, 64}}));
+    // The panel lies within the map: the map's rectangle names both.
+    EXPECT_EQ(occluded.Device().Occluders(frame.whole), (std::vector<RectInt>{{0, 0, 64, 64}}));
     occluded.Device().Draw(frame.whole);
     EXPECT_EQ(occluded.Device().ReadPixels({0, 0, 64, 64}), everything.Device().ReadPixels({0, 0, 64, 64}));
     EXPECT_EQ(everything.Device().FillSinceReset().copies, 14);
@@ -93,6 +94,59 @@ TEST(SoftwareOcclusionTest, TheListNamesTheLargeOpaqueQuadsNoLaterOneHides) {
     AddQuad(list, nullptr, Corners(4.0f, 36.0f, 28.0f, 60.0f, 0.0f, 0.0f, 1.0f, 1.0f, green));
     SdlSurfaceTarget target(64, 64);
     EXPECT_EQ(target.Device().Occluders(list), (std::vector<RectInt>{{4, 36, 24, 24}, {0, 0, 64, 32}}));
+}
+
+// Opaque quads side by side in line (a sliced panel's middle and edge, or rows of one) hide
+// together a dot that lies across them, as one rectangle; quads not in line, or apart, hide
+// only what lies under one of them. The picture is the one drawing each quad alone gives.
+TEST(SoftwareOcclusionTest, OpaqueQuadsInLineHideTogetherWhatLiesAcrossThem) {
+    SdlSession sdl;
+    struct Case {
+        const char* what;
+        std::vector<RectInt> quads;
+        RectInt dot;
+        bool hidden;
+        std::vector<RectInt> occluders;
+    };
+    const std::vector<Case> cases{
+        {"a middle and its edge", {{8, 16, 24, 32}, {32, 16, 16, 32}}, {30, 30, 4, 4}, true, {{8, 16, 40, 32}}},
+        {"one above the other", {{16, 8, 32, 16}, {16, 24, 32, 16}}, {20, 22, 4, 4}, true, {{16, 8, 32, 32}}},
+        {"overlapping in line", {{8, 16, 24, 32}, {24, 16, 24, 32}}, {20, 30, 16, 4}, true, {{8, 16, 40, 32}}},
+        {"three in a row, the middle last", {{0, 16, 8, 32}, {56, 16, 8, 32}, {8, 16, 48, 32}}, {4, 30, 56, 4}, true,
+         {{0, 16, 64, 32}}},
+        {"side by side, not in line", {{8, 16, 24, 32}, {32, 16, 16, 24}}, {30, 20, 4, 4}, false,
+         {{32, 16, 16, 24}, {8, 16, 24, 32}}},
+        {"in line, apart", {{8, 16, 20, 32}, {32, 16, 16, 32}}, {26, 30, 8, 4}, false,
+         {{32, 16, 16, 32}, {8, 16, 20, 32}}},
+    };
+    const Color32 red{255, 0, 0, 255};
+    const Color32 panel{20, 40, 200, 255};
+    for (const Case& c : cases) {
+        // The dot first, under the panel's quads.
+        std::vector<DrawList> lists(1);
+        const auto quad = [](DrawList& list, RectInt r, Color32 color) {
+            AddQuad(list, nullptr,
+                    Corners(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
+                            static_cast<float>(r.y + r.height), 0.0f, 0.0f, 1.0f, 1.0f, color));
+        };
+        DrawList whole;
+        quad(lists.back(), c.dot, red);
+        quad(whole, c.dot, red);
+        for (const RectInt& r : c.quads) {
+            quad(lists.emplace_back(), r, panel);
+            quad(whole, r, panel);
+        }
+        SdlSurfaceTarget alone(64, 64);
+        SdlSurfaceTarget together(64, 64);
+        for (const DrawList& list : lists) {
+            alone.Device().Draw(list);
+        }
+        EXPECT_EQ(together.Device().Occluders(whole), c.occluders) << c.what;
+        together.Device().Draw(whole);
+        EXPECT_EQ(together.Device().ReadPixels({0, 0, 64, 64}), alone.Device().ReadPixels({0, 0, 64, 64})) << c.what;
+        EXPECT_EQ(together.Device().FillSinceReset().copies, static_cast<int>(c.quads.size()) + (c.hidden ? 0 : 1))
+            << c.what;
+    }
 }
 
 // Areas that later drawing paints over (another camera's panel) are left out of what is
