@@ -160,6 +160,7 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
         _wholeHeld = false;
         _whole = device.CreateOffscreen(device.Width(), device.Height());
     }
+    FindLiveCovers(device, passes);
     bool shown = false;
     bool copied = false;
     // Drawn whole into the frame kept (and copied) only where the next frame may well be
@@ -214,11 +215,7 @@ bool CachedLayer::DrawOver(RenderDevice& into, bool black, const std::vector<Pas
             }
         }
     };
-    bool copied = false;
-    if (!_kept.empty()) {
-        into.SetClip(within);
-        copied = into.CopyOffscreen(*_target, area);
-    }
+    const bool copied = !_kept.empty() && CopyTarget(into, area);
     std::size_t from = 0;
     if (copied) {
         // Over the copy: the lifted items in order, then the rest of the frame. The kept
@@ -259,6 +256,36 @@ bool CachedLayer::DrawOver(RenderDevice& into, bool black, const std::vector<Pas
         DrawPass(into, passes[i], _rest, true, within);
     }
     return copied;
+}
+
+bool CachedLayer::CopyTarget(RenderDevice& into, RectInt area) {
+    if (!PiecesOutside(area, _liveCovers, MaxShownPieces, _pieces)) {
+        _pieces.assign(1, area);
+    }
+    for (const RectInt& piece : _pieces) {
+        into.SetClip(piece);
+        if (!into.CopyOffscreen(*_target, piece)) {
+            return false;
+        }
+    }
+    return !_pieces.empty() || into.CanCopyOffscreen();
+}
+
+void CachedLayer::FindLiveCovers(RenderDevice& device, const std::vector<Pass>& passes) {
+    _liveCovers.clear();
+    if (_kept.empty()) {
+        return;
+    }
+    // The passes after the target's are drawn whole over its copy.
+    const std::size_t last = _kept.size() - 1;
+    _liveCovers = passes[last].hidden;
+    for (std::size_t i = 0; i <= last; ++i) {
+        for (const RenderDevice::ItemCover& cover : CoversOf(device, passes, i)) {
+            if (Live(i, cover.item)) {
+                _liveCovers.push_back(cover.area);
+            }
+        }
+    }
 }
 
 bool CachedLayer::Live(std::size_t pass, int item) const {

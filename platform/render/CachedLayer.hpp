@@ -157,6 +157,12 @@ private:
     // copied the target.
     bool DrawOver(RenderDevice& into, bool black, const std::vector<Pass>& passes,
                   const std::function<void(std::size_t)>& after, std::optional<RectInt> within);
+    // What the items drawn over the target's copy paint over opaquely (_liveCovers): their
+    // covers in the passes the target keeps, and what the passes after those paint over.
+    void FindLiveCovers(RenderDevice& device, const std::vector<Pass>& passes);
+    // Copies the target onto `into` within `area` but for what _liveCovers holds, which those
+    // items paint over whatever lies under it; false when it cannot copy.
+    bool CopyTarget(RenderDevice& into, RectInt area);
     // Whether the item is drawn over the target's copy rather than taken from it.
     bool Live(std::size_t pass, int item) const;
     bool Covered(std::size_t pass, int item) const;
@@ -191,6 +197,7 @@ private:
     std::vector<std::vector<RectInt>> _bounds;
     std::vector<std::optional<std::vector<RenderDevice::ItemCover>>> _covers;
     std::vector<RectInt> _coverAreas;
+    std::vector<RectInt> _liveCovers;
     bool _drewWhole = true;
     std::vector<RectInt> _redrawn;
 };

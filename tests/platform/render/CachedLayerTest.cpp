@@ -101,6 +101,10 @@ public:
                 At(x, y) = from->At(x, y);
             }
         }
+        copiedPixels += static_cast<std::int64_t>(cut.width) * cut.height;
+        if (owner != nullptr) {
+            owner->copiedPixels += static_cast<std::int64_t>(cut.width) * cut.height;
+        }
         return true;
     }
     std::uint64_t Resets() const override { return resets; }
@@ -129,6 +133,8 @@ public:
     std::uint64_t resets = 0;
     std::vector<std::uint32_t> pixels;
     std::int64_t paints = 0;
+    // The pixels copied from off-screen targets, here and into those this device made.
+    std::int64_t copiedPixels = 0;
     // What the off-screen targets made by this device painted, and the device that made this one.
     std::int64_t offscreenPaints = 0;
     PixelDevice* owner = nullptr;
@@ -398,6 +404,51 @@ TEST(CachedLayerTest, WhatACutItemPaintsUnderAnOpaqueItemAfterItNeedsNoGrowth) {
             ListOf({land, {frame.cloud, 230, 80, 30, cloud}, {200, 200, 100, 80, picture}, frame.panel});
         const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
         DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+    }
+}
+
+// The kept layer is copied only where nothing drawn over its copy paints opaquely: not under
+// an opaque panel drawn live (after an item that moves under it), in a frame drawn whole as
+// in a rectangle drawn again; but under an opaque board it holds itself.
+TEST(CachedLayerTest, TheKeptLayerIsNotCopiedUnderWhatIsDrawnOverItOpaquely) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 cloud{240, 240, 240, 200};
+    const Color32 panel{200, 180, 90, 255};
+    const Color32 board{120, 60, 30, 255};
+    struct Frame {
+        const char* what;
+        float cloud;
+        // The rectangles drawn again (none: the frame is drawn whole), and the pixels copied
+        // from the kept layer and from the frame kept whole.
+        std::optional<std::vector<RectInt>> redrawn;
+        std::int64_t copied;
+    };
+    constexpr std::int64_t Screen = static_cast<std::int64_t>(Width) * Height;
+    // The panel, 200 x 100, over the cloud's rows.
+    constexpr std::int64_t Panel = 200 * 100;
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole, the kept layer made", 150, std::nullopt, 0},
+        {"the next is drawn whole into the frame kept over the kept layer's copy but under the panel", 151,
+         std::nullopt, (Screen - Panel) + Screen},
+        {"a rectangle drawn again copies the kept layer only beside the panel", 152, Rects{{150, 99, 63, 42}},
+         (63 * 42 - 33 * 42) + Screen},
+        {"a frame alike is only copied", 152, Rects{}, Screen},
+        {"and so on as the cloud moves on", 153, Rects{{151, 99, 63, 42}}, (63 * 42 - 34 * 42) + Screen},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        // The board lies under the cloud's place and is kept with the land; the panel over the
+        // cloud stays out of the kept layer while the cloud moves.
+        const DrawList list = ListOf({{0, 0, Width, Height, sea},
+                                      {100, 60, 150, 100, board},
+                                      {frame.cloud, 100, 60, 40, cloud},
+                                      {180, 90, 200, 100, panel}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        screen.copiedPixels = 0;
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+        EXPECT_EQ(screen.copiedPixels, frame.copied) << frame.what;
     }
 }
 
