@@ -1,6 +1,8 @@
 #include "platform/backend/sdl/SdlPartPlan.hpp"
 
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
+#include "platform/backend/sdl/turned_quads.hpp"
+#include "platform/render/DamageArea.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -23,6 +25,14 @@ bool Covers(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads::Upload
     const RectInt& d = copy.destination;
     return quad.color.a == 255 && static_cast<double>(d.width) * d.height >= large &&
            (upload == nullptr || upload->opaque.Opaque(copy.source));
+}
+
+// Whether the two triangles may hold a large opaque middle: their box is large.
+bool LargePair(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const RenderVertex& d,
+               double large) {
+    const float width = std::max({a.x, b.x, c.x, d.x}) - std::min({a.x, b.x, c.x, d.x});
+    const float height = std::max({a.y, b.y, c.y, d.y}) - std::min({a.y, b.y, c.y, d.y});
+    return static_cast<double>(width) * height >= large;
 }
 
 }  // namespace
@@ -68,6 +78,8 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
     _parts.clear();
     _batchUploads.clear();
     _uncovered.clear();
+    _overAreas.clear();
+    _overEnds.clear();
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     const auto at = [&](std::size_t i) -> const RenderVertex& {
@@ -96,6 +108,12 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
     const auto top = static_cast<float>(visible.y);
     const auto right = static_cast<float>(visible.x + visible.width);
     const auto bottom = static_cast<float>(visible.y + visible.height);
+    // Whether the covers changed since the triangles' last set of them.
+    bool added = true;
+    const auto add = [&](RectInt area) {
+        covers.Add(area);
+        added = true;
+    };
     for (auto part = _parts.rbegin(); part != _parts.rend(); ++part) {
         const SdlUploads::Upload* upload = _batchUploads[part->batch];
         if (part->quad) {
@@ -119,10 +137,16 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
                 _uncovered.insert(_uncovered.end(), _pieceAreas.begin(), _pieceAreas.end());
             }
             if (Covers(part->axis, *copy, upload, large)) {
-                covers.Add(d);
+                add(d);
             }
             continue;
         }
+        if (added) {
+            _overEnds.push_back(_overAreas.size());
+            _overAreas.insert(_overAreas.end(), covers.Areas().begin(), covers.Areas().end());
+            added = false;
+        }
+        part->over = _overEnds.size() - 1;
         // A triangle is only tested by its bounding box, cut to what is visible.
         const RenderVertex& a = at(part->first);
         const RenderVertex& b = at(part->first + 1);
@@ -132,6 +156,19 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
         const float y0 = std::max(std::min({a.y, b.y, c.y}), top);
         const float y1 = std::min(std::max({a.y, b.y, c.y}), bottom);
         part->drawn = x0 < x1 && y0 < y1 && !covers.Hides(x0, y0, x1, y1);
+        // With the triangle after it, the opaque middle of a quad drawn at an angle.
+        const auto next = part.base();
+        if (next != _parts.end() && !next->quad && next->batch == part->batch && next->first == part->first + 3 &&
+            LargePair(a, b, c, at(next->first), large)) {
+            const RectInt interior =
+                Intersection(OpaqueInterior(a, b, c, at(next->first), at(next->first + 1), at(next->first + 2),
+                                            upload != nullptr ? upload->width : 0, upload != nullptr ? upload->height : 0,
+                                            upload != nullptr ? &upload->opaque : nullptr),
+                             visible);
+            if (static_cast<double>(interior.width) * interior.height >= large) {
+                add(interior);
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/DrawList.hpp"
 
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,13 @@ public:
         bool cut = false;
         std::size_t cutFirst = 0;
         std::size_t cutCount = 0;
+        // For a triangle: what drawing after it paints over opaquely, as Over() gives it.
+        std::size_t over = 0;
     };
 
     // Cuts the list into Parts(), uploading its textures, and leaves out those under `covers`
-    // or under a later large opaque quad of the list, which `covers` then holds too.
+    // or under a later large opaque quad of the list, or the opaque middle of a later pair of
+    // triangles drawn at an angle (OpaqueInterior), which `covers` then holds too.
     void Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads);
     // The areas the list's large opaque quads cover, as Plan finds them, each with the quad's
     // first index, from the last quad to the first, into `covers` (emptied first); without
@@ -47,12 +51,22 @@ public:
     // The upload of the list's batch, none for an untextured one or one SDL cannot take.
     const SdlUploads::Upload* BatchUpload(std::size_t batch) const { return _batchUploads[batch]; }
     const std::vector<RectInt>& Uncovered() const { return _uncovered; }
+    // What `covers` and the list paint over opaquely after the triangle part: its pixels
+    // there need not be painted.
+    std::span<const RectInt> Over(const Part& part) const {
+        const std::size_t end = part.over + 1 < _overEnds.size() ? _overEnds[part.over + 1] : _overAreas.size();
+        return std::span<const RectInt>(_overAreas).subspan(_overEnds[part.over], end - _overEnds[part.over]);
+    }
 
 private:
     std::vector<Part> _parts;
     std::vector<const SdlUploads::Upload*> _batchUploads;
     std::vector<RectInt> _uncovered;
     std::vector<RectInt> _pieceAreas;
+    // The covers as they stood at triangles, one set after another: set k starts at
+    // _overEnds[k].
+    std::vector<RectInt> _overAreas;
+    std::vector<std::size_t> _overEnds;
 };
 
 }  // namespace platform

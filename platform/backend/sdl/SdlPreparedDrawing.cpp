@@ -38,7 +38,8 @@ SdlPreparedDrawing::SdlPreparedDrawing(SDL_Renderer* renderer, const std::option
       }) {}
 
 bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const int> batch,
-                                          const SdlUploads::Upload* upload, bool visible) {
+                                          const SdlUploads::Upload* upload, bool visible,
+                                          std::span<const RectInt> over) {
     if (batch.size() < 3 || !CanCopyTargets(_renderer) || SdlUploads::OpaqueTriangles(list, batch, upload)) {
         return false;
     }
@@ -98,7 +99,7 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
         return true;
     }
     if (!(window == box) && _prepared.Kept(key) == nullptr) {
-        if (SDL_Texture* part = MakePreparedMesh(vertices, indices, upload, box, window)) {
+        if (SDL_Texture* part = MakePreparedMesh(vertices, indices, upload, box, window, over)) {
             const SDL_Rect to{window.x, window.y, window.width, window.height};
             if (SDL_RenderCopy(_renderer, part, nullptr, &to) != 0) {
                 Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
@@ -109,11 +110,12 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
             return true;
         }
     }
-    const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box, box); };
+    // What is kept is drawn again under other drawing: all of it is painted.
+    const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box, box, {}); };
     SDL_Texture* kept =
         _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make);
     // Drawn so every time, kept or made for the one drawing, so that every frame paints it alike.
-    SDL_Texture* texture = kept != nullptr ? kept : make();
+    SDL_Texture* texture = kept != nullptr ? kept : MakePreparedMesh(vertices, indices, upload, box, box, over);
     if (texture == nullptr) {
         return false;
     }
@@ -135,7 +137,7 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
 
 SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> vertices,
                                                   std::span<const int> indices, const SdlUploads::Upload* upload,
-                                                  RectInt box, RectInt window) {
+                                                  RectInt box, RectInt window, std::span<const RectInt> unpainted) {
     // The mesh blended over clear pixels, moved by whole pixels so that SDL fills the same
     // ones, leaves its colours multiplied by their alpha (SDL's software renderer has no
     // blend for such colours): divided by it again, they blend as the mesh did. Worked out
@@ -147,8 +149,12 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
         vertex.y -= static_cast<float>(box.y);
     }
     const RectInt part{window.x - box.x, window.y - box.y, window.width, window.height};
+    _unpainted.clear();
+    for (const RectInt& area : unpainted) {
+        _unpainted.push_back({area.x - box.x, area.y - box.y, area.width, area.height});
+    }
     const bool painted = upload != nullptr && PaintTrianglesOverClear(_moved, indices, upload->texels, box.width,
-                                                                      box.height, part, _meshPixels);
+                                                                      box.height, part, _meshPixels, _unpainted);
     if (!painted && !(window == box)) {
         return nullptr;
     }

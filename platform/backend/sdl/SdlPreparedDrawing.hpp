@@ -49,17 +49,20 @@ public:
     // See-through triangles of one texture that fill enough of their box drawn as one copy
     // of it by SDL's plain blend (unless none of them is `visible`), made from them and kept
     // (PreparedCopies) while they are drawn again alike; false where they are to be drawn
-    // as triangles.
+    // as triangles. A copy made for the one drawing leaves out what later drawing paints
+    // over opaquely (`over`).
     bool DrawPreparedMesh(const DrawList& list, std::span<const int> batch, const SdlUploads::Upload* upload,
-                          bool visible);
+                          bool visible, std::span<const RectInt> over = {});
     PreparedCopies& Copies() { return _prepared; }
 
 private:
     SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
     // The triangles' picture within `window` of their box (none where only SDL can draw
-    // them and the window is not the whole box).
+    // them and the window is not the whole box), left clear where painted from the texels
+    // within `unpainted` (on the screen).
     SDL_Texture* MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
-                                  const SdlUploads::Upload* upload, RectInt box, RectInt window);
+                                  const SdlUploads::Upload* upload, RectInt box, RectInt window,
+                                  std::span<const RectInt> unpainted);
 
     SDL_Renderer* _renderer;
     // What textures are made in (SdlUploads::Format).
@@ -75,6 +78,7 @@ private:
     std::vector<RenderVertex> _moved;
     std::vector<std::uint8_t> _meshPixels;
     std::vector<std::uint8_t> _converted;
+    std::vector<RectInt> _unpainted;
 };
 
 }  // namespace platform

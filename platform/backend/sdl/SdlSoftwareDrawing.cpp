@@ -84,9 +84,10 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
                 triangles = triangles && !parts[end].quad;
                 drawn = drawn || parts[end].drawn;
             }
+            // What is drawn over them opaquely after the last of them needs none of their pixels.
             if (triangles &&
                 _prepared.DrawPreparedMesh(list, std::span<const int>(indices + part.first, unitEnd - part.first),
-                                           upload, drawn)) {
+                                           upload, drawn, _plan.Over(parts[end - 1]))) {
                 p = end;
                 continue;
             }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -264,8 +266,9 @@ void Blend(Lanes shade, std::uint8_t* out) {
 class Painter {
 public:
     // Only the pixels of `window` (within the target) are painted, into `pixels` of its size.
-    Painter(const Image& texels, int width, int height, RectInt window, std::uint8_t* pixels)
-        : _texels(texels), _width(width), _height(height), _window(window), _pixels(pixels) {
+    Painter(const Image& texels, int width, int height, RectInt window, std::uint8_t* pixels,
+            std::span<const RectInt> unpainted)
+        : _texels(texels), _width(width), _height(height), _window(window), _pixels(pixels), _unpainted(unpainted) {
         // Texels of one colour but for their alpha (a dot, a ramp) shade by their alpha alone.
         const std::uint8_t* t = texels.Data();
         const std::size_t size = static_cast<std::size_t>(texels.Width()) * texels.Height() * 4;
@@ -277,6 +280,10 @@ public:
     void Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2);
 
 private:
+    // The spans of row `y` from `first` to `last` (counted from `left`) outside those left
+    // unpainted, into _spans.
+    void Spans(int y, std::int64_t first, std::int64_t last, int left);
+
     // The shade of each texel alpha under one modulation, for flat texels.
     const std::array<Lanes, 256>& ShadesBy(Color32 modulation) {
         if (!_shadesMade || modulation != _shadesFor) {
@@ -296,6 +303,12 @@ private:
     int _height;
     RectInt _window;
     std::uint8_t* _pixels;
+    std::span<const RectInt> _unpainted;
+    // Those of them that meet the triangle painted, the spans of a row they leave out, and
+    // the spans to paint between.
+    std::vector<RectInt> _skipped;
+    std::vector<std::pair<std::int64_t, std::int64_t>> _gaps;
+    std::vector<std::pair<std::int64_t, std::int64_t>> _spans;
     bool _flat = false;
     std::array<Lanes, 256> _shades{};
     Color32 _shadesFor;
@@ -399,6 +412,12 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
     const EdgeSpan span1(e1x);
     const EdgeSpan span2(e2x);
     const std::int64_t limit = boxW;
+    _skipped.clear();
+    for (const RectInt& r : _unpainted) {
+        if (r.x < boxX + boxW && boxX < r.x + r.width && r.y < boxY + boxH && boxY < r.y + r.height) {
+            _skipped.push_back(r);
+        }
+    }
     for (int y = 0; y < boxH; ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y) {
         // Where all three edge tests hold along the row.
         const std::int64_t first = std::max({span0.First(w0Row + bias0, limit), span1.First(w1Row + bias1, limit),
@@ -408,46 +427,77 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
         if (first > last) {
             continue;
         }
-        const std::int64_t w0 = w0Row + first * e0x;
-        const std::int64_t w1 = w1Row + first * e1x;
-        const std::int64_t w2 = w2Row + first * e2x;
-        u.Start(w0 * s20x + w1 * s21x + s2AreaX);
-        v.Start(w0 * s20y + w1 * s21y + s2AreaY);
-        if (!uniform) {
-            for (int k = 0; k < 4; ++k) {
-                const auto m = channels[k];
-                mod[k].Start(w0 * (c0.*m) + w1 * (c1.*m) + w2 * (c2.*m));
-            }
-        }
-        std::uint8_t* out =
-            _pixels + (static_cast<std::size_t>(boxY - window.y + y) * window.width + boxX - window.x + first) * 4;
-        const auto texelAt = [&] {
-            const std::uint8_t* t =
-                texel + (static_cast<std::size_t>(v.Value()) * texWidth + static_cast<std::size_t>(u.Value())) * 4;
-            u.Next();
-            v.Next();
-            return t;
-        };
-        if (shades != nullptr) {
-            for (std::int64_t x = first; x <= last; ++x, out += 4) {
-                Blend((*shades)[texelAt()[3]], out);
-            }
-        } else if (uniform) {
-            for (std::int64_t x = first; x <= last; ++x, out += 4) {
-                const std::uint8_t* t = texelAt();
-                Blend(Shade(Lanes{t[0], t[1], t[2], t[3]}, modulation), out);
-            }
-        } else {
-            for (std::int64_t x = first; x <= last; ++x, out += 4) {
-                const std::uint8_t* t = texelAt();
-                const Lanes interpolated{static_cast<std::uint16_t>(mod[0].Value()), static_cast<std::uint16_t>(mod[1].Value()),
-                                         static_cast<std::uint16_t>(mod[2].Value()), static_cast<std::uint16_t>(mod[3].Value())};
-                for (Quotient& q : mod) {
-                    q.Next();
+        Spans(y + boxY, first, last, boxX);
+        for (const auto& [from, to] : _spans) {
+            const std::int64_t w0 = w0Row + from * e0x;
+            const std::int64_t w1 = w1Row + from * e1x;
+            const std::int64_t w2 = w2Row + from * e2x;
+            u.Start(w0 * s20x + w1 * s21x + s2AreaX);
+            v.Start(w0 * s20y + w1 * s21y + s2AreaY);
+            if (!uniform) {
+                for (int k = 0; k < 4; ++k) {
+                    const auto m = channels[k];
+                    mod[k].Start(w0 * (c0.*m) + w1 * (c1.*m) + w2 * (c2.*m));
                 }
-                Blend(Shade(Lanes{t[0], t[1], t[2], t[3]}, interpolated), out);
+            }
+            std::uint8_t* out =
+                _pixels + (static_cast<std::size_t>(boxY - window.y + y) * window.width + boxX - window.x + from) * 4;
+            const auto texelAt = [&] {
+                const std::uint8_t* t =
+                    texel + (static_cast<std::size_t>(v.Value()) * texWidth + static_cast<std::size_t>(u.Value())) * 4;
+                u.Next();
+                v.Next();
+                return t;
+            };
+            if (shades != nullptr) {
+                for (std::int64_t x = from; x <= to; ++x, out += 4) {
+                    Blend((*shades)[texelAt()[3]], out);
+                }
+            } else if (uniform) {
+                for (std::int64_t x = from; x <= to; ++x, out += 4) {
+                    const std::uint8_t* t = texelAt();
+                    Blend(Shade(Lanes{t[0], t[1], t[2], t[3]}, modulation), out);
+                }
+            } else {
+                for (std::int64_t x = from; x <= to; ++x, out += 4) {
+                    const std::uint8_t* t = texelAt();
+                    const Lanes interpolated{static_cast<std::uint16_t>(mod[0].Value()), static_cast<std::uint16_t>(mod[1].Value()),
+                                             static_cast<std::uint16_t>(mod[2].Value()), static_cast<std::uint16_t>(mod[3].Value())};
+                    for (Quotient& q : mod) {
+                        q.Next();
+                    }
+                    Blend(Shade(Lanes{t[0], t[1], t[2], t[3]}, interpolated), out);
+                }
             }
         }
+    }
+}
+
+void Painter::Spans(int y, std::int64_t first, std::int64_t last, int left) {
+    _spans.clear();
+    _gaps.clear();
+    for (const RectInt& r : _skipped) {
+        if (r.y <= y && y < r.y + r.height) {
+            _gaps.emplace_back(r.x - left, r.x + r.width - 1 - left);
+        }
+    }
+    if (_gaps.empty()) {
+        _spans.emplace_back(first, last);
+        return;
+    }
+    std::sort(_gaps.begin(), _gaps.end());
+    std::int64_t from = first;
+    for (const auto& [gapFirst, gapLast] : _gaps) {
+        if (from > last) {
+            break;
+        }
+        if (gapFirst > from) {
+            _spans.emplace_back(from, std::min(last, gapFirst - 1));
+        }
+        from = std::max(from, gapLast + 1);
+    }
+    if (from <= last) {
+        _spans.emplace_back(from, last);
     }
 }
 
@@ -460,14 +510,14 @@ bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<c
 
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, RectInt window,
-                             std::vector<std::uint8_t>& pixels) {
+                             std::vector<std::uint8_t>& pixels, std::span<const RectInt> unpainted) {
     if (width <= 0 || height <= 0 || window.Empty() || window.x < 0 || window.y < 0 ||
         window.x + window.width > width || window.y + window.height > height ||
         !SdlFillsAsTriangles(vertices, indices, texels)) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(window.width) * window.height * 4, 0);
-    Painter painter(texels, width, height, window, pixels.data());
+    Painter painter(texels, width, height, window, pixels.data(), unpainted);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         painter.Paint(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
                       vertices[static_cast<std::size_t>(indices[i + 2])]);

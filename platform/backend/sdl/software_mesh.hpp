@@ -27,10 +27,12 @@ namespace platform {
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, std::vector<std::uint8_t>& pixels);
 // The same within `window` of the target alone (`pixels` of its size): the very pixels the
-// whole painting has there. False also for a window not within the target.
+// whole painting has there, but for those within `unpainted` (in the target's pixels), left
+// clear: what is drawn over the picture opaquely needs none of it. False also for a window
+// not within the target.
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, RectInt window,
-                             std::vector<std::uint8_t>& pixels);
+                             std::vector<std::uint8_t>& pixels, std::span<const RectInt> unpainted = {});
 
 // Divides the colours of RGBA pixels by their alpha again, rounded (what a see-through pixel
 // blended over clear pixels keeps is its colour multiplied by its alpha): pixels that blend

@@ -209,7 +209,7 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendere
             // The case draws something worth comparing.
             EXPECT_GT(painted, W * H / 50);
             // Within a window of the target alone (a part of a frame drawn again), the very
-            // pixels the whole painting has there.
+            // pixels the whole painting has there, but for those left unpainted.
             for (int k = 0; k < 4; ++k) {
                 const int x = std::uniform_int_distribution<int>(0, W - 1)(random);
                 const int y = std::uniform_int_distribution<int>(0, H - 1)(random);
@@ -222,6 +222,32 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendere
                     const auto from = part.begin() + static_cast<std::ptrdiff_t>(row) * window.width * 4;
                     const auto whole = ours.begin() + (static_cast<std::ptrdiff_t>(window.y + row) * W + window.x) * 4;
                     ASSERT_TRUE(std::equal(from, from + window.width * 4, whole)) << "window " << k << ", row " << row;
+                }
+                // With rectangles left unpainted (overlapping, reaching past the window): those
+                // pixels clear, the others the whole painting's.
+                std::vector<RectInt> unpainted;
+                for (int r = 0; r < 3; ++r) {
+                    unpainted.push_back({std::uniform_int_distribution<int>(-10, W - 1)(random),
+                                         std::uniform_int_distribution<int>(-10, H - 1)(random),
+                                         std::uniform_int_distribution<int>(1, W / 2)(random),
+                                         std::uniform_int_distribution<int>(1, H / 2)(random)});
+                }
+                std::vector<std::uint8_t> around;
+                ASSERT_TRUE(
+                    PaintTrianglesOverClear(mesh.vertices, mesh.indices, texels, W, H, window, around, unpainted));
+                ASSERT_EQ(around.size(), part.size());
+                for (int row = 0; row < window.height; ++row) {
+                    for (int column = 0; column < window.width; ++column) {
+                        const int px = window.x + column;
+                        const int py = window.y + row;
+                        const bool left = std::any_of(unpainted.begin(), unpainted.end(), [&](const RectInt& u) {
+                            return px >= u.x && px < u.x + u.width && py >= u.y && py < u.y + u.height;
+                        });
+                        const std::size_t at = (static_cast<std::size_t>(row) * window.width + column) * 4;
+                        const std::uint8_t clear[4] = {0, 0, 0, 0};
+                        ASSERT_TRUE(std::equal(&around[at], &around[at] + 4, left ? clear : &part[at]))
+                            << "window " << k << " left unpainted, pixel " << px << ", " << py;
+                    }
                 }
             }
         }

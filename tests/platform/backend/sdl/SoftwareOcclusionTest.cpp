@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -146,6 +149,92 @@ TEST(SoftwareOcclusionTest, OpaqueQuadsInLineHideTogetherWhatLiesAcrossThem) {
         EXPECT_EQ(together.Device().ReadPixels({0, 0, 64, 64}), alone.Device().ReadPixels({0, 0, 64, 64})) << c.what;
         EXPECT_EQ(together.Device().FillSinceReset().copies, static_cast<int>(c.quads.size()) + (c.hidden ? 0 : 1))
             << c.what;
+    }
+}
+
+// A card drawn at an angle (two triangles, not a rectangle SDL copies) paints over its opaque
+// middle whatever lies under it: a dot wholly under the middle is not drawn, and a see-through
+// fan astride it is painted only around it; round see-through corners draw the middle in from
+// them. A see-through card, one turned too far to hold an upright middle, or one whose
+// triangles are apart hides nothing. The picture is the one drawing each alone gives.
+TEST(SoftwareOcclusionTest, ACardDrawnAtAnAngleHidesWhatLiesUnderItsOpaqueMiddle) {
+    SdlSession sdl;
+    constexpr int Side = 128;
+    struct Case {
+        const char* what;
+        float degrees;
+        bool roundCorners;
+        std::uint8_t alpha;
+        bool apart;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"turned a little", 6.0f, false, 255, false, true},
+        {"with round see-through corners", -8.0f, true, 255, false, true},
+        {"see-through", 6.0f, false, 200, false, false},
+        {"turned too far", 45.0f, false, 255, false, false},
+        {"its triangles apart", 6.0f, false, 255, true, false},
+    };
+    Texture face(40, 56);
+    std::vector<Color32> texels = Pattern(40, 56, false, 4);
+    Texture round(40, 56);
+    std::vector<Color32> rounded = texels;
+    for (int y = 0; y < 56; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const int cx = std::min(x, 39 - x);
+            const int cy = std::min(y, 55 - y);
+            if (cx + cy < 6) {
+                rounded[static_cast<std::size_t>(y * 40 + x)] = Color32{0, 0, 0, 0};
+            }
+        }
+    }
+    face.SetPixels32(texels);
+    round.SetPixels32(rounded);
+    Texture glow(32, 32);
+    glow.SetPixels32(Pattern(32, 32, true, 10));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<DrawList> lists(3);
+        DrawList whole;
+        // Under the card: a dot in its middle, then a see-through fan astride its top.
+        for (DrawList* list : {&lists[0], &whole}) {
+            AddQuad(*list, nullptr, Corners(58.0f, 60.0f, 66.0f, 68.0f, 0.0f, 0.0f, 1.0f, 1.0f, {255, 0, 0, 255}));
+        }
+        std::vector<RenderVertex> fan;
+        std::vector<int> fanIndices;
+        for (int i = 0; i <= 6; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / 6.0f;
+            fan.push_back({64.0f + 34.0f * std::cos(angle), 30.0f + 30.0f * std::sin(angle), White,
+                           0.5f + 0.45f * std::cos(angle), 0.5f + 0.45f * std::sin(angle)});
+        }
+        fan.push_back({64.0f, 30.0f, White, 0.5f, 0.5f});
+        for (int i = 0; i < 6; ++i) {
+            fanIndices.insert(fanIndices.end(), {7, i, i + 1});
+        }
+        for (DrawList* list : {&lists[1], &whole}) {
+            list->AddTriangles(&glow, list->AddVertices(fan), fanIndices);
+        }
+        // The card around (64, 64), 60 x 80.
+        const float turn = c.degrees * 3.14159265f / 180.0f;
+        const auto corner = [&](float dx, float dy, float u, float v) {
+            return RenderVertex{64.0f + dx * std::cos(turn) - dy * std::sin(turn),
+                                64.0f + dx * std::sin(turn) + dy * std::cos(turn), {255, 255, 255, c.alpha}, u, v};
+        };
+        const std::vector<RenderVertex> card{corner(-30, -40, 0, 0), corner(30, -40, FarTextureEdge, 0),
+                                             corner(30, 40, FarTextureEdge, FarTextureEdge),
+                                             corner(-30, 40, 0, FarTextureEdge), corner(-31, 40, 0, FarTextureEdge)};
+        const std::vector<int> cardIndices = c.apart ? std::vector<int>{0, 1, 2, 4, 2, 3} : std::vector<int>{0, 1, 2, 0, 2, 3};
+        for (DrawList* list : {&lists[2], &whole}) {
+            list->AddTriangles(c.roundCorners ? &round : &face, list->AddVertices(card), cardIndices);
+        }
+        SdlSurfaceTarget alone(Side, Side);
+        SdlSurfaceTarget together(Side, Side);
+        for (const DrawList& list : lists) {
+            alone.Device().Draw(list);
+        }
+        together.Device().Draw(whole);
+        EXPECT_EQ(together.Device().ReadPixels({0, 0, Side, Side}), alone.Device().ReadPixels({0, 0, Side, Side}));
+        EXPECT_EQ(alone.Device().FillSinceReset().copies - together.Device().FillSinceReset().copies, c.hidden ? 1 : 0);
     }
 }
 
