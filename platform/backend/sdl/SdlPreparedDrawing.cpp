@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
 
+#include "platform/backend/sdl/LinearStretch.hpp"
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/software_mesh.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"
@@ -27,6 +28,11 @@ constexpr int PreparedScreens = 4;
 // this share of it: SDL fills a see-through triangle at several times the cost per pixel
 // of a blended copy, and a copy made for one drawing costs a few times the box's pixels.
 constexpr double MeshDensity = 2.0;
+// A stretch filtered linearly of at least this many pixels (four megabytes: larger than a
+// phone's or a tablet's screen) made for one drawing is drawn in bands of about BandPixels,
+// with no texture of its size; a smaller one SDL makes faster than a band at a time.
+constexpr std::int64_t BandedPixels = 1 << 20;
+constexpr int BandPixels = 4096;
 
 }  // namespace
 
@@ -233,12 +239,93 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     if (kept == nullptr && !inPieces && opaque && tint == Untinted && Holds(_visible, copy->destination)) {
         return std::nullopt;
     }
+    // An untinted linear stretch of a smaller part of the texels to a large copy is drawn in bands.
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    if (kept == nullptr && pixels >= BandedPixels && upload.linear && tint == Untinted &&
+        static_cast<std::int64_t>(copy->source.width) * copy->source.height < pixels &&
+        LinearStretch::Stretches(copy->source, width, height)) {
+        return Prepared{nullptr, copy->destination, false, &upload, copy->source, opaque};
+    }
     SDL_Texture* texture = kept != nullptr ? kept : make();
     if (texture == nullptr) {
         return std::nullopt;
     }
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return Prepared{texture, copy->destination, kept != nullptr};
+    return Prepared{texture, copy->destination, kept != nullptr, &upload, copy->source, opaque};
+}
+
+int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> pieces) {
+    const RectInt& whole = prepared.destination;
+    // Copies of `texture` 1:1, its upper-left corner at `at`, cut to `pieces` where any.
+    const auto copy = [&](SDL_Texture* texture, RectInt at) {
+        int failed = 0;
+        if (pieces.empty()) {
+            const SDL_Rect from{0, 0, at.width, at.height};
+            const SDL_Rect to{at.x, at.y, at.width, at.height};
+            return SDL_RenderCopy(_renderer, texture, &from, &to);
+        }
+        for (std::size_t i = 0; i < pieces.size() && failed == 0; ++i) {
+            const RectInt part = Intersection(pieces[i], at);
+            if (!part.Empty()) {
+                const SDL_Rect from{part.x - at.x, part.y - at.y, part.width, part.height};
+                const SDL_Rect to{part.x, part.y, part.width, part.height};
+                failed = SDL_RenderCopy(_renderer, texture, &from, &to);
+            }
+        }
+        return failed;
+    };
+    if (prepared.texture != nullptr) {
+        const int failed = copy(prepared.texture, whole);
+        if (!prepared.kept) {
+            SDL_DestroyTexture(prepared.texture);
+        }
+        return failed;
+    }
+    const SdlUploads::Upload& upload = *prepared.upload;
+    const bool kept = !upload.texels.Empty();
+    const std::vector<std::uint8_t> read = kept ? std::vector<std::uint8_t>() : SourceTexels(upload, prepared.source);
+    if (!kept && read.empty()) {
+        return -1;
+    }
+    const std::uint8_t* texels = kept ? upload.texels.Data() : read.data();
+    const int pitch = (kept ? upload.texels.Width() : prepared.source.width) * 4;
+    const RectInt source = kept ? prepared.source : RectInt{0, 0, prepared.source.width, prepared.source.height};
+    const int rows = std::clamp(BandPixels / whole.width, 1, whole.height);
+    SDL_Texture* band = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, whole.width, rows);
+    if (band == nullptr) {
+        return -1;
+    }
+    SDL_SetTextureBlendMode(band, prepared.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    LinearStretch stretch(source, whole.width, whole.height);
+    // The last band's rows below its count keep the band before's pixels, never drawn.
+    _band.resize(static_cast<std::size_t>(whole.width) * rows * 4);
+    int failed = 0;
+    for (int first = 0; first < whole.height && failed == 0; first += rows) {
+        const int count = std::min(rows, whole.height - first);
+        stretch.Rows(texels, pitch, first, count, _band.data());
+        UpdateTexels(band, _band.data(), whole.width, rows, _converted);
+        failed = copy(band, {whole.x, whole.y + first, whole.width, count});
+    }
+    SDL_DestroyTexture(band);
+    return failed;
+}
+
+std::vector<std::uint8_t> SdlPreparedDrawing::SourceTexels(const SdlUploads::Upload& upload, RectInt part) {
+    // Copied 1:1 untinted without blending, the texels as they are.
+    SDL_Texture* copied = MakePreparedCopy(upload, {{0, 0, part.width, part.height}, part}, Untinted);
+    if (copied == nullptr) {
+        return {};
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, copied);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(part.width) * part.height * 4);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, texels.data(), part.width * 4) != 0) {
+        texels.clear();
+    }
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip(_renderer, _clip);
+    SDL_DestroyTexture(copied);
+    return texels;
 }
 
 SDL_Texture* SdlPreparedDrawing::MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy,

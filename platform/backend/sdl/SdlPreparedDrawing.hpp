@@ -32,11 +32,16 @@ public:
                        SdlFill& fill, SdlUploads& uploads);
 
     // A copy made ready at its size (see PreparedCopies), drawn 1:1 at `destination` (the
-    // quad cut to the screen alone); when not `kept`, made for this drawing alone.
+    // quad cut to the screen alone); when not `kept`, made for this drawing alone. Without a
+    // texture, a stretch filtered linearly of the upload's `source`, made band by band as it
+    // is drawn (see Draw).
     struct Prepared {
         SDL_Texture* texture = nullptr;
         RectInt destination;
         bool kept = false;
+        const SdlUploads::Upload* upload = nullptr;
+        RectInt source;
+        bool opaque = false;
     };
     // The copy made ready for the quad of the upload with `tint`, or none where SDL's own
     // copy is to be drawn: also where none is kept and SDL's own copy of it all paints the
@@ -44,6 +49,12 @@ public:
     // whole), which a copy made for the one drawing would only add a texture of its size to.
     std::optional<Prepared> PreparedCopy(const SdlUploads::Upload& upload, const AxisQuad& quad, Color32 tint,
                                          bool inPieces);
+    // Draws the copy 1:1 at its destination, only its parts within `pieces` where there are
+    // any: from its texture (then let go unless kept), or a band of rows at a time, each the
+    // same as those rows of the whole stretch (LinearStretch), so that a large copy made for
+    // one drawing needs no texture of its size (nor does SDL's own stretch of a see-through
+    // copy need its scratch surface of that size). Answers SDL's failure, as SDL_RenderCopy.
+    int Draw(const Prepared& prepared, std::span<const RectInt> pieces);
     // Whether the copy (cut to the screen) is drawn from one made ready rather than by SDL.
     bool MadeReady(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) const;
     // See-through triangles of one texture that fill enough of their box drawn as one copy
@@ -57,6 +68,10 @@ public:
 
 private:
     SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
+    // The part of the upload's texels as RGBA32 rows `part.width * 4` bytes apart (none where
+    // they cannot be read), for an upload that keeps none: copied 1:1 into a target of its
+    // size and read back.
+    std::vector<std::uint8_t> SourceTexels(const SdlUploads::Upload& upload, RectInt part);
     // The triangles' picture within `window` of their box (none where only SDL can draw
     // them and the window is not the whole box), left clear where painted from the texels
     // within `unpainted` (on the screen).
@@ -79,6 +94,8 @@ private:
     std::vector<std::uint8_t> _meshPixels;
     std::vector<std::uint8_t> _converted;
     std::vector<RectInt> _unpainted;
+    // A band of a copy drawn in bands.
+    std::vector<std::uint8_t> _band;
 };
 
 }  // namespace platform

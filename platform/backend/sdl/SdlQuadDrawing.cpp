@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -49,24 +50,17 @@ void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& 
     } else if (const std::optional<SdlPreparedDrawing::Prepared> prepared =
                    _prepared.PreparedCopy(*upload, quad, c, part.cut)) {
         _fill.prepared += prepared->kept ? 1 : 0;
-        const RectInt& whole = prepared->destination;
-        if (!part.cut) {
-            // 1:1, so cut by the clip exactly where a drawing of it all would be.
-            const SDL_Rect to{whole.x, whole.y, whole.width, whole.height};
-            failed = SDL_RenderCopy(_renderer, prepared->texture, nullptr, &to);
-        } else {
+        // 1:1, so cut by the clip exactly where a drawing of it all would be.
+        const std::span<const RectInt> pieces =
+            part.cut ? std::span<const RectInt>(plan.Uncovered()).subspan(part.cutFirst, part.cutCount)
+                     : std::span<const RectInt>();
+        if (part.cut) {
             _fill.pixels -= static_cast<double>(destination.w) * destination.h;
-            for (std::size_t i = part.cutFirst; i < part.cutFirst + part.cutCount && failed == 0; ++i) {
-                const RectInt& piece = plan.Uncovered()[i];
-                const SDL_Rect from{piece.x - whole.x, piece.y - whole.y, piece.width, piece.height};
-                const SDL_Rect to{piece.x, piece.y, piece.width, piece.height};
-                failed = SDL_RenderCopy(_renderer, prepared->texture, &from, &to);
+            for (const RectInt& piece : pieces) {
                 _fill.pixels += static_cast<double>(piece.width) * piece.height;
             }
         }
-        if (!prepared->kept) {
-            SDL_DestroyTexture(prepared->texture);
-        }
+        failed = _prepared.Draw(*prepared, pieces);
     } else {
         const bool opaque = SdlUploads::Opaque(*upload, copy->source, c);
         const SDL_Rect source{copy->source.x, copy->source.y, copy->source.width, copy->source.height};

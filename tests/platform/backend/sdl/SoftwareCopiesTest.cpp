@@ -93,7 +93,9 @@ TEST(SoftwareCopiesTest, AStretchedOneTexelTexturePaintsAsSdlsCopyOfIt) {
 // both) and paints what its first drawing painted, byte for byte: over a busy ground, cut by
 // the clip and the screen's edge, at fractional corners, with either filter, and where an
 // opaque panel drawn later covers part of it, only the rest is drawn; copies that would not
-// gain are drawn as before. New texels are drawn afresh.
+// gain are drawn as before. New texels are drawn afresh. (A first drawing of a stretch
+// larger than a screen, made for it alone, is stretched a band of rows at a time from the
+// part of the texels read back: the copy kept shows it paints the same.)
 TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
     SdlSession sdl;
     constexpr int W = 96;
@@ -109,6 +111,9 @@ TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
         int prepared;
         // An opaque panel drawn over part of it.
         bool covered = false;
+        // On a target of 1100 x 1000, from a texture larger than those whose texels the
+        // device keeps.
+        bool large = false;
     };
     constexpr std::array<float, 4> Whole{0.0f, 0.0f, 1.0f, 1.0f};
     constexpr std::array<float, 4> Part{0.1f, 0.2f, 0.8f, 0.9f};
@@ -151,49 +156,62 @@ TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
          1, true},
         {"see-through, stretched, tinted, partly covered and clipped", true, FilterMode::Bilinear, {90, 255, 160, 140},
          {3.6f, 5.3f, 90.2f, 61.7f}, Part, RectInt{0, 8, 80, 50}, 1, true},
+        {"see-through, stretched larger than a screen, clipped", true, FilterMode::Bilinear, White,
+         {3.0f, 1.0f, 1097.0f, 999.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, RectInt{7, 5, 611, 853}, 1, false, true},
+        {"opaque, stretched larger than a screen, partly covered", false, FilterMode::Bilinear, White,
+         {3.0f, 1.0f, 1097.0f, 999.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, {}, 1, true, true},
+        {"see-through, stretched larger than a screen, partly covered and off the screen", true, FilterMode::Bilinear,
+         White, {-21.0f, 3.0f, 1121.0f, 1071.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, {}, 1, true, true},
     };
-    Texture ground(W, H);
-    ground.SetPixels32(Pattern(W, H, false, 7));
-    ground.SetFilterMode(FilterMode::Point);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Texture texture(48, 40);
-        texture.SetPixels32(Pattern(48, 40, c.seeThrough, 1));
+        const int width = c.large ? 1100 : W;
+        const int height = c.large ? 1000 : H;
+        const float scale = c.large ? 10.0f : 1.0f;
+        Texture ground(width, height);
+        ground.SetPixels32(Pattern(width, height, false, 7));
+        ground.SetFilterMode(FilterMode::Point);
+        const int textureWidth = c.large ? 97 : 48;
+        const int textureHeight = c.large ? 83 : 40;
+        Texture texture(textureWidth, textureHeight);
+        texture.SetPixels32(Pattern(textureWidth, textureHeight, c.seeThrough, 1));
         texture.SetFilterMode(c.filter);
         const auto frame = [&](SdlSurfaceTarget& target, bool covered) {
             SdlRenderDevice& device = target.Device();
             device.ResetFill();
             DrawList list;
-            AddQuad(list, &ground, Corners(0.0f, 0.0f, W, H));
+            AddQuad(list, &ground, Corners(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)));
             const auto [x0, y0, x1, y1] = c.corners;
             const auto [u0, v0, u1, v1] = c.uvs;
             AddQuad(list, &texture, Corners(x0, y0, x1, y1, u0, v0, u1, v1, c.tint));
             if (covered) {
-                AddQuad(list, nullptr, Corners(30.0f, 20.0f, 70.0f, 50.0f, 0.0f, 0.0f, 1.0f, 1.0f, {10, 20, 30, 255}));
+                AddQuad(list, nullptr,
+                        Corners(30.0f * scale, 20.0f * scale, 70.0f * scale, 50.0f * scale, 0.0f, 0.0f, 1.0f, 1.0f,
+                                {10, 20, 30, 255}));
             }
             device.SetClip(c.clip);
             device.Draw(list);
             device.SetClip(std::nullopt);
-            Image picture = device.ReadPixels({0, 0, W, H});
+            Image picture = device.ReadPixels({0, 0, width, height});
             device.Present();
             return std::tuple(std::move(picture), device.FillSinceReset().prepared, device.FillSinceReset().pixels);
         };
-        SdlSurfaceTarget target(W, H);
+        SdlSurfaceTarget target(width, height);
         const auto [first, preparedFirst, pixelsFirst] = frame(target, c.covered);
         EXPECT_EQ(preparedFirst, 0);
-        // What the panel (40 x 30 pixels) covers of the copy is not drawn.
-        SdlSurfaceTarget bare(W, H);
+        // What the panel (40 x 30 pixels, scaled with the target) covers of the copy is not drawn.
+        SdlSurfaceTarget bare(width, height);
         const double pixelsBare = std::get<2>(frame(bare, false));
-        EXPECT_EQ(pixelsFirst - (c.covered ? 40.0 * 30.0 : 0.0) < pixelsBare, c.covered);
+        EXPECT_EQ(pixelsFirst - (c.covered ? 40.0 * 30.0 * scale * scale : 0.0) < pixelsBare, c.covered);
         for (int again = 0; again < 2; ++again) {
             const auto [picture, prepared, pixels] = frame(target, c.covered);
             EXPECT_EQ(picture, first);
             EXPECT_EQ(prepared, c.prepared);
             EXPECT_EQ(pixels, pixelsFirst);
         }
-        texture.SetPixels32(Pattern(48, 40, c.seeThrough, 2));
+        texture.SetPixels32(Pattern(textureWidth, textureHeight, c.seeThrough, 2));
         texture.Apply();
-        SdlSurfaceTarget fresh(W, H);
+        SdlSurfaceTarget fresh(width, height);
         const auto [changed, preparedChanged, pixelsChanged] = frame(target, c.covered);
         EXPECT_EQ(changed, std::get<0>(frame(fresh, c.covered)));
         EXPECT_EQ(preparedChanged, 0);

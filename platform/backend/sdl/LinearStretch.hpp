@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine/RectInt.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// A part of RGBA32 texels stretched to a size as SDL stretches a copy filtered linearly
+// (SDL_SoftStretchLinear on its SSE2 and NEON paths): each pixel's place in the source
+// stepped in 16.16 fixed point from half a step past its origin, its fractions cut to 7 bits,
+// the four texels around it weighed without rounding in between, the edges held. Any band of
+// rows is made alone exactly as those rows of the whole stretch, so that a large copy can be
+// drawn band by band instead of through a picture of its size.
+class LinearStretch {
+public:
+    // Whether `source` stretches to width x height so: at least two texels each way (SDL reads
+    // a neighbour on each axis) and sizes SDL stretches at all.
+    static bool Stretches(RectInt source, int width, int height);
+
+    LinearStretch(RectInt source, int width, int height);
+
+    // Rows `first` to `first + count` of the stretch of the source within `texels` (`pitch`
+    // bytes a row), written `width * 4` bytes a row into `out`.
+    void Rows(const std::uint8_t* texels, int pitch, int first, int count, std::uint8_t* out);
+
+private:
+    // Where a pixel samples along an axis: the first texel, and the weight of the next one.
+    struct Sample {
+        int texel = 0;
+        int weight = 0;
+    };
+    static void Samples(int sourceCount, int count, int first, int last, std::vector<Sample>& out);
+
+    RectInt _source;
+    int _width;
+    int _height;
+    std::vector<Sample> _columns;
+    std::vector<Sample> _rows;
+    // A source row weighed between two texel rows, its channels two by two (see Rows).
+    std::vector<std::uint64_t> _even;
+    std::vector<std::uint64_t> _odd;
+};
+
+}  // namespace platform
