@@ -21,7 +21,12 @@
 // that drew on the screen, for a frame that draws nothing there), so
 // that a frame in which two screens are in view (a scene sliding away over the next) is put
 // against both; the summary names the frame whose peak stands highest against its figure.
-//   memory_bench [--detail]
+// With --frames, every frame whose peak stands above its figure is printed as it ends, with
+// the heap's parts then. (A headless run draws a frame only where the script reads the screen:
+// between its screenshots a frame's atlases shown are those of the last frame drawn, so that
+// a dialog opened since, drawn only at the next screenshot, is not counted in the frames
+// before it.)
+//   memory_bench [--detail | --frames]
 
 #include "bench/sdl_floor.hpp"
 #include "bench/whole_game_run.hpp"
@@ -92,15 +97,20 @@ std::set<std::string> AtlasNames() {
     return names;
 }
 
-// The parts of the resident memory, and the textures held (`*`: the screen draws with it).
-void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& textures) {
-    std::printf("    anon %.1f file %.1f", StatusBytes("RssAnon") / Megabyte, StatusBytes("RssFile") / Megabyte);
+// The heap's blocks in use, its free blocks, and its blocks mapped each on their own.
+void PrintHeap() {
 #if defined(__GLIBC__)
     const struct mallinfo2 heap = mallinfo2();
-    std::printf("; heap: in use %.1f, free %.1f (of which at the top %.1f), mapped blocks %.1f",
+    std::printf(" heap: in use %.1f, free %.1f (of which at the top %.1f), mapped blocks %.1f",
                 static_cast<double>(heap.uordblks) / Megabyte, static_cast<double>(heap.fordblks) / Megabyte,
                 static_cast<double>(heap.keepcost) / Megabyte, static_cast<double>(heap.hblkhd) / Megabyte);
 #endif
+}
+
+// The parts of the resident memory, and the textures held (`*`: the screen draws with it).
+void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& textures) {
+    std::printf("    anon %.1f file %.1f;", StatusBytes("RssAnon") / Megabyte, StatusBytes("RssFile") / Megabyte);
+    PrintHeap();
     std::printf("\n    textures:");
     for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
         std::printf(" %s%s %dx%d", texture.name.empty() ? "(unnamed)" : texture.name.c_str(), texture.used ? "*" : "",
@@ -111,8 +121,8 @@ void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& 
 
 class Profile {
 public:
-    Profile(double floor, bool detail, bool peakPerScreen)
-        : _floor(floor), _detail(detail), _peakPerScreen(peakPerScreen), _atlases(AtlasNames()) {}
+    Profile(double floor, bool detail, bool frames, bool peakPerScreen)
+        : _floor(floor), _detail(detail), _frames(frames), _peakPerScreen(peakPerScreen), _atlases(AtlasNames()) {}
 
     void Screenshot(const std::string& file) {
         if (!_timing) {
@@ -225,8 +235,15 @@ private:
         const double peak = StatusBytes("VmHWM");
         _sinceScreenshot = std::max(_sinceScreenshot, peak);
         const double ratio = peak / (2.0 * _floor + _inView);
+        const std::int64_t frame = platform::Engine::Get().Time().FrameCount() - 1;
+        if (_frames && ratio > 1.0) {
+            std::printf("  frame %6lld %7.1f MB, %5.2fx its figure %7.1f MB (%s);", static_cast<long long>(frame),
+                        peak / Megabyte, ratio, (2.0 * _floor + _inView) / Megabyte, _inViewNames.c_str());
+            PrintHeap();
+            std::printf("\n");
+        }
         if (ratio > _worst.ratio) {
-            _worst = {ratio, peak, _inView, _inViewNames, platform::Engine::Get().Time().FrameCount() - 1, {}, true};
+            _worst = {ratio, peak, _inView, _inViewNames, frame, {}, true};
         }
         ResetPeak();
     }
@@ -238,6 +255,7 @@ private:
     platform::SdlUploads::Remade _remade;
     double _floor;
     bool _detail;
+    bool _frames;
     bool _peakPerScreen;
     std::set<std::string> _atlases;
     double _peak = 0.0;
@@ -279,7 +297,8 @@ int main(int argc, char** argv) {
                 peakPerScreen ? "since the last screenshot" : "so far");
     std::printf("%-34s %7s %7s %7s %7s %7s %7s %7s %7s %7s %7s\n", "screenshot", "RSS", "peak", "atl.use", "atl.held",
                 "other", "goal", "now/goal", "peak/goal", "remade", "ms max");
-    Profile profile(floor, argc > 1 && std::string(argv[1]) == "--detail", peakPerScreen);
+    const std::string option = argc > 1 ? argv[1] : "";
+    Profile profile(floor, option == "--detail", option == "--frames", peakPerScreen);
     const int code =
         bench::PlayWholeGame(argv[0], "memory_bench", [&profile](const std::string& file) { profile.Screenshot(file); });
     profile.Summary();
