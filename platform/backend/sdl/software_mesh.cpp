@@ -428,7 +428,10 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
             continue;
         }
         Spans(y + boxY, first, last, boxX);
-        for (const auto& [from, to] : _spans) {
+        for (std::size_t k = 0; k < _spans.size(); ++k) {
+            // Copied: what the loop stores could be the spans' memory, for all the compiler knows.
+            const std::int64_t from = _spans[k].first;
+            const std::int64_t to = _spans[k].second;
             const std::int64_t w0 = w0Row + from * e0x;
             const std::int64_t w1 = w1Row + from * e1x;
             const std::int64_t w2 = w2Row + from * e2x;
