@@ -51,8 +51,13 @@ void DrawList::EndItem() {
 }
 
 const Texture* DrawList::TextureAt(std::size_t at, std::size_t& batch) const {
-    while (static_cast<std::size_t>(_batches[batch].firstIndex + _batches[batch].indexCount) <= at) {
-        ++batch;
+    // Searched, not stepped: an item far down a list of many batches is asked for from the
+    // first batch on.
+    const auto ends = [](const DrawBatch& b) { return static_cast<std::size_t>(b.firstIndex + b.indexCount); };
+    if (ends(_batches[batch]) <= at) {
+        const auto after = std::upper_bound(_batches.begin() + static_cast<std::ptrdiff_t>(batch) + 1, _batches.end(),
+                                            at, [&](std::size_t index, const DrawBatch& b) { return index < ends(b); });
+        batch = static_cast<std::size_t>(after - _batches.begin());
     }
     return _batches[batch].texture;
 }
@@ -125,12 +130,20 @@ bool DrawList::SameItem(int item, const DrawList& other, int otherItem) const {
                                      vertices * sizeof(RenderVertex)) != 0)) {
         return false;
     }
-    // Indices count from each item's first vertex.
+    // Indices count from each item's first vertex; an item where it stood compares them as
+    // they are.
     const auto base = static_cast<int>(start.vertices);
     const auto otherBase = static_cast<int>(otherStart.vertices);
-    for (std::size_t i = 0; i < indices; ++i) {
-        if (_indices[start.indices + i] - base != other._indices[otherStart.indices + i] - otherBase) {
+    if (base == otherBase) {
+        if (indices > 0 && std::memcmp(_indices.data() + start.indices, other._indices.data() + otherStart.indices,
+                                       indices * sizeof(int)) != 0) {
             return false;
+        }
+    } else {
+        for (std::size_t i = 0; i < indices; ++i) {
+            if (_indices[start.indices + i] - base != other._indices[otherStart.indices + i] - otherBase) {
+                return false;
+            }
         }
     }
     // A texture changes only at a batch's start, in either list.

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace platform {
 
@@ -24,6 +26,18 @@ namespace {
 // put them (and is otherwise the same) shows nothing new: the backdrop's slow drift moves
 // a tenth of a pixel a frame, and is drawn again once it has moved half a pixel.
 constexpr float StillShift = 0.5f;
+
+// Asked once per class: a cast that fails walks the class's whole tree of bases, and every
+// active component is asked every frame. (Should a class have two type_info objects, each
+// keeps its own answer, the same.)
+bool IsRenderer(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = known.find(type); found != known.end()) {
+        return found->second;
+    }
+    return known.emplace(type, dynamic_cast<const Renderer*>(&component) != nullptr).first->second;
+}
 
 }  // namespace
 
@@ -235,8 +249,8 @@ void RenderSystem::ReleaseOffscreen() {
 std::vector<Renderer*> RenderSystem::ActiveRenderers() const {
     std::vector<Renderer*> renderers;
     for (Component* component : Lifecycle::CollectActive(_engine.Scenes().WalkOrder())) {
-        if (auto* renderer = dynamic_cast<Renderer*>(component)) {
-            renderers.push_back(renderer);
+        if (IsRenderer(*component)) {
+            renderers.push_back(static_cast<Renderer*>(component));
         }
     }
     return renderers;

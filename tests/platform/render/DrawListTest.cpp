@@ -1,0 +1,120 @@
+#include "platform/render/DrawList.hpp"
+
+#include "platform/render/Texture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Items of one triangle each, every item with its own texture, so that the list holds as
+// many batches as items; `shift` moves one item's corner, `swapped` turns one item's indices
+// about (the same corners, another triangle order).
+struct ListBuilder {
+    ListBuilder() {
+        for (auto& texture : owned) {
+            texture = std::make_unique<Texture>(1, 1);
+        }
+        for (std::size_t i = 0; i < owned.size(); ++i) {
+            textures[i] = owned[i].get();
+        }
+    }
+
+    std::array<std::unique_ptr<Texture>, 12> owned;
+    std::array<const Texture*, 12> textures{};
+
+    DrawList Build(int items, int leading, int changed = -1, float shift = 0.0f, bool swapped = false,
+                   int retextured = -1) {
+        DrawList list;
+        // Items ahead of the others move every later item's vertices along the list.
+        for (int i = 0; i < leading; ++i) {
+            Add(list, nullptr, 1000.0f + static_cast<float>(i), false);
+        }
+        for (int i = 0; i < items; ++i) {
+            const Texture* texture = textures[static_cast<std::size_t>(i == retextured ? (i + 1) % items : i)];
+            Add(list, texture, static_cast<float>(i) + (i == changed ? shift : 0.0f), i == changed && swapped);
+        }
+        return list;
+    }
+
+    static void Add(DrawList& list, const Texture* texture, float x, bool swapped) {
+        const Color32 white{255, 255, 255, 255};
+        const std::array<RenderVertex, 3> corners{
+            RenderVertex{x, 0.0f, white, 0.0f, 0.0f}, RenderVertex{x + 1.0f, 0.0f, white, 1.0f, 0.0f},
+            RenderVertex{x, 1.0f, white, 0.0f, 1.0f}};
+        const int base = list.AddVertices(corners);
+        const std::array<int, 3> order = swapped ? std::array{0, 2, 1} : std::array{0, 1, 2};
+        list.AddTriangles(texture, base, order);
+        list.EndItem();
+    }
+};
+
+// An item is compared with another wherever each stands in its list: its vertices, its
+// triangles counted from its first vertex, and its textures, however many batches come
+// before it in either list.
+TEST(DrawListTest, AnItemIsTheSameAsAnotherByItsOwnVerticesTrianglesAndTexturesWhereverItStands) {
+    ListBuilder lists;
+    const DrawList base = lists.Build(12, 0);
+    struct Case {
+        const char* what;
+        int leading;
+        int changed;
+        float shift;
+        bool swapped;
+        int retextured;
+        bool same;
+    };
+    const Case cases[] = {
+        {"alike, where it stood", 0, -1, 0.0f, false, -1, true},
+        {"alike, further down the other list", 3, -1, 0.0f, false, -1, true},
+        {"a corner moved, where it stood", 0, 9, 0.25f, false, -1, false},
+        {"a corner moved, further down", 3, 9, 0.25f, false, -1, false},
+        {"its triangle's corners in another order, where it stood", 0, 9, 0.0f, true, -1, false},
+        {"its triangle's corners in another order, further down", 3, 9, 0.0f, true, -1, false},
+        {"another texture, where it stood", 0, -1, 0.0f, false, 9, false},
+        {"another texture, further down", 3, -1, 0.0f, false, 9, false},
+    };
+    for (const Case& c : cases) {
+        const DrawList other = lists.Build(12, c.leading, c.changed, c.shift, c.swapped, c.retextured);
+        for (int item = 0; item < 12; ++item) {
+            const bool touched = item == 9;
+            EXPECT_EQ(base.SameItem(item, other, item + c.leading), touched ? c.same : true)
+                << c.what << ", item " << item;
+            EXPECT_EQ(other.SameItem(item + c.leading, base, item), touched ? c.same : true)
+                << c.what << ", item " << item << ", asked the other way";
+        }
+    }
+}
+
+TEST(DrawListTest, AnItemFarDownAListOfManyBatchesVisitsItsOwnTexturesInOrder) {
+    ListBuilder lists;
+    DrawList list = lists.Build(12, 2);
+    // One item of two runs: the eleventh texture, then the twelfth.
+    const Color32 white{255, 255, 255, 255};
+    const std::array<RenderVertex, 3> corners{RenderVertex{0.0f, 0.0f, white, 0.0f, 0.0f},
+                                              RenderVertex{1.0f, 0.0f, white, 1.0f, 0.0f},
+                                              RenderVertex{0.0f, 1.0f, white, 0.0f, 1.0f}};
+    const int base = list.AddVertices(corners);
+    const std::array<int, 3> order{0, 1, 2};
+    list.AddTriangles(lists.textures[10], base, order);
+    list.AddTriangles(lists.textures[11], base, order);
+    list.EndItem();
+    const auto visited = [&](int item) {
+        std::vector<const Texture*> textures;
+        list.VisitItemTextures(item, [&](const Texture* texture) { textures.push_back(texture); });
+        return textures;
+    };
+    EXPECT_EQ(visited(0), std::vector<const Texture*>{nullptr});
+    for (int item = 2; item < 14; ++item) {
+        EXPECT_EQ(visited(item), std::vector<const Texture*>{lists.textures[static_cast<std::size_t>(item - 2)]})
+            << "item " << item;
+    }
+    EXPECT_EQ(visited(14), (std::vector<const Texture*>{lists.textures[10], lists.textures[11]}));
+}
+
+}  // namespace
+}  // namespace platform
