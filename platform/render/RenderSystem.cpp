@@ -2,7 +2,9 @@
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
+#include "platform/engine/Matrix4x4.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/engine/Transform.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -37,6 +40,27 @@ bool IsRenderer(const Component& component) {
         return found->second;
     }
     return known.emplace(type, dynamic_cast<const Renderer*>(&component) != nullptr).first->second;
+}
+
+// The transforms' matrices to the world met while building one list, each worked out once
+// however many renderers hang under it, as Transform works them out (the same products in
+// the same order: the same floats).
+using WorldMatrices = std::unordered_map<const Transform*, Matrix4x4>;
+
+const Matrix4x4& WorldMatrix(const Transform& transform, WorldMatrices& known) {
+    if (const auto found = known.find(&transform); found != known.end()) {
+        return found->second;
+    }
+    const Transform* parent = transform.Parent();
+    Matrix4x4 world = parent != nullptr ? WorldMatrix(*parent, known) * transform.LocalMatrix() : transform.LocalMatrix();
+    return known.emplace(&transform, world).first->second;
+}
+
+// As Transform::Position: the local position through the parent's matrix.
+Vector3 WorldPosition(const Transform& transform, WorldMatrices& known) {
+    const Transform* parent = transform.Parent();
+    return parent != nullptr ? WorldMatrix(*parent, known).MultiplyPoint3x4(transform.LocalPosition())
+                             : transform.LocalPosition();
 }
 
 }  // namespace
@@ -267,10 +291,11 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     ++_stats.cameras;
     const Rect pixels = camera.PixelRect();
     _items.clear();
+    WorldMatrices world;
     for (Renderer* renderer : renderers) {
         if (camera.SeesLayer(renderer->Object().Layer())) {
             _items.push_back(
-                {renderer, renderer->SortingOrder(), renderer->Object().transform().Position().z});
+                {renderer, renderer->SortingOrder(), WorldPosition(renderer->Object().transform(), world).z});
         }
     }
     for (const ImmediateDraw& draw : Graphics::FrameDraws()) {
@@ -297,7 +322,7 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             continue;
         }
         const Matrix4x4 toWorld =
-            immediate != nullptr ? immediate->matrix : item.renderer->Object().transform().LocalToWorldMatrix();
+            immediate != nullptr ? immediate->matrix : WorldMatrix(item.renderer->Object().transform(), world);
         _points.clear();
         for (const Vector3& vertex : mesh->Vertices()) {
             const Vector3 world = toWorld.MultiplyPoint3x4(vertex);
