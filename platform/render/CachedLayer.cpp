@@ -20,6 +20,13 @@ bool CoversScreen(const RenderDevice& device, RectInt area) {
            area.y + area.height >= device.Height();
 }
 
+// How an item compares with the last frame's in its place (CachedLayer::_same).
+constexpr char Unlike = 0;
+// Nothing of it shows in either frame.
+constexpr char AlikeUnseen = 1;
+// Vertex for vertex and texture for texture.
+constexpr char AlikeExactly = 2;
+
 // A frame whose changes reach more than this share of the screen is drawn whole.
 constexpr std::int64_t WholeShareNumerator = 3;
 constexpr std::int64_t WholeShareDenominator = 4;
@@ -412,7 +419,7 @@ bool CachedLayer::HeldAlike(RenderDevice& device, bool black, const std::vector<
         return false;
     }
     for (std::size_t i = 0; i < _kept.size(); ++i) {
-        const Held& held = _kept[i];
+        Held& held = _kept[i];
         const DrawList& list = *passes[i].list;
         const int count = list.ItemCount();
         if (!(held.pass == passes[i]) || (i + 1 < _kept.size() ? count != held.covered : count < held.covered)) {
@@ -421,7 +428,10 @@ bool CachedLayer::HeldAlike(RenderDevice& device, bool black, const std::vector<
         const RectInt screen{0, 0, device.Width(), device.Height()};
         for (std::size_t k = 0; k < held.kept.size(); ++k) {
             const int item = held.kept[k];
-            if (list.SameItem(item, held.items, static_cast<int>(k)) && held.textures.Match(k, list, item)) {
+            const bool asLast = held.matched[k] != 0 && _same[i][static_cast<std::size_t>(item)] == AlikeExactly;
+            held.matched[k] =
+                asLast || (list.SameItem(item, held.items, static_cast<int>(k)) && held.textures.Match(k, list, item));
+            if (held.matched[k] != 0) {
                 continue;
             }
             // Nothing of the target's copy of it nor of the item now shows.
@@ -482,19 +492,23 @@ void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>&
     for (std::size_t i = 0; i < passes.size(); ++i) {
         const DrawList& list = *passes[i].list;
         std::vector<char>& same = _same[i];
-        same.assign(static_cast<std::size_t>(list.ItemCount()), 0);
+        same.assign(static_cast<std::size_t>(list.ItemCount()), Unlike);
         if (i >= _last.size() || !(_last[i].pass == passes[i])) {
             continue;
         }
         const Drawn& last = _last[i];
         for (int item = 0; item < list.ItemCount() && item < last.items.ItemCount(); ++item) {
             const auto at = static_cast<std::size_t>(item);
-            same[at] = list.SameItem(item, last.items, item) && last.textures.Match(at, list, item);
+            if (list.SameItem(item, last.items, item) && last.textures.Match(at, list, item)) {
+                same[at] = AlikeExactly;
+                continue;
+            }
             // Nothing of it shows in either frame. What hides it now is asked first: the next
             // frame looks back on it.
-            same[at] = same[at] ||
-                       (Unseen(_bounds[i][at], _bounds[i][at].Empty() ? nullptr : &CoversOf(device, passes, i), item) &&
-                        Unseen(last.bounds[at], last.covers ? &*last.covers : nullptr, item));
+            same[at] = Unseen(_bounds[i][at], _bounds[i][at].Empty() ? nullptr : &CoversOf(device, passes, i), item) &&
+                               Unseen(last.bounds[at], last.covers ? &*last.covers : nullptr, item)
+                           ? AlikeUnseen
+                           : Unlike;
         }
     }
 }
@@ -555,7 +569,7 @@ void CachedLayer::Keep(const RenderDevice& device, bool black, const std::vector
         const Pass& pass = passes[i];
         const bool begun = i < _kept.size();
         if (!begun) {
-            _kept.push_back({pass, 0, {}, {}, {}});
+            _kept.push_back({pass, 0, {}, {}, {}, {}});
             _kept.back().pass.hidden.clear();
         }
         Held& held = _kept[i];
@@ -574,6 +588,8 @@ void CachedLayer::Keep(const RenderDevice& device, bool black, const std::vector
             held.items.AppendItems(*pass.list, item, item + 1);
             held.kept.push_back(item);
             held.textures.Add(*pass.list, item);
+            // The next frame compares its items with this one's.
+            held.matched.push_back(1);
         }
         target.Draw(added);
         held.covered = to;

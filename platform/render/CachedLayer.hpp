@@ -103,6 +103,10 @@ private:
         std::vector<int> kept;
         DrawList items;
         Stamps textures;
+        // Per drawn one: whether the last frame's item in its place was the same as it, vertex
+        // for vertex and texture for texture. An item the same as that one is then the same
+        // as it without comparing them.
+        std::vector<char> matched;
     };
     // A pass as the last frame drew it.
     struct Drawn {

@@ -326,6 +326,43 @@ TEST(CachedLayerTest, AnItemUnderAnOpaqueItemOfItsOwnPassShowsNoChange) {
     }
 }
 
+// The kept layer holds a bird still while a panel over it moves; then the bird moves on
+// under the panel while the panel, moving too, uncovers where the bird was held. The bird is
+// alike with the last frame only by lying unseen in both, so what the target holds of it is
+// no longer alike: the picture is still the whole drawing's.
+TEST(CachedLayerTest, AnItemAlikeOnlyUnseenIsComparedAgainWithWhatTheTargetHolds) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 bird{40, 30, 20, 160};
+    const Color32 panel{200, 180, 90, 255};
+    const Box land{0, 0, Width, Height, sea};
+    struct Frame {
+        const char* what;
+        Box bird;
+        Box panel;
+    };
+    const auto birdAt = [&](float x, float y) { return Box{x, y, 20, 20, bird}; };
+    const auto panelAt = [&](float x, float y) { return Box{x, y, 200, 150, panel}; };
+    const Frame frames[] = {
+        {"a first frame", birdAt(150, 150), panelAt(100, 100)},
+        {"the same", birdAt(150, 150), panelAt(100, 100)},
+        {"the same again", birdAt(150, 150), panelAt(100, 100)},
+        {"the panel moves", birdAt(150, 150), panelAt(101, 100)},
+        {"and moves on", birdAt(150, 150), panelAt(102, 100)},
+        {"the bird moves under it as it uncovers where the bird was", birdAt(160, 155), panelAt(155, 150)},
+        {"and the bird stays", birdAt(160, 155), panelAt(155, 150)},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf({land, frame.bird, frame.panel});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        layer.Draw(screen, false, passes, [](std::size_t) {});
+        PixelDevice whole(Width, Height, 0xFEEDu);
+        CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
+        EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
+    }
+}
+
 // One pass over a land that covers the screen, its items kept off-screen: a bird off the
 // screen, moving or not, shows nothing, and the kept layer holds it as it is; but it is not
 // worth keeping alone.
