@@ -287,6 +287,12 @@ void CachedLayer::FindLiveCovers(RenderDevice& device, const std::vector<Pass>& 
     const std::size_t last = _kept.size() - 1;
     _liveCovers = passes[last].hidden;
     for (std::size_t i = 0; i <= last; ++i) {
+        // A pass the target holds whole draws nothing over the copy: its items are not asked.
+        const Held& held = _kept[i];
+        const bool lifts = static_cast<int>(held.kept.size()) < held.covered;
+        if (!lifts && (i < last || held.covered >= passes[i].list->ItemCount())) {
+            continue;
+        }
         for (const RenderDevice::ItemCover& cover : CoversOf(device, passes, i)) {
             if (Live(i, cover.item)) {
                 _liveCovers.push_back(cover.area);
