@@ -23,7 +23,7 @@ bool LinearStretch::Stretches(RectInt source, int width, int height) {
 }
 
 LinearStretch::LinearStretch(RectInt source, int width, int height)
-    : _source(source), _width(width), _height(height) {
+    : _source(source), _height(height) {
     Samples(source.width, width, 0, width, _columns);
 }
 

@@ -34,7 +34,6 @@ private:
     static void Samples(int sourceCount, int count, int first, int last, std::vector<Sample>& out);
 
     RectInt _source;
-    int _width;
     int _height;
     std::vector<Sample> _columns;
     std::vector<Sample> _rows;
