@@ -4,6 +4,8 @@
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/PictureSeams.hpp"
+#include "platform/render/Image.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshFilter.hpp"
@@ -142,6 +144,7 @@ void MapDriftPicture::Settle(const platform::Camera& screen) {
         camera->SetTargetTexture(nullptr);
     }
     _picture.reset();
+    _seams.reset();
 }
 
 platform::Rect MapDriftPicture::PictureView(int offsetX, int offsetY) const {
@@ -227,10 +230,19 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     camera->SetBackgroundColor(screen.BackgroundColor());
     camera->SetView(PictureView(offsetX, offsetY));
     system.BuildTargetList(*camera, _drawnList);
-    const bool drawn = system.RenderToDeviceTexture(*camera, true);
+    // Where the picture's regions meet, read back band by band once drawn: the screen's kept
+    // layer then draws again only where a move by whole pixels changes what it shows.
+    auto seams = std::make_shared<platform::PictureSeams>(width, height);
+    const bool drawn =
+        system.RenderToDeviceTexture(*camera, true, [&seams](const platform::Image& band) { seams->Take(band); });
     system.ReleaseOffscreen();
     if (!drawn) {
         return false;
+    }
+    _seams.reset();
+    if (seams->Complete()) {
+        _seams = std::move(seams);
+        system.KnowSeams(*_picture, _seams);
     }
     _drawn.at = WorldXY(*_drifting.Get());
     _drawn.fromCentre = _fromCentre;

@@ -14,6 +14,7 @@
 
 namespace platform {
 class Camera;
+class PictureSeams;
 class Mesh;
 class SceneObject;
 class Texture;
@@ -33,7 +34,8 @@ namespace Alpha {
 // go) until it holds still for a frame, so that a fade or a tween is not drawn into the
 // picture frame after frame. The picture is drawn into the device's own copy of it where the device
 // keeps one (RenderSystem::RenderToDeviceTexture), so that it is held once, not read back
-// and uploaded. Without a render system that draws off-screen the object is drawn as it
+// and uploaded; only where its regions of one colour meet is read back (PictureSeams), so that
+// the screen's kept layer draws again only where a move by a pixel changes what it shows. Without a render system that draws off-screen the object is drawn as it
 // stands.
 class MapDriftPicture : public platform::Component {
 public:
@@ -95,6 +97,8 @@ private:
     platform::Vector2 _reach;
     platform::Vector2 _fromCentre;
     std::shared_ptr<platform::Texture> _picture;
+    // Where the picture's regions of one colour meet (none when it could not be read back).
+    std::shared_ptr<const platform::PictureSeams> _seams;
     std::shared_ptr<platform::Mesh> _quad;
     platform::WeakHandle<platform::Camera> _camera;
     // Picture pixels beyond the screen on each side.

@@ -4,6 +4,7 @@
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/render/rect_pieces.hpp"
+#include "platform/render/shifted_copy.hpp"
 
 #include <algorithm>
 
@@ -324,7 +325,7 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
         // Where an item was and where it is, unless it is as it was.
         for (int item = 0; item < std::max(count, lastCount); ++item) {
             const auto at = static_cast<std::size_t>(item);
-            if (item < count && item < lastCount && _same[i][at]) {
+            if (item < count && item < lastCount && (_same[i][at] || AddShifted(screen, passes[i], last, item))) {
                 continue;
             }
             if (item < count) {
@@ -378,6 +379,36 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
                 }
             }
         }
+    }
+    return true;
+}
+
+void CachedLayer::KnowSeams(const Texture& picture, std::weak_ptr<const PictureSeams> seams) {
+    std::erase_if(_seams,
+                  [&](const Known& known) { return known.texture == picture.InstanceId() || known.seams.expired(); });
+    _seams.push_back({picture.InstanceId(), picture.Version(), std::move(seams)});
+}
+
+bool CachedLayer::AddShifted(RectInt screen, const Pass& pass, const Drawn& last, int item) {
+    if (_seams.empty() || !last.textures.Match(static_cast<std::size_t>(item), *pass.list, item)) {
+        return false;
+    }
+    std::shared_ptr<const PictureSeams> seams;
+    pass.list->VisitItemTextures(item, [&](const Texture* texture) {
+        for (const Known& known : _seams) {
+            if (texture != nullptr && known.texture == texture->InstanceId() && known.version == texture->Version()) {
+                seams = known.seams.lock();
+            }
+        }
+    });
+    _shifted.clear();
+    if (!seams || !ShiftedCopyChanges(last.items, item, *pass.list, item, *seams, Intersection(pass.area, screen),
+                                       _shifted)) {
+        return false;
+    }
+    for (const RectInt& rect : _shifted) {
+        AddShown(_damage, rect, pass.hidden, _pieces);
+        AddShown(_damage, rect, last.pass.hidden, _pieces);
     }
     return true;
 }

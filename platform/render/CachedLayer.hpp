@@ -17,6 +17,8 @@
 
 namespace platform {
 
+class PictureSeams;
+
 // The still part of the screen's picture, kept off-screen. A frame is drawn as passes, one
 // per camera in order. What the frame draws first and drew alike in the last frame - whole
 // passes and then the leading items of one more (same vertices, same textures at the same
@@ -41,8 +43,10 @@ namespace platform {
 // frame whole. An item that lies off the screen or wholly under what later items of its own
 // pass paint over opaquely (RenderDevice::ItemOccluders), in this frame and in the last,
 // counts as alike however it changed, and one the target holds so stays held while it lies
-// so: nothing of it shows either way. The picture is the one drawing every pass in full gives; only the
-// work differs.
+// so: nothing of it shows either way. An item that copies a picture whose seams it knows
+// (KnowSeams) 1:1 and moved by whole pixels changes only where a seam crosses what lies
+// under its move (ShiftedCopyChanges). The picture is the one drawing every pass
+// in full gives; only the work differs.
 class CachedLayer {
 public:
     // One camera's share of the frame.
@@ -67,6 +71,11 @@ public:
     // effects).
     void Draw(RenderDevice& device, bool black, const std::vector<Pass>& passes,
               const std::function<void(std::size_t)>& after);
+    // Where a picture's regions of one colour meet, at the version it has now: while it keeps
+    // that version, an item copying it 1:1 that moved by whole pixels since the last frame
+    // damages only where a seam crosses what lies under its move. The layer does not keep
+    // the seams alive.
+    void KnowSeams(const Texture& picture, std::weak_ptr<const PictureSeams> seams);
     // Without keeping anything, nor forgetting what is kept.
     static void DrawInFull(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                            const std::function<void(std::size_t)>& after);
@@ -128,6 +137,16 @@ private:
         int kept = 0;
     };
 
+    // A picture's seams, by the texture's instance id and version.
+    struct Known {
+        std::uint64_t texture = 0;
+        std::uint64_t version = 0;
+        std::weak_ptr<const PictureSeams> seams;
+    };
+
+    // Adds what of the item's change shows, where it is a known picture's copy moved by whole
+    // pixels (ShiftedCopyChanges); false, with nothing added, where it is not.
+    bool AddShifted(RectInt screen, const Pass& pass, const Drawn& last, int item);
     // Whether the target's passes and kept items are alike in these passes.
     bool HeldAlike(RenderDevice& device, bool black, const std::vector<Pass>& passes);
     // Whether the choice covers all the target stands for.
@@ -194,8 +213,10 @@ private:
     bool _partialBefore = false;
     std::uint64_t _wholeResets = 0;
     DamageArea _damage;
-    // Kept to reuse their storage: the shown pieces of an item's change.
+    // Kept to reuse their storage: the shown pieces of an item's change, a shifted copy's.
     std::vector<RectInt> _pieces;
+    std::vector<RectInt> _shifted;
+    std::vector<Known> _seams;
     // Per pass of this frame, where each item may paint, and what its items paint over
     // opaquely once asked.
     std::vector<std::vector<RectInt>> _bounds;

@@ -63,6 +63,9 @@ Vector3 WorldPosition(const Transform& transform, WorldMatrices& known) {
                              : transform.LocalPosition();
 }
 
+// Rows of a picture read back at a time.
+constexpr int ReadBandRows = 64;
+
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, RenderDevice& device)
@@ -208,7 +211,8 @@ bool RenderSystem::RenderToTargetTexture(const Camera& camera) {
     return ReadBackInto(camera, false);
 }
 
-bool RenderSystem::RenderToDeviceTexture(const Camera& camera, bool opaque) {
+bool RenderSystem::RenderToDeviceTexture(const Camera& camera, bool opaque,
+                                         const std::function<void(const Image& band)>& read) {
     const std::shared_ptr<Texture>& target = camera.TargetTexture();
     if (!Drawable(target)) {
         return false;
@@ -217,12 +221,22 @@ bool RenderSystem::RenderToDeviceTexture(const Camera& camera, bool opaque) {
     target->Apply();
     const std::unique_ptr<RenderDevice> into = _device.DrawIntoTexture(*target, opaque);
     if (!into) {
-        return ReadBackInto(camera, opaque);
+        const bool drawn = ReadBackInto(camera, opaque);
+        if (drawn && read) {
+            read(target->Pixels());
+        }
+        return drawn;
     }
     into->SetClip(std::nullopt);
     DrawList list;
     BuildList(camera, ActiveRenderers(), target->Height(), list);
     DrawCamera(camera, list, *into, opaque);
+    if (read) {
+        into->SetClip(std::nullopt);
+        for (int top = 0; top < target->Height(); top += ReadBandRows) {
+            read(into->ReadPixels({0, top, target->Width(), std::min(ReadBandRows, target->Height() - top)}));
+        }
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/draw_order.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ namespace platform {
 
 class Camera;
 class Engine;
+class PictureSeams;
 class RenderDevice;
 class Renderer;
 class Texture;
@@ -79,7 +81,14 @@ public:
     // left unmade, and its Version() grows so that what drew it sees it changed. Where the
     // device cannot, as RenderToTargetTexture. With `opaque`, the camera clears with its
     // colour made opaque and the picture is shown so: every pixel opaque, read back too.
-    bool RenderToDeviceTexture(const Camera& camera, bool opaque);
+    // With `read`, what was drawn is then read back and handed to it in bands of rows from
+    // the top, so that no second copy of the picture's size is made.
+    bool RenderToDeviceTexture(const Camera& camera, bool opaque,
+                               const std::function<void(const Image& band)>& read = {});
+    // Where the kept layer's pictures' regions of one colour meet (CachedLayer::KnowSeams).
+    void KnowSeams(const Texture& picture, std::weak_ptr<const PictureSeams> seams) {
+        _layer.KnowSeams(picture, std::move(seams));
+    }
     // The triangles RenderToTargetTexture would draw for the camera now (a target kept
     // across frames tells so whether its picture would change).
     void BuildTargetList(const Camera& camera, DrawList& list);

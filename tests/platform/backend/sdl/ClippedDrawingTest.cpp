@@ -39,6 +39,23 @@ TEST(ClippedDrawingTest, FramesDrawnAgainOnlyWhereTheyChangedAreTheWholeDrawings
     }
 }
 
+// A picture of flat regions drifting by whole pixels over the whole screen, under the see-through
+// veil and glow: the frames in which it moved are drawn again only where its pixels change (along
+// the regions' borders), byte for byte the frames drawn whole; those in which its pixels change,
+// or it stands between pixels, are drawn as any other change.
+TEST(ClippedDrawingTest, APictureDriftingByWholePixelsIsDrawnAgainOnlyWhereItsPixelsChange) {
+    SdlSession sdl;
+    for (const ScreenFormat& screen : ScreenFormats) {
+        SCOPED_TRACE(screen.name);
+        SdlSurfaceTarget partTarget(240, 180, screen.format);
+        SdlSurfaceTarget wholeTarget(240, 180, screen.format);
+        const DriftFrames drawn = DrawDriftingPictureBothWays(partTarget.Device(), wholeTarget.Device(), 240);
+        EXPECT_GT(drawn.moved, 100);
+        EXPECT_GT(drawn.movedInPart, drawn.moved / 2) << drawn.movedInPart << " of " << drawn.moved;
+        EXPECT_LT(drawn.redrawnShare / drawn.movedInPart, 0.6) << drawn.redrawnShare / drawn.movedInPart;
+    }
+}
+
 // A window's surface in the other channel order shows the colours the headless target shows:
 // its textures and targets, made in its order, are drawn by SDL's paths for that order,
 // whose sums are those of the paths for ours. (The headless target's alpha is what blending

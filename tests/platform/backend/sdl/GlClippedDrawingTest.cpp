@@ -73,6 +73,14 @@ TEST_F(GlClippedDrawingTest, FramesDrawnAgainOnlyWhereTheyChangedAreTheWholeDraw
     EXPECT_GT(partial, 40) << partial;
 }
 
+// A picture drifting by whole pixels under see-through covers is drawn again only where its
+// pixels change, byte for byte the frames drawn whole on the window.
+TEST_F(GlClippedDrawingTest, APictureDriftingByWholePixelsIsDrawnAgainOnlyWhereItsPixelsChange) {
+    const DriftFrames drawn = DrawDriftingPictureBothWays(Device(0), Device(1), 240);
+    EXPECT_GT(drawn.moved, 100);
+    EXPECT_GT(drawn.movedInPart, drawn.moved / 2) << drawn.movedInPart << " of " << drawn.moved;
+}
+
 // The GL renderer cuts by scissor, fragment by fragment: every kind paints under any clip,
 // on the window or off it, what it paints whole, and the device asks no clip to grow.
 TEST_F(GlClippedDrawingTest, EachKindPaintsUnderAnyClipWhatItPaintsWhole) {

@@ -3,6 +3,7 @@
 #include "platform/render/CachedLayer.hpp"
 #include "platform/render/DamageArea.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/PictureSeams.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Texture.hpp"
@@ -336,6 +337,157 @@ std::vector<std::string> CheckClippedItems(RenderDevice& screen) {
         screen.Present();
     }
     return grown;
+}
+
+namespace {
+
+// Flat regions of a few colours: a ground, rectangles, half-planes across it whose borders
+// run aslant, and specks of one pixel.
+std::vector<Color32> FlatPicture(Random& random, int width, int height) {
+    const auto colour = [&] { return Color32{random.Byte(), random.Byte(), random.Byte(), 255}; };
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour());
+    const auto at = [&](int x, int y) -> Color32& {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    };
+    for (int plane = 0; plane < 1; ++plane) {
+        const float a = random.Between(-1.0f, 1.0f);
+        const float b = random.Between(-1.0f, 1.0f);
+        const float c = random.Between(-0.3f, 0.3f) * static_cast<float>(width + height) +
+                        a * static_cast<float>(width) * 0.5f + b * static_cast<float>(height) * 0.5f;
+        const Color32 fill = colour();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (a * static_cast<float>(x) + b * static_cast<float>(y) > c) {
+                    at(x, y) = fill;
+                }
+            }
+        }
+    }
+    for (int rect = 0; rect < 3; ++rect) {
+        const int x0 = random.Below(width);
+        const int y0 = random.Below(height);
+        const int x1 = std::min(width, x0 + 4 + random.Below(width / 3));
+        const int y1 = std::min(height, y0 + 4 + random.Below(height / 3));
+        const Color32 fill = colour();
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                at(x, y) = fill;
+            }
+        }
+    }
+    for (int speck = 0; speck < 3; ++speck) {
+        at(random.Below(width), random.Below(height)) = colour();
+    }
+    return pixels;
+}
+
+}  // namespace
+
+DriftFrames DrawDriftingPictureBothWays(RenderDevice& part, RenderDevice& whole, int frames) {
+    const int width = part.Width();
+    const int height = part.Height();
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    constexpr int Margin = 6;
+    Random random(20261221);
+    auto picture = std::make_shared<Texture>(width + 2 * Margin, height + 2 * Margin);
+    picture->SetFilterMode(FilterMode::Point);
+    picture->SetReadable(true);
+    std::shared_ptr<PictureSeams> seams;
+    CachedLayer layer;
+    const auto paint = [&] {
+        picture->SetPixels32(FlatPicture(random, picture->Width(), picture->Height()));
+        picture->Apply();
+        // Taken in bands of an odd height, as a read back hands them.
+        seams = std::make_shared<PictureSeams>(picture->Width(), picture->Height());
+        for (int top = 0; top < picture->Height(); top += 37) {
+            Image band(picture->Width(), std::min(37, picture->Height() - top));
+            for (int y = 0; y < band.Height(); ++y) {
+                for (int x = 0; x < band.Width(); ++x) {
+                    band.SetPixel(x, y, picture->Pixels().GetPixel(x, top + y));
+                }
+            }
+            seams->Take(band);
+        }
+        layer.KnowSeams(*picture, seams);
+    };
+    paint();
+    const auto small = [&] {
+        return RandomTexture(random, 5 + random.Below(20), 5 + random.Below(20), random.Below(2) == 0,
+                             random.Below(2) == 0 ? FilterMode::Point : FilterMode::Bilinear);
+    };
+    const std::vector<std::shared_ptr<Texture>> textures{small(), small(), small()};
+    const auto texel = RandomTexture(random, 1, 1, false, FilterMode::Bilinear);
+    const auto glowTexture = RandomTexture(random, 24, 16, true, FilterMode::Bilinear);
+    std::vector<Item> over;
+    for (int i = 0; i < 3; ++i) {
+        const Texture* texture = textures[static_cast<std::size_t>(i)].get();
+        over.push_back({i, texture, random.Between(0.0f, w), random.Between(0.0f, h),
+                        static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), 0.0f,
+                        {255, 255, 255, 255}});
+    }
+    const Item under{2, textures[0].get(), 20.0f, 30.0f, 40.0f, 30.0f, 0.0f, {200, 100, 50, 255}};
+    const Item veil{3, texel.get(), 0.0f, 0.0f, w, h, 0.0f, {0, 0, 0, 102}};
+    const Item glow{3, glowTexture.get(), -0.5f, 0.0f, w + 1.0f, h, 0.0f, {255, 255, 255, 102}};
+    int offsetX = 0;
+    int offsetY = 0;
+    DriftFrames drawn;
+    for (int frame = 0; frame < frames; ++frame) {
+        const int lastX = offsetX;
+        const int lastY = offsetY;
+        offsetX = std::clamp(offsetX + random.Below(5) - 2, -Margin + 2, Margin - 2);
+        offsetY = std::clamp(offsetY + random.Below(3) - 1, -Margin + 2, Margin - 2);
+        const bool repainted = frame % 60 == 59;
+        if (repainted) {
+            paint();
+        }
+        const bool half = frame % 45 == 44;
+        const float hair = random.Below(3) == 0 ? random.Between(-4.0e-3f, 4.0e-3f) : 0.0f;
+        const float x = static_cast<float>(offsetX - Margin) + hair + (half ? 0.5f : 0.0f);
+        const float y = static_cast<float>(offsetY - Margin) - hair;
+        Item drift{0, picture.get(), x, y, static_cast<float>(picture->Width()), static_cast<float>(picture->Height()),
+                   0.0f, {255, 255, 255, 255}};
+        Item& moving = over[static_cast<std::size_t>(random.Below(static_cast<int>(over.size())))];
+        moving.x += static_cast<float>(random.Below(5) - 2);
+        moving.y += static_cast<float>(random.Below(5) - 2);
+        DrawList map;
+        AddItem(map, under);
+        AddItem(map, drift);
+        AddItem(map, over[0]);
+        DrawList cover;
+        AddItem(cover, veil);
+        AddItem(cover, glow);
+        for (std::size_t i = 1; i < over.size(); ++i) {
+            AddItem(cover, over[i]);
+        }
+        const std::vector<CachedLayer::Pass> passes{
+            {1, {0, 0, width, height}, Color32{20, 40, 60, 255}, &map, false, {}},
+            {2, {0, 0, width, height}, std::nullopt, &cover, false, {}}};
+        layer.Draw(part, false, passes, [](std::size_t) {});
+        CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
+        part.SetClip(std::nullopt);
+        whole.SetClip(std::nullopt);
+        const int differing = Differing(part.ReadPixels({0, 0, width, height}), whole.ReadPixels({0, 0, width, height}),
+                                        {0, 0, width, height});
+        if (differing != 0) {
+            ADD_FAILURE() << "frame " << frame << ": " << differing << " pixels differ";
+            return drawn;
+        }
+        if ((offsetX != lastX || offsetY != lastY) && !repainted && !half && frame % 45 != 0) {
+            ++drawn.moved;
+            if (!layer.DrewWhole()) {
+                ++drawn.movedInPart;
+                std::int64_t pixels = 0;
+                for (const RectInt& rect : layer.Redrawn()) {
+                    pixels += static_cast<std::int64_t>(rect.width) * rect.height;
+                }
+                drawn.redrawnShare += static_cast<double>(pixels) / (w * h);
+            }
+        }
+        part.Present();
+        whole.Present();
+    }
+    return drawn;
 }
 
 }  // namespace platform

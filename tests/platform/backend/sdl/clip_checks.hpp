@@ -32,6 +32,23 @@ struct RandomFrames {
 RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, int frames,
                                       std::optional<int> colourSteps = std::nullopt);
 
+// Draws frames of a picture of flat regions with edges and specks between them, larger than
+// the screen, copied 1:1 over it and drifting by random whole pixels (its corners now and
+// then a hair off them, its far texels a hair inside, as the game's views leave them),
+// under a faded veil and glow over the whole screen, with items moving over it and under
+// it; now and then the picture's pixels change, or it stands at half a pixel for a frame.
+// The layer knows where the picture's regions meet (CachedLayer::KnowSeams). Drawn on
+// `part` through a CachedLayer and on `whole` in full, as DrawRandomFramesBothWays; fails the
+// running test at the first frame whose pixels differ.
+struct DriftFrames {
+    // Frames in which the picture moved by whole pixels, those of them the layer drew in
+    // part, and the share of the screen they drew again, summed.
+    int moved = 0;
+    int movedInPart = 0;
+    double redrawnShare = 0.0;
+};
+DriftFrames DrawDriftingPictureBothWays(RenderDevice& part, RenderDevice& whole, int frames);
+
 // Draws each kind of item alone over a clear ground on `screen` whole, into an off-screen
 // target of its size whole, and into that target under clips that cut it at several places,
 // each grown until it holds what the device's ClipMustHold asks for, and the target's pixels
