@@ -5,6 +5,7 @@
 #include "platform/render/Texture.hpp"
 #include "platform/render/rect_pieces.hpp"
 #include "platform/render/shifted_copy.hpp"
+#include "platform/render/triangle_pieces.hpp"
 
 #include <algorithm>
 
@@ -52,6 +53,11 @@ void DrawPass(RenderDevice& device, const CachedLayer::Pass& pass, const DrawLis
 
 // An item's change split into more pieces than this around what hides it counts whole.
 constexpr std::size_t MaxShownPieces = 12;
+
+// An item whose box holds at least this many pixels is taken as runs of its triangles, up to
+// so many.
+constexpr std::int64_t PiecedArea = 16384;
+constexpr std::size_t MaxTrianglePieces = 64;
 
 // What of an item's change shows: nothing of it does where later drawing paints over it
 // opaquely in both frames (`hidden`, each frame's for the bounds it had then).
@@ -329,10 +335,10 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
                 continue;
             }
             if (item < count) {
-                AddShown(_damage, _bounds[i][at], passes[i].hidden, _pieces);
+                AddPainted(screen, *passes[i].list, item, _bounds[i][at], passes[i].hidden);
             }
             if (item < lastCount) {
-                AddShown(_damage, last.bounds[at], last.pass.hidden, _pieces);
+                AddPainted(screen, last.items, item, last.bounds[at], last.pass.hidden);
             }
         }
     }
@@ -381,6 +387,18 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
         }
     }
     return true;
+}
+
+void CachedLayer::AddPainted(RectInt screen, const DrawList& list, int item, RectInt bounds,
+                             const std::vector<RectInt>& hidden) {
+    if (static_cast<std::int64_t>(bounds.width) * bounds.height < PiecedArea ||
+        !TrianglePieces(list, item, screen, MaxTrianglePieces, _triangles)) {
+        AddShown(_damage, bounds, hidden, _pieces);
+        return;
+    }
+    for (const RectInt& piece : _triangles) {
+        AddShown(_damage, piece, hidden, _pieces);
+    }
 }
 
 void CachedLayer::KnowSeams(const Texture& picture, std::weak_ptr<const PictureSeams> seams) {

@@ -43,10 +43,11 @@ class PictureSeams;
 // frame whole. An item that lies off the screen or wholly under what later items of its own
 // pass paint over opaquely (RenderDevice::ItemOccluders), in this frame and in the last,
 // counts as alike however it changed, and one the target holds so stays held while it lies
-// so: nothing of it shows either way. An item that copies a picture whose seams it knows
-// (KnowSeams) 1:1 and moved by whole pixels changes only where a seam crosses what lies
-// under its move (ShiftedCopyChanges). The picture is the one drawing every pass
-// in full gives; only the work differs.
+// so: nothing of it shows either way. A changed item whose triangles lie apart (a dashed line
+// across the screen) damages around runs of them, not its whole box (TrianglePieces). An item
+// that copies a picture whose seams it knows (KnowSeams) 1:1 and moved by whole pixels changes
+// only where a seam crosses what lies under its move (ShiftedCopyChanges). The picture is the
+// one drawing every pass in full gives; only the work differs.
 class CachedLayer {
 public:
     // One camera's share of the frame.
@@ -144,6 +145,9 @@ private:
         std::weak_ptr<const PictureSeams> seams;
     };
 
+    // Adds what of where the list's item may paint (`bounds`) shows: where its triangles lie
+    // apart, around runs of them (TrianglePieces).
+    void AddPainted(RectInt screen, const DrawList& list, int item, RectInt bounds, const std::vector<RectInt>& hidden);
     // Adds what of the item's change shows, where it is a known picture's copy moved by whole
     // pixels (ShiftedCopyChanges); false, with nothing added, where it is not.
     bool AddShifted(RectInt screen, const Pass& pass, const Drawn& last, int item);
@@ -216,6 +220,7 @@ private:
     // Kept to reuse their storage: the shown pieces of an item's change, a shifted copy's.
     std::vector<RectInt> _pieces;
     std::vector<RectInt> _shifted;
+    std::vector<RectInt> _triangles;
     std::vector<Known> _seams;
     // Per pass of this frame, where each item may paint, and what its items paint over
     // opaquely once asked.

@@ -175,13 +175,17 @@ std::int64_t DamageArea::Pixels() const {
 }
 
 RectInt PaintBounds(const DrawList& list, int item, RectInt screen) {
+    return PaintBounds(list.Vertices(), list.ItemIndices(item), screen);
+}
+
+RectInt PaintBounds(const std::vector<RenderVertex>& vertices, std::span<const int> indices, RectInt screen) {
     float left = std::numeric_limits<float>::infinity();
     float top = left;
     float right = -left;
     float bottom = -left;
     bool finite = true;
-    for (const int index : list.ItemIndices(item)) {
-        const RenderVertex& v = list.Vertices()[static_cast<std::size_t>(index)];
+    for (const int index : indices) {
+        const RenderVertex& v = vertices[static_cast<std::size_t>(index)];
         finite = finite && std::isfinite(v.x) && std::isfinite(v.y);
         left = std::min(left, v.x);
         top = std::min(top, v.y);

@@ -3,12 +3,14 @@
 #include "platform/engine/RectInt.hpp"
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
 class DrawList;
+struct RenderVertex;
 
 // The parts of a screen to draw again: rectangles added one by one and merged as they come,
 // so that they stay few and none overlaps another (a pixel is drawn again once). Where one
@@ -55,5 +57,7 @@ bool Holds(RectInt outer, RectInt inner);
 // a pixel each way (a device fills a pixel within a pixel of a triangle), cut to `screen`;
 // all of it where a coordinate is not finite.
 RectInt PaintBounds(const DrawList& list, int item, RectInt screen);
+// The same for the triangles of `indices` into `vertices`.
+RectInt PaintBounds(const std::vector<RenderVertex>& vertices, std::span<const int> indices, RectInt screen);
 
 }  // namespace platform

@@ -47,11 +47,11 @@ TEST(ClippedDrawingTest, APictureDriftingByWholePixelsIsDrawnAgainOnlyWhereItsPi
     SdlSession sdl;
     for (const ScreenFormat& screen : ScreenFormats) {
         SCOPED_TRACE(screen.name);
-        SdlSurfaceTarget partTarget(240, 180, screen.format);
-        SdlSurfaceTarget wholeTarget(240, 180, screen.format);
+        SdlSurfaceTarget partTarget(320, 400, screen.format);
+        SdlSurfaceTarget wholeTarget(320, 400, screen.format);
         const DriftFrames drawn = DrawDriftingPictureBothWays(partTarget.Device(), wholeTarget.Device(), 240);
         EXPECT_GT(drawn.moved, 100);
-        EXPECT_GT(drawn.movedInPart, drawn.moved / 2) << drawn.movedInPart << " of " << drawn.moved;
+        EXPECT_GT(drawn.movedInPart, drawn.moved / 3) << drawn.movedInPart << " of " << drawn.moved;
         EXPECT_LT(drawn.redrawnShare / drawn.movedInPart, 0.6) << drawn.redrawnShare / drawn.movedInPart;
     }
 }

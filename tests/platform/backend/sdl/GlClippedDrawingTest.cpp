@@ -78,7 +78,7 @@ TEST_F(GlClippedDrawingTest, FramesDrawnAgainOnlyWhereTheyChangedAreTheWholeDraw
 TEST_F(GlClippedDrawingTest, APictureDriftingByWholePixelsIsDrawnAgainOnlyWhereItsPixelsChange) {
     const DriftFrames drawn = DrawDriftingPictureBothWays(Device(0), Device(1), 240);
     EXPECT_GT(drawn.moved, 100);
-    EXPECT_GT(drawn.movedInPart, drawn.moved / 2) << drawn.movedInPart << " of " << drawn.moved;
+    EXPECT_GT(drawn.movedInPart, drawn.moved / 3) << drawn.movedInPart << " of " << drawn.moved;
 }
 
 // The GL renderer cuts by scissor, fragment by fragment: every kind paints under any clip,

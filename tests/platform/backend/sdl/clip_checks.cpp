@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
@@ -381,6 +382,41 @@ std::vector<Color32> FlatPicture(Random& random, int width, int height) {
     return pixels;
 }
 
+// A dashed line along an arc across the screen, as a missile's path: small see-through quads,
+// turned along it, marching along it by `phase` pixels.
+void AddDashedArc(DrawList& list, float width, float height, float phase) {
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+    const Color32 colour{250, 240, 230, 160};
+    const auto at = [&](float t) {
+        return std::pair{width * (0.1f + 0.8f * t), height * (0.9f - 0.8f * t) - height * 0.5f * t * (1.0f - t)};
+    };
+    constexpr int Steps = 400;
+    float along = 0.0f;
+    for (int step = 0; step < Steps; ++step) {
+        const auto [x0, y0] = at(static_cast<float>(step) / Steps);
+        const auto [x1, y1] = at(static_cast<float>(step + 1) / Steps);
+        const float length = std::hypot(x1 - x0, y1 - y0);
+        along += length;
+        // A dash of 6 pixels every 12, 3 wide.
+        if (std::fmod(along + phase, 12.0f) > length || length <= 0.0f) {
+            continue;
+        }
+        const float dx = (x1 - x0) / length;
+        const float dy = (y1 - y0) / length;
+        const auto base = static_cast<int>(vertices.size());
+        for (const auto& [a, b] : {std::pair{0.0f, -1.5f}, {6.0f, -1.5f}, {6.0f, 1.5f}, {0.0f, 1.5f}}) {
+            vertices.push_back({x0 + dx * a - dy * b, y0 + dy * a + dx * b, colour, 0.0f, 0.0f});
+        }
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(base + corner);
+        }
+    }
+    const int first = list.AddVertices(vertices);
+    list.AddTriangles(nullptr, first, indices);
+    list.EndItem();
+}
+
 }  // namespace
 
 DriftFrames DrawDriftingPictureBothWays(RenderDevice& part, RenderDevice& whole, int frames) {
@@ -460,6 +496,7 @@ DriftFrames DrawDriftingPictureBothWays(RenderDevice& part, RenderDevice& whole,
         for (std::size_t i = 1; i < over.size(); ++i) {
             AddItem(cover, over[i]);
         }
+        AddDashedArc(cover, w, h, static_cast<float>(frame) * 1.3f);
         const std::vector<CachedLayer::Pass> passes{
             {1, {0, 0, width, height}, Color32{20, 40, 60, 255}, &map, false, {}},
             {2, {0, 0, width, height}, std::nullopt, &cover, false, {}}};

@@ -36,7 +36,8 @@ RandomFrames DrawRandomFramesBothWays(RenderDevice& part, RenderDevice& whole, i
 // the screen, copied 1:1 over it and drifting by random whole pixels (its corners now and
 // then a hair off them, its far texels a hair inside, as the game's views leave them),
 // under a faded veil and glow over the whole screen, with items moving over it and under
-// it; now and then the picture's pixels change, or it stands at half a pixel for a frame.
+// it and a dashed line marching along an arc across the screen over it; now and then the
+// picture's pixels change, or it stands at half a pixel for a frame.
 // The layer knows where the picture's regions meet (CachedLayer::KnowSeams). Drawn on
 // `part` through a CachedLayer and on `whole` in full, as DrawRandomFramesBothWays; fails the
 // running test at the first frame whose pixels differ.
