@@ -5,6 +5,7 @@
 #include "platform/render/DamageArea.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace platform {
@@ -25,6 +26,50 @@ bool Covers(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads::Upload
     const RectInt& d = copy.destination;
     return quad.color.a == 255 && static_cast<double>(d.width) * d.height >= large &&
            (upload == nullptr || upload->opaque.Opaque(copy.source));
+}
+
+// How far a side of a quad's source is drawn in at most, a few texels at a time, to find
+// what of it is opaque.
+constexpr int InsetStep = 4;
+constexpr int MostInset = 32;
+
+// Of a quad whose copy is not opaque as a whole (a panel's edge whose outer texels fade), the
+// pixels it still paints over opaquely, if large: its source drawn in from one side until what
+// is left is opaque, that side of its pixels drawn in past the texels left out, with a texel's
+// stretch and two pixels to spare (its source is cut to whole texels, SDL rounds its stretch).
+RectInt OpaquePart(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads::Upload* upload, double large) {
+    const RectInt& s = copy.source;
+    const RectInt& d = copy.destination;
+    if (upload == nullptr || quad.color.a != 255 || copy.flipX || copy.flipY || s.Empty() ||
+        static_cast<double>(d.width) * d.height < large) {
+        return {};
+    }
+    const double across = static_cast<double>(d.width) / s.width;
+    const double down = static_cast<double>(d.height) / s.height;
+    // The rectangle drawn in by `by` from its left, top, right or bottom side.
+    const auto drawnIn = [](RectInt r, int side, int by) {
+        (side % 2 == 0 ? r.width : r.height) -= by;
+        (side == 0 ? r.x : r.y) += side < 2 ? by : 0;
+        return r;
+    };
+    RectInt best;
+    for (int side = 0; side < 4; ++side) {
+        const bool columns = side % 2 == 0;
+        const int size = columns ? s.width : s.height;
+        for (int inset = InsetStep; inset <= MostInset && inset < size; inset += InsetStep) {
+            if (!upload->opaque.Opaque(drawnIn(s, side, inset))) {
+                continue;
+            }
+            const RectInt pixels =
+                drawnIn(d, side, static_cast<int>(std::ceil((inset + 1) * (columns ? across : down))) + 2);
+            if (!pixels.Empty() && static_cast<long long>(pixels.width) * pixels.height >
+                                       static_cast<long long>(best.width) * best.height) {
+                best = pixels;
+            }
+            break;
+        }
+    }
+    return static_cast<double>(best.width) * best.height >= large ? best : RectInt{};
 }
 
 // Whether the two triangles may hold a large opaque middle: their box is large.
@@ -67,6 +112,8 @@ void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& 
                                           upload != nullptr ? upload->height : 0);
             if (copy && Covers(*quad, *copy, upload, large)) {
                 covers.emplace_back(i, copy->destination);
+            } else if (const RectInt part = copy ? OpaquePart(*quad, *copy, upload, large) : RectInt{}; !part.Empty()) {
+                covers.emplace_back(i, part);
             }
             i += 6;
         }
@@ -138,6 +185,8 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
             }
             if (Covers(part->axis, *copy, upload, large)) {
                 add(d);
+            } else if (const RectInt opaque = OpaquePart(part->axis, *copy, upload, large); !opaque.Empty()) {
+                add(opaque);
             }
             continue;
         }

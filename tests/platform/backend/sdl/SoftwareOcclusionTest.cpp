@@ -152,6 +152,71 @@ TEST(SoftwareOcclusionTest, OpaqueQuadsInLineHideTogetherWhatLiesAcrossThem) {
     }
 }
 
+// A quad whose texels fade on one side (a panel's edge, stretched along it) still paints over
+// opaquely what lies under the rest: a dot there is not drawn, one under the faded texels is;
+// stretched across too, filtered or not, the opaque part is drawn in by the stretch. Faded on two
+// sides it hides nothing. The list names the opaque part; the picture is the one drawing each
+// alone gives.
+TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeOnOneSideHidesWhatLiesUnderTheRest) {
+    SdlSession sdl;
+    constexpr int Side = 128;
+    struct Case {
+        const char* what;
+        float right;
+        FilterMode filter;
+        bool fadedRight;
+        // The dots under it, whether each is hidden, and what the list names.
+        std::vector<std::pair<RectInt, bool>> dots;
+        std::vector<RectInt> occluders;
+    };
+    const std::vector<Case> cases{
+        {"stretched along it", 24.0f, FilterMode::Point, false,
+         {{{17, 50, 4, 4}, true}, {{1, 50, 2, 4}, false}, {{12, 80, 2, 4}, false}}, {{15, 10, 9, 100}}},
+        {"stretched across it too, filtered", 48.0f, FilterMode::Bilinear, false,
+         {{{30, 50, 4, 4}, true}, {{4, 50, 4, 4}, false}, {{18, 70, 4, 4}, false}}, {{28, 10, 20, 100}}},
+        {"faded on two sides", 24.0f, FilterMode::Point, true, {{{10, 50, 4, 4}, false}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texture edge(24, 8);
+        std::vector<Color32> texels = Pattern(24, 8, false, 6);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                texels[static_cast<std::size_t>(y * 24 + x)].a = 100;
+                if (c.fadedRight) {
+                    texels[static_cast<std::size_t>(y * 24 + 23 - x)].a = 100;
+                }
+            }
+        }
+        edge.SetPixels32(texels);
+        edge.SetFilterMode(c.filter);
+        std::vector<DrawList> lists;
+        DrawList whole;
+        for (const auto& [dot, hidden] : c.dots) {
+            for (DrawList* list : {&lists.emplace_back(), &whole}) {
+                AddQuad(*list, nullptr,
+                        Corners(static_cast<float>(dot.x), static_cast<float>(dot.y),
+                                static_cast<float>(dot.x + dot.width), static_cast<float>(dot.y + dot.height), 0.0f,
+                                0.0f, 1.0f, 1.0f, {255, 0, 0, 255}));
+            }
+        }
+        for (DrawList* list : {&lists.emplace_back(), &whole}) {
+            AddQuad(*list, &edge, Corners(0.0f, 10.0f, c.right, 110.0f));
+        }
+        SdlSurfaceTarget alone(Side, Side);
+        SdlSurfaceTarget together(Side, Side);
+        for (const DrawList& list : lists) {
+            alone.Device().Draw(list);
+        }
+        EXPECT_EQ(together.Device().Occluders(whole), c.occluders);
+        together.Device().Draw(whole);
+        EXPECT_EQ(together.Device().ReadPixels({0, 0, Side, Side}), alone.Device().ReadPixels({0, 0, Side, Side}));
+        const int hidden = static_cast<int>(
+            std::count_if(c.dots.begin(), c.dots.end(), [](const auto& dot) { return dot.second; }));
+        EXPECT_EQ(alone.Device().FillSinceReset().copies - together.Device().FillSinceReset().copies, hidden);
+    }
+}
+
 // A card drawn at an angle (two triangles, not a rectangle SDL copies) paints over its opaque
 // middle whatever lies under it: a dot wholly under the middle is not drawn, and a see-through
 // fan astride it is painted only around it; round see-through corners draw the middle in from
