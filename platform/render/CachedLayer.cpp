@@ -113,16 +113,8 @@ void CachedLayer::DrawInFull(RenderDevice& device, bool black, const std::vector
 void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                        const std::function<void(std::size_t)>& after) {
     const RectInt screen{0, 0, device.Width(), device.Height()};
-    _bounds.resize(passes.size());
     _covers.assign(passes.size(), std::nullopt);
-    for (std::size_t i = 0; i < passes.size(); ++i) {
-        const DrawList& list = *passes[i].list;
-        _bounds[i].clear();
-        for (int item = 0; item < list.ItemCount(); ++item) {
-            _bounds[i].push_back(PaintBounds(list, item, screen));
-        }
-    }
-    CompareWithLast(device, passes);
+    CompareWithLast(device, passes, screen);
     // The target holds while what it keeps is alike and nothing kept above an item it lifts
     // may paint where that item may. What it lifts stays lifted, unless more could be kept
     // for a while: then it is drawn afresh.
@@ -212,6 +204,7 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
         }
     }
     Remember(black, passes);
+    _lastScreen = screen;
 }
 
 bool CachedLayer::DrawOver(RenderDevice& into, bool black, const std::vector<Pass>& passes,
@@ -542,26 +535,34 @@ bool CachedLayer::Unseen(RectInt bounds, const std::vector<RenderDevice::ItemCov
     return !_coverAreas.empty() && PiecesOutside(bounds, _coverAreas, MaxShownPieces, _pieces) && _pieces.empty();
 }
 
-void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes) {
+void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes, RectInt screen) {
     _same.resize(passes.size());
+    _bounds.resize(passes.size());
     for (std::size_t i = 0; i < passes.size(); ++i) {
         const DrawList& list = *passes[i].list;
         std::vector<char>& same = _same[i];
         same.assign(static_cast<std::size_t>(list.ItemCount()), Unlike);
-        if (i >= _last.size() || !(_last[i].pass == passes[i])) {
-            continue;
-        }
-        const Drawn& last = _last[i];
-        for (int item = 0; item < list.ItemCount() && item < last.items.ItemCount(); ++item) {
+        std::vector<RectInt>& bounds = _bounds[i];
+        bounds.clear();
+        const bool compared = i < _last.size() && _last[i].pass == passes[i];
+        const int lastCount = compared ? _last[i].items.ItemCount() : 0;
+        for (int item = 0; item < list.ItemCount(); ++item) {
             const auto at = static_cast<std::size_t>(item);
-            if (list.SameItem(item, last.items, item) && last.textures.Match(at, list, item)) {
+            const Drawn* last = item < lastCount ? &_last[i] : nullptr;
+            if (last != nullptr && list.SameItem(item, last->items, item) && last->textures.Match(at, list, item)) {
                 same[at] = AlikeExactly;
+                bounds.push_back(screen == _lastScreen && at < last->bounds.size() ? last->bounds[at]
+                                                                                   : PaintBounds(list, item, screen));
+                continue;
+            }
+            bounds.push_back(PaintBounds(list, item, screen));
+            if (last == nullptr) {
                 continue;
             }
             // Nothing of it shows in either frame. What hides it now is asked first: the next
             // frame looks back on it.
-            same[at] = Unseen(_bounds[i][at], _bounds[i][at].Empty() ? nullptr : &CoversOf(device, passes, i), item) &&
-                               Unseen(last.bounds[at], last.covers ? &*last.covers : nullptr, item)
+            same[at] = Unseen(bounds[at], bounds[at].Empty() ? nullptr : &CoversOf(device, passes, i), item) &&
+                               Unseen(last->bounds[at], last->covers ? &*last->covers : nullptr, item)
                            ? AlikeUnseen
                            : Unlike;
         }

@@ -159,7 +159,9 @@ private:
     // frame (_same), and only those: then a choice made afresh is the one made from it.
     bool LiftsWhatMoves() const;
     // Which items of the passes are as the last frame drew them (_same).
-    void CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes);
+    // Also finds where each item may paint (_bounds): an item alike exactly paints where it
+    // did on a screen of the same size.
+    void CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes, RectInt screen);
     // What the items of pass `pass` paint over opaquely in this frame (asked once a frame).
     const std::vector<RenderDevice::ItemCover>& CoversOf(RenderDevice& device, const std::vector<Pass>& passes,
                                                          std::size_t pass);
@@ -205,6 +207,7 @@ private:
     FootprintGrid _moving;
     std::vector<Drawn> _last;
     bool _lastBlack = false;
+    RectInt _lastScreen;
     std::vector<std::vector<char>> _same;
     int _settling = 0;
     DrawList _rest;
