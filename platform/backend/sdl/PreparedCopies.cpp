@@ -37,10 +37,17 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std
         return nullptr;
     }
     found->lastUse = _clock;
-    found->lastFrame = _frame;
     if (found->texture != nullptr) {
+        found->lastFrame = _frame;
         return found->texture;
     }
+    // Seen only in this frame so far: a frame drawn again before the next (a read-out of the
+    // screen, with or without its text) tells nothing of the frames to come, and the copies it
+    // would make for a screen about to close were held at their fullest for nothing.
+    if (found->lastFrame == _frame) {
+        return nullptr;
+    }
+    found->lastFrame = _frame;
     // Within the budget, the copies kept first stay: the frame's set of them is steady.
     if (!MakeRoom(Pixels(key), budget)) {
         return nullptr;

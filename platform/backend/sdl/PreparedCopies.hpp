@@ -19,8 +19,9 @@ namespace platform {
 // generic blitter several times as slow as a plain one. A copy drawn again alike (the same
 // texture version, texels, size and tint) is kept in a texture of its own, its texels
 // stretched and tinted, then copied 1:1: as they are when opaque, by the plain blend when
-// see-through. A copy is kept from its second showing on, up to a budget of pixels, while
-// it is drawn within KeepFrames frames: a frame drawn only where it changed leaves out the
+// see-through. A copy is kept from its showing in a second frame on (a frame drawn again
+// before the next, as a screenshot does, counts once), up to a budget of pixels, while it
+// is drawn within KeepFrames frames: a frame drawn only where it changed leaves out the
 // copies elsewhere, which the next frame drawn whole needs as they were. Beyond the budget,
 // the copies not drawn in this frame give way, the least recently drawn first; those drawn
 // in it stay. See-through triangles drawn again alike are kept so too, as the picture of
@@ -51,7 +52,8 @@ public:
     PreparedCopies(const PreparedCopies&) = delete;
     PreparedCopies& operator=(const PreparedCopies&) = delete;
 
-    // The copy kept for the key; otherwise, from its second showing on, what `make` makes of
+    // The copy kept for the key; otherwise, from its showing in a second frame on (one seen
+    // in an earlier frame than this, drawn in one of the last KeepFrames), what `make` makes of
     // it (none when it cannot, or when the copies drawn in this frame and it would go beyond
     // `budget` pixels).
     SDL_Texture* Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make);

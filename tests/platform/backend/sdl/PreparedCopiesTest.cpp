@@ -17,10 +17,10 @@ PreparedCopies::Key KeyOf(std::uint64_t texture, int width, int height) {
     return {texture, 1, {0, 0, 8, 8}, width, height, {255, 255, 255, 255}, true, {}};
 }
 
-// A copy is made on its second showing and handed back while it is drawn; one whose texture
-// has gone is let go of; copies beyond the budget are not made, the copies drawn in the
-// frame stay, and one not drawn in it gives way to a new one.
-TEST(PreparedCopiesTest, ACopyIsKeptFromItsSecondShowingWhileDrawnAndWithinTheBudget) {
+// A copy is made on its showing in a second frame and handed back while it is drawn; one
+// whose texture has gone is let go of; copies beyond the budget are not made, the copies
+// drawn in the frame stay, and one not drawn in it gives way to a new one.
+TEST(PreparedCopiesTest, ACopyIsKeptFromItsShowingInASecondFrameWhileDrawnAndWithinTheBudget) {
     std::vector<SDL_Texture*> destroyed;
     std::uintptr_t made = 0;
     const auto make = [&] { return Fake(++made); };
@@ -32,12 +32,12 @@ TEST(PreparedCopiesTest, ACopyIsKeptFromItsSecondShowingWhileDrawnAndWithinTheBu
         constexpr std::int64_t Budget = 15000;
 
         EXPECT_EQ(copies.Find(sea, Budget, make), nullptr);
+        EXPECT_EQ(copies.Find(panel, Budget, make), nullptr);
+        EXPECT_EQ(copies.Find(veil, Budget, make), nullptr);
         copies.EndFrame();
         EXPECT_EQ(copies.Find(sea, Budget, make), Fake(1));
-        EXPECT_EQ(copies.Find(panel, Budget, make), nullptr);
         EXPECT_EQ(copies.Find(panel, Budget, make), Fake(2));
         // The veil would go beyond the budget: the sea and the panel stay, the veil is not made.
-        EXPECT_EQ(copies.Find(veil, Budget, make), nullptr);
         EXPECT_EQ(copies.Find(veil, Budget, make), nullptr);
         EXPECT_EQ(copies.KeptPixels(), 15000);
         copies.EndFrame();
@@ -53,11 +53,36 @@ TEST(PreparedCopiesTest, ACopyIsKeptFromItsSecondShowingWhileDrawnAndWithinTheBu
         // A copy that cannot be made is asked for again at its next showing.
         const auto lost = KeyOf(4, 10, 10);
         EXPECT_EQ(copies.Find(lost, Budget, [] { return nullptr; }), nullptr);
+        copies.EndFrame();
         EXPECT_EQ(copies.Find(lost, Budget, [] { return nullptr; }), nullptr);
+        copies.EndFrame();
         EXPECT_EQ(copies.Find(lost, Budget, make), Fake(4));
     }
     // The rest go with it.
     EXPECT_EQ(destroyed.size(), 4u);
+}
+
+// A frame drawn again before the next (a screenshot, the same screen without its text, then
+// as the player sees it) shows a copy once: however often it is drawn in one frame, it is
+// made only when a later frame draws it, and a frame drawn again after that finds it kept.
+TEST(PreparedCopiesTest, AFrameDrawnAgainBeforeTheNextShowsACopyOnce) {
+    std::uintptr_t made = 0;
+    const auto make = [&] { return Fake(++made); };
+    PreparedCopies copies([](SDL_Texture*) {});
+    const auto backdrop = KeyOf(1, 640, 1136);
+    constexpr std::int64_t Budget = 4 * 640 * 1136;
+
+    for (int drawing = 0; drawing < 3; ++drawing) {
+        EXPECT_EQ(copies.Find(backdrop, Budget, make), nullptr) << drawing;
+    }
+    EXPECT_EQ(made, 0u);
+    EXPECT_EQ(copies.KeptPixels(), 0);
+    copies.EndFrame();
+    EXPECT_EQ(copies.Find(backdrop, Budget, make), Fake(1));
+    EXPECT_EQ(copies.Find(backdrop, Budget, make), Fake(1));
+    copies.EndFrame();
+    EXPECT_EQ(copies.Find(backdrop, Budget, make), Fake(1));
+    EXPECT_EQ(made, 1u);
 }
 
 // Frames drawn only where they changed leave out the copies elsewhere: a copy, and the note
@@ -107,6 +132,8 @@ TEST(PreparedCopiesTest, AskingWhetherACopyIsKeptLeavesTheRestAsItWas) {
 
     EXPECT_EQ(copies.Kept(flames), nullptr);
     EXPECT_EQ(copies.Find(flames, Budget, make), nullptr);
+    EXPECT_EQ(copies.Kept(flames), nullptr);
+    copies.EndFrame();
     EXPECT_EQ(copies.Kept(flames), nullptr);
     EXPECT_EQ(copies.Find(flames, Budget, make), Fake(1));
     for (std::uint64_t frame = 0; frame < PreparedCopies::KeepFrames + 1; ++frame) {
