@@ -33,7 +33,7 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std
             });
             Drop(static_cast<std::size_t>(oldest - _entries.begin()));
         }
-        _entries.push_back({key, nullptr, _clock, _frame});
+        _entries.push_back({key, nullptr, _clock, _frame, _reads});
         return nullptr;
     }
     found->lastUse = _clock;
@@ -41,13 +41,16 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std
         found->lastFrame = _frame;
         return found->texture;
     }
-    // Seen only in this frame so far: a frame drawn again before the next (a read-out of the
-    // screen, with or without its text) tells nothing of the frames to come, and the copies it
-    // would make for a screen about to close were held at their fullest for nothing.
-    if (found->lastFrame == _frame) {
+    // Seen in this frame only, before the screen was read: the frame drawn again for another
+    // read-out (the screen without its text, then as the player sees it) tells nothing of the
+    // frames to come, and the copies it would make for a screen about to close were held at
+    // their fullest for nothing. Repeats within one drawing are made as before.
+    const bool drawnAgain = found->lastFrame == _frame && found->lastRead != _reads;
+    found->lastFrame = _frame;
+    found->lastRead = _reads;
+    if (drawnAgain) {
         return nullptr;
     }
-    found->lastFrame = _frame;
     // Within the budget, the copies kept first stay: the frame's set of them is steady.
     if (!MakeRoom(Pixels(key), budget)) {
         return nullptr;

@@ -19,9 +19,9 @@ namespace platform {
 // generic blitter several times as slow as a plain one. A copy drawn again alike (the same
 // texture version, texels, size and tint) is kept in a texture of its own, its texels
 // stretched and tinted, then copied 1:1: as they are when opaque, by the plain blend when
-// see-through. A copy is kept from its showing in a second frame on (a frame drawn again
-// before the next, as a screenshot does, counts once), up to a budget of pixels, while it
-// is drawn within KeepFrames frames: a frame drawn only where it changed leaves out the
+// see-through. A copy is kept from its second showing on (a frame drawn again after the
+// screen was read, before the next frame, shows it no more), up to a budget of pixels,
+// while it is drawn within KeepFrames frames: a frame drawn only where it changed leaves out the
 // copies elsewhere, which the next frame drawn whole needs as they were. Beyond the budget,
 // the copies not drawn in this frame give way, the least recently drawn first; those drawn
 // in it stay. See-through triangles drawn again alike are kept so too, as the picture of
@@ -52,14 +52,18 @@ public:
     PreparedCopies(const PreparedCopies&) = delete;
     PreparedCopies& operator=(const PreparedCopies&) = delete;
 
-    // The copy kept for the key; otherwise, from its showing in a second frame on (one seen
-    // in an earlier frame than this, drawn in one of the last KeepFrames), what `make` makes of
+    // The copy kept for the key; otherwise, from its second showing on (in this frame, the
+    // screen not read since the first; or in an earlier frame, within KeepFrames), what `make` makes of
     // it (none when it cannot, or when the copies drawn in this frame and it would go beyond
     // `budget` pixels).
     SDL_Texture* Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make);
     // The copy kept for the key, if it is (then drawn in this frame); none else, and the key
     // not noted as seen.
     SDL_Texture* Kept(const Key& key);
+    // Pixels were read back (a screenshot; a picture drawn into a texture): what the frame
+    // draws again after it, before the frame ends, does not show the copies seen before it
+    // again (a copy that lasts is made in the next frame).
+    void NoteRead() { ++_reads; }
     // Lets go of the copies (kept or seen) not drawn in the last KeepFrames frames, the one
     // that ends among them.
     void EndFrame();
@@ -73,6 +77,8 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUse = 0;
         std::uint64_t lastFrame = 0;
+        // Reads of the screen before its last showing.
+        std::uint64_t lastRead = 0;
     };
     // Copies seen once and not kept: enough to tell a frame's repeats among them.
     static constexpr std::size_t MaxSeen = 64;
@@ -87,6 +93,8 @@ private:
     std::uint64_t _clock = 0;
     // Frames ended.
     std::uint64_t _frame = 0;
+    // Reads of the screen.
+    std::uint64_t _reads = 0;
 };
 
 }  // namespace platform

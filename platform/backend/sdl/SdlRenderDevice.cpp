@@ -142,6 +142,7 @@ RectInt SdlRenderDevice::Visible() const {
 }
 
 Image SdlRenderDevice::ReadPixels(RectInt area) {
+    _drawing.Copies().NoteRead();
     const int left = std::clamp(area.x, 0, Width());
     const int top = std::clamp(area.y, 0, Height());
     const int right = std::clamp(area.x + area.width, left, Width());

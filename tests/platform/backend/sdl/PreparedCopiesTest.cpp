@@ -62,27 +62,37 @@ TEST(PreparedCopiesTest, ACopyIsKeptFromItsShowingInASecondFrameWhileDrawnAndWit
     EXPECT_EQ(destroyed.size(), 4u);
 }
 
-// A frame drawn again before the next (a screenshot, the same screen without its text, then
-// as the player sees it) shows a copy once: however often it is drawn in one frame, it is
-// made only when a later frame draws it, and a frame drawn again after that finds it kept.
-TEST(PreparedCopiesTest, AFrameDrawnAgainBeforeTheNextShowsACopyOnce) {
+// A frame drawn again after the screen was read (a screenshot, then the screen without its
+// text, read, then as the player sees it) shows a copy seen before the read no more: it is
+// made when a later frame draws it again. A copy repeated within one drawing is made then.
+TEST(PreparedCopiesTest, AFrameDrawnAgainAfterTheScreenWasReadDoesNotShowItsCopiesAgain) {
     std::uintptr_t made = 0;
     const auto make = [&] { return Fake(++made); };
     PreparedCopies copies([](SDL_Texture*) {});
     const auto backdrop = KeyOf(1, 640, 1136);
+    const auto card = KeyOf(2, 100, 150);
     constexpr std::int64_t Budget = 4 * 640 * 1136;
 
     for (int drawing = 0; drawing < 3; ++drawing) {
         EXPECT_EQ(copies.Find(backdrop, Budget, make), nullptr) << drawing;
+        copies.NoteRead();
     }
     EXPECT_EQ(made, 0u);
     EXPECT_EQ(copies.KeptPixels(), 0);
+    // Ten alike cards in the drawing after the reads: the second is made.
+    EXPECT_EQ(copies.Find(card, Budget, make), nullptr);
+    EXPECT_EQ(copies.Find(card, Budget, make), Fake(1));
     copies.EndFrame();
-    EXPECT_EQ(copies.Find(backdrop, Budget, make), Fake(1));
-    EXPECT_EQ(copies.Find(backdrop, Budget, make), Fake(1));
-    copies.EndFrame();
-    EXPECT_EQ(copies.Find(backdrop, Budget, make), Fake(1));
-    EXPECT_EQ(made, 1u);
+    EXPECT_EQ(copies.Find(backdrop, Budget, make), Fake(2));
+    copies.NoteRead();
+    EXPECT_EQ(copies.Find(backdrop, Budget, make), Fake(2));
+    EXPECT_EQ(copies.Find(card, Budget, make), Fake(1));
+    EXPECT_EQ(made, 2u);
+    // Drawn again with nothing read between (a still screen drawn over and over), a copy is
+    // made at its second showing, in the same frame.
+    const auto veil = KeyOf(3, 50, 50);
+    EXPECT_EQ(copies.Find(veil, Budget, make), nullptr);
+    EXPECT_EQ(copies.Find(veil, Budget, make), Fake(3));
 }
 
 // Frames drawn only where they changed leave out the copies elsewhere: a copy, and the note
