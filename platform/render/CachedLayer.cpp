@@ -385,7 +385,7 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
 void CachedLayer::AddPainted(RectInt screen, const DrawList& list, int item, RectInt bounds,
                              const std::vector<RectInt>& hidden) {
     if (static_cast<std::int64_t>(bounds.width) * bounds.height < PiecedArea ||
-        !TrianglePieces(list, item, screen, MaxTrianglePieces, _triangles)) {
+        !TrianglePieces(list, item, screen, bounds, MaxTrianglePieces, _triangles)) {
         AddShown(_damage, bounds, hidden, _pieces);
         return;
     }

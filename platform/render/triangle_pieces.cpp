@@ -18,7 +18,8 @@ std::int64_t AreaOf(RectInt r) {
 
 }  // namespace
 
-bool TrianglePieces(const DrawList& list, int item, RectInt screen, std::size_t most, std::vector<RectInt>& pieces) {
+bool TrianglePieces(const DrawList& list, int item, RectInt screen, RectInt bounds, std::size_t most,
+                    std::vector<RectInt>& pieces) {
     pieces.clear();
     const std::span<const int> indices = list.ItemIndices(item);
     const std::vector<RenderVertex>& vertices = list.Vertices();
@@ -75,7 +76,7 @@ bool TrianglePieces(const DrawList& list, int item, RectInt screen, std::size_t 
     if (indices.size() > start) {
         close(indices.size());
     }
-    if (pieces.size() > most || covered * 2 >= AreaOf(PaintBounds(list, item, screen))) {
+    if (pieces.size() > most || covered * 2 >= AreaOf(bounds)) {
         pieces.clear();
         return false;
     }

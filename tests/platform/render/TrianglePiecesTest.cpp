@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -39,12 +40,17 @@ DrawList Dashes(int count, float x, float y, float stepX, float stepY) {
     return list;
 }
 
+// The pieces of the list's one item, its box on the screen worked out as the kept layer has it.
+bool PiecesOf(const DrawList& list, std::size_t most, std::vector<RectInt>& pieces) {
+    return TrianglePieces(list, 0, Screen, PaintBounds(list, 0, Screen), most, pieces);
+}
+
 // A dashed line aslant across the screen paints within runs of its dashes, far less than its
 // box, and every triangle's own bounds lie within one run's.
 TEST(TrianglePiecesTest, ADashedLineAcrossTheScreenPaintsAroundRunsOfItsDashes) {
     const DrawList line = Dashes(60, 10.0f, 20.0f, 10.0f, 7.5f);
     std::vector<RectInt> pieces;
-    ASSERT_TRUE(TrianglePieces(line, 0, Screen, 64, pieces));
+    ASSERT_TRUE(PiecesOf(line, 64, pieces));
     EXPECT_GT(pieces.size(), 8u);
     std::int64_t area = 0;
     for (const RectInt& piece : pieces) {
@@ -65,8 +71,8 @@ TEST(TrianglePiecesTest, ADashedLineAcrossTheScreenPaintsAroundRunsOfItsDashes) 
 // asked for, a coordinate not finite.
 TEST(TrianglePiecesTest, NoPiecesWhereTheyWouldNotPay) {
     std::vector<RectInt> pieces;
-    EXPECT_FALSE(TrianglePieces(Dashes(40, 10.0f, 10.0f, 5.0f, 0.0f), 0, Screen, 64, pieces));
-    EXPECT_FALSE(TrianglePieces(Dashes(60, 10.0f, 20.0f, 10.0f, 7.5f), 0, Screen, 4, pieces));
+    EXPECT_FALSE(PiecesOf(Dashes(40, 10.0f, 10.0f, 5.0f, 0.0f), 64, pieces));
+    EXPECT_FALSE(PiecesOf(Dashes(60, 10.0f, 20.0f, 10.0f, 7.5f), 4, pieces));
     DrawList broken = Dashes(60, 10.0f, 20.0f, 10.0f, 7.5f);
     DrawList withNan;
     std::vector<RenderVertex> vertices = broken.Vertices();
@@ -74,7 +80,7 @@ TEST(TrianglePiecesTest, NoPiecesWhereTheyWouldNotPay) {
     withNan.AddVertices(vertices);
     withNan.AddTriangles(nullptr, 0, broken.ItemIndices(0));
     withNan.EndItem();
-    EXPECT_FALSE(TrianglePieces(withNan, 0, Screen, 64, pieces));
+    EXPECT_FALSE(PiecesOf(withNan, 64, pieces));
     EXPECT_TRUE(pieces.empty());
 }
 
