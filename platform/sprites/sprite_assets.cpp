@@ -28,11 +28,12 @@ std::shared_ptr<SpriteCollection> LoadSingleSprite(Resources& resources, const I
     if (resources.ReadAssetFile(path + ".json")) {
         return nullptr;
     }
-    const auto bytes = resources.ReadAssetFile(path + ".png");
+    auto bytes = resources.ReadAssetFile(path + ".png");
     if (!bytes) {
         return nullptr;
     }
     const auto size = PngSize(*bytes);
+    // Decoded once here so that a broken file gives no sprite at once, as an atlas's index does.
     Image picture = size ? Image(size->first, size->second) : Image();
     if (!size || !decoder(*bytes, CornerOf(picture, size->first, size->second))) {
         Log::Error("Sprite '" + path + "': the picture cannot be read");
@@ -42,7 +43,14 @@ std::shared_ptr<SpriteCollection> LoadSingleSprite(Resources& resources, const I
     sprite.name = LastPart(path);
     sprite.cell = {0, 0, picture.Width(), picture.Height()};
     sprite.size = {static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
-    return std::make_shared<SpriteCollection>(sprite.name, picture, std::vector<SpriteDefinition>{sprite});
+    // The file's bytes stay, as an atlas page's do, so that a device that lost or unloaded the
+    // texture can make it again.
+    return std::make_shared<SpriteCollection>(
+        sprite.name, picture.Width(), picture.Height(),
+        [decoder, bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes))](PixelRegion into) {
+            return decoder(*bytes, into);
+        },
+        std::vector<SpriteDefinition>{sprite});
 }
 
 }  // namespace

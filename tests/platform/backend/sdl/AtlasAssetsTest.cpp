@@ -53,6 +53,7 @@ TEST(AtlasAssetsTest, BakedAtlasesLoadCleanly) {
     const SpriteDefinition& sprite = dot->Definition(dot->GetSpriteIdByName("dot"));
     EXPECT_EQ(sprite.size, Vector2(16, 16));
     EXPECT_EQ(sprite.pivot, Vector2(0.5f, 0.5f));
+    EXPECT_TRUE(dot->Texture()->Reloadable()) << "a device that loses it makes it again";
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 
