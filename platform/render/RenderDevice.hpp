@@ -80,6 +80,11 @@ public:
     // Grows each time the backend lost what its off-screen targets and uploads held (a
     // window renderer's reset): pictures drawn off-screen before are to be drawn again.
     virtual std::uint64_t Resets() const { return 0; }
+    // A texture whose picture is still to be made (an atlas page just loaded): a device that
+    // makes it off the drawing thread straight into its own memory answers true, and starts
+    // when it sees fit (now, while the scene that loaded it is built, or once a screen holds
+    // it); others answer false and leave it to the texture.
+    virtual bool MakeAhead(const Texture& /*texture*/) { return false; }
 };
 
 }  // namespace platform

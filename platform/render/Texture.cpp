@@ -5,6 +5,7 @@
 #include "platform/render/RenderSystem.hpp"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,13 @@ Texture::Texture(Image image, TextureFormat format) : _image(std::move(image)), 
 
 Texture::Texture(int width, int height, std::function<Image()> pixels, TextureFormat format)
     : _pending(std::move(pixels)), _keptWidth(width), _keptHeight(height), _readable(false), _format(format) {}
+
+Texture::Texture(int width, int height, ReloadSource source, Elsewhere elsewhere, TextureFormat format)
+    : _reload(std::move(source)), _elsewhere(std::move(elsewhere)), _keptWidth(width), _keptHeight(height),
+      _readable(false), _format(format) {
+    _pending = FromSource();
+    _unloaded = true;
+}
 
 void Texture::Resolve() const {
     if (!_pending) {
@@ -48,14 +56,35 @@ bool Texture::Unload() const {
     if (!_released || !_reload) {
         return false;
     }
-    _pending = [reload = _reload, width = _keptWidth, height = _keptHeight] {
+    _pending = FromSource();
+    _unloaded = true;
+    _released = false;
+    return true;
+}
+
+std::function<Image()> Texture::FromSource() const {
+    return [reload = _reload, width = _keptWidth, height = _keptHeight] {
         Image picture(width, height);
         reload(CornerOf(picture, width, height));
         return picture;
     };
-    _unloaded = true;
-    _released = false;
-    return true;
+}
+
+void Texture::MakeElsewhereNow() const {
+    if (!Unloaded() || !_elsewhere) {
+        return;
+    }
+    // The picture's memory is made where the source runs, not here on the drawing thread.
+    auto picture = std::make_shared<Image>();
+    Wait made = _elsewhere([reload = _reload, picture, width = _keptWidth, height = _keptHeight] {
+        *picture = Image(width, height);
+        reload(CornerOf(*picture, width, height));
+    });
+    _pending = [made = std::move(made), picture] {
+        made();
+        return std::move(*picture);
+    };
+    _unloaded = false;
 }
 
 bool Texture::ReloadInto(PixelRegion into) const {

@@ -81,6 +81,15 @@ public:
     // and answers how to wait for it to be done; waiting twice, or once it is done, is free.
     using Wait = std::function<void()>;
     using Elsewhere = std::function<Wait(std::function<void()> job)>;
+    // A picture made only by its source, as an unloaded one is made again: a device writes it
+    // straight into its own memory (off the drawing thread where it is in view ahead of its
+    // draw), so that no second copy of it is made; else it is made where first drawn or read.
+    Texture(int width, int height, ReloadSource source, Elsewhere elsewhere,
+            TextureFormat format = TextureFormat::RGBA32);
+    // For such a picture that no device writes into its own memory: its source starts now,
+    // where the texture has somewhere else to run it, into a memory copy made there, which
+    // its first draw or read waits for. Does nothing unless Unloaded() with somewhere else.
+    void MakeElsewhereNow() const;
     void SetReloadSource(ReloadSource source, Elsewhere elsewhere = nullptr) {
         _reload = std::move(source);
         _elsewhere = std::move(elsewhere);
@@ -130,6 +139,8 @@ private:
     Color32 Stored(Color color) const;
     // Takes the pixels still to come, if any.
     void Resolve() const;
+    // The picture made by the source, as pixels still to come.
+    std::function<Image()> FromSource() const;
     // A write to the pixels: the picture can no longer be made again.
     void Forget() {
         _reload = nullptr;

@@ -3,6 +3,8 @@
 #include "platform/io/Log.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/PixelRegion.hpp"
+#include "platform/render/RenderDevice.hpp"
+#include "platform/render/RenderSystem.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/sprites/PageDecodeQueue.hpp"
@@ -141,23 +143,23 @@ SpriteCollection::SpriteCollection(std::string name, int pageWidth, int pageHeig
         }
         DrawPlaceholder(full, 0, top);
     };
-    auto decoding = PageDecodeQueue::Shared().Add([fill, width = laidWidth, height = laidHeight] {
-        Image full(width, height);
-        fill(CornerOf(full, width, height));
-        return full;
-    });
-    _texture = std::make_shared<platform::Texture>(laidWidth, laidHeight,
-                                                   [decoding] { return PageDecodeQueue::Await(*decoding); });
-    // Made again the same way when a device has dropped it: on the page-decode thread where
-    // the device asks for it ahead of its draw, else on the thread that draws it.
-    _texture->SetReloadSource(std::move(fill), [](std::function<void()> job) -> Texture::Wait {
-        auto decoding = PageDecodeQueue::Shared().Add([job = std::move(job)] {
-            job();
-            return Image();
+    // Decoded on the page-decode thread: straight into the device's memory where the device
+    // makes it so (at once, or once a screen holds it), else into a picture of its own from
+    // now. Made again the same way when a device has dropped it: on that thread where the
+    // device asks for it ahead of its draw, else on the thread that draws it.
+    _texture = std::make_shared<platform::Texture>(
+        laidWidth, laidHeight, std::move(fill), [](std::function<void()> job) -> Texture::Wait {
+            auto decoding = PageDecodeQueue::Shared().Add([job = std::move(job)] {
+                job();
+                return Image();
+            });
+            return [decoding] { PageDecodeQueue::Await(*decoding); };
         });
-        return [decoding] { PageDecodeQueue::Await(*decoding); };
-    });
     MakeMaterial();
+    RenderSystem* system = RenderSystem::Current();
+    if (system == nullptr || !system->Device().MakeAhead(*_texture)) {
+        _texture->MakeElsewhereNow();
+    }
 }
 
 SpriteCollection::~SpriteCollection() = default;

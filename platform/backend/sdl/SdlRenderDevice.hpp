@@ -112,6 +112,9 @@ public:
     // it from (the software renderer), its first draw waiting for what is left of it;
     // elsewhere it is decoded when first drawn.
     void InView(const Texture& texture);
+    // On the software renderer, a small page as if in view (InView), a big one only once a
+    // screen holds it (SdlUploads::Loaded).
+    bool MakeAhead(const Texture& texture) override { return _uploads.Loaded(texture); }
 
     int UploadedTextureCount() const { return _uploads.Count(); }
     // For memory figures: the unloaded pages made again so far, at their draw and ahead of it.

@@ -159,6 +159,16 @@ void SdlUploads::InView(const Texture& texture) {
     upload.version = texture.Version();
 }
 
+bool SdlUploads::Loaded(const Texture& texture) {
+    if (!_software) {
+        return false;
+    }
+    if (static_cast<long long>(texture.Width()) * texture.Height() <= MadeAtLoadTexels) {
+        InView(texture);
+    }
+    return true;
+}
+
 void SdlUploads::Arrive(Upload& upload) {
     if (!upload.arriving) {
         return;

@@ -42,6 +42,12 @@ public:
     static constexpr std::uint64_t TrimHeapEveryFrames = 60;
     // A particle's dot, a ramp: a few kilobytes each.
     static constexpr int KeptTexels = 64 * 64;
+    // The most texels of an atlas page made ahead as soon as it is loaded (Loaded): 4 MB,
+    // three times the main menu's page. SDL clears a texture's memory as it makes it, on the
+    // drawing thread: 5-9 ms for a 12 MB page, which a scene often loads for screens it shows
+    // only later (the gameplay page under the menu's hidden buttons); that time, and the
+    // memory held meanwhile, is not spent until a screen holds the page (InView) or draws it.
+    static constexpr int MadeAtLoadTexels = 1024 * 1024;
 
     struct Upload {
         std::uint64_t id = 0;
@@ -91,6 +97,11 @@ public:
     // Prepare. For a page a screen is about to draw: its decode runs while the frame before
     // the drawing does.
     void InView(const Texture& texture);
+    // An atlas page just loaded, still to be made: on the software renderer, one of at most
+    // MadeAtLoadTexels is made ahead as InView makes it, its decode running while its scene
+    // is built, and a bigger one is left to InView or its draw; answers whether either is so
+    // (elsewhere SDL's memory is not written into, and the page is left to its texture).
+    bool Loaded(const Texture& texture);
     // A target made (or kept) as the texture's upload, standing for it at its Version() now,
     // to be drawn into; wholly opaque for drawing with `opaque`. None when SDL cannot make it.
     Upload* DrawInto(const Texture& texture, bool opaque);

@@ -1,10 +1,14 @@
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Resources.hpp"
+#include "platform/io/MemoryFileSystem.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/render/RenderSystem.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/sprites/SpriteCollection.hpp"
 #include "platform/sprites/image_codec.hpp"
 #include "platform/sprites/sprite_assets.hpp"
+#include "tests/platform/render/FakeRenderDevice.hpp"
 #include "tests/platform/sprites/png_start.hpp"
 
 #include <gtest/gtest.h>
@@ -84,6 +88,14 @@ protected:
     std::atomic<int> decodes = 0;
 };
 
+// What the page of the test atlas holds where its decoder filled it with `colour`.
+void ExpectPage(const Image& pixels, Color32 colour) {
+    EXPECT_EQ(pixels.GetPixel(5, 3), colour);
+    EXPECT_EQ(pixels.GetPixel(6, 3), Color32(0, 0, 0, 0)) << "right of the page";
+    EXPECT_EQ(pixels.GetPixel(5, 4), Color32(0, 0, 0, 0)) << "the gap above the placeholder";
+    EXPECT_EQ(pixels.GetPixel(0, 6), Color32(255, 0, 255, 255)) << "the placeholder's frame";
+}
+
 TEST_F(AtlasPageDecodeLoadTest, APngPageDecodesOffTheMainThreadStraightIntoItsTexturesPixels) {
     const auto atlas = resources.Load<SpriteCollection>("Atlases/Test/Test");
     ASSERT_NE(atlas, nullptr);
@@ -94,13 +106,10 @@ TEST_F(AtlasPageDecodeLoadTest, APngPageDecodesOffTheMainThreadStraightIntoItsTe
     EXPECT_EQ(atlas->Texture()->Height(), 4 + 2 + 32);
     EXPECT_FLOAT_EQ(cell.uvMax.y, 1.0f - 1.0f / 38.0f) << "laid out on the announced size before any pixel";
     while (decodes == 0) {
-        std::this_thread::yield();  // decoded without being asked
+        std::this_thread::yield();  // decoded without being asked: no device makes it
     }
     const Image& pixels = atlas->Texture()->Pixels();
-    EXPECT_EQ(pixels.GetPixel(5, 3), colour);
-    EXPECT_EQ(pixels.GetPixel(6, 3), Color32(0, 0, 0, 0)) << "right of the page";
-    EXPECT_EQ(pixels.GetPixel(5, 4), Color32(0, 0, 0, 0)) << "the gap above the placeholder";
-    EXPECT_EQ(pixels.GetPixel(0, 6), Color32(255, 0, 255, 255)) << "the placeholder's frame";
+    ExpectPage(pixels, colour);
     EXPECT_EQ(decodes, 1);
     EXPECT_NE(decodedOn, std::this_thread::get_id());
     // No copy between the decode and the texture: the rows were written where they are drawn from.
@@ -108,6 +117,45 @@ TEST_F(AtlasPageDecodeLoadTest, APngPageDecodesOffTheMainThreadStraightIntoItsTe
     EXPECT_EQ(decodedInto.width, 6);
     EXPECT_EQ(decodedInto.height, 4);
     EXPECT_EQ(decodedInto.stride, 32u * 4u);
+}
+
+// A device that answers a page made ahead by decoding it, where it is told, into memory of its own.
+class AheadDevice : public test::FakeRenderDevice {
+public:
+    AheadDevice() : FakeRenderDevice(8, 8) {}
+    bool MakeAhead(const Texture& texture) override {
+        memory.assign(static_cast<std::size_t>(texture.Width()) * texture.Height() * 4, 0);
+        wait = texture.ReloadIntoElsewhere({memory.data(), texture.Width(), texture.Height(),
+                                            static_cast<std::size_t>(texture.Width()) * 4});
+        return true;
+    }
+    std::vector<std::uint8_t> memory;
+    Texture::Wait wait;
+};
+
+TEST_F(AtlasPageDecodeLoadTest, APageLoadedWhileARenderSystemDrawsIsDecodedByItsDeviceOffTheMainThreadIntoItsMemory) {
+    MemoryFileSystem files;
+    EngineOptions options;
+    options.dataDir = "/data";
+    options.fileSystem = &files;
+    Engine engine(options);
+    AheadDevice device;
+    const RenderSystem system(engine, device);
+    const auto atlas = resources.Load<SpriteCollection>("Atlases/Test/Test");
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_TRUE(device.wait) << "asked as soon as it was loaded";
+    while (decodes == 0) {
+        std::this_thread::yield();  // decoded without being awaited
+    }
+    device.wait();
+    EXPECT_EQ(decodes, 1);
+    EXPECT_NE(decodedOn, std::this_thread::get_id());
+    EXPECT_EQ(decodedInto.data, device.memory.data()) << "straight into the device's memory, no copy made";
+    Image written(32, 38);
+    std::copy(device.memory.begin(), device.memory.end(), written.Data());
+    ExpectPage(written, colour);
+    EXPECT_FALSE(atlas->Texture()->Unloaded());
+    EXPECT_TRUE(atlas->Texture()->Released()) << "the device holds it, the texture keeps no copy";
 }
 
 TEST_F(AtlasPageDecodeLoadTest, AnUnloadedPageIsDecodedAgainFromItsFileOnTheThreadThatDrawsIt) {

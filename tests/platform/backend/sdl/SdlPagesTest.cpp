@@ -1,5 +1,6 @@
 #include "tests/platform/backend/sdl/SdlBackendTestSupport.hpp"
 
+#include "platform/backend/sdl/SdlUploads.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -130,6 +131,49 @@ TEST_F(SdlBackendTest, AnUnloadedPageBroughtBackAheadOfItsDrawIsWrittenWhereItWa
     EXPECT_EQ(reloads, 3) << "its job ran before the memory it writes into went";
     EXPECT_TRUE(page.Unloaded());
     EXPECT_EQ(draw(), before) << "made again at its draw";
+}
+
+// A page just loaded (one made only by its source) starts coming back into the device's
+// memory at once where that memory is small; a bigger one waits for a screen that holds it
+// (InView), so a scene that loads a big page for a screen it shows later spends neither the
+// making of its memory nor the memory meanwhile. Either is drawn from what its source wrote.
+TEST_F(SdlBackendTest, APageJustLoadedIsMadeAheadAtOnceOnlyWhereItIsSmallABigOneOnceAScreenHoldsIt) {
+    SdlRenderDevice& device = target.Device();
+    std::vector<std::function<void()>> queued;
+    const auto solid = [](Color32 colour) {
+        return [colour](PixelRegion into) {
+            for (int y = 0; y < into.height; ++y) {
+                for (int x = 0; x < into.width; ++x) {
+                    std::copy_n(&colour.r, 4, into.data + y * into.stride + x * 4);
+                }
+            }
+        };
+    };
+    const int side = 1024;
+    ASSERT_EQ(side * side, SdlUploads::MadeAtLoadTexels);
+    Texture small(side, side, solid({200, 40, 10, 255}), QueuedIn(queued));
+    Texture big(side + 1, side, solid({20, 90, 250, 255}), QueuedIn(queued));
+    ASSERT_TRUE(small.Unloaded());
+    ASSERT_TRUE(big.Unloaded());
+    EXPECT_TRUE(device.MakeAhead(small));
+    EXPECT_TRUE(device.MakeAhead(big)) << "made into its memory, later";
+    EXPECT_EQ(queued.size(), 1u);
+    EXPECT_FALSE(small.Unloaded()) << "coming back off the drawing thread";
+    EXPECT_TRUE(big.Unloaded()) << "no memory made for it yet";
+    EXPECT_EQ(device.UploadedTextureCount(), 1);
+    device.InView(big);
+    EXPECT_EQ(queued.size(), 2u);
+    EXPECT_FALSE(big.Unloaded());
+
+    DrawList list;
+    AddRect(list, &small, 0.0f, 0.0f, 20.0f, 20.0f, {255, 255, 255, 255});
+    AddRect(list, &big, 20.0f, 0.0f, 40.0f, 20.0f, {255, 255, 255, 255});
+    device.Clear({0, 0, 0, 255}, {0, 0, 40, 20});
+    device.Draw(list);
+    const Image drawn = device.ReadPixels({0, 0, 40, 20});
+    EXPECT_EQ(drawn.GetPixel(10, 10), (Color32{200, 40, 10, 255}));
+    EXPECT_EQ(drawn.GetPixel(30, 10), (Color32{20, 90, 250, 255}));
+    EXPECT_TRUE(small.Released() && big.Released()) << "no memory copies";
 }
 
 // On a window's XRGB8888 surface textures are made in its channel order, not our images':
