@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/texel_format.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/DamageArea.hpp"
+#include "platform/render/rect_pieces.hpp"
 
 #include <SDL.h>
 
@@ -33,6 +34,8 @@ constexpr double MeshDensity = 2.0;
 // with no texture of its size; a smaller one SDL makes faster than a band at a time.
 constexpr std::int64_t BandedPixels = 1 << 20;
 constexpr int BandPixels = 4096;
+// A mesh's copy is cut around what is drawn over it opaquely into at most this many pieces.
+constexpr std::size_t MaxCopyPieces = 12;
 
 }  // namespace
 
@@ -104,15 +107,31 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
     if (window.Empty()) {
         return true;
     }
-    if (!(window == box) && _prepared.Kept(key) == nullptr) {
-        if (SDL_Texture* part = MakePreparedMesh(vertices, indices, upload, box, window, over)) {
-            const SDL_Rect to{window.x, window.y, window.width, window.height};
-            if (SDL_RenderCopy(_renderer, part, nullptr, &to) != 0) {
+    // Copied 1:1 where it shows, but for what is drawn over it opaquely, which needs none of
+    // it, where each piece more saves more pixels than a copy costs SDL in the call.
+    const auto copy = [&](SDL_Texture* texture, RectInt at) {
+        const bool cut = PiecesOutside(window, over, MaxCopyPieces, _copyPieces);
+        double cost = static_cast<double>(MinimumPixels) * (static_cast<double>(_copyPieces.size()) - 1.0);
+        for (const RectInt& piece : _copyPieces) {
+            cost += static_cast<double>(piece.width) * piece.height;
+        }
+        if (!cut || cost > static_cast<double>(window.width) * window.height) {
+            _copyPieces.assign(1, window);
+        }
+        ++_fill.copies;
+        for (const RectInt& piece : _copyPieces) {
+            const SDL_Rect from{piece.x - at.x, piece.y - at.y, piece.width, piece.height};
+            const SDL_Rect to{piece.x, piece.y, piece.width, piece.height};
+            if (SDL_RenderCopy(_renderer, texture, &from, &to) != 0) {
                 Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
             }
+            _fill.pixels += static_cast<double>(piece.width) * piece.height;
+        }
+    };
+    if (!(window == box) && _prepared.Kept(key) == nullptr) {
+        if (SDL_Texture* part = MakePreparedMesh(vertices, indices, upload, box, window, over)) {
+            copy(part, window);
             SDL_DestroyTexture(part);
-            ++_fill.copies;
-            _fill.pixels += static_cast<double>(window.width) * window.height;
             return true;
         }
     }
@@ -125,19 +144,11 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
     if (texture == nullptr) {
         return false;
     }
-    const SDL_Rect to{box.x, box.y, box.width, box.height};
-    if (SDL_RenderCopy(_renderer, texture, nullptr, &to) != 0) {
-        Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
-    }
+    copy(texture, box);
     if (kept == nullptr) {
         SDL_DestroyTexture(texture);
     }
-    const RectInt& shown = _visible;
-    const int w = std::min(box.x + box.width, shown.x + shown.width) - std::max(box.x, shown.x);
-    const int h = std::min(box.y + box.height, shown.y + shown.height) - std::max(box.y, shown.y);
-    ++_fill.copies;
     _fill.prepared += kept != nullptr ? 1 : 0;
-    _fill.pixels += static_cast<double>(std::max(w, 0)) * std::max(h, 0);
     return true;
 }
 

@@ -60,8 +60,8 @@ public:
     // See-through triangles of one texture that fill enough of their box drawn as one copy
     // of it by SDL's plain blend (unless none of them is `visible`), made from them and kept
     // (PreparedCopies) while they are drawn again alike; false where they are to be drawn
-    // as triangles. A copy made for the one drawing leaves out what later drawing paints
-    // over opaquely (`over`).
+    // as triangles. What later drawing paints over opaquely (`over`) is not copied, and a
+    // copy made for the one drawing leaves it unpainted.
     bool DrawPreparedMesh(const DrawList& list, std::span<const int> batch, const SdlUploads::Upload* upload,
                           bool visible, std::span<const RectInt> over = {});
     PreparedCopies& Copies() { return _prepared; }
@@ -94,6 +94,8 @@ private:
     std::vector<std::uint8_t> _meshPixels;
     std::vector<std::uint8_t> _converted;
     std::vector<RectInt> _unpainted;
+    // The pieces of a mesh's copy outside what is drawn over it.
+    std::vector<RectInt> _copyPieces;
     // A band of a copy drawn in bands.
     std::vector<std::uint8_t> _band;
 };

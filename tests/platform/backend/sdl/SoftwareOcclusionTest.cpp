@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -300,6 +301,83 @@ TEST(SoftwareOcclusionTest, ACardDrawnAtAnAngleHidesWhatLiesUnderItsOpaqueMiddle
         together.Device().Draw(whole);
         EXPECT_EQ(together.Device().ReadPixels({0, 0, Side, Side}), alone.Device().ReadPixels({0, 0, Side, Side}));
         EXPECT_EQ(alone.Device().FillSinceReset().copies - together.Device().FillSinceReset().copies, c.hidden ? 1 : 0);
+    }
+}
+
+// A see-through mesh drawn as one copy of its box (a glow) is copied only outside what is
+// drawn over it opaquely later, whether the copy is made for the one frame or kept from the
+// frame before: the picture is each piece drawn alone, and the pixels filled are fewer by
+// what the later quad covers of the copy's box. A see-through quad, one drawn before the
+// glow, or one that would leave pieces around it that save fewer pixels than their copies
+// cost, leaves its copy whole.
+TEST(SoftwareOcclusionTest, AGlowsCopyIsNotCopiedUnderWhatIsDrawnOverItOpaquely) {
+    SdlSession sdl;
+    constexpr int Side = 128;
+    struct Case {
+        const char* what;
+        RectInt panel;
+        std::uint8_t alpha;
+        bool panelFirst;
+        int uncopied;
+    };
+    const Case cases[] = {
+        {"across its middle", {20, 44, 90, 30}, 255, false, 80 * 30},
+        {"astride its edge", {70, 20, 50, 90}, 255, false, (104 - 70) * (98 - 30)},
+        {"too small to be worth the copies around it", {56, 56, 20, 20}, 255, false, 0},
+        {"see-through", {20, 44, 90, 30}, 200, false, 0},
+        {"drawn before it", {20, 44, 90, 30}, 255, true, 0},
+    };
+    Texture glow(32, 32);
+    glow.SetPixels32(Pattern(32, 32, true, 21));
+    // A fan around (64, 64) whose box is 24..104 across and 30..98 down.
+    std::vector<RenderVertex> fan;
+    std::vector<int> fanIndices;
+    for (int i = 0; i <= 8; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 8.0f;
+        fan.push_back({64.0f + 40.0f * std::cos(angle), 64.0f + 34.0f * std::sin(angle), {255, 255, 255, 220},
+                       0.5f + 0.45f * std::cos(angle), 0.5f + 0.45f * std::sin(angle)});
+    }
+    fan.push_back({64.0f, 64.0f, White, 0.5f, 0.5f});
+    for (int i = 0; i < 8; ++i) {
+        fanIndices.insert(fanIndices.end(), {9, i, i + 1});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<DrawList> lists(2);
+        DrawList whole;
+        const auto addPanel = [&](DrawList& list) {
+            const RectInt& r = c.panel;
+            AddQuad(list, nullptr,
+                    Corners(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
+                            static_cast<float>(r.y + r.height), 0.0f, 0.0f, 1.0f, 1.0f, {200, 40, 90, c.alpha}));
+        };
+        if (c.panelFirst) {
+            addPanel(whole);
+        }
+        whole.AddTriangles(&glow, whole.AddVertices(fan), fanIndices);
+        if (!c.panelFirst) {
+            addPanel(whole);
+        }
+        lists[c.panelFirst ? 1 : 0].AddTriangles(&glow, lists[c.panelFirst ? 1 : 0].AddVertices(fan), fanIndices);
+        addPanel(lists[c.panelFirst ? 0 : 1]);
+        SdlSurfaceTarget alone(Side, Side);
+        SdlSurfaceTarget together(Side, Side);
+        // The second frame draws the glow from the copy kept since the first.
+        for (const char* frame : {"made for the frame", "kept"}) {
+            SCOPED_TRACE(frame);
+            alone.Device().ResetFill();
+            together.Device().ResetFill();
+            for (const DrawList& list : lists) {
+                alone.Device().Draw(list);
+            }
+            together.Device().Draw(whole);
+            EXPECT_EQ(together.Device().ReadPixels({0, 0, Side, Side}), alone.Device().ReadPixels({0, 0, Side, Side}));
+            EXPECT_EQ(alone.Device().FillSinceReset().pixels - together.Device().FillSinceReset().pixels, c.uncopied);
+            // The glow's copy alone is made ready.
+            EXPECT_EQ(together.Device().FillSinceReset().prepared, std::string(frame) == "kept" ? 1 : 0);
+            alone.Device().Present();
+            together.Device().Present();
+        }
     }
 }
 
