@@ -52,13 +52,12 @@ class Divisor {
 public:
     explicit Divisor(std::int64_t divisor) : _divisor(divisor), _inverse(1.0 / static_cast<double>(divisor)) {}
     std::int64_t Floor(std::int64_t a) const {
+        // The estimate is within one of the quotient for any dividend below 2^50 (the
+        // painter's stay below 2^45): one step each way, without a branch (which way it goes
+        // is as good as random from row to row).
         auto q = static_cast<std::int64_t>(static_cast<double>(a) * _inverse);
-        while (q * _divisor > a) {
-            --q;
-        }
-        while ((q + 1) * _divisor <= a) {
-            ++q;
-        }
+        q -= q * _divisor > a ? 1 : 0;
+        q += (q + 1) * _divisor <= a ? 1 : 0;
         return q;
     }
     std::int64_t Value() const { return _divisor; }
@@ -247,18 +246,32 @@ using Bytes = std::uint8_t __attribute__((vector_size(4)));
 // Every channel of the sum stays within 255 (the shade's colours are at most its alpha).
 void Blend(Lanes shade, std::uint8_t* out) {
     const auto keep = static_cast<std::uint16_t>(255 - shade[3]);
-    if (keep == 255) {
-        return;
-    }
     Bytes pixel;
     std::memcpy(&pixel, out, sizeof pixel);
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, out, sizeof bits);
-    Lanes target = shade;
-    if (bits != 0) {
-        target += Div255(__builtin_convertvector(pixel, Lanes) * keep);
-    }
+    const Lanes target = shade + Div255(__builtin_convertvector(pixel, Lanes) * keep);
     const Bytes result = __builtin_convertvector(target, Bytes);
+    std::memcpy(out, &result, sizeof result);
+}
+
+// Two pixels' channels, each widened to hold a product of two, and their bytes.
+using WideLanes = std::uint16_t __attribute__((vector_size(16)));
+using TwoPixels = std::uint8_t __attribute__((vector_size(8)));
+
+// A shade, and what of the pixel under it it leaves (255 less its alpha) in every lane.
+struct ShadeKeep {
+    Lanes shade;
+    Lanes keep;
+};
+
+// Blend for two pixels side by side at once, in the same integers.
+void BlendTwo(const ShadeKeep& first, const ShadeKeep& second, std::uint8_t* out) {
+    TwoPixels pixels;
+    std::memcpy(&pixels, out, sizeof pixels);
+    const WideLanes shade = __builtin_shufflevector(first.shade, second.shade, 0, 1, 2, 3, 4, 5, 6, 7);
+    const WideLanes keep = __builtin_shufflevector(first.keep, second.keep, 0, 1, 2, 3, 4, 5, 6, 7);
+    const WideLanes kept = __builtin_convertvector(pixels, WideLanes) * keep;
+    const WideLanes target = shade + ((kept + 1 + (kept >> 8)) >> 8);
+    const TwoPixels result = __builtin_convertvector(target, TwoPixels);
     std::memcpy(out, &result, sizeof result);
 }
 
@@ -276,6 +289,17 @@ public:
         for (std::size_t i = 4; i < size && _flat; i += 4) {
             _flat = t[i] == t[0] && t[i + 1] == t[1] && t[i + 2] == t[2];
         }
+        if (_flat) {
+            std::array<bool, 256> seen{};
+            for (std::size_t i = 3; i < size; i += 4) {
+                seen[t[i]] = true;
+            }
+            for (int alpha = 0; alpha < 256; ++alpha) {
+                if (seen[static_cast<std::size_t>(alpha)]) {
+                    _alphas.push_back(static_cast<std::uint8_t>(alpha));
+                }
+            }
+        }
     }
     void Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2);
 
@@ -284,13 +308,15 @@ private:
     // unpainted, into _spans.
     void Spans(int y, std::int64_t first, std::int64_t last, int left);
 
-    // The shade of each texel alpha under one modulation, for flat texels.
-    const std::array<Lanes, 256>& ShadesBy(Color32 modulation) {
+    // The shade of each texel alpha under one modulation, for flat texels (of the alphas
+    // they hold: one table is made for each particle's colour).
+    const std::array<ShadeKeep, 256>& ShadesBy(Color32 modulation) {
         if (!_shadesMade || modulation != _shadesFor) {
             const std::uint8_t* t = _texels.Data();
             const Lanes by{modulation.r, modulation.g, modulation.b, modulation.a};
-            for (int alpha = 0; alpha < 256; ++alpha) {
-                _shades[static_cast<std::size_t>(alpha)] = Shade(Lanes{t[0], t[1], t[2], static_cast<std::uint16_t>(alpha)}, by);
+            for (const std::uint8_t alpha : _alphas) {
+                const Lanes shade = Shade(Lanes{t[0], t[1], t[2], alpha}, by);
+                _shades[alpha] = {shade, Lanes{} + static_cast<std::uint16_t>(255 - shade[3])};
             }
             _shadesFor = modulation;
             _shadesMade = true;
@@ -310,7 +336,8 @@ private:
     std::vector<std::pair<std::int64_t, std::int64_t>> _gaps;
     std::vector<std::pair<std::int64_t, std::int64_t>> _spans;
     bool _flat = false;
-    std::array<Lanes, 256> _shades{};
+    std::vector<std::uint8_t> _alphas;
+    std::array<ShadeKeep, 256> _shades{};
     Color32 _shadesFor;
     bool _shadesMade = false;
 };
@@ -370,7 +397,7 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
     // SDL modulates by the corners' colour, or by one interpolated from them where they differ.
     const bool uniform = c0 == c1 && c1 == c2;
     const Lanes modulation{c0.r, c0.g, c0.b, c0.a};
-    const std::array<Lanes, 256>* shades = uniform && _flat ? &ShadesBy(c0) : nullptr;
+    const std::array<ShadeKeep, 256>* shades = uniform && _flat ? &ShadesBy(c0) : nullptr;
 
     const bool clockwise = area > 0;
     area = std::abs(area);
@@ -453,8 +480,13 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
                 return t;
             };
             if (shades != nullptr) {
-                for (std::int64_t x = from; x <= to; ++x, out += 4) {
-                    Blend((*shades)[texelAt()[3]], out);
+                std::int64_t x = from;
+                for (; x < to; x += 2, out += 8) {
+                    const ShadeKeep& first = (*shades)[texelAt()[3]];
+                    BlendTwo(first, (*shades)[texelAt()[3]], out);
+                }
+                if (x == to) {
+                    Blend((*shades)[texelAt()[3]].shade, out);
                 }
             } else if (uniform) {
                 for (std::int64_t x = from; x <= to; ++x, out += 4) {
