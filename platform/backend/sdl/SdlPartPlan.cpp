@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace platform {
@@ -72,12 +73,20 @@ RectInt OpaquePart(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads:
     return static_cast<double>(best.width) * best.height >= large ? best : RectInt{};
 }
 
-// Whether the two triangles may hold a large opaque middle: their box is large.
-bool LargePair(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const RenderVertex& d,
-               double large) {
-    const float width = std::max({a.x, b.x, c.x, d.x}) - std::min({a.x, b.x, c.x, d.x});
-    const float height = std::max({a.y, b.y, c.y, d.y}) - std::min({a.y, b.y, c.y, d.y});
-    return static_cast<double>(width) * height >= large;
+// Whether the corners' box is large: two triangles' that may hold a large opaque middle, or
+// a triangle's that may begin a large quad (three corners of a rectangle span all of it).
+bool LargeBox(std::initializer_list<const RenderVertex*> corners, double large) {
+    float x0 = (*corners.begin())->x;
+    float x1 = x0;
+    float y0 = (*corners.begin())->y;
+    float y1 = y0;
+    for (const RenderVertex* c : corners) {
+        x0 = std::min(x0, c->x);
+        x1 = std::max(x1, c->x);
+        y0 = std::min(y0, c->y);
+        y1 = std::max(y1, c->y);
+    }
+    return static_cast<double>(x1 - x0) * (y1 - y0) >= large;
 }
 
 }  // namespace
@@ -99,9 +108,10 @@ void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& 
         const auto end = static_cast<std::size_t>(batch.firstIndex + batch.indexCount);
         std::size_t i = static_cast<std::size_t>(batch.firstIndex);
         while (i + 2 < end) {
-            // A quad is of one colour: one whose first corner is see-through steps on as Plan
-            // steps over it, a triangle at a time within it.
-            const auto quad = i + 5 < end && at(i).color.a == 255
+            // A quad is of one colour and its triangles each span its box: one whose first
+            // corner is see-through, or whose first triangle spans too little for a cover (the
+            // map's dots), steps on as Plan steps over it, a triangle at a time within it.
+            const auto quad = i + 5 < end && at(i).color.a == 255 && LargeBox({&at(i), &at(i + 1), &at(i + 2)}, large)
                                   ? FindAxisQuad(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5))
                                   : std::nullopt;
             if (!quad) {
@@ -208,7 +218,7 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
         // With the triangle after it, the opaque middle of a quad drawn at an angle.
         const auto next = part.base();
         if (next != _parts.end() && !next->quad && next->batch == part->batch && next->first == part->first + 3 &&
-            LargePair(a, b, c, at(next->first), large)) {
+            LargeBox({&a, &b, &c, &at(next->first)}, large)) {
             const RectInt interior =
                 Intersection(OpaqueInterior(a, b, c, at(next->first), at(next->first + 1), at(next->first + 2),
                                             upload != nullptr ? upload->width : 0, upload != nullptr ? upload->height : 0,
