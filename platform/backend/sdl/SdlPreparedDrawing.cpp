@@ -29,13 +29,32 @@ constexpr int PreparedScreens = 4;
 // this share of it: SDL fills a see-through triangle at several times the cost per pixel
 // of a blended copy, and a copy made for one drawing costs a few times the box's pixels.
 constexpr double MeshDensity = 2.0;
-// A stretch filtered linearly of at least this many pixels (four megabytes: larger than a
-// phone's or a tablet's screen) made for one drawing is drawn in bands of about BandPixels,
-// with no texture of its size; a smaller one SDL makes faster than a band at a time.
+// A stretch filtered linearly made for one drawing is drawn in bands of about BandPixels,
+// with no texture of its size, from this many pixels on: untinted, from four megabytes
+// (larger than a phone's or a tablet's screen), as a smaller one SDL makes faster than a
+// band at a time; tinted (a dialog's veil fading in, a new tint every frame), from two
+// megabytes, as SDL stretches it through a scratch surface of its size beside the texture,
+// two screens more for a moment.
 constexpr std::int64_t BandedPixels = 1 << 20;
+constexpr std::int64_t BandedTintedPixels = 1 << 19;
 constexpr int BandPixels = 4096;
 // A mesh's copy is cut around what is drawn over it opaquely into at most this many pieces.
 constexpr std::size_t MaxCopyPieces = 12;
+
+// The tint applied to stretched RGBA32 texels as SDL's blit applies a surface's colour and
+// alpha modulation, copying without blending: each channel times its modulation, over 255,
+// cut to a whole.
+void Modulate(std::vector<std::uint8_t>& texels, Color32 tint) {
+    const auto times = [](std::uint8_t& channel, unsigned modulation) {
+        channel = static_cast<std::uint8_t>(channel * modulation / 255);
+    };
+    for (std::size_t i = 0; i + 4 <= texels.size(); i += 4) {
+        times(texels[i], tint.r);
+        times(texels[i + 1], tint.g);
+        times(texels[i + 2], tint.b);
+        times(texels[i + 3], tint.a);
+    }
+}
 
 }  // namespace
 
@@ -250,19 +269,19 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     if (kept == nullptr && !inPieces && opaque && tint == Untinted && Holds(_visible, copy->destination)) {
         return std::nullopt;
     }
-    // An untinted linear stretch of a smaller part of the texels to a large copy is drawn in bands.
+    // A linear stretch of a smaller part of the texels to a large copy is drawn in bands.
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-    if (kept == nullptr && pixels >= BandedPixels && upload.linear && tint == Untinted &&
+    if (kept == nullptr && pixels >= (tint == Untinted ? BandedPixels : BandedTintedPixels) && upload.linear &&
         static_cast<std::int64_t>(copy->source.width) * copy->source.height < pixels &&
         LinearStretch::Stretches(copy->source, width, height)) {
-        return Prepared{nullptr, copy->destination, false, &upload, copy->source, opaque};
+        return Prepared{nullptr, copy->destination, false, &upload, copy->source, opaque, tint};
     }
     SDL_Texture* texture = kept != nullptr ? kept : make();
     if (texture == nullptr) {
         return std::nullopt;
     }
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return Prepared{texture, copy->destination, kept != nullptr, &upload, copy->source, opaque};
+    return Prepared{texture, copy->destination, kept != nullptr, &upload, copy->source, opaque, tint};
 }
 
 int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> pieces) {
@@ -314,6 +333,9 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
     for (int first = 0; first < whole.height && failed == 0; first += rows) {
         const int count = std::min(rows, whole.height - first);
         stretch.Rows(texels, pitch, first, count, _band.data());
+        if (prepared.tint != Untinted) {
+            Modulate(_band, prepared.tint);
+        }
         UpdateTexels(band, _band.data(), whole.width, rows, _converted);
         failed = copy(band, {whole.x, whole.y + first, whole.width, count});
     }

@@ -33,8 +33,8 @@ public:
 
     // A copy made ready at its size (see PreparedCopies), drawn 1:1 at `destination` (the
     // quad cut to the screen alone); when not `kept`, made for this drawing alone. Without a
-    // texture, a stretch filtered linearly of the upload's `source`, made band by band as it
-    // is drawn (see Draw).
+    // texture, a stretch filtered linearly of the upload's `source`, tinted with `tint`, made
+    // band by band as it is drawn (see Draw).
     struct Prepared {
         SDL_Texture* texture = nullptr;
         RectInt destination;
@@ -42,6 +42,7 @@ public:
         const SdlUploads::Upload* upload = nullptr;
         RectInt source;
         bool opaque = false;
+        Color32 tint{255, 255, 255, 255};
     };
     // The copy made ready for the quad of the upload with `tint`, or none where SDL's own
     // copy is to be drawn: also where none is kept and SDL's own copy of it all paints the

@@ -94,8 +94,9 @@ TEST(SoftwareCopiesTest, AStretchedOneTexelTexturePaintsAsSdlsCopyOfIt) {
 // the clip and the screen's edge, at fractional corners, with either filter, and where an
 // opaque panel drawn later covers part of it, only the rest is drawn; copies that would not
 // gain are drawn as before. New texels are drawn afresh. (A first drawing of a stretch
-// larger than a screen, made for it alone, is stretched a band of rows at a time from the
-// part of the texels read back: the copy kept shows it paints the same.)
+// larger than a screen, or tinted and as large as one, made for it alone, is stretched and
+// tinted a band of rows at a time from the part of the texels read back: the copy kept
+// shows it paints the same.)
 TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
     SdlSession sdl;
     constexpr int W = 96;
@@ -162,6 +163,12 @@ TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
          {3.0f, 1.0f, 1097.0f, 999.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, {}, 1, true, true},
         {"see-through, stretched larger than a screen, partly covered and off the screen", true, FilterMode::Bilinear,
          White, {-21.0f, 3.0f, 1121.0f, 1071.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, {}, 1, true, true},
+        {"see-through, stretched to a screen, faded, clipped", true, FilterMode::Bilinear, {255, 255, 255, 102},
+         {0.0f, 0.0f, 640.0f, 1000.0f}, Whole, RectInt{7, 5, 611, 853}, 1, false, true},
+        {"opaque texels, stretched larger than a screen, tinted and faded, partly covered", false, FilterMode::Bilinear,
+         {90, 255, 160, 140}, {3.0f, 1.0f, 1097.0f, 999.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, {}, 1, true, true},
+        {"see-through, stretched larger than a screen, tinted, off the screen", true, FilterMode::Bilinear,
+         {200, 120, 40, 255}, {-21.0f, 3.0f, 1121.0f, 1071.0f}, Whole, {}, 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
