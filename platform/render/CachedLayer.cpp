@@ -3,6 +3,7 @@
 #include "platform/render/DamageArea.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/render/item_matching.hpp"
 #include "platform/render/rect_pieces.hpp"
 #include "platform/render/shifted_copy.hpp"
 #include "platform/render/triangle_pieces.hpp"
@@ -22,7 +23,7 @@ bool CoversScreen(const RenderDevice& device, RectInt area) {
            area.y + area.height >= device.Height();
 }
 
-// How an item compares with the last frame's in its place (CachedLayer::_same).
+// How an item compares with the last frame's it stands for (CachedLayer::_same).
 constexpr char Unlike = 0;
 // Nothing of it shows in either frame.
 constexpr char AlikeUnseen = 1;
@@ -320,18 +321,27 @@ bool CachedLayer::FindDamage(const RenderDevice& device, bool black, const std::
             return false;
         }
         const int count = passes[i].list->ItemCount();
-        const int lastCount = last.items.ItemCount();
-        // Where an item was and where it is, unless it is as it was.
-        for (int item = 0; item < std::max(count, lastCount); ++item) {
+        const std::vector<int>& match = _match[i];
+        // Where an item was and where it is, unless it is as it was; where the last frame's
+        // items that none stands for now were.
+        _gone.assign(static_cast<std::size_t>(last.items.ItemCount()), 1);
+        for (int item = 0; item < count; ++item) {
             const auto at = static_cast<std::size_t>(item);
-            if (item < count && item < lastCount && (_same[i][at] || AddShifted(screen, passes[i], last, item))) {
-                continue;
+            const int was = match[at];
+            if (was >= 0) {
+                _gone[static_cast<std::size_t>(was)] = 0;
+                if (_same[i][at] || AddShifted(screen, passes[i], last, item, was)) {
+                    continue;
+                }
             }
-            if (item < count) {
-                AddPainted(screen, *passes[i].list, item, _bounds[i][at], passes[i].hidden);
+            AddPainted(screen, *passes[i].list, item, _bounds[i][at], passes[i].hidden);
+            if (was >= 0) {
+                AddPainted(screen, last.items, was, last.bounds[static_cast<std::size_t>(was)], last.pass.hidden);
             }
-            if (item < lastCount) {
-                AddPainted(screen, last.items, item, last.bounds[at], last.pass.hidden);
+        }
+        for (std::size_t was = 0; was < _gone.size(); ++was) {
+            if (_gone[was] != 0) {
+                AddPainted(screen, last.items, static_cast<int>(was), last.bounds[was], last.pass.hidden);
             }
         }
     }
@@ -400,8 +410,8 @@ void CachedLayer::KnowSeams(const Texture& picture, std::weak_ptr<const PictureS
     _seams.push_back({picture.InstanceId(), picture.Version(), std::move(seams)});
 }
 
-bool CachedLayer::AddShifted(RectInt screen, const Pass& pass, const Drawn& last, int item) {
-    if (_seams.empty() || !last.textures.Match(static_cast<std::size_t>(item), *pass.list, item)) {
+bool CachedLayer::AddShifted(RectInt screen, const Pass& pass, const Drawn& last, int item, int was) {
+    if (_seams.empty() || !last.textures.Match(static_cast<std::size_t>(was), *pass.list, item)) {
         return false;
     }
     std::shared_ptr<const PictureSeams> seams;
@@ -413,7 +423,7 @@ bool CachedLayer::AddShifted(RectInt screen, const Pass& pass, const Drawn& last
         }
     });
     _shifted.clear();
-    if (!seams || !ShiftedCopyChanges(last.items, item, *pass.list, item, *seams, Intersection(pass.area, screen),
+    if (!seams || !ShiftedCopyChanges(last.items, was, *pass.list, item, *seams, Intersection(pass.area, screen),
                                        _shifted)) {
         return false;
     }
@@ -476,7 +486,8 @@ bool CachedLayer::HeldAlike(RenderDevice& device, bool black, const std::vector<
         const RectInt screen{0, 0, device.Width(), device.Height()};
         for (std::size_t k = 0; k < held.kept.size(); ++k) {
             const int item = held.kept[k];
-            const bool asLast = held.matched[k] != 0 && _same[i][static_cast<std::size_t>(item)] == AlikeExactly;
+            const auto at = static_cast<std::size_t>(item);
+            const bool asLast = held.matched[k] != 0 && _match[i][at] == item && _same[i][at] == AlikeExactly;
             held.matched[k] =
                 asLast || (list.SameItem(item, held.items, static_cast<int>(k)) && held.textures.Match(k, list, item));
             if (held.matched[k] != 0) {
@@ -538,21 +549,29 @@ bool CachedLayer::Unseen(RectInt bounds, const std::vector<RenderDevice::ItemCov
 void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes, RectInt screen) {
     _same.resize(passes.size());
     _bounds.resize(passes.size());
+    _match.resize(passes.size());
     for (std::size_t i = 0; i < passes.size(); ++i) {
         const DrawList& list = *passes[i].list;
         std::vector<char>& same = _same[i];
         same.assign(static_cast<std::size_t>(list.ItemCount()), Unlike);
         std::vector<RectInt>& bounds = _bounds[i];
         bounds.clear();
-        const bool compared = i < _last.size() && _last[i].pass == passes[i];
-        const int lastCount = compared ? _last[i].items.ItemCount() : 0;
+        std::vector<int>& match = _match[i];
+        if (i < _last.size() && _last[i].pass == passes[i]) {
+            MatchItems(list, _last[i].items, match);
+        } else {
+            match.assign(static_cast<std::size_t>(list.ItemCount()), -1);
+        }
         for (int item = 0; item < list.ItemCount(); ++item) {
             const auto at = static_cast<std::size_t>(item);
-            const Drawn* last = item < lastCount ? &_last[i] : nullptr;
-            if (last != nullptr && list.SameItem(item, last->items, item) && last->textures.Match(at, list, item)) {
+            const int was = match[at];
+            const auto wasAt = static_cast<std::size_t>(was);
+            const Drawn* last = was >= 0 ? &_last[i] : nullptr;
+            if (last != nullptr && list.SameItem(item, last->items, was) && last->textures.Match(wasAt, list, item)) {
                 same[at] = AlikeExactly;
-                bounds.push_back(screen == _lastScreen && at < last->bounds.size() ? last->bounds[at]
-                                                                                   : PaintBounds(list, item, screen));
+                bounds.push_back(screen == _lastScreen && wasAt < last->bounds.size()
+                                     ? last->bounds[wasAt]
+                                     : PaintBounds(list, item, screen));
                 continue;
             }
             bounds.push_back(PaintBounds(list, item, screen));
@@ -562,7 +581,7 @@ void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>&
             // Nothing of it shows in either frame. What hides it now is asked first: the next
             // frame looks back on it.
             same[at] = Unseen(bounds[at], bounds[at].Empty() ? nullptr : &CoversOf(device, passes, i), item) &&
-                               Unseen(last->bounds[at], last->covers ? &*last->covers : nullptr, item)
+                               Unseen(last->bounds[wasAt], last->covers ? &*last->covers : nullptr, was)
                            ? AlikeUnseen
                            : Unlike;
         }

@@ -37,6 +37,9 @@ class PictureSeams;
 // changed, came or went was and is: DamageArea; but for what later drawing paints over
 // opaquely in both frames, Pass::hidden, where no change of it shows), each pass cut to them
 // and only its items that may paint there, and the whole frame is then copied to the screen.
+// Each item is compared with the last frame's item of the same producer (MatchItems), so one
+// that comes or goes changes only where it is or was; of two drawn in another order than
+// before, at least one changes where it is and was.
 // An item drawn live that a rectangle cuts, where the device would not paint it alike so
 // cut, grows the rectangle to hold what the device needs held (RenderDevice::ClipMustHold);
 // a change of a pass, image effects, a reset, or changes over much of the screen draw the
@@ -148,9 +151,10 @@ private:
     // Adds what of where the list's item may paint (`bounds`) shows: where its triangles lie
     // apart, around runs of them (TrianglePieces).
     void AddPainted(RectInt screen, const DrawList& list, int item, RectInt bounds, const std::vector<RectInt>& hidden);
-    // Adds what of the item's change shows, where it is a known picture's copy moved by whole
-    // pixels (ShiftedCopyChanges); false, with nothing added, where it is not.
-    bool AddShifted(RectInt screen, const Pass& pass, const Drawn& last, int item);
+    // Adds what of the item's change since the last frame's item `was` shows, where it is a
+    // known picture's copy moved by whole pixels (ShiftedCopyChanges); false, with nothing
+    // added, where it is not.
+    bool AddShifted(RectInt screen, const Pass& pass, const Drawn& last, int item, int was);
     // Whether the target's passes and kept items are alike in these passes.
     bool HeldAlike(RenderDevice& device, bool black, const std::vector<Pass>& passes);
     // Whether the choice covers all the target stands for.
@@ -158,7 +162,8 @@ private:
     // Whether the items the target lifts are the ones it stands for that moved since the last
     // frame (_same), and only those: then a choice made afresh is the one made from it.
     bool LiftsWhatMoves() const;
-    // Which items of the passes are as the last frame drew them (_same).
+    // Which item of the last frame each item of the passes stands for (_match: the same
+    // producer's, MatchItems), and which are as the last frame drew those (_same).
     // Also finds where each item may paint (_bounds): an item alike exactly paints where it
     // did on a screen of the same size.
     void CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes, RectInt screen);
@@ -208,6 +213,9 @@ private:
     std::vector<Drawn> _last;
     bool _lastBlack = false;
     RectInt _lastScreen;
+    // Per pass of this frame, per item, the last frame's item it stands for (-1: none), and
+    // how it compares with that one.
+    std::vector<std::vector<int>> _match;
     std::vector<std::vector<char>> _same;
     int _settling = 0;
     DrawList _rest;
@@ -224,6 +232,8 @@ private:
     std::vector<RectInt> _pieces;
     std::vector<RectInt> _shifted;
     std::vector<RectInt> _triangles;
+    // Per item of the last frame's pass, whether none of this frame stands for it.
+    std::vector<char> _gone;
     std::vector<Known> _seams;
     // Per pass of this frame, where each item may paint, and what its items paint over
     // opaquely once asked.

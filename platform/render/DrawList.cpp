@@ -44,10 +44,12 @@ void DrawList::Clear() {
     _indices.clear();
     _batches.clear();
     _itemEnds.clear();
+    _producers.clear();
 }
 
-void DrawList::EndItem() {
+void DrawList::EndItem(std::uint64_t producer) {
     _itemEnds.push_back({_vertices.size(), _indices.size()});
+    _producers.push_back(producer);
 }
 
 const Texture* DrawList::TextureAt(std::size_t at, std::size_t& batch) const {
@@ -108,7 +110,7 @@ void DrawList::AppendItems(const DrawList& other, int first, int last) {
             AddTriangles(texture, base, std::span(other._indices).subspan(at, stop - at));
             at = stop;
         }
-        EndItem();
+        EndItem(other.ItemProducer(item));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Color32.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -53,9 +54,13 @@ public:
     // in `other` along each axis.
     bool SameWithin(const DrawList& other, float shift) const;
 
-    // Closes an item: the triangles added since the last one.
-    void EndItem();
+    // Closes an item: the triangles added since the last one, made by `producer` (an id that
+    // stays the same from frame to frame while the same thing draws them; 0: none given).
+    void EndItem(std::uint64_t producer = 0);
     int ItemCount() const { return static_cast<int>(_itemEnds.size()); }
+    std::uint64_t ItemProducer(int item) const { return _producers[static_cast<std::size_t>(item)]; }
+    // The items' producers, item after item.
+    const std::vector<std::uint64_t>& Producers() const { return _producers; }
     // How many leading items both lists hold alike, vertex for vertex and texture for
     // texture (the textures' pixels are not compared).
     int SameLeadingItems(const DrawList& other) const;
@@ -98,6 +103,7 @@ private:
     std::vector<int> _indices;
     std::vector<DrawBatch> _batches;
     std::vector<ItemEnd> _itemEnds;
+    std::vector<std::uint64_t> _producers;
 };
 
 }  // namespace platform

@@ -343,7 +343,7 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             _points.push_back({ox + world.x * sx, oy - world.y * sy});
         }
         FindMaterialProgram(material->Shader())({*mesh, *material, _points}, list);
-        list.EndItem();
+        list.EndItem(immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId());
         ++_stats.renderers;
     }
     _stats.triangles += list.TriangleCount();

@@ -161,9 +161,11 @@ struct Box {
     Color32 color;
 };
 
-DrawList ListOf(const std::vector<Box>& boxes) {
+// Each box made by the producer at its place in `producers` (none: 0).
+DrawList ListOf(const std::vector<Box>& boxes, const std::vector<std::uint64_t>& producers = {}) {
     DrawList list;
-    for (const Box& b : boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
         const RenderVertex corners[] = {{b.x, b.y, b.color, 0, 0},
                                         {b.x + b.w, b.y, b.color, 1, 0},
                                         {b.x + b.w, b.y + b.h, b.color, 1, 1},
@@ -171,7 +173,7 @@ DrawList ListOf(const std::vector<Box>& boxes) {
         const int first = list.AddVertices(corners);
         const int indices[] = {0, 1, 2, 0, 2, 3};
         list.AddTriangles(nullptr, first, indices);
-        list.EndItem();
+        list.EndItem(i < producers.size() ? producers[i] : 0);
     }
     return list;
 }
@@ -273,6 +275,49 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
                                                      {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
         plain.Draw(other, false, passes, [](std::size_t) {});
         EXPECT_TRUE(plain.DrewWhole()) << x;
+    }
+}
+
+// One pass: a missile that comes, moves and goes among the items under a see-through glow
+// over the whole screen, and two clouds that swap their drawing order. Items are compared
+// with the last frame's of the same producer, so the glow and the rest stay as they were:
+// only where the missile or the cloud drawn out of its order is and was is drawn again.
+TEST(CachedLayerTest, AnItemThatComesOrGoesBeforeAGlowChangesOnlyWhereItIsOrWas) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 cloud{240, 240, 240, 200};
+    const Color32 dusk{200, 90, 220, 150};
+    const Color32 missile{250, 10, 10, 160};
+    const Color32 glow{255, 200, 100, 40};
+    struct Frame {
+        const char* what;
+        std::vector<Box> items;
+        std::vector<std::uint64_t> producers;
+        // The rectangles drawn again (none: the frame is drawn whole).
+        std::optional<std::vector<RectInt>> redrawn;
+    };
+    const Box land{0, 0, Width, Height, sea};
+    const Box over{0, 0, Width, Height, glow};
+    const Box first{100, 300, 60, 40, cloud};
+    const Box second{130, 310, 60, 40, dusk};
+    const auto missileAt = [&](float x) { return Box{x, 100, 20, 10, missile}; };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", {land, first, second, over}, {1, 2, 3, 4}, std::nullopt},
+        {"and the next whole into the frame kept", {land, first, second, over}, {1, 2, 3, 4}, std::nullopt},
+        {"a missile that comes before the glow", {land, missileAt(400), first, second, over}, {1, 9, 2, 3, 4},
+         Rects{{399, 99, 22, 12}}},
+        {"as it moves", {land, missileAt(420), first, second, over}, {1, 9, 2, 3, 4}, Rects{{399, 99, 42, 12}}},
+        {"and as it goes", {land, first, second, over}, {1, 2, 3, 4}, Rects{{419, 99, 22, 12}}},
+        {"a frame alike is only copied", {land, first, second, over}, {1, 2, 3, 4}, Rects{}},
+        {"two clouds that swap their order", {land, second, first, over}, {1, 3, 2, 4}, Rects{{129, 309, 62, 42}}},
+        {"and back", {land, first, second, over}, {1, 2, 3, 4}, Rects{{99, 299, 62, 42}}},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf(frame.items, frame.producers);
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
     }
 }
 
