@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/engine/component_kind.hpp"
 #include "platform/render/Texture.hpp"
 
 #include <algorithm>
@@ -56,8 +57,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
     for (Component* component : Lifecycle::CollectActive(Engine::Get().Scenes().WalkOrder())) {
-        if (auto* camera = dynamic_cast<Camera*>(component)) {
-            cameras.push_back(camera);
+        if (IsKind<Camera>(*component)) {
+            cameras.push_back(static_cast<Camera*>(component));
         }
     }
     std::stable_sort(cameras.begin(), cameras.end(),

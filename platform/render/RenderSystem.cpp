@@ -5,6 +5,7 @@
 #include "platform/engine/Matrix4x4.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/engine/component_kind.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -29,18 +29,6 @@ namespace {
 // put them (and is otherwise the same) shows nothing new: the backdrop's slow drift moves
 // a tenth of a pixel a frame, and is drawn again once it has moved half a pixel.
 constexpr float StillShift = 0.5f;
-
-// Asked once per class: a cast that fails walks the class's whole tree of bases, and every
-// active component is asked every frame. (Should a class have two type_info objects, each
-// keeps its own answer, the same.)
-bool IsRenderer(const Component& component) {
-    static std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(component);
-    if (const auto found = known.find(type); found != known.end()) {
-        return found->second;
-    }
-    return known.emplace(type, dynamic_cast<const Renderer*>(&component) != nullptr).first->second;
-}
 
 // The transforms' matrices to the world met while building one list, each worked out once
 // however many renderers hang under it, as Transform works them out (the same products in
@@ -287,7 +275,7 @@ void RenderSystem::ReleaseOffscreen() {
 std::vector<Renderer*> RenderSystem::ActiveRenderers() const {
     std::vector<Renderer*> renderers;
     for (Component* component : Lifecycle::CollectActive(_engine.Scenes().WalkOrder())) {
-        if (IsRenderer(*component)) {
+        if (IsKind<Renderer>(*component)) {
             renderers.push_back(static_cast<Renderer*>(component));
         }
     }
@@ -342,10 +330,16 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             const Vector3 world = toWorld.MultiplyPoint3x4(vertex);
             _points.push_back({ox + world.x * sx, oy - world.y * sy});
         }
-        FindMaterialProgram(material->Shader())({*mesh, *material, _points}, list);
-        list.EndItem(immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId());
+        const MaterialProgram program = FindMaterialProgram(material->Shader());
+        if (immediate == nullptr && KeepsItsDrawing(material->Shader())) {
+            _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), {*mesh, *material, _points}, program, list);
+        } else {
+            program({*mesh, *material, _points}, list);
+            list.EndItem(immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId());
+        }
         ++_stats.renderers;
     }
+    _drawings.EndList(camera.InstanceId());
     _stats.triangles += list.TriangleCount();
     _stats.batches += static_cast<int>(list.Batches().size());
 }

@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/ImageEffectPass.hpp"
+#include "platform/render/KeptDrawings.hpp"
 #include "platform/render/draw_order.hpp"
 
 #include <cstdint>
@@ -150,6 +151,7 @@ private:
     std::vector<int> _liftedItems;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;
+    KeptDrawings _drawings;
     FrameStats _stats;
     bool _onDemand = false;
     // The device holds the scene as the last step left it.

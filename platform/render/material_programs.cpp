@@ -336,6 +336,10 @@ bool HasMaterialProgram(const std::string& shader) {
     return Programs().contains(shader);
 }
 
+bool KeepsItsDrawing(const std::string& shader) {
+    return shader == "Materials/MapRegionView" || shader == "Materials/MapRocketCurve";
+}
+
 MaterialProgram FindMaterialProgram(const std::string& shader) {
     const auto& programs = Programs();
     if (const auto it = programs.find(shader); it != programs.end()) {

@@ -52,5 +52,9 @@ using MaterialProgram = void (*)(const ProgramInput& input, DrawList& out);
 MaterialProgram FindMaterialProgram(const std::string& shader);
 // Whether the shader has a program of its own.
 bool HasMaterialProgram(const std::string& shader);
+// Whether what the shader's program draws is worth keeping while the mesh, the material and
+// the points stay the same (KeptDrawings): it depends on nothing else, and costs more than
+// copying it (the map's regions and rocket curves).
+bool KeepsItsDrawing(const std::string& shader);
 
 }  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/render/KeptDrawings.hpp"
+
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr const char* Region = "Materials/MapRegionView";
+int s_drawn = 0;
+
+// The region program, counting its drawings.
+void CountedRegion(const ProgramInput& input, DrawList& out) {
+    ++s_drawn;
+    FindMaterialProgram(Region)(input, out);
+}
+
+// A region's quad: its top edge a strip, the rest a face.
+struct RegionInput {
+    RegionInput() : material(Region) {
+        mesh.SetVertices({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+        mesh.SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        mesh.SetNormals({{0, 0, 1}, {1, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+        mesh.SetTriangles({0, 1, 2, 0, 2, 3});
+        material.SetColor("_color1", {0.2f, 0.4f, 0.6f, 1.0f});
+        material.SetColor("_color2", {0.9f, 0.1f, 0.3f, 1.0f});
+        material.SetColor("_edgeColor", {0.5f, 0.5f, 0.1f, 0.8f});
+    }
+    Mesh mesh;
+    Material material;
+    std::vector<Vector2> points{{4, 8}, {4, 18}, {14, 18}, {14, 8}};
+};
+
+// A renderer's drawing is copied while its mesh, material and points stay as they were, and
+// drawn again once any of them changes (a point only in its sign bit, too), in each camera
+// of its own; the copy is the item the program draws, ended with the renderer as producer.
+// What a camera's renderers did not draw in a list is forgotten.
+TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
+    struct Step {
+        const char* what;
+        std::function<void(RegionInput&)> change;
+        std::uint64_t camera;
+        bool drawn;
+        // Whether the list ends before this step (what went undrawn is forgotten).
+        bool endList = false;
+    };
+    const Step steps[] = {
+        {"a first drawing", [](RegionInput&) {}, 1, true},
+        {"the same again is copied", [](RegionInput&) {}, 1, false},
+        {"in another camera it is drawn", [](RegionInput&) {}, 2, true},
+        {"and then copied there too", [](RegionInput&) {}, 2, false},
+        {"a property of the material changed", [](RegionInput& in) { in.material.SetFloat("_opacity", 0.5f); }, 1,
+         true},
+        {"the mesh changed", [](RegionInput& in) { in.mesh.SetUv({{0, 0}, {0, 1}, {1, 0.5f}, {1, 0}}); }, 1, true},
+        {"a point moved", [](RegionInput& in) { in.points[2].x = 14.25f; }, 1, true},
+        {"a point at 0", [](RegionInput& in) { in.points[0] = {0.0f, 8.0f}; }, 1, true},
+        {"then at -0", [](RegionInput& in) { in.points[0] = {-0.0f, 8.0f}; }, 1, true},
+        {"still alike", [](RegionInput&) {}, 1, false},
+        {"after a list of the camera without it", [](RegionInput&) {}, 1, true, true},
+    };
+    RegionInput in;
+    KeptDrawings drawings;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.endList) {
+            drawings.EndList(1);
+        }
+        step.change(in);
+        s_drawn = 0;
+        DrawList list;
+        list.EndItem(7);
+        drawings.Draw(step.camera, 42, {in.mesh, in.material, in.points}, CountedRegion, list);
+        EXPECT_EQ(s_drawn, step.drawn ? 1 : 0);
+        DrawList fresh;
+        FindMaterialProgram(Region)({in.mesh, in.material, in.points}, fresh);
+        fresh.EndItem();
+        ASSERT_EQ(list.ItemCount(), 2);
+        EXPECT_TRUE(list.SameItem(1, fresh, 0));
+        EXPECT_EQ(list.ItemProducer(1), 42u);
+        drawings.EndList(step.camera);
+    }
+}
+
+}  // namespace
+}  // namespace platform
