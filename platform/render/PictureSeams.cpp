@@ -51,28 +51,45 @@ bool PictureSeams::Inside(RectInt area) const {
            area.height <= _height - area.y;
 }
 
-bool PictureSeams::Clear(const std::vector<Word>& bits, int top, int bottom, int from, int to) const {
+bool PictureSeams::ClearInRow(const Word* row, int from, int to) {
     if (to <= from) {
         return true;
     }
     const int firstWord = from / WordBits;
     const int lastWord = (to - 1) / WordBits;
-    for (int y = top; y < bottom; ++y) {
-        const Word* row = bits.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_words);
-        for (int word = firstWord; word <= lastWord; ++word) {
-            Word mask = ~Word{0};
-            if (word == firstWord) {
-                mask &= ~Word{0} << (from % WordBits);
-            }
-            if (word == lastWord && to % WordBits != 0) {
-                mask &= ~Word{0} >> (WordBits - to % WordBits);
-            }
-            if ((row[word] & mask) != 0) {
-                return false;
-            }
+    for (int word = firstWord; word <= lastWord; ++word) {
+        Word mask = ~Word{0};
+        if (word == firstWord) {
+            mask &= ~Word{0} << (from % WordBits);
+        }
+        if (word == lastWord && to % WordBits != 0) {
+            mask &= ~Word{0} >> (WordBits - to % WordBits);
+        }
+        if ((row[word] & mask) != 0) {
+            return false;
         }
     }
     return true;
+}
+
+bool PictureSeams::Clear(const std::vector<Word>& bits, int top, int bottom, int from, int to) const {
+    for (int y = top; y < bottom; ++y) {
+        if (!ClearInRow(bits.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_words), from, to)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PictureSeams::Or(const std::vector<Word>& bits, int top, int bottom, std::vector<Word>& into) const {
+    const auto words = static_cast<std::size_t>(_words);
+    into.assign(words, 0);
+    for (int y = top; y < bottom; ++y) {
+        const Word* row = bits.data() + static_cast<std::size_t>(y) * words;
+        for (std::size_t word = 0; word < words; ++word) {
+            into[word] |= row[word];
+        }
+    }
 }
 
 bool PictureSeams::RowsFlat(RectInt area) const {
@@ -82,6 +99,28 @@ bool PictureSeams::RowsFlat(RectInt area) const {
 
 bool PictureSeams::ColumnsFlat(RectInt area) const {
     return Inside(area) && Clear(_down, area.y, area.y + area.height - 1, area.x, area.x + area.width);
+}
+
+void PictureSeams::Fold(int top, int height, Band& band) const {
+    band._width = _width;
+    band._inside = Inside({0, top, _width, height});
+    if (!band._inside) {
+        return;
+    }
+    Or(_across, top, top + height, band._across);
+    Or(_down, top, top + height - 1, band._down);
+}
+
+bool PictureSeams::Band::Inside(int x, int width) const {
+    return _inside && width > 0 && x >= 0 && width <= _width - x;
+}
+
+bool PictureSeams::Band::RowsFlat(int x, int width) const {
+    return Inside(x, width) && ClearInRow(_across.data(), x, x + width - 1);
+}
+
+bool PictureSeams::Band::ColumnsFlat(int x, int width) const {
+    return Inside(x, width) && ClearInRow(_down.data(), x, x + width);
 }
 
 }  // namespace platform

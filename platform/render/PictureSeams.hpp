@@ -31,6 +31,29 @@ public:
     // was taken whole.
     bool RowsFlat(RectInt area) const;
     bool ColumnsFlat(RectInt area) const;
+
+    // The seams of a band of rows folded into one row each way: a column is clear where no row
+    // of the band has a seam in it. Many areas of the same rows (a row of tiles) are then
+    // asked at the cost of one row each.
+    class Band {
+    public:
+        // As RowsFlat and ColumnsFlat for the area of the band's rows from column `x`, `width`
+        // wide.
+        bool RowsFlat(int x, int width) const;
+        bool ColumnsFlat(int x, int width) const;
+
+    private:
+        friend class PictureSeams;
+        bool Inside(int x, int width) const;
+
+        int _width = 0;
+        // Whether the rows lie in the picture, taken whole.
+        bool _inside = false;
+        std::vector<std::uint64_t> _across;
+        std::vector<std::uint64_t> _down;
+    };
+    // Folds the rows [top, top + height) into `band`, reusing its storage.
+    void Fold(int top, int height, Band& band) const;
     std::size_t Bytes() const { return (_across.capacity() + _down.capacity()) * sizeof(std::uint64_t); }
 
 private:
@@ -40,6 +63,10 @@ private:
     bool Inside(RectInt area) const;
     // Whether no bit of the rows [top, bottom) of `bits` is set from `from` up to `to`.
     bool Clear(const std::vector<Word>& bits, int top, int bottom, int from, int to) const;
+    // The same for one row of bits.
+    static bool ClearInRow(const Word* row, int from, int to);
+    // The rows [top, bottom) of `bits` or-ed into `into`.
+    void Or(const std::vector<Word>& bits, int top, int bottom, std::vector<Word>& into) const;
 
     int _width = 0;
     int _height = 0;

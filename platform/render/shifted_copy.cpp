@@ -6,7 +6,9 @@
 #include "platform/render/PictureSeams.hpp"
 #include "platform/render/Texture.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cmath>
 #include <optional>
 
@@ -138,25 +140,31 @@ bool ShiftedCopyChanges(const DrawList& then, int thenItem, const DrawList& now,
     }
     const bool across = before->originX != after->originX;
     const bool down = before->originY != after->originY;
+    // The texels under a tile in both frames: the box around the tile less each frame's origin.
+    const int shiftX = std::max(before->originX, after->originX);
+    const int shiftY = std::max(before->originY, after->originY);
+    const int spreadX = std::abs(before->originX - after->originX);
+    const int spreadY = std::abs(before->originY - after->originY);
+    PictureSeams::Band band;
     for (int y = screen.y; y < screen.y + screen.height; y += ShiftedCopyTile) {
         int runStart = screen.x - 1;
         int runEnd = runStart;
         const int rows = std::min(ShiftedCopyTile, screen.y + screen.height - y);
+        seams.Fold(y - shiftY, rows + spreadY, band);
         for (int x = screen.x; x < screen.x + screen.width; x += ShiftedCopyTile) {
-            const RectInt tile{x, y, std::min(ShiftedCopyTile, screen.x + screen.width - x), rows};
-            const RectInt source =
-                Union({tile.x - before->originX, tile.y - before->originY, tile.width, tile.height},
-                      {tile.x - after->originX, tile.y - after->originY, tile.width, tile.height});
-            if ((!across || seams.RowsFlat(source)) && (!down || seams.ColumnsFlat(source))) {
+            const int width = std::min(ShiftedCopyTile, screen.x + screen.width - x);
+            const int source = x - shiftX;
+            if ((!across || band.RowsFlat(source, width + spreadX)) &&
+                (!down || band.ColumnsFlat(source, width + spreadX))) {
                 continue;
             }
-            if (runEnd != tile.x) {
+            if (runEnd != x) {
                 if (runEnd > runStart) {
                     changed.push_back({runStart, y, runEnd - runStart, rows});
                 }
-                runStart = tile.x;
+                runStart = x;
             }
-            runEnd = tile.x + tile.width;
+            runEnd = x + width;
         }
         if (runEnd > runStart) {
             changed.push_back({runStart, y, runEnd - runStart, rows});

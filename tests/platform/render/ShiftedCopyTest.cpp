@@ -85,7 +85,8 @@ bool ColumnsFlatByHand(const Image& image, RectInt area) {
 }
 
 // Areas anywhere inside a picture wider than two words of seams, read in bands of several
-// heights: the seams tell each row and each column of one colour exactly as the pixels do.
+// heights: the seams tell each row and each column of one colour exactly as the pixels do,
+// and so do the area's rows folded into one (a band of rows asked along its length).
 TEST(PictureSeamsTest, TellRowsAndColumnsOfOneColourAsThePixelsDo) {
     Random random(11);
     for (const int bandRows : {1, 7, 64}) {
@@ -93,6 +94,7 @@ TEST(PictureSeamsTest, TellRowsAndColumnsOfOneColourAsThePixelsDo) {
         const Image image = FlatImage(random, 150, 40);
         const PictureSeams seams = SeamsOf(image, bandRows);
         ASSERT_TRUE(seams.Complete());
+        PictureSeams::Band band;
         int flat = 0;
         for (int i = 0; i < 3000; ++i) {
             const int x = random.Below(150);
@@ -100,6 +102,9 @@ TEST(PictureSeamsTest, TellRowsAndColumnsOfOneColourAsThePixelsDo) {
             const RectInt area{x, y, 1 + random.Below(150 - x), 1 + random.Below(std::min(12, 40 - y))};
             ASSERT_EQ(seams.RowsFlat(area), RowsFlatByHand(image, area)) << area.x << "," << area.y << " " << area.width << "x" << area.height;
             ASSERT_EQ(seams.ColumnsFlat(area), ColumnsFlatByHand(image, area)) << area.x << "," << area.y << " " << area.width << "x" << area.height;
+            seams.Fold(area.y, area.height, band);
+            ASSERT_EQ(band.RowsFlat(area.x, area.width), RowsFlatByHand(image, area)) << area.x << "," << area.y << " " << area.width << "x" << area.height;
+            ASSERT_EQ(band.ColumnsFlat(area.x, area.width), ColumnsFlatByHand(image, area)) << area.x << "," << area.y << " " << area.width << "x" << area.height;
             flat += seams.RowsFlat(area) ? 1 : 0;
         }
         EXPECT_GT(flat, 100);
@@ -111,13 +116,20 @@ TEST(PictureSeamsTest, AreasOutsideThePictureOrAPictureNotTakenWholeAreNotFlat) 
     const Image image(20, 10, {9, 9, 9, 255});
     const PictureSeams whole = SeamsOf(image, 4);
     EXPECT_TRUE(whole.RowsFlat({0, 0, 20, 10}));
-    for (const RectInt area : {RectInt{-1, 0, 3, 3}, RectInt{18, 0, 3, 3}, RectInt{0, 8, 3, 3}, RectInt{2, 2, 0, 3}}) {
+    PictureSeams::Band band;
+    for (const RectInt area : {RectInt{-1, 0, 3, 3}, RectInt{18, 0, 3, 3}, RectInt{0, 8, 3, 3}, RectInt{2, 2, 0, 3},
+                               RectInt{0, -1, 3, 3}}) {
         EXPECT_FALSE(whole.RowsFlat(area));
         EXPECT_FALSE(whole.ColumnsFlat(area));
+        whole.Fold(area.y, area.height, band);
+        EXPECT_FALSE(band.RowsFlat(area.x, area.width));
+        EXPECT_FALSE(band.ColumnsFlat(area.x, area.width));
     }
     PictureSeams half(20, 10);
     half.Take(Image(20, 5, {9, 9, 9, 255}));
     EXPECT_FALSE(half.RowsFlat({0, 0, 3, 3}));
+    half.Fold(0, 3, band);
+    EXPECT_FALSE(band.RowsFlat(0, 3));
     PictureSeams narrow(20, 10);
     narrow.Take(Image(19, 10, {9, 9, 9, 255}));
     narrow.Take(Image(20, 10, {9, 9, 9, 255}));
