@@ -20,7 +20,8 @@ PreparedCopies::~PreparedCopies() {
     }
 }
 
-SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make) {
+SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, int cost,
+                                  const std::function<SDL_Texture*()>& make) {
     ++_clock;
     const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == key; });
     if (found == _entries.end()) {
@@ -33,26 +34,21 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, const std
             });
             Drop(static_cast<std::size_t>(oldest - _entries.begin()));
         }
-        _entries.push_back({key, nullptr, _clock, _frame, _reads});
+        _entries.push_back({key, nullptr, _clock, _frame, _reads, cost, 1, 0, _clock - _frameStart});
         return nullptr;
     }
     found->lastUse = _clock;
-    if (found->texture != nullptr) {
-        found->lastFrame = _frame;
-        return found->texture;
-    }
     // Seen in this frame only, before the screen was read: the frame drawn again for another
     // read-out (the screen without its text, then as the player sees it) tells nothing of the
     // frames to come, and the copies it would make for a screen about to close were held at
     // their fullest for nothing. Repeats within one drawing are made as before.
     const bool drawnAgain = found->lastFrame == _frame && found->lastRead != _reads;
-    found->lastFrame = _frame;
-    found->lastRead = _reads;
-    if (drawnAgain) {
-        return nullptr;
+    Show(*found);
+    if (found->texture != nullptr) {
+        return found->texture;
     }
-    // Within the budget, the copies kept first stay: the frame's set of them is steady.
-    if (!MakeRoom(Pixels(key), budget)) {
+    found->lastRead = _reads;
+    if (drawnAgain || !MakeRoom(*found, budget)) {
         return nullptr;
     }
     // Making room moved the entries after those it dropped.
@@ -68,30 +64,69 @@ SDL_Texture* PreparedCopies::Kept(const Key& key) {
         return nullptr;
     }
     found->lastUse = ++_clock;
-    found->lastFrame = _frame;
+    NoteFrame(*found);
     return found->texture;
 }
 
-bool PreparedCopies::MakeRoom(std::int64_t pixels, std::int64_t budget) {
-    std::int64_t drawn = 0;
-    for (const Entry& entry : _entries) {
-        drawn += entry.texture != nullptr && entry.lastFrame == _frame ? Pixels(entry.key) : 0;
+void PreparedCopies::NoteFrame(Entry& entry) const {
+    if (entry.lastFrame != _frame) {
+        entry.shownBefore = entry.shown;
+        entry.shown = 0;
+        entry.lastFrame = _frame;
+        entry.firstAt = _clock - _frameStart;
     }
-    if (drawn + pixels > budget) {
+}
+
+void PreparedCopies::Show(Entry& entry) const {
+    NoteFrame(entry);
+    ++entry.shown;
+}
+
+std::int64_t PreparedCopies::Worth(const Entry& entry) {
+    return static_cast<std::int64_t>(entry.cost) * std::max(entry.shown, entry.shownBefore);
+}
+
+bool PreparedCopies::Stale(const Entry& entry) const {
+    return entry.lastFrame + 1 < _frame || (entry.lastFrame + 1 == _frame && entry.firstAt < _clock - _frameStart);
+}
+
+bool PreparedCopies::MakeRoom(const Entry& wanted, std::int64_t budget) {
+    const std::int64_t pixels = Pixels(wanted.key);
+    const std::int64_t worth = Worth(wanted);
+    // Whether `entry` goes before `other`: the stale first, least recently drawn first; then
+    // the least worth, the least recently drawn first among equals.
+    const auto before = [&](const Entry& entry, const Entry& other) {
+        if (Stale(entry) != Stale(other)) {
+            return Stale(entry);
+        }
+        if (!Stale(entry) && Worth(entry) != Worth(other)) {
+            return Worth(entry) < Worth(other);
+        }
+        return entry.lastUse < other.lastUse;
+    };
+    const auto givesWay = [&](const Entry& entry) {
+        return entry.texture != nullptr && (Stale(entry) || Worth(entry) < worth);
+    };
+    std::int64_t kept = 0;
+    std::int64_t staying = 0;
+    for (const Entry& entry : _entries) {
+        if (entry.texture != nullptr) {
+            kept += Pixels(entry.key);
+            staying += givesWay(entry) ? 0 : Pixels(entry.key);
+        }
+    }
+    if (staying + pixels > budget) {
         return false;
     }
-    std::int64_t kept = KeptPixels();
     while (kept + pixels > budget) {
-        std::size_t stale = _entries.size();
+        std::size_t next = _entries.size();
         for (std::size_t i = 0; i < _entries.size(); ++i) {
-            const Entry& entry = _entries[i];
-            if (entry.texture != nullptr && entry.lastFrame < _frame &&
-                (stale == _entries.size() || entry.lastUse < _entries[stale].lastUse)) {
-                stale = i;
+            if (givesWay(_entries[i]) && (next == _entries.size() || before(_entries[i], _entries[next]))) {
+                next = i;
             }
         }
-        kept -= Pixels(_entries[stale].key);
-        Drop(stale);
+        kept -= Pixels(_entries[next].key);
+        Drop(next);
     }
     return true;
 }
@@ -103,6 +138,7 @@ void PreparedCopies::EndFrame() {
         }
     }
     ++_frame;
+    _frameStart = _clock;
 }
 
 void PreparedCopies::Forget(const std::function<bool(std::uint64_t texture)>& gone) {

@@ -23,9 +23,16 @@ namespace platform {
 // screen was read, before the next frame, shows it no more), up to a budget of pixels,
 // while it is drawn within KeepFrames frames: a frame drawn only where it changed leaves out the
 // copies elsewhere, which the next frame drawn whole needs as they were. Beyond the budget,
-// the copies not drawn in this frame give way, the least recently drawn first; those drawn
-// in it stay. See-through triangles drawn again alike are kept so too, as the picture of
-// their box with straight alpha. Owns the textures it keeps.
+// the copies not to be drawn in this frame give way first, the least recently drawn first:
+// those drawn in neither this frame nor the last, and those of the last frame that came
+// before where this frame has come to (frames drawn alike draw their copies in one order);
+// then those worth less than the new one: what making it again in every frame
+// would cost, per pixel (its cost a pixel times its showings in a frame), the least worth
+// first. A copy worth no more than those it would displace is not kept (made for each
+// drawing instead), so that a frame drawn whole again and again keeps one steady set rather
+// than making copies, letting them go and making them again. See-through triangles drawn
+// again alike are kept so too, as the picture of their box with straight alpha. Owns the
+// textures it keeps.
 class PreparedCopies {
 public:
     // How many frames a copy, or the note that it was seen once, outlives its last drawing.
@@ -54,9 +61,9 @@ public:
 
     // The copy kept for the key; otherwise, from its second showing on (in this frame, the
     // screen not read since the first; or in an earlier frame, within KeepFrames), what `make` makes of
-    // it (none when it cannot, or when the copies drawn in this frame and it would go beyond
-    // `budget` pixels).
-    SDL_Texture* Find(const Key& key, std::int64_t budget, const std::function<SDL_Texture*()>& make);
+    // it (none when it cannot, or when it would go beyond `budget` pixels beside the copies
+    // that do not give way to it). `cost` is what making it costs a pixel, against other copies.
+    SDL_Texture* Find(const Key& key, std::int64_t budget, int cost, const std::function<SDL_Texture*()>& make);
     // The copy kept for the key, if it is (then drawn in this frame); none else, and the key
     // not noted as seen.
     SDL_Texture* Kept(const Key& key);
@@ -79,18 +86,35 @@ private:
         std::uint64_t lastFrame = 0;
         // Reads of the screen before its last showing.
         std::uint64_t lastRead = 0;
+        int cost = 1;
+        // Its showings in the frame it was last drawn in, and in the frame it was drawn in before.
+        int shown = 0;
+        int shownBefore = 0;
+        // Where its first showing came in the frame it was last drawn in: the copies handed out
+        // in that frame before it, and it.
+        std::uint64_t firstAt = 0;
     };
     // Copies seen once and not kept: enough to tell a frame's repeats among them.
     static constexpr std::size_t MaxSeen = 64;
 
     void Drop(std::size_t index);
-    // Whether `pixels` more fit within the budget beside the copies drawn in this frame; if
-    // so, drops the others, least recently drawn first, until they fit beside all kept.
-    bool MakeRoom(std::int64_t pixels, std::int64_t budget);
+    // Notes that the entry is drawn in this frame; Show, a showing of it there too.
+    void NoteFrame(Entry& entry) const;
+    void Show(Entry& entry) const;
+    // What making the entry again in each frame would cost a pixel.
+    static std::int64_t Worth(const Entry& entry);
+    // Not to be drawn in this frame, as far as the last tells: drawn neither in it nor in this
+    // one, or in the last only before where this frame has come to.
+    bool Stale(const Entry& entry) const;
+    // Whether the copy for `wanted` fits within the budget beside the copies that do not give
+    // way to it; if so, drops those that do, in their order, until it fits beside the rest.
+    bool MakeRoom(const Entry& wanted, std::int64_t budget);
 
     std::function<void(SDL_Texture*)> _destroy;
     std::vector<Entry> _entries;
     std::uint64_t _clock = 0;
+    // The clock when this frame began.
+    std::uint64_t _frameStart = 0;
     // Frames ended.
     std::uint64_t _frame = 0;
     // Reads of the screen.

@@ -25,6 +25,10 @@ namespace {
 constexpr Color32 Untinted{255, 255, 255, 255};
 // The pixels kept in prepared copies, in screens.
 constexpr int PreparedScreens = 4;
+// What making a copy costs a pixel, one against another (PreparedCopies): a tinted copy goes
+// through SDL's generic blitter, about four times as slow a pixel as its stretch.
+constexpr int PlainCost = 1;
+constexpr int TintedCost = 4;
 // See-through triangles are drawn as a copy of their box where their area is at least
 // this share of it: SDL fills a see-through triangle at several times the cost per pixel
 // of a blended copy, and a copy made for one drawing costs a few times the box's pixels.
@@ -157,7 +161,7 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
     // What is kept is drawn again under other drawing: all of it is painted.
     const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box, box, {}); };
     SDL_Texture* kept =
-        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make);
+        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, PlainCost, make);
     // Drawn so every time, kept or made for the one drawing, so that every frame paints it alike.
     SDL_Texture* texture = kept != nullptr ? kept : MakePreparedMesh(vertices, indices, upload, box, box, over);
     if (texture == nullptr) {
@@ -262,7 +266,8 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     const PreparedCopies::Key key{upload.id, upload.version, copy->source, width, height, tint, opaque, {}};
     const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
     SDL_Texture* kept =
-        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, make);
+        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens,
+                       tint == Untinted ? PlainCost : TintedCost, make);
     // SDL stretches an opaque untinted copy that the clip leaves whole as it stretches the
     // copy made ready: made for this drawing alone, it would only cost a texture of its size
     // (a map picture drawn once into a texture larger than the screen made two of 6 MB).
