@@ -11,13 +11,13 @@
 #include "app/game_wiring.hpp"
 #include "app/heap_policy.hpp"
 #include "app/run_script.hpp"
+#include "app/screen_png.hpp"
 #include "app/teardown.hpp"
 #include "core/petitions/DataBase.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
 #include "platform/backend/sdl/SdlWindow.hpp"
 #include "platform/backend/sdl/input/SdlInputTranslator.hpp"
-#include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/io/Log.hpp"
@@ -164,8 +164,7 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         }
         engine.Step();
         if (!options.screenshot.empty() && frame + 1 == frames) {
-            const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});
-            if (!platform::WritePng(image, options.screenshot)) {
+            if (!app::WriteScreenPng(renderer, options.screenshot)) {
                 result = 1;
             }
         }

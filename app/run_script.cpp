@@ -3,9 +3,9 @@
 #include "app/LayoutCheck.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/SightCheck.hpp"
+#include "app/screen_png.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlWindow.hpp"
-#include "platform/backend/sdl/png_files.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -39,9 +39,7 @@ std::optional<std::string> TextOf(platform::SceneObject& object) {
 }
 
 std::string WriteFrame(platform::RenderSystem& renderer, const std::string& file) {
-    platform::RenderDevice& device = renderer.Device();
-    const platform::Image image = renderer.ReadScreenPixels({0, 0, device.Width(), device.Height()});
-    return platform::WritePng(image, file) ? std::string() : std::string("cannot write the file");
+    return WriteScreenPng(renderer, file) ? std::string() : std::string("cannot write the file");
 }
 
 // The scene drawn again with the renderers of every text switched off, then once more as

@@ -1,6 +1,7 @@
 #include "app/DemoScene.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/SightCheck.hpp"
+#include "app/screen_png.hpp"
 
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
@@ -53,8 +54,7 @@ protected:
         std::ofstream(path.Path()) << text;
         ScriptServices services;
         services.screenshot = [this](const std::string& file) {
-            const Image image = renderer.ReadScreenPixels({0, 0, 640, 1136});
-            return WritePng(image, file) ? std::string() : std::string("cannot write the file");
+            return WriteScreenPng(renderer, file) ? std::string() : std::string("cannot write the file");
         };
         SightCheck sight(engine, renderer, DialogLayer);
         services.sight = [&sight](SceneObject& object) { return sight.Of(object); };
@@ -94,6 +94,9 @@ TEST_F(ScriptDemoTest, TheVeilBlocksTheButtonUntilOkLiftsItAndAScreenshotIsTaken
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->Width(), 640);
     EXPECT_EQ(image->Height(), 1136);
+    // Read back and written a band of rows at a time (the last one shorter), the file is
+    // that of the whole screen read at once.
+    EXPECT_TRUE(bytes == EncodePngBytes(renderer.ReadScreenPixels({0, 0, 640, 1136})));
 }
 
 // The touch screen's source is there too: a finger taps "Ok" as the mouse does.

@@ -1,5 +1,6 @@
 #include "tests/platform/backend/sdl/SdlBackendTestSupport.hpp"
 
+#include "platform/backend/sdl/PngRowWriter.hpp"
 #include "platform/backend/sdl/SdlGlyphSource.hpp"
 #include "platform/backend/sdl/png_files.hpp"
 #include "platform/backend/sdl/sdl_assets.hpp"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -45,6 +47,75 @@ TEST_F(SdlBackendTest, PngFilesRoundTripAndBadBytesAreRefused) {
     EXPECT_FALSE(DecodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2)));
     EXPECT_FALSE(WritePng(Image(), path));
     EXPECT_GE(log.Count(LogLevel::Error), 3u);
+}
+
+// Rows [top, top + rows) of the picture, as a screen read back in bands gives them.
+Image RowsOf(const Image& picture, int top, int rows) {
+    Image band(picture.Width(), rows);
+    const auto bytes = static_cast<std::ptrdiff_t>(picture.Width()) * 4;
+    std::copy(picture.Data() + top * bytes, picture.Data() + (top + rows) * bytes, band.Data());
+    return band;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SdlBackendTest, APngWrittenInBandsOfRowsIsTheFileOfTheWholePicture) {
+    // Flat runs, gradients with alpha and noise take different row filters and several of
+    // the file's data chunks.
+    Image noise(640, 300);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < noise.Height(); ++y) {
+        for (int x = 0; x < noise.Width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto v = static_cast<std::uint8_t>(seed >> 24);
+            noise.SetPixel(x, y, y < 100 ? Color32{40, 90, 200, 255}
+                                         : Color32{v, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                                   static_cast<std::uint8_t>(y < 200 ? 255 : v | 1)});
+        }
+    }
+    Image single(1, 1, {1, 2, 3, 4});
+    Image small(3, 2, {10, 20, 30, 255});
+    small.SetPixel(2, 1, {200, 100, 0, 128});
+    const std::string path = (std::filesystem::temp_directory_path() / "regime_png_in_bands.png").string();
+    for (const Image* picture : {&noise, &single, &small}) {
+        const std::vector<std::uint8_t> whole = EncodePngBytes(*picture);
+        for (const int bandRows : {1, 7, 64, picture->Height()}) {
+            SCOPED_TRACE(std::to_string(picture->Width()) + " x " + std::to_string(picture->Height()) + " in bands of " +
+                         std::to_string(bandRows));
+            PngRowWriter writer(path, picture->Width(), picture->Height());
+            for (int top = 0; top < picture->Height(); top += bandRows) {
+                ASSERT_TRUE(writer.Write(RowsOf(*picture, top, std::min(bandRows, picture->Height() - top))));
+            }
+            ASSERT_TRUE(writer.Finish());
+            EXPECT_TRUE(FileBytes(path) == whole);
+        }
+    }
+    std::filesystem::remove(path);
+}
+
+TEST_F(SdlBackendTest, APngWrittenInBandsRefusesRowsThatDoNotFitAndLeavesNoFileBehind) {
+    const std::string path = (std::filesystem::temp_directory_path() / "regime_png_bands_refused.png").string();
+    const Image rows(4, 3, {9, 9, 9, 255});
+    LogCapture log;
+    const auto refused = [&](const std::function<bool(PngRowWriter&)>& steps) {
+        {
+            PngRowWriter writer(path, 4, 5);
+            EXPECT_FALSE(steps(writer));
+            EXPECT_FALSE(writer.Finish());
+        }
+        EXPECT_FALSE(std::filesystem::exists(path));
+    };
+    refused([&](PngRowWriter& writer) { return writer.Write(Image(5, 3)); });
+    refused([&](PngRowWriter& writer) { return writer.Write(rows) && writer.Write(rows); });
+    refused([&](PngRowWriter& writer) { return writer.Write(rows) && writer.Finish(); });
+    PngRowWriter nowhere((std::filesystem::temp_directory_path() / "regime_no_such_folder" / "a.png").string(), 4, 3);
+    EXPECT_FALSE(nowhere.Write(rows));
+    PngRowWriter empty(path, 0, 3);
+    EXPECT_FALSE(empty.Finish());
+    EXPECT_GE(log.Count(LogLevel::Error), 5u);
 }
 
 TEST_F(SdlBackendTest, ComparisonCountsPixelsBeyondTheTolerance) {
