@@ -169,6 +169,10 @@ TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
          {90, 255, 160, 140}, {3.0f, 1.0f, 1097.0f, 999.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, {}, 1, true, true},
         {"see-through, stretched larger than a screen, tinted, off the screen", true, FilterMode::Bilinear,
          {200, 120, 40, 255}, {-21.0f, 3.0f, 1121.0f, 1071.0f}, Whole, {}, 1, false, true},
+        {"see-through, stretched to a screen, partly covered", true, FilterMode::Bilinear, White,
+         {0.0f, 0.0f, 640.0f, 1000.0f}, Whole, {}, 1, true, true},
+        {"opaque, stretched to a screen, partly covered and clipped", false, FilterMode::Bilinear, White,
+         {5.0f, 0.0f, 645.0f, 1000.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, RectInt{7, 5, 611, 853}, 1, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
