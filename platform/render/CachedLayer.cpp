@@ -100,6 +100,28 @@ bool CachedLayer::Stamps::Match(std::size_t entry, const DrawList& list, int ite
     return same && at == end;
 }
 
+void CachedLayer::Stamps::Erase(std::size_t entry) {
+    const std::size_t from = entry > 0 ? _ends[entry - 1] : 0;
+    const std::size_t count = _ends[entry] - from;
+    _stamps.erase(_stamps.begin() + static_cast<std::ptrdiff_t>(from),
+                  _stamps.begin() + static_cast<std::ptrdiff_t>(from + count));
+    _ends.erase(_ends.begin() + static_cast<std::ptrdiff_t>(entry));
+    for (std::size_t i = entry; i < _ends.size(); ++i) {
+        _ends[i] -= count;
+    }
+}
+
+void CachedLayer::Held::Lift(std::size_t entry) {
+    const int at = static_cast<int>(entry);
+    DrawList rest;
+    rest.AppendItems(items, 0, at);
+    rest.AppendItems(items, at + 1, items.ItemCount());
+    items = std::move(rest);
+    textures.Erase(entry);
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(entry));
+    matched.erase(matched.begin() + static_cast<std::ptrdiff_t>(entry));
+}
+
 void CachedLayer::DrawInFull(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                              const std::function<void(std::size_t)>& after) {
     if (black) {
@@ -484,13 +506,14 @@ bool CachedLayer::HeldAlike(RenderDevice& device, bool black, const std::vector<
             return false;
         }
         const RectInt screen{0, 0, device.Width(), device.Height()};
-        for (std::size_t k = 0; k < held.kept.size(); ++k) {
+        for (std::size_t k = 0; k < held.kept.size();) {
             const int item = held.kept[k];
             const auto at = static_cast<std::size_t>(item);
             const bool asLast = held.matched[k] != 0 && _match[i][at] == item && _same[i][at] == AlikeExactly;
             held.matched[k] =
                 asLast || (list.SameItem(item, held.items, static_cast<int>(k)) && held.textures.Match(k, list, item));
             if (held.matched[k] != 0) {
+                ++k;
                 continue;
             }
             // Nothing of the target's copy of it nor of the item now shows.
@@ -498,7 +521,13 @@ bool CachedLayer::HeldAlike(RenderDevice& device, bool black, const std::vector<
             const RectInt then = PaintBounds(held.items, static_cast<int>(k), screen);
             const std::vector<RenderDevice::ItemCover>* covers =
                 now.Empty() && then.Empty() ? nullptr : &CoversOf(device, passes, i);
-            if (!Unseen(now, covers, item) || !Unseen(then, covers, item)) {
+            if (Unseen(now, covers, item) && Unseen(then, covers, item)) {
+                ++k;
+            } else if (then.Empty()) {
+                // The target holds nothing of it (it lay off the screen): it comes to show
+                // lifted, and the target stays.
+                held.Lift(k);
+            } else {
                 return false;
             }
         }

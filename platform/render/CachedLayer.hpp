@@ -46,7 +46,8 @@ class PictureSeams;
 // frame whole. An item that lies off the screen or wholly under what later items of its own
 // pass paint over opaquely (RenderDevice::ItemOccluders), in this frame and in the last,
 // counts as alike however it changed, and one the target holds so stays held while it lies
-// so: nothing of it shows either way. A changed item whose triangles lie apart (a dashed line
+// so: nothing of it shows either way; one drawn into it off the screen, of which it holds
+// nothing, is lifted as it comes into view. A changed item whose triangles lie apart (a dashed line
 // across the screen) damages around runs of them, not its whole box (TrianglePieces). An item
 // that copies a picture whose seams it knows (KnowSeams) 1:1 and moved by whole pixels changes
 // only where a seam crosses what lies under its move (ShiftedCopyChanges). The picture is the
@@ -102,6 +103,7 @@ private:
         void Add(const DrawList& list, int item);
         // Whether the list's item draws with the textures of entry `entry`, at their versions.
         bool Match(std::size_t entry, const DrawList& list, int item) const;
+        void Erase(std::size_t entry);
 
     private:
         std::vector<TextureStamp> _stamps;
@@ -120,6 +122,9 @@ private:
         // for vertex and texture for texture. An item the same as that one is then the same
         // as it without comparing them.
         std::vector<char> matched;
+
+        // Drawn one `entry` is lifted instead: the target holds none of its pixels.
+        void Lift(std::size_t entry);
     };
     // A pass as the last frame drew it.
     struct Drawn {

@@ -449,6 +449,45 @@ TEST(CachedLayerTest, WhatChangesOffTheScreenShowsNothingAndKeepsTheLayer) {
     }
 }
 
+// The kept layer holds a bird that lies off the screen, and so none of its pixels: as the
+// bird flies into view it is lifted and drawn over the layer's copy, and the layer stays;
+// only where something kept above it, the cloud, may paint where the bird does is the layer
+// drawn afresh.
+TEST(CachedLayerTest, WhatTheLayerHoldsNothingOfComesIntoViewLifted) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 land{30, 120, 40, 255};
+    const Color32 bird{40, 30, 20, 160};
+    const Color32 cloud{240, 240, 240, 200};
+    struct Frame {
+        const char* what;
+        Box bird;
+        int kept;
+        int lifted;
+        std::optional<std::vector<RectInt>> redrawn;
+        bool afresh;
+    };
+    const auto birdAt = [&](float x, float y) { return Box{x, y, 20, 20, bird}; };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", birdAt(-100, 50), 0, 0, std::nullopt, false},
+        {"and the next kept whole, the bird off the screen with it", birdAt(-100, 50), 3, 0, std::nullopt, true},
+        {"the bird flies into view, lifted", birdAt(50, 50), 2, 1, Rects{{49, 49, 22, 22}}, false},
+        {"and on", birdAt(60, 50), 2, 1, Rects{{49, 49, 32, 22}}, false},
+        {"and on under the cloud", birdAt(390, 190), 1, 1, Rects{{389, 189, 22, 22}, {59, 49, 22, 22}}, true},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf({{0, 0, Width, Height, land}, frame.bird, {400, 200, 60, 40, cloud}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        screen.offscreenPaints = 0;
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+        EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
+        EXPECT_EQ(layer.LiftedItems(), std::vector<int>{frame.lifted}) << frame.what;
+        EXPECT_EQ(screen.offscreenPaints >= Width * Height, frame.afresh) << frame.what;
+    }
+}
+
 // A picture the device paints otherwise where a rectangle cuts it needs the rectangle grown
 // to hold it, but not where what it paints so lies under an opaque panel drawn after it:
 // the panel paints over it within the rectangle too. Once the panel is gone, the rectangle
