@@ -5,12 +5,30 @@
 #include "map/map_actions.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/sprites/BaseSprite.hpp"
 
 #include <string>
 
 namespace Alpha {
 
 using namespace MapActions;
+
+namespace {
+
+// A circle that waits for its first pulse (scale 0) or has faded out of its last draws
+// nothing, and is left out of the picture meanwhile: a still item under the moving ones
+// would be kept with the screen's still part, only to change under it as it pulses again
+// or goes.
+void SetDrawn(MapMissilePointStrite& circle, bool drawn) {
+    if (platform::BaseSprite* sprite = circle.Sprite()) {
+        if (platform::MeshRenderer* renderer = sprite->Renderer()) {
+            renderer->SetEnabled(drawn);
+        }
+    }
+}
+
+}  // namespace
 
 void MapMissilePoint::Awake() {
     for (std::size_t i = 0; i < _sprites.size(); ++i) {
@@ -20,6 +38,7 @@ void MapMissilePoint::Awake() {
         sprite.SetActionsLocalMode(true);
         sprite.transform().SetLocalPosition({0, 0, 0});
         sprite.SetScale({0, 0, 0});
+        SetDrawn(sprite, false);
         _sprites[i] = &sprite;
     }
 }
@@ -43,6 +62,7 @@ void MapMissilePoint::Run() {
 }
 
 void MapMissilePoint::Emit(MapMissilePointStrite& sprite) {
+    SetDrawn(sprite, _isRunned);
     if (!_isRunned) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/sprites/BaseSprite.hpp"
 #include "tests/map/MapSceneTest.hpp"
 #include "ui/controls/KText.hpp"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace Alpha::test {
@@ -135,6 +137,35 @@ TEST_F(MapMissileTest, TheLaunchPointPulsesThreeCirclesAThirdApartAndOutlivesThe
     EXPECT_TRUE(handle);
     Frames(2);
     EXPECT_FALSE(handle);
+}
+
+// A circle that waits for its first pulse, or whose last one is over, is not drawn at all.
+TEST_F(MapMissileTest, ACircleIsDrawnOnlyWhileItPulses) {
+    MapMissilePoint& point = *missile->Point();
+    struct Step {
+        const char* what;
+        int frames;
+        bool destroy;
+        std::array<bool, 3> drawn;
+    };
+    const Step steps[] = {
+        {"none before the point runs", 0, false, {false, false, false}},
+        {"0.5 s: the first pulses, the others wait a third and two thirds of a pulse", 2, false, {true, false, false}},
+        {"the missile goes: the pulse under way goes on, the others never start", 3, true, {true, false, false}},
+        {"2.75 s: the pulse is over, before the point goes", 6, false, {false, false, false}},
+    };
+    platform::WeakHandle<MapMissilePoint> handle(&point);
+    for (const Step& step : steps) {
+        if (step.destroy) {
+            platform::Destroy(&missile->Object());
+        }
+        Frames(step.frames);
+        ASSERT_TRUE(handle) << step.what;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(point.Circle(i)->Sprite()->Renderer()->Enabled(), step.drawn[static_cast<std::size_t>(i)])
+                << step.what << ", circle " << i;
+        }
+    }
 }
 
 TEST_F(MapMissileTest, TheFactorAndOpacityActionsEaseFromWhereTheMissileIs) {
