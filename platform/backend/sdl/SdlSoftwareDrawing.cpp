@@ -13,7 +13,8 @@ namespace platform {
 SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
                                        const RectInt& visible, SdlFill& fill, SdlUploads& uploads)
     : _renderer(renderer), _visible(visible), _fill(fill), _uploads(uploads),
-      _prepared(renderer, clip, visible, fill, uploads), _quads(renderer, visible, fill, _prepared) {}
+      _prepared(renderer, clip, visible, fill, uploads), _quads(renderer, visible, fill, _prepared),
+      _painted(renderer, visible) {}
 
 std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {
     // As planning the list gathers them, from the last quad to the first, but without cutting
@@ -125,6 +126,9 @@ void SdlSoftwareDrawing::DrawTriangles(const DrawList& list, std::span<const int
     SDL_Texture* texture = upload != nullptr ? upload->texture : nullptr;
     // Opaque triangles paint what blending them would: SDL fills them faster unblended.
     const bool opaque = SdlUploads::OpaqueTriangles(list, indices, upload);
+    if (!cut && !opaque && upload != nullptr && _painted.Draw(list.Vertices(), indices, *upload)) {
+        return;
+    }
     const auto blend = [&](SDL_BlendMode mode) {
         return texture != nullptr ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(_renderer, mode);
     };

@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/OcclusionSet.hpp"
 #include "platform/backend/sdl/SdlFill.hpp"
+#include "platform/backend/sdl/SdlPaintedTriangles.hpp"
 #include "platform/backend/sdl/SdlPartPlan.hpp"
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
 #include "platform/backend/sdl/SdlQuadDrawing.hpp"
@@ -24,8 +25,9 @@ namespace platform {
 // later opaque quad or the hidden areas left out, quads copied as rectangles
 // (SdlQuadDrawing), the see-through triangles of a batch within one item as one copy where
 // they fill enough of their box (SdlPreparedDrawing), the other triangles in runs, cut in
-// pieces where they are too large for SDL's texture interpolation and unblended where
-// opaque. Draws with the device's renderer, clip, visible area and fill count.
+// pieces where they are too large for SDL's texture interpolation, unblended where opaque,
+// painted here where they are see-through and of kept texels (SdlPaintedTriangles). Draws
+// with the device's renderer, clip, visible area and fill count.
 class SdlSoftwareDrawing {
 public:
     SdlSoftwareDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
@@ -49,6 +51,7 @@ private:
     SdlUploads& _uploads;
     SdlPreparedDrawing _prepared;
     SdlQuadDrawing _quads;
+    SdlPaintedTriangles _painted;
     // Kept to reuse their storage from list to list.
     OcclusionSet _covers;
     SdlPartPlan _plan;

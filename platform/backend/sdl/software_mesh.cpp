@@ -536,6 +536,23 @@ void Painter::Spans(int y, std::int64_t first, std::int64_t last, int left) {
     }
 }
 
+// Whether the triangles are painted here within `window` of a `width` x `height` target.
+bool Paints(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels, int width,
+            int height, RectInt window) {
+    return width > 0 && height > 0 && !window.Empty() && window.x >= 0 && window.y >= 0 &&
+           window.x + window.width <= width && window.y + window.height <= height &&
+           SdlFillsAsTriangles(vertices, indices, texels);
+}
+
+void PaintAll(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels, int width,
+              int height, RectInt window, std::uint8_t* pixels, std::span<const RectInt> unpainted) {
+    Painter painter(texels, width, height, window, pixels, unpainted);
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        painter.Paint(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+                      vertices[static_cast<std::size_t>(indices[i + 2])]);
+    }
+}
+
 }  // namespace
 
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
@@ -546,17 +563,21 @@ bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<c
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, RectInt window,
                              std::vector<std::uint8_t>& pixels, std::span<const RectInt> unpainted) {
-    if (width <= 0 || height <= 0 || window.Empty() || window.x < 0 || window.y < 0 ||
-        window.x + window.width > width || window.y + window.height > height ||
-        !SdlFillsAsTriangles(vertices, indices, texels)) {
+    if (!Paints(vertices, indices, texels, width, height, window)) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(window.width) * window.height * 4, 0);
-    Painter painter(texels, width, height, window, pixels.data(), unpainted);
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        painter.Paint(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
-                      vertices[static_cast<std::size_t>(indices[i + 2])]);
+    PaintAll(vertices, indices, texels, width, height, window, pixels.data(), unpainted);
+    return true;
+}
+
+bool PaintTrianglesOver(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels,
+                        int width, int height, RectInt window, std::span<std::uint8_t> pixels) {
+    if (!Paints(vertices, indices, texels, width, height, window) ||
+        pixels.size() != static_cast<std::size_t>(window.width) * window.height * 4) {
+        return false;
     }
+    PaintAll(vertices, indices, texels, width, height, window, pixels.data(), {});
     return true;
 }
 

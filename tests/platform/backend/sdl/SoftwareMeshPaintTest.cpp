@@ -24,9 +24,10 @@ struct Mesh {
     std::vector<int> indices;
 };
 
-// What SDL's software renderer leaves in a clear target of the size once it has drawn the
-// mesh blended with a texture of the texels, read back.
-std::vector<std::uint8_t> SdlOverClear(const Mesh& mesh, const Image& texels, int width, int height) {
+// What SDL's software renderer leaves in a target of the size holding `under` (clear where
+// none) once it has drawn the mesh blended with a texture of the texels, read back.
+std::vector<std::uint8_t> SdlOver(const Mesh& mesh, const Image& texels, int width, int height,
+                                  const Image* under = nullptr) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -39,6 +40,13 @@ std::vector<std::uint8_t> SdlOverClear(const Mesh& mesh, const Image& texels, in
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
+    SDL_Texture* background = nullptr;
+    if (under != nullptr) {
+        background = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_UpdateTexture(background, nullptr, under->Data(), width * 4);
+        SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, background, nullptr, nullptr);
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     EXPECT_EQ(SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data()),
                                  static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
@@ -48,6 +56,9 @@ std::vector<std::uint8_t> SdlOverClear(const Mesh& mesh, const Image& texels, in
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
     SDL_DestroyTexture(target);
+    if (background != nullptr) {
+        SDL_DestroyTexture(background);
+    }
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -172,24 +183,29 @@ Mesh RectanglesOfSixCorners(std::mt19937& random, int width, int height) {
     return mesh;
 }
 
-TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendererPaints) {
-    SdlSession sdl;
-    constexpr int W = 120;
-    constexpr int H = 90;
-    struct Case {
-        std::string name;
-        std::function<Mesh(std::mt19937&, int, int)> mesh;
-        // The texture's side; 0: a soft dot of 32 texels.
-        int texels;
-    };
-    const Case cases[] = {
+struct PaintCase {
+    std::string name;
+    std::function<Mesh(std::mt19937&, int, int)> mesh;
+    // The texture's side; 0: a soft dot of 32 texels.
+    int texels;
+};
+
+const std::vector<PaintCase>& PaintCases() {
+    static const std::vector<PaintCase> cases{
         {"turned squares of a soft dot", TurnedQuads, 0},
         {"turned squares of random texels", TurnedQuads, 13},
         {"lone triangles, corner colours differing", LoneTriangles, 32},
         {"lone triangles of a texture of one texel", LoneTriangles, 1},
         {"rectangles of six corners", RectanglesOfSixCorners, 7},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendererPaints) {
+    SdlSession sdl;
+    constexpr int W = 120;
+    constexpr int H = 90;
+    for (const PaintCase& c : PaintCases()) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(c.name + ", seed " + std::to_string(seed));
             std::mt19937 random(seed);
@@ -197,7 +213,7 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendere
             const Mesh mesh = c.mesh(random, W, H);
             std::vector<std::uint8_t> ours;
             ASSERT_TRUE(PaintTrianglesOverClear(mesh.vertices, mesh.indices, texels, W, H, ours));
-            const std::vector<std::uint8_t> sdls = SdlOverClear(mesh, texels, W, H);
+            const std::vector<std::uint8_t> sdls = SdlOver(mesh, texels, W, H);
             ASSERT_EQ(ours.size(), sdls.size());
             int differing = 0;
             int painted = 0;
@@ -249,6 +265,48 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendere
                             << "window " << k << " left unpainted, pixel " << px << ", " << py;
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST(SoftwareMeshPaintTest, TrianglesPaintOverAnyPixelsWhatSdlsSoftwareRendererPaints) {
+    SdlSession sdl;
+    constexpr int W = 120;
+    constexpr int H = 90;
+    for (const PaintCase& c : PaintCases()) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(c.name + ", seed " + std::to_string(seed));
+            std::mt19937 random(seed);
+            const Image texels = c.texels == 0 ? SoftDot(32) : RandomTexels(c.texels, c.texels + 3, random);
+            const Mesh mesh = c.mesh(random, W, H);
+            // Clear, opaque and see-through pixels under them, in random colours.
+            const Image under = RandomTexels(W, H, random);
+            const std::vector<std::uint8_t> sdls = SdlOver(mesh, texels, W, H, &under);
+            // The whole target and a window of it alone (a part of a frame drawn again).
+            const int x = std::uniform_int_distribution<int>(0, W - 1)(random);
+            const int y = std::uniform_int_distribution<int>(0, H - 1)(random);
+            const RectInt part{x, y, std::uniform_int_distribution<int>(1, W - x)(random),
+                               std::uniform_int_distribution<int>(1, H - y)(random)};
+            for (const RectInt& window : {RectInt{0, 0, W, H}, part}) {
+                std::vector<std::uint8_t> ours;
+                for (int row = 0; row < window.height; ++row) {
+                    const std::uint8_t* from =
+                        under.Data() + (static_cast<std::size_t>(window.y + row) * W + window.x) * 4;
+                    ours.insert(ours.end(), from, from + static_cast<std::ptrdiff_t>(window.width) * 4);
+                }
+                ASSERT_TRUE(PaintTrianglesOver(mesh.vertices, mesh.indices, texels, W, H, window, ours));
+                int differing = 0;
+                for (int row = 0; row < window.height; ++row) {
+                    for (int column = 0; column < window.width; ++column) {
+                        const std::size_t at = (static_cast<std::size_t>(row) * window.width + column) * 4;
+                        const std::size_t whole =
+                            (static_cast<std::size_t>(window.y + row) * W + window.x + column) * 4;
+                        differing += std::equal(&ours[at], &ours[at] + 4, &sdls[whole]) ? 0 : 1;
+                    }
+                }
+                EXPECT_EQ(differing, 0) << "window " << window.x << ", " << window.y << " " << window.width << "x"
+                                        << window.height;
             }
         }
     }

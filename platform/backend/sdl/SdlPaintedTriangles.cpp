@@ -1,0 +1,96 @@
+#include "platform/backend/sdl/SdlPaintedTriangles.hpp"
+
+#include "platform/backend/sdl/sdl_screen.hpp"
+#include "platform/backend/sdl/software_mesh.hpp"
+#include "platform/render/DamageArea.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace platform {
+
+SdlPaintedTriangles::SdlPaintedTriangles(SDL_Renderer* renderer, const RectInt& visible)
+    : _renderer(renderer), _visible(visible) {}
+
+SdlPaintedTriangles::~SdlPaintedTriangles() {
+    if (_scratch != nullptr) {
+        SDL_DestroyTexture(_scratch);
+    }
+}
+
+bool SdlPaintedTriangles::Draw(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                               const SdlUploads::Upload& upload) {
+    if (indices.size() < 3 || upload.texels.Empty() || !CanCopyTargets(_renderer)) {
+        return false;
+    }
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    double area = 0.0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto index = static_cast<std::size_t>(indices[i + k]);
+            if (index >= vertices.size()) {
+                return false;
+            }
+            const RenderVertex& v = vertices[index];
+            x0 = i + k == 0 ? v.x : std::min(x0, v.x);
+            y0 = i + k == 0 ? v.y : std::min(y0, v.y);
+            x1 = i + k == 0 ? v.x : std::max(x1, v.x);
+            y1 = i + k == 0 ? v.y : std::max(y1, v.y);
+        }
+        const RenderVertex& a = vertices[static_cast<std::size_t>(indices[i])];
+        const RenderVertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+        const RenderVertex& c = vertices[static_cast<std::size_t>(indices[i + 2])];
+        area += std::abs((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                         (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x)) *
+                0.5;
+    }
+    // SDL drops the corners to whole pixels: what it paints lies within the corners' box
+    // taken out to whole pixels.
+    const RectInt screen = ScreenArea(_renderer);
+    if (!(std::abs(x0) < 1e6f && std::abs(y0) < 1e6f && std::abs(x1) < 1e6f && std::abs(y1) < 1e6f)) {
+        return false;
+    }
+    const auto left = static_cast<int>(std::floor(x0));
+    const auto top = static_cast<int>(std::floor(y0));
+    const RectInt box{left, top, static_cast<int>(std::ceil(x1)) - left + 1, static_cast<int>(std::ceil(y1)) - top + 1};
+    const RectInt window = Intersection(Intersection(box, _visible), screen);
+    if (window.Empty()) {
+        return true;
+    }
+    const double pixels = static_cast<double>(window.width) * window.height;
+    if (pixels > MostPixels || pixels > BoxShare * area) {
+        return false;
+    }
+    _pixels.resize(static_cast<std::size_t>(window.width) * window.height * 4);
+    const SDL_Rect rect{window.x, window.y, window.width, window.height};
+    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, _pixels.data(), window.width * 4) != 0 ||
+        !PaintTrianglesOver(vertices, indices, upload.texels, screen.width, screen.height, window, _pixels)) {
+        return false;
+    }
+    if (_scratchWidth < window.width || _scratchHeight < window.height) {
+        if (_scratch != nullptr) {
+            SDL_DestroyTexture(_scratch);
+        }
+        _scratchWidth = std::max(_scratchWidth, window.width);
+        _scratchHeight = std::max(_scratchHeight, window.height);
+        _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _scratchWidth,
+                                     _scratchHeight);
+        if (_scratch == nullptr) {
+            _scratchWidth = 0;
+            _scratchHeight = 0;
+            return false;
+        }
+        SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect from{0, 0, window.width, window.height};
+    return SDL_UpdateTexture(_scratch, &from, _pixels.data(), window.width * 4) == 0 &&
+           SDL_RenderCopy(_renderer, _scratch, &from, &rect) == 0;
+}
+
+}  // namespace platform
