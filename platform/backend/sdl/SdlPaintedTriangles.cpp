@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace platform {
 
-SdlPaintedTriangles::SdlPaintedTriangles(SDL_Renderer* renderer, const RectInt& visible)
-    : _renderer(renderer), _visible(visible) {}
+SdlPaintedTriangles::SdlPaintedTriangles(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
+                                         const RectInt& visible)
+    : _renderer(renderer), _clip(clip), _visible(visible) {}
 
 SdlPaintedTriangles::~SdlPaintedTriangles() {
     if (_scratch != nullptr) {
@@ -23,7 +25,7 @@ SdlPaintedTriangles::~SdlPaintedTriangles() {
 
 bool SdlPaintedTriangles::Draw(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                const SdlUploads::Upload& upload) {
-    if (indices.size() < 3 || upload.texels.Empty() || !CanCopyTargets(_renderer)) {
+    if (indices.size() < 3 || !CanCopyTargets(_renderer)) {
         return false;
     }
     float x0 = 0.0f;
@@ -67,10 +69,22 @@ bool SdlPaintedTriangles::Draw(std::span<const RenderVertex> vertices, std::span
     if (pixels > MostPixels || pixels > BoxShare * area) {
         return false;
     }
+    TexelPart texels{&upload.texels, {0, 0, upload.width, upload.height}, upload.width, upload.height};
+    if (upload.texels.Empty()) {
+        // A target drawn into changes under the same version: its texels are not kept.
+        if (upload.drawnInto) {
+            return false;
+        }
+        texels.part = TexelsTaken(vertices, indices, upload.width, upload.height);
+        texels.texels = texels.part.width * texels.part.height <= MostTexels ? TexelsOf(upload, texels.part) : nullptr;
+        if (texels.texels == nullptr) {
+            return false;
+        }
+    }
     _pixels.resize(static_cast<std::size_t>(window.width) * window.height * 4);
     const SDL_Rect rect{window.x, window.y, window.width, window.height};
     if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, _pixels.data(), window.width * 4) != 0 ||
-        !PaintTrianglesOver(vertices, indices, upload.texels, screen.width, screen.height, window, _pixels)) {
+        !PaintTrianglesOver(vertices, indices, texels, screen.width, screen.height, window, _pixels)) {
         return false;
     }
     if (_scratchWidth < window.width || _scratchHeight < window.height) {
@@ -91,6 +105,43 @@ bool SdlPaintedTriangles::Draw(std::span<const RenderVertex> vertices, std::span
     const SDL_Rect from{0, 0, window.width, window.height};
     return SDL_UpdateTexture(_scratch, &from, _pixels.data(), window.width * 4) == 0 &&
            SDL_RenderCopy(_renderer, _scratch, &from, &rect) == 0;
+}
+
+const Image* SdlPaintedTriangles::TexelsOf(const SdlUploads::Upload& upload, RectInt part) {
+    for (const Part& kept : _parts) {
+        if (kept.id == upload.id && kept.version == upload.version && kept.part == part) {
+            return &kept.texels;
+        }
+    }
+    if (part.Empty()) {
+        return nullptr;
+    }
+    // Copied 1:1 unblended into a target of the part's size and read back: the texels as they are.
+    SDL_Texture* copied =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, part.width, part.height);
+    if (copied == nullptr) {
+        return nullptr;
+    }
+    Image texels(part.width, part.height);
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, copied);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect source{part.x, part.y, part.width, part.height};
+    const bool read = SDL_RenderCopy(_renderer, upload.texture, &source, nullptr) == 0 &&
+                      SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, texels.Data(), part.width * 4) == 0;
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip(_renderer, _clip);
+    SDL_DestroyTexture(copied);
+    if (!read) {
+        return nullptr;
+    }
+    if (_parts.size() >= KeptParts) {
+        _parts.clear();
+    }
+    _parts.push_back({upload.id, upload.version, part, std::move(texels)});
+    return &_parts.back().texels;
 }
 
 }  // namespace platform

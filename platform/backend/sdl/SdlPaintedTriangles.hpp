@@ -3,8 +3,11 @@
 #include "platform/backend/sdl/SdlUploads.hpp"
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/Image.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,19 +16,25 @@ struct SDL_Texture;
 
 namespace platform {
 
-// See-through triangles of a texture whose texels are kept (a card's small pieces drawn at
-// an angle, sparse embers), painted here rather than by SDL's software renderer, whose
-// generic per-pixel blender fills them several times as slowly: the pixels around them read
-// back from the target, painted over as SDL paints them (software_mesh) and copied back
-// unblended, the same pixels. Draws with the device's renderer, within its visible area.
+// See-through triangles of a texture (a card's small pieces drawn at an angle, sparse
+// embers) painted here rather than by SDL's software renderer, whose generic per-pixel
+// blender fills them several times as slowly: the pixels around them read back from the
+// target, painted over as SDL paints them (software_mesh) and copied back unblended, the
+// same pixels. From the texels the upload keeps, or else those the triangles take, read back
+// from the texture once and kept while they are drawn again. Draws with the device's
+// renderer, within its clip and visible area.
 class SdlPaintedTriangles {
 public:
     // Their box is painted whole: no larger than this many times the triangles' area, nor
     // than MostPixels (the scratch texture it is copied back through grows to the largest).
     static constexpr int BoxShare = 16;
     static constexpr int MostPixels = 1 << 16;
+    // The texels read back for triangles of a texture that keeps none: at most this many for
+    // one drawing, and this many parts kept (all let go when one more is wanted).
+    static constexpr int MostTexels = 64 * 64;
+    static constexpr std::size_t KeptParts = 64;
 
-    SdlPaintedTriangles(SDL_Renderer* renderer, const RectInt& visible);
+    SdlPaintedTriangles(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible);
     ~SdlPaintedTriangles();
     SdlPaintedTriangles(const SdlPaintedTriangles&) = delete;
     SdlPaintedTriangles& operator=(const SdlPaintedTriangles&) = delete;
@@ -35,8 +44,20 @@ public:
     bool Draw(std::span<const RenderVertex> vertices, std::span<const int> indices, const SdlUploads::Upload& upload);
 
 private:
+    // The texels of `part` of the upload's texture, read back once; none where they cannot be.
+    const Image* TexelsOf(const SdlUploads::Upload& upload, RectInt part);
+
+    struct Part {
+        std::uint64_t id = 0;
+        std::uint64_t version = 0;
+        RectInt part;
+        Image texels;
+    };
+
     SDL_Renderer* _renderer;
+    const std::optional<RectInt>& _clip;
     const RectInt& _visible;
+    std::vector<Part> _parts;
     // RGBA32, at least as large as the largest box painted yet.
     SDL_Texture* _scratch = nullptr;
     int _scratchWidth = 0;

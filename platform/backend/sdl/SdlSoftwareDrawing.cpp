@@ -14,7 +14,7 @@ SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::option
                                        const RectInt& visible, SdlFill& fill, SdlUploads& uploads)
     : _renderer(renderer), _visible(visible), _fill(fill), _uploads(uploads),
       _prepared(renderer, clip, visible, fill, uploads), _quads(renderer, visible, fill, _prepared),
-      _painted(renderer, visible) {}
+      _painted(renderer, clip, visible) {}
 
 std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {
     // As planning the list gathers them, from the last quad to the first, but without cutting

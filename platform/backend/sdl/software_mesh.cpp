@@ -129,12 +129,12 @@ Point Texel(const RenderVertex& v, int width, int height) {
 }
 
 // The triangle's corners' texels, the last row and column at the far edge taken one in, as
-// SDL takes them; false where SDL would read past the texture.
-bool TexelCorners(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, const Image& texels,
+// SDL takes them; false where SDL would read past the texture or past the part at hand.
+bool TexelCorners(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, const TexelPart& texels,
                   Point& s0, Point& s1, Point& s2) {
-    s0 = Texel(v0, texels.Width(), texels.Height());
-    s1 = Texel(v1, texels.Width(), texels.Height());
-    s2 = Texel(v2, texels.Width(), texels.Height());
+    s0 = Texel(v0, texels.width, texels.height);
+    s1 = Texel(v1, texels.width, texels.height);
+    s2 = Texel(v2, texels.width, texels.height);
     const int minX = std::min({s0.x, s1.x, s2.x});
     const int maxX = std::max({s0.x, s1.x, s2.x});
     const int minY = std::min({s0.y, s1.y, s2.y});
@@ -147,7 +147,9 @@ bool TexelCorners(const RenderVertex& v0, const RenderVertex& v1, const RenderVe
         if (maxY > minY && s->y == maxY) {
             --s->y;
         }
-        inside = inside && s->x < texels.Width() && s->y < texels.Height();
+        const RectInt& part = texels.part;
+        inside = inside && s->x < texels.width && s->y < texels.height && s->x >= part.x && s->y >= part.y &&
+                 s->x < part.x + part.width && s->y < part.y + part.height;
     }
     return inside;
 }
@@ -198,8 +200,10 @@ bool SdlTakesForRectangle(const int* previous, const int* current, std::span<con
 }
 
 // Whether SDL fills every triangle, reading only texels of the texture.
-bool SdlFillsAsTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels) {
-    if (indices.size() % 3 != 0 || texels.Empty()) {
+bool SdlFillsAsTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                         const TexelPart& texels) {
+    if (indices.size() % 3 != 0 || texels.texels == nullptr || texels.texels->Empty() ||
+        texels.texels->Width() != texels.part.width || texels.texels->Height() != texels.part.height) {
         return false;
     }
     for (const int index : indices) {
@@ -222,7 +226,7 @@ bool SdlFillsAsTriangles(std::span<const RenderVertex> vertices, std::span<const
         Point s0;
         Point s1;
         Point s2;
-        if (!SafeForSoftwareRaster(at(0), at(1), at(2), texels.Width(), texels.Height()) ||
+        if (!SafeForSoftwareRaster(at(0), at(1), at(2), texels.width, texels.height) ||
             !TexelCorners(at(0), at(1), at(2), texels, s0, s1, s2)) {
             return false;
         }
@@ -279,12 +283,13 @@ void BlendTwo(const ShadeKeep& first, const ShadeKeep& second, std::uint8_t* out
 class Painter {
 public:
     // Only the pixels of `window` (within the target) are painted, into `pixels` of its size.
-    Painter(const Image& texels, int width, int height, RectInt window, std::uint8_t* pixels,
+    Painter(const TexelPart& texels, int width, int height, RectInt window, std::uint8_t* pixels,
             std::span<const RectInt> unpainted)
-        : _texels(texels), _width(width), _height(height), _window(window), _pixels(pixels), _unpainted(unpainted) {
+        : _part(texels), _texels(*texels.texels), _width(width), _height(height), _window(window), _pixels(pixels),
+          _unpainted(unpainted) {
         // Texels of one colour but for their alpha (a dot, a ramp) shade by their alpha alone.
-        const std::uint8_t* t = texels.Data();
-        const std::size_t size = static_cast<std::size_t>(texels.Width()) * texels.Height() * 4;
+        const std::uint8_t* t = _texels.Data();
+        const std::size_t size = static_cast<std::size_t>(_texels.Width()) * _texels.Height() * 4;
         _flat = true;
         for (std::size_t i = 4; i < size && _flat; i += 4) {
             _flat = t[i] == t[0] && t[i + 1] == t[1] && t[i + 2] == t[2];
@@ -324,6 +329,8 @@ private:
         return _shades;
     }
 
+    const TexelPart& _part;
+    // The texels of the part, from its upper left.
     const Image& _texels;
     int _width;
     int _height;
@@ -389,7 +396,7 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
     Point s0;
     Point s1;
     Point s2;
-    TexelCorners(v0, v1, v2, texels, s0, s1, s2);
+    TexelCorners(v0, v1, v2, _part, s0, s1, s2);
     const int texWidth = texels.Width();
     const Color32 c0 = v0.color;
     const Color32 c1 = v1.color;
@@ -417,8 +424,9 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
     const int bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
     const int bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
     const int bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
-    const std::int64_t s2AreaX = static_cast<std::int64_t>(s2.x) * area;
-    const std::int64_t s2AreaY = static_cast<std::int64_t>(s2.y) * area;
+    // Counted from the part's upper left: the quotients come out that many texels less.
+    const std::int64_t s2AreaX = static_cast<std::int64_t>(s2.x - _part.part.x) * area;
+    const std::int64_t s2AreaY = static_cast<std::int64_t>(s2.y - _part.part.y) * area;
     const std::int64_t s20x = s0.x - s2.x;
     const std::int64_t s21x = s1.x - s2.x;
     const std::int64_t s20y = s0.y - s2.y;
@@ -537,15 +545,15 @@ void Painter::Spans(int y, std::int64_t first, std::int64_t last, int left) {
 }
 
 // Whether the triangles are painted here within `window` of a `width` x `height` target.
-bool Paints(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels, int width,
-            int height, RectInt window) {
+bool Paints(std::span<const RenderVertex> vertices, std::span<const int> indices, const TexelPart& texels,
+            int width, int height, RectInt window) {
     return width > 0 && height > 0 && !window.Empty() && window.x >= 0 && window.y >= 0 &&
            window.x + window.width <= width && window.y + window.height <= height &&
            SdlFillsAsTriangles(vertices, indices, texels);
 }
 
-void PaintAll(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels, int width,
-              int height, RectInt window, std::uint8_t* pixels, std::span<const RectInt> unpainted) {
+void PaintAll(std::span<const RenderVertex> vertices, std::span<const int> indices, const TexelPart& texels,
+              int width, int height, RectInt window, std::uint8_t* pixels, std::span<const RectInt> unpainted) {
     Painter painter(texels, width, height, window, pixels, unpainted);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         painter.Paint(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
@@ -563,16 +571,42 @@ bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<c
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, RectInt window,
                              std::vector<std::uint8_t>& pixels, std::span<const RectInt> unpainted) {
-    if (!Paints(vertices, indices, texels, width, height, window)) {
+    const TexelPart whole{&texels, {0, 0, texels.Width(), texels.Height()}, texels.Width(), texels.Height()};
+    if (!Paints(vertices, indices, whole, width, height, window)) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(window.width) * window.height * 4, 0);
-    PaintAll(vertices, indices, texels, width, height, window, pixels.data(), unpainted);
+    PaintAll(vertices, indices, whole, width, height, window, pixels.data(), unpainted);
     return true;
 }
 
-bool PaintTrianglesOver(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels,
-                        int width, int height, RectInt window, std::span<std::uint8_t> pixels) {
+RectInt TexelsTaken(std::span<const RenderVertex> vertices, std::span<const int> indices, int texWidth,
+                    int texHeight) {
+    int x0 = texWidth;
+    int y0 = texHeight;
+    int x1 = 0;
+    int y1 = 0;
+    for (const int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            return {};
+        }
+        const RenderVertex& v = vertices[static_cast<std::size_t>(index)];
+        if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f)) {
+            return {};
+        }
+        // A corner's texel, or the one before it where SDL takes its triangle's far edge one in.
+        const Point s = Texel(v, texWidth, texHeight);
+        x0 = std::min(x0, std::max(s.x - 1, 0));
+        y0 = std::min(y0, std::max(s.y - 1, 0));
+        x1 = std::max(x1, std::min(s.x + 1, texWidth));
+        y1 = std::max(y1, std::min(s.y + 1, texHeight));
+    }
+    return x1 > x0 && y1 > y0 ? RectInt{x0, y0, x1 - x0, y1 - y0} : RectInt{};
+}
+
+bool PaintTrianglesOver(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                        const TexelPart& texels, int width, int height, RectInt window,
+                        std::span<std::uint8_t> pixels) {
     if (!Paints(vertices, indices, texels, width, height, window) ||
         pixels.size() != static_cast<std::size_t>(window.width) * window.height * 4) {
         return false;

@@ -34,13 +34,29 @@ bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<c
                              const Image& texels, int width, int height, RectInt window,
                              std::vector<std::uint8_t>& pixels, std::span<const RectInt> unpainted = {});
 
-// The same over what the target holds: `pixels`, the RGBA rows of `window` (within the
-// target) as they lie there, become what SDL leaves there once it has drawn the triangles
-// over them, blended (its blend of a triangle over any pixel is the one over a clear one).
-// False, with `pixels` as they were, where SDL would draw them otherwise than as triangles,
-// and for pixels not of the window's size.
-bool PaintTrianglesOver(std::span<const RenderVertex> vertices, std::span<const int> indices, const Image& texels,
-                        int width, int height, RectInt window, std::span<std::uint8_t> pixels);
+// Texels at hand to paint from: `texels`, those of `part` of a `width` x `height` texture.
+struct TexelPart {
+    const Image* texels = nullptr;
+    RectInt part;
+    int width = 0;
+    int height = 0;
+};
+
+// The texels of a `texWidth` x `texHeight` texture SDL takes for the triangles (each of a
+// triangle's pixels takes one between its corners'), as a rectangle; empty for texture
+// coordinates it refuses or indices past the vertices.
+RectInt TexelsTaken(std::span<const RenderVertex> vertices, std::span<const int> indices, int texWidth,
+                    int texHeight);
+
+// The same painting over what the target holds: `pixels`, the RGBA rows of `window` (within
+// the target) as they lie there, become what SDL leaves there once it has drawn the
+// triangles over them, blended (its blend of a triangle over any pixel is the one over a
+// clear one). False, with `pixels` as they were, where SDL would draw them otherwise than as
+// triangles, where they take texels outside the part at hand, and for pixels not of the
+// window's size.
+bool PaintTrianglesOver(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                        const TexelPart& texels, int width, int height, RectInt window,
+                        std::span<std::uint8_t> pixels);
 
 // Divides the colours of RGBA pixels by their alpha again, rounded (what a see-through pixel
 // blended over clear pixels keeps is its colour multiplied by its alpha): pixels that blend

@@ -270,43 +270,69 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendere
     }
 }
 
+// The texels of `part` of the image.
+Image PartOf(const Image& image, RectInt part) {
+    Image texels(part.width, part.height);
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            texels.SetPixel(x, y, image.GetPixel(part.x + x, part.y + y));
+        }
+    }
+    return texels;
+}
+
 TEST(SoftwareMeshPaintTest, TrianglesPaintOverAnyPixelsWhatSdlsSoftwareRendererPaints) {
     SdlSession sdl;
     constexpr int W = 120;
     constexpr int H = 90;
     for (const PaintCase& c : PaintCases()) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
-            SCOPED_TRACE(c.name + ", seed " + std::to_string(seed));
-            std::mt19937 random(seed);
-            const Image texels = c.texels == 0 ? SoftDot(32) : RandomTexels(c.texels, c.texels + 3, random);
-            const Mesh mesh = c.mesh(random, W, H);
-            // Clear, opaque and see-through pixels under them, in random colours.
-            const Image under = RandomTexels(W, H, random);
-            const std::vector<std::uint8_t> sdls = SdlOver(mesh, texels, W, H, &under);
-            // The whole target and a window of it alone (a part of a frame drawn again).
-            const int x = std::uniform_int_distribution<int>(0, W - 1)(random);
-            const int y = std::uniform_int_distribution<int>(0, H - 1)(random);
-            const RectInt part{x, y, std::uniform_int_distribution<int>(1, W - x)(random),
-                               std::uniform_int_distribution<int>(1, H - y)(random)};
-            for (const RectInt& window : {RectInt{0, 0, W, H}, part}) {
-                std::vector<std::uint8_t> ours;
-                for (int row = 0; row < window.height; ++row) {
-                    const std::uint8_t* from =
-                        under.Data() + (static_cast<std::size_t>(window.y + row) * W + window.x) * 4;
-                    ours.insert(ours.end(), from, from + static_cast<std::ptrdiff_t>(window.width) * 4);
+            // Their texture coordinates as they are, or squeezed into the texture's middle,
+            // painted from the texels they take alone (an atlas keeps none at hand).
+            for (const bool squeezed : {false, true}) {
+                SCOPED_TRACE(c.name + ", seed " + std::to_string(seed) + (squeezed ? ", squeezed" : ""));
+                std::mt19937 random(seed);
+                const Image texels = c.texels == 0 ? SoftDot(32) : RandomTexels(c.texels, c.texels + 3, random);
+                Mesh mesh = c.mesh(random, W, H);
+                for (RenderVertex& v : mesh.vertices) {
+                    v.u = squeezed ? 0.3f + v.u * 0.4f : v.u;
+                    v.v = squeezed ? 0.3f + v.v * 0.4f : v.v;
                 }
-                ASSERT_TRUE(PaintTrianglesOver(mesh.vertices, mesh.indices, texels, W, H, window, ours));
-                int differing = 0;
-                for (int row = 0; row < window.height; ++row) {
-                    for (int column = 0; column < window.width; ++column) {
-                        const std::size_t at = (static_cast<std::size_t>(row) * window.width + column) * 4;
-                        const std::size_t whole =
-                            (static_cast<std::size_t>(window.y + row) * W + window.x + column) * 4;
-                        differing += std::equal(&ours[at], &ours[at] + 4, &sdls[whole]) ? 0 : 1;
+                const RectInt part = squeezed ? TexelsTaken(mesh.vertices, mesh.indices, texels.Width(), texels.Height())
+                                              : RectInt{0, 0, texels.Width(), texels.Height()};
+                if (squeezed && texels.Width() >= 8) {
+                    ASSERT_LT(part.width * part.height, texels.Width() * texels.Height());
+                }
+                const Image taken = PartOf(texels, part);
+                const TexelPart at{&taken, part, texels.Width(), texels.Height()};
+                // Clear, opaque and see-through pixels under them, in random colours.
+                const Image under = RandomTexels(W, H, random);
+                const std::vector<std::uint8_t> sdls = SdlOver(mesh, texels, W, H, &under);
+                // The whole target and a window of it alone (a part of a frame drawn again).
+                const int x = std::uniform_int_distribution<int>(0, W - 1)(random);
+                const int y = std::uniform_int_distribution<int>(0, H - 1)(random);
+                const RectInt window2{x, y, std::uniform_int_distribution<int>(1, W - x)(random),
+                                    std::uniform_int_distribution<int>(1, H - y)(random)};
+                for (const RectInt& window : {RectInt{0, 0, W, H}, window2}) {
+                    std::vector<std::uint8_t> ours;
+                    for (int row = 0; row < window.height; ++row) {
+                        const std::uint8_t* from =
+                            under.Data() + (static_cast<std::size_t>(window.y + row) * W + window.x) * 4;
+                        ours.insert(ours.end(), from, from + static_cast<std::ptrdiff_t>(window.width) * 4);
                     }
+                    ASSERT_TRUE(PaintTrianglesOver(mesh.vertices, mesh.indices, at, W, H, window, ours));
+                    int differing = 0;
+                    for (int row = 0; row < window.height; ++row) {
+                        for (int column = 0; column < window.width; ++column) {
+                            const std::size_t mine = (static_cast<std::size_t>(row) * window.width + column) * 4;
+                            const std::size_t whole =
+                                (static_cast<std::size_t>(window.y + row) * W + window.x + column) * 4;
+                            differing += std::equal(&ours[mine], &ours[mine] + 4, &sdls[whole]) ? 0 : 1;
+                        }
+                    }
+                    EXPECT_EQ(differing, 0) << "window " << window.x << ", " << window.y << " " << window.width
+                                            << "x" << window.height;
                 }
-                EXPECT_EQ(differing, 0) << "window " << window.x << ", " << window.y << " " << window.width << "x"
-                                        << window.height;
             }
         }
     }
