@@ -107,13 +107,21 @@ bool SdlPaintedTriangles::Draw(std::span<const RenderVertex> vertices, std::span
            SDL_RenderCopy(_renderer, _scratch, &from, &rect) == 0;
 }
 
+void SdlPaintedTriangles::EndFrame() {
+    std::erase_if(_parts, [](const Part& part) { return !part.used; });
+    for (Part& part : _parts) {
+        part.used = false;
+    }
+}
+
 const Image* SdlPaintedTriangles::TexelsOf(const SdlUploads::Upload& upload, RectInt part) {
-    for (const Part& kept : _parts) {
+    for (Part& kept : _parts) {
         if (kept.id == upload.id && kept.version == upload.version && kept.part == part) {
+            kept.used = true;
             return &kept.texels;
         }
     }
-    if (part.Empty()) {
+    if (part.Empty() || _parts.size() >= KeptParts) {
         return nullptr;
     }
     // Copied 1:1 unblended into a target of the part's size and read back: the texels as they are.
@@ -137,10 +145,7 @@ const Image* SdlPaintedTriangles::TexelsOf(const SdlUploads::Upload& upload, Rec
     if (!read) {
         return nullptr;
     }
-    if (_parts.size() >= KeptParts) {
-        _parts.clear();
-    }
-    _parts.push_back({upload.id, upload.version, part, std::move(texels)});
+    _parts.push_back({upload.id, upload.version, part, std::move(texels), true});
     return &_parts.back().texels;
 }
 

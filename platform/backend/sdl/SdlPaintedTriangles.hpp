@@ -21,8 +21,8 @@ namespace platform {
 // blender fills them several times as slowly: the pixels around them read back from the
 // target, painted over as SDL paints them (software_mesh) and copied back unblended, the
 // same pixels. From the texels the upload keeps, or else those the triangles take, read back
-// from the texture once and kept while they are drawn again. Draws with the device's
-// renderer, within its clip and visible area.
+// from the texture once and kept while they are drawn again from frame to frame. Draws with
+// the device's renderer, within its clip and visible area.
 class SdlPaintedTriangles {
 public:
     // Their box is painted whole: no larger than this many times the triangles' area, nor
@@ -30,7 +30,8 @@ public:
     static constexpr int BoxShare = 16;
     static constexpr int MostPixels = 1 << 16;
     // The texels read back for triangles of a texture that keeps none: at most this many for
-    // one drawing, and this many parts kept (all let go when one more is wanted).
+    // one drawing, and at most this many parts kept; triangles that would need one more are
+    // left to SDL.
     static constexpr int MostTexels = 64 * 64;
     static constexpr std::size_t KeptParts = 64;
 
@@ -42,6 +43,8 @@ public:
     // Paints the triangles of `indices` (into `vertices`) with the upload's texels, blended,
     // where they are worth painting here; false where SDL is to draw them.
     bool Draw(std::span<const RenderVertex> vertices, std::span<const int> indices, const SdlUploads::Upload& upload);
+    // Lets go the texels read back that the frame ending did not paint from.
+    void EndFrame();
 
 private:
     // The texels of `part` of the upload's texture, read back once; none where they cannot be.
@@ -52,6 +55,7 @@ private:
         std::uint64_t version = 0;
         RectInt part;
         Image texels;
+        bool used = true;
     };
 
     SDL_Renderer* _renderer;

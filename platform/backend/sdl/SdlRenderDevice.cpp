@@ -323,6 +323,7 @@ void SdlRenderDevice::Present() {
         SDL_RenderPresent(_renderer);
     });
     _drawing.Copies().EndFrame();
+    _drawing.EndFrame();
     // Instance ids start at 1: 0 stands for untextured triangles kept as a copy.
     _drawing.Copies().Forget([&](std::uint64_t id) { return id != 0 && _uploads.Gone(id); });
     _uploads.EndFrame();

@@ -40,6 +40,8 @@ public:
     std::vector<RenderDevice::ItemCover> ItemOccluders(const DrawList& list);
     const SdlQuadDrawing& Quads() const { return _quads; }
     PreparedCopies& Copies() { return _prepared.Copies(); }
+    // At the end of a frame shown.
+    void EndFrame() { _painted.EndFrame(); }
 
 private:
     void DrawParts(const DrawList& list);

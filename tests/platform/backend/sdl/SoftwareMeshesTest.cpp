@@ -296,5 +296,75 @@ TEST(SoftwareMeshesTest, TrianglesPaintAsSdlsBlendedTrianglesWhetherOpaqueOrNot)
     }
 }
 
+
+// See-through triangles too sparse for a copy of their box (a card's small pieces drawn at an
+// angle, embers) paint exactly what SDL's triangles paint over a busy ground, from a texture
+// that keeps its texels or from one that keeps none (an atlas page: the texels they take read
+// back), under a clip, and alike when drawn again.
+TEST(SoftwareMeshesTest, SparseSeeThroughTrianglesPaintExactlyWhatSdlsTrianglesPaint) {
+    SdlSession sdl;
+    constexpr int W = 80;
+    constexpr int H = 64;
+    struct Case {
+        std::string name;
+        // The texture's side: 32 keeps its texels, 128 none.
+        int side;
+        Color32 tint;
+        std::optional<RectInt> clip;
+    };
+    const Case cases[] = {
+        {"texels kept", 32, White, {}},
+        {"texels of an atlas page", 128, White, {}},
+        {"texels of an atlas page, tinted see-through, clipped", 128, {200, 255, 120, 170}, RectInt{10, 8, 50, 40}},
+    };
+    const std::vector<Color32> groundTexels = Pattern(W, H, false, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Color32> texels = Pattern(c.side, c.side, true, 6);
+        // Four small squares turned by a few degrees, apart, reading a part of the texture.
+        std::vector<RenderVertex> corners;
+        std::vector<int> indices;
+        const std::array<std::array<float, 2>, 4> centres{{{14.0f, 12.0f}, {60.0f, 15.0f}, {22.0f, 50.0f}, {66.0f, 48.0f}}};
+        for (const auto& [x, y] : centres) {
+            const int first = static_cast<int>(corners.size());
+            const float c0 = 6.3f;
+            const float s0 = 1.1f;
+            corners.push_back({x - c0 + s0, y - s0 - c0, c.tint, 0.30f, 0.35f});
+            corners.push_back({x + c0 + s0, y + s0 - c0, c.tint, 0.45f, 0.35f});
+            corners.push_back({x + c0 - s0, y + s0 + c0, c.tint, 0.45f, 0.50f});
+            corners.push_back({x - c0 - s0, y - s0 + c0, c.tint, 0.30f, 0.50f});
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+
+        SdlSurfaceTarget target(W, H);
+        Texture ground(W, H);
+        ground.SetPixels32(groundTexels);
+        Texture texture(c.side, c.side);
+        texture.SetPixels32(texels);
+        DrawGround(target.Device(), ground);
+        const Image groundPicture = target.Device().ReadPixels({0, 0, W, H});
+
+        SdlReference sdlTriangles(groundPicture);
+        SDL_Texture* drawn = sdlTriangles.MakeTexture(c.side, c.side, texture.Pixels().Data(), FilterMode::Point);
+        ASSERT_NE(drawn, nullptr);
+        sdlTriangles.SetClip(c.clip);
+        SDL_RenderGeometry(sdlTriangles.Renderer(), drawn, reinterpret_cast<const SDL_Vertex*>(corners.data()),
+                           static_cast<int>(corners.size()), indices.data(), static_cast<int>(indices.size()));
+        const Image expected = sdlTriangles.Picture();
+
+        DrawList triangles;
+        triangles.AddTriangles(&texture, triangles.AddVertices(corners), indices);
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame == 0 ? "first drawing" : "drawn again");
+            DrawGround(target.Device(), ground);
+            target.Device().SetClip(c.clip);
+            target.Device().Draw(triangles);
+            target.Device().SetClip(std::nullopt);
+            EXPECT_EQ(target.Device().ReadPixels({0, 0, W, H}), expected);
+            target.Device().Present();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
