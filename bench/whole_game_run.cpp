@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace bench {
@@ -20,6 +21,7 @@ int PlayWholeGame(const char* self, const char* benchmark, const app::Screenshot
         std::fprintf(stderr, "%s: the whole-game recipe cannot be written\n", benchmark);
         return 1;
     }
+    const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(work);
     const std::string dataDir = (work / "data").string();
     std::vector<std::string> args{self,    "--headless", "--assets", REGIME_BUILT_ASSET_DIR, "--data-dir",
@@ -28,7 +30,13 @@ int PlayWholeGame(const char* self, const char* benchmark, const app::Screenshot
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }
-    return app::RunProgram(static_cast<int>(argv.size()), argv.data(), {}, watch);
+    const int code = app::RunProgram(static_cast<int>(argv.size()), argv.data(), {}, watch);
+    // The run's profile and its screenshots are of no use once measured; a bench run again
+    // and again would otherwise fill the temporary directory.
+    std::filesystem::current_path(before);
+    std::error_code ignored;
+    std::filesystem::remove_all(work, ignored);
+    return code;
 }
 
 }  // namespace bench
