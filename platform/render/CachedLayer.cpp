@@ -9,6 +9,7 @@
 #include "platform/render/triangle_pieces.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace platform {
 
@@ -17,6 +18,11 @@ namespace {
 // How many frames running more could be kept than the target holds before it is drawn
 // afresh: items that stop moving for a moment stay lifted.
 constexpr int SettleFrames = 8;
+// An item that changed in this many of the last eight frames (_changes' bits) is lifted
+// rather than kept when the target is drawn afresh: a drift that holds still in one frame
+// of three would otherwise have the whole target drawn again in each such frame, and lost
+// in the next.
+constexpr int RestlessChanges = 2;
 
 bool CoversScreen(const RenderDevice& device, RectInt area) {
     return area.x <= 0 && area.y <= 0 && area.x + area.width >= device.Width() &&
@@ -144,17 +150,17 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
     bool held = HeldAlike(device, black, passes);
     Choice choice;
     if (held) {
-        choice = Choose(device, black, passes, true);
+        choice = Choose(device, black, passes, true, false);
         held = Reaches(choice);
     }
     if (!held) {
         _kept.clear();
-        choice = Choose(device, black, passes, false);
+        choice = Choose(device, black, passes, false, true);
     } else if (LiftsWhatMoves()) {
         // A choice made afresh would be this one.
         _settling = 0;
     } else {
-        Choice fresh = Choose(device, black, passes, false);
+        Choice fresh = Choose(device, black, passes, false, false);
         _settling = fresh.kept > choice.kept ? _settling + 1 : 0;
         if (_settling >= SettleFrames) {
             _kept.clear();
@@ -449,9 +455,13 @@ bool CachedLayer::AddShifted(RectInt screen, const Pass& pass, const Drawn& last
                                        _shifted)) {
         return false;
     }
+    // Where both frames hide alike, adding again would add nothing.
+    const bool hiddenAlike = pass.hidden == last.pass.hidden;
     for (const RectInt& rect : _shifted) {
         AddShown(_damage, rect, pass.hidden, _pieces);
-        AddShown(_damage, rect, last.pass.hidden, _pieces);
+        if (!hiddenAlike) {
+            AddShown(_damage, rect, last.pass.hidden, _pieces);
+        }
     }
     return true;
 }
@@ -464,6 +474,7 @@ void CachedLayer::Remember(bool black, const std::vector<Pass>& passes) {
         drawn.items = *passes[i].list;
         drawn.bounds = _bounds[i];
         drawn.covers = std::move(_covers[i]);
+        drawn.changes = _changes[i];
         drawn.textures.Clear();
         for (int item = 0; item < drawn.items.ItemCount(); ++item) {
             drawn.textures.Add(drawn.items, item);
@@ -482,6 +493,10 @@ bool CachedLayer::LiftsWhatMoves() const {
         }
     }
     return true;
+}
+
+bool CachedLayer::Restless(std::size_t pass, int item) const {
+    return std::popcount(_changes[pass][static_cast<std::size_t>(item)]) >= RestlessChanges;
 }
 
 bool CachedLayer::Covered(std::size_t pass, int item) const {
@@ -577,12 +592,15 @@ bool CachedLayer::Unseen(RectInt bounds, const std::vector<RenderDevice::ItemCov
 
 void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>& passes, RectInt screen) {
     _same.resize(passes.size());
+    _changes.resize(passes.size());
     _bounds.resize(passes.size());
     _match.resize(passes.size());
     for (std::size_t i = 0; i < passes.size(); ++i) {
         const DrawList& list = *passes[i].list;
         std::vector<char>& same = _same[i];
         same.assign(static_cast<std::size_t>(list.ItemCount()), Unlike);
+        std::vector<std::uint8_t>& changes = _changes[i];
+        changes.assign(static_cast<std::size_t>(list.ItemCount()), 0);
         std::vector<RectInt>& bounds = _bounds[i];
         bounds.clear();
         std::vector<int>& match = _match[i];
@@ -596,6 +614,10 @@ void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>&
             const int was = match[at];
             const auto wasAt = static_cast<std::size_t>(was);
             const Drawn* last = was >= 0 ? &_last[i] : nullptr;
+            // Earlier frames' changes move up a bit; one that comes has none.
+            const auto before = static_cast<std::uint8_t>(
+                last != nullptr && wasAt < last->changes.size() ? last->changes[wasAt] << 1 : 0);
+            changes[at] = before;
             if (last != nullptr && list.SameItem(item, last->items, was) && last->textures.Match(wasAt, list, item)) {
                 same[at] = AlikeExactly;
                 bounds.push_back(screen == _lastScreen && wasAt < last->bounds.size()
@@ -613,12 +635,15 @@ void CachedLayer::CompareWithLast(RenderDevice& device, const std::vector<Pass>&
                                Unseen(last->bounds[wasAt], last->covers ? &*last->covers : nullptr, was)
                            ? AlikeUnseen
                            : Unlike;
+            if (same[at] == Unlike) {
+                changes[at] = static_cast<std::uint8_t>(before | 1u);
+            }
         }
     }
 }
 
 CachedLayer::Choice CachedLayer::Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes,
-                                        bool sticky) {
+                                        bool sticky, bool restless) {
     Choice choice;
     // The target starts black, or with a first pass that clears the whole screen.
     if (!device.CanCopyOffscreen() || black != _lastBlack || passes.empty() ||
@@ -637,7 +662,9 @@ CachedLayer::Choice CachedLayer::Choose(const RenderDevice& device, bool black, 
         choice.lifted.emplace_back();
         for (int item = 0; item < list.ItemCount(); ++item) {
             // What the target holds stands as it holds it.
-            const bool moves = sticky && Covered(i, item) ? Lifted(i, item) : !_same[i][static_cast<std::size_t>(item)];
+            const bool moves = sticky && Covered(i, item)
+                                   ? Lifted(i, item)
+                                   : !_same[i][static_cast<std::size_t>(item)] || (restless && Restless(i, item));
             if (moves) {
                 _moving.Mark(list, item);
                 choice.lifted.back().push_back(item);

@@ -135,6 +135,8 @@ private:
         std::vector<RectInt> bounds;
         // What its items paint over opaquely, if it was asked.
         std::optional<std::vector<RenderDevice::ItemCover>> covers;
+        // Per item, the recent frames it changed in (_changes).
+        std::vector<std::uint8_t> changes;
     };
     // The part of a frame to keep: whole passes, then `items` of pass `pass`; in each,
     // the items to lift; how many of the others paint on the screen (what keeping is worth:
@@ -183,8 +185,10 @@ private:
     // none: not known).
     bool Unseen(RectInt bounds, const std::vector<RenderDevice::ItemCover>* covers, int item);
     // Items that moved since the last frame are lifted; with `sticky`, of the items the
-    // target stands for, those it lifts.
-    Choice Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes, bool sticky);
+    // target stands for, those it lifts; with `restless`, also those that changed in several
+    // of the recent frames (Restless), which would soon undo a target drawn afresh with them.
+    Choice Choose(const RenderDevice& device, bool black, const std::vector<Pass>& passes, bool sticky,
+                  bool restless);
     // Draws the chosen items into the target from where it ends (from scratch when `fresh`).
     void Keep(const RenderDevice& device, bool black, const std::vector<Pass>& passes, const Choice& choice,
               bool fresh);
@@ -206,6 +210,8 @@ private:
     bool Live(std::size_t pass, int item) const;
     bool Covered(std::size_t pass, int item) const;
     bool Lifted(std::size_t pass, int item) const;
+    // Whether the item changed in several of the recent frames, though not in this one.
+    bool Restless(std::size_t pass, int item) const;
     void Remember(bool black, const std::vector<Pass>& passes);
 
     std::unique_ptr<RenderDevice> _target;
@@ -222,6 +228,9 @@ private:
     // how it compares with that one.
     std::vector<std::vector<int>> _match;
     std::vector<std::vector<char>> _same;
+    // Per pass of this frame, per item, a bit for each recent frame it changed in (Unlike
+    // with the one it stands for), this frame's lowest.
+    std::vector<std::vector<std::uint8_t>> _changes;
     int _settling = 0;
     DrawList _rest;
     std::vector<int> _keptDrawn;

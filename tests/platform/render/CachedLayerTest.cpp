@@ -488,6 +488,38 @@ TEST(CachedLayerTest, WhatTheLayerHoldsNothingOfComesIntoViewLifted) {
     }
 }
 
+// A land under a panel that drifts by a pixel in most frames and holds still in some: the
+// kept layer, lost in each frame the land moves, is not drawn afresh in a frame it holds
+// still after moving in several of the recent ones, but is after a single move.
+TEST(CachedLayerTest, AnItemThatMovedInSeveralRecentFramesIsNotKeptWhileItHoldsStillForAFrame) {
+    // Where the land stands, and the items taken from the kept layer.
+    struct Frame {
+        const char* what;
+        float landX;
+        int kept;
+    };
+    const Frame frames[] = {
+        {"a first frame is drawn whole", 0, 0},
+        {"the next is kept whole", 0, 2},
+        {"the land moves: the panel over it ends the kept part at once", 1, 0},
+        {"holding still after one move, it is kept again", 1, 2},
+        {"it moves", 2, 0},
+        {"and moves on", 3, 0},
+        {"holding still for a frame now, it stays lifted and nothing is kept", 3, 0},
+        {"it moves again", 4, 0},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list =
+            ListOf({{frame.landX, 0, Width, Height, {30, 120, 40, 255}}, {100, 100, 200, 150, {200, 180, 90, 255}}});
+        // Each frame moves the land, or follows one that did: none is drawn in part.
+        DrawAndCheck(layer, screen, {{1, {0, 0, Width, Height}, Color32{10, 20, 200, 255}, &list, false, {}}},
+                     std::nullopt, frame.what);
+        EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
+    }
+}
+
 // A picture the device paints otherwise where a rectangle cuts it needs the rectangle grown
 // to hold it, but not where what it paints so lies under an opaque panel drawn after it:
 // the panel paints over it within the rectangle too. Once the panel is gone, the rectangle
