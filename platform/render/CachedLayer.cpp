@@ -50,7 +50,10 @@ void DrawPass(RenderDevice& device, const CachedLayer::Pass& pass, const DrawLis
         return;
     }
     device.SetClip(area);
-    device.SetHidden(pass.hidden);
+    // Within a part, what later drawing hides is drawn too, as an off-screen target draws
+    // it: cut around such areas, a large stretched copy is made again for each drawing (a
+    // stretch cut otherwise samples otherwise), which costs more than the fill it saves.
+    device.SetHidden(within ? std::vector<RectInt>{} : pass.hidden);
     if (clear && pass.clear) {
         device.Clear(*pass.clear, area);
     }
@@ -191,11 +194,46 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
     const bool partial = FindDamage(device, black, passes);
     _redrawn.clear();
     _drewWhole = true;
+    FindLiveCovers(device, passes);
+    const std::optional<std::uint64_t> shown = device.KeptFrame();
+    const bool copied = shown ? DrawOverShown(device, black, passes, after, partial && _shown == shown)
+                              : DrawThroughWhole(device, black, passes, after, partial);
+    _shown = shown;
+    if (copied || (!_drewWhole && !_kept.empty())) {
+        for (std::size_t i = 0; i < _kept.size(); ++i) {
+            _keptDrawn[i] = static_cast<int>(_kept[i].kept.size());
+            _liftedDrawn[i] = _kept[i].covered - _keptDrawn[i];
+        }
+    }
+    Remember(black, passes);
+    _lastScreen = screen;
+}
+
+bool CachedLayer::DrawOverShown(RenderDevice& device, bool black, const std::vector<Pass>& passes,
+                                const std::function<void(std::size_t)>& after, bool partial) {
+    // The device holds the last frame itself: no frame kept off-screen beside it, none
+    // copied onto it whole.
+    _whole.reset();
+    _wholeHeld = false;
+    _partialBefore = partial;
+    if (!partial) {
+        return DrawOver(device, black, passes, after, std::nullopt);
+    }
+    bool copied = false;
+    for (const RectInt& rect : _damage.Rects()) {
+        copied = DrawOver(device, black, passes, after, rect) || copied;
+    }
+    _redrawn = _damage.Rects();
+    _drewWhole = false;
+    return copied;
+}
+
+bool CachedLayer::DrawThroughWhole(RenderDevice& device, bool black, const std::vector<Pass>& passes,
+                                   const std::function<void(std::size_t)>& after, bool partial) {
     if (partial && (!_whole || _whole->Width() != device.Width() || _whole->Height() != device.Height())) {
         _wholeHeld = false;
         _whole = device.CreateOffscreen(device.Width(), device.Height());
     }
-    FindLiveCovers(device, passes);
     bool shown = false;
     bool copied = false;
     // Drawn whole into the frame kept (and copied) only where the next frame may well be
@@ -226,14 +264,7 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
         _drewWhole = true;
         copied = DrawOver(device, black, passes, after, std::nullopt);
     }
-    if (copied || (!_drewWhole && !_kept.empty())) {
-        for (std::size_t i = 0; i < _kept.size(); ++i) {
-            _keptDrawn[i] = static_cast<int>(_kept[i].kept.size());
-            _liftedDrawn[i] = _kept[i].covered - _keptDrawn[i];
-        }
-    }
-    Remember(black, passes);
-    _lastScreen = screen;
+    return copied;
 }
 
 bool CachedLayer::DrawOver(RenderDevice& into, bool black, const std::vector<Pass>& passes,

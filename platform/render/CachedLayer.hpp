@@ -36,7 +36,9 @@ class PictureSeams;
 // is drawn into it only within rectangles around what changed (where each item that moved,
 // changed, came or went was and is: DamageArea; but for what later drawing paints over
 // opaquely in both frames, Pass::hidden, where no change of it shows), each pass cut to them
-// and only its items that may paint there, and the whole frame is then copied to the screen.
+// and only its items that may paint there, and the whole frame is then copied to the screen;
+// on a device that keeps the frame it showed (a window's own surface: KeptFrame), the frame
+// is drawn over that one within the rectangles instead, and nothing is copied whole.
 // Each item is compared with the last frame's item of the same producer (MatchItems), so one
 // that comes or goes changes only where it is or was; of two drawn in another order than
 // before, at least one changes where it is and was.
@@ -200,6 +202,14 @@ private:
     // copied the target.
     bool DrawOver(RenderDevice& into, bool black, const std::vector<Pass>& passes,
                   const std::function<void(std::size_t)>& after, std::optional<RectInt> within);
+    // Draws the frame onto a device that keeps the last one (RenderDevice::KeptFrame), over
+    // it only where this one differs when `partial`. Whether it copied the target.
+    bool DrawOverShown(RenderDevice& device, bool black, const std::vector<Pass>& passes,
+                       const std::function<void(std::size_t)>& after, bool partial);
+    // Draws the frame onto a device through the whole frame kept off-screen where it may be
+    // drawn in part (`partial`), else straight onto it. Whether it copied the target.
+    bool DrawThroughWhole(RenderDevice& device, bool black, const std::vector<Pass>& passes,
+                          const std::function<void(std::size_t)>& after, bool partial);
     // What the items drawn over the target's copy paint over opaquely (_liveCovers): their
     // covers in the passes the target keeps, and what the passes after those paint over.
     void FindLiveCovers(RenderDevice& device, const std::vector<Pass>& passes);
@@ -241,6 +251,8 @@ private:
     // Whether the last frame could have been drawn in part.
     bool _partialBefore = false;
     std::uint64_t _wholeResets = 0;
+    // What the device's KeptFrame() was as the last frame was drawn onto it.
+    std::optional<std::uint64_t> _shown;
     DamageArea _damage;
     // Kept to reuse their storage: the shown pieces of an item's change, a shifted copy's.
     std::vector<RectInt> _pieces;

@@ -5,6 +5,7 @@
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/texel_format.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/DamageArea.hpp"
 #include "platform/render/DrawList.hpp"
 
 #include <SDL.h>
@@ -66,6 +67,7 @@ void SdlRenderDevice::Clear(Color32 color, RectInt area) {
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderFillRect(_renderer, &rect);
+    NoteShown(Intersection(area, Screen()));
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
 }
@@ -103,6 +105,7 @@ std::vector<RenderDevice::ItemCover> SdlRenderDevice::ItemOccluders(const DrawLi
 
 void SdlRenderDevice::Draw(const DrawList& list) {
     _visible = Visible();
+    NoteShown(_visible);
     if (_software) {
         _drawing.Draw(list, _hidden);
         return;
@@ -216,6 +219,7 @@ bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
     _uploads.NoteShown(target->DrawnTextures());
     // Within the clip, which the caller sets to the area.
     const RectInt copied = Visible();
+    NoteShown(copied);
     ++_fill.copies;
     _fill.pixels += static_cast<double>(copied.width) * copied.height;
     return true;
@@ -223,6 +227,8 @@ bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
 
 void SdlRenderDevice::NoteReset(Loss loss) {
     ++_resets;
+    ++_framesLost;
+    _showWhole = true;
     // They are targets: their pixels went with the others'.
     _drawing.Copies().Forget([](std::uint64_t) { return true; });
     if (loss != Loss::Device) {
@@ -254,6 +260,10 @@ void SdlRenderDevice::FollowWindow() {
     if (SDL_RenderGetWindow(_renderer) == nullptr) {
         return;
     }
+    // SDL's software renderer lets the window's surface go with its size and draws on the
+    // one made for the new size; a picture of another size is made anew.
+    ++_framesLost;
+    _showWhole = true;
     int width = 0;
     int height = 0;
     OnWindow([&] {
@@ -320,13 +330,59 @@ void SdlRenderDevice::Present() {
                 Log::Error(std::string("SDL renderer: showing the window's picture failed: ") + SDL_GetError());
             }
         }
-        SDL_RenderPresent(_renderer);
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        if (window != nullptr && _software && _picture == nullptr && !_scaled && !_showWhole) {
+            ShowDrawn(window);
+        } else {
+            SDL_RenderPresent(_renderer);
+        }
     });
+    _drawn.clear();
+    _showWhole = false;
     _drawing.Copies().EndFrame();
     _drawing.EndFrame();
     // Instance ids start at 1: 0 stands for untextured triangles kept as a copy.
     _drawing.Copies().Forget([&](std::uint64_t id) { return id != 0 && _uploads.Gone(id); });
     _uploads.EndFrame();
+}
+
+std::optional<std::uint64_t> SdlRenderDevice::KeptFrame() const {
+    if (!_software || SDL_RenderGetWindow(_renderer) == nullptr || !CanCopyOffscreen()) {
+        return std::nullopt;
+    }
+    return _framesLost;
+}
+
+void SdlRenderDevice::NoteShown(RectInt area) {
+    // Into an off-screen target the renderer draws through this device too.
+    if (_showWhole || area.Empty() || SDL_RenderGetWindow(_renderer) == nullptr ||
+        SDL_GetRenderTarget(_renderer) != _picture) {
+        return;
+    }
+    if (Holds(area, Screen())) {
+        _showWhole = true;
+        _drawn.clear();
+        return;
+    }
+    if (std::none_of(_drawn.begin(), _drawn.end(), [&](const RectInt& drawn) { return Holds(drawn, area); })) {
+        _drawn.push_back(area);
+    }
+}
+
+void SdlRenderDevice::ShowDrawn(SDL_Window* window) {
+    if (_drawn.empty()) {
+        return;
+    }
+    // The drawing SDL queued lands on the surface before it is shown.
+    SDL_RenderFlush(_renderer);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(_drawn.size());
+    for (const RectInt& area : _drawn) {
+        rects.push_back({area.x, area.y, area.width, area.height});
+    }
+    if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0) {
+        Log::Error(std::string("SDL renderer: showing the window's surface failed: ") + SDL_GetError());
+    }
 }
 
 void SdlRenderDevice::UnloadUnusedBut(const std::set<std::uint64_t>& keep, bool sparingLastFrame) {

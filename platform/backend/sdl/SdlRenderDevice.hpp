@@ -16,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace platform {
 
@@ -44,6 +45,9 @@ namespace platform {
 // frame is drawn pixel for pixel as in a window of its size. A GL renderer's window is drawn
 // through such a picture at any size, so that it is drawn as its off-screen targets are and
 // frames can be drawn in part there (under a clip GL paints what it paints without).
+// A window on the software renderer keeps the frame drawn on it, on its own surface or in
+// its picture (KeptFrame): the next frame is drawn over it where it differs, and a surface
+// drawn straight shows at Present() only the areas drawn since the last one.
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -85,6 +89,9 @@ public:
     // From an SdlTargetDevice of this device.
     bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override;
     std::uint64_t Resets() const override { return _resets; }
+    // A window on the software renderer, drawn straight or through its picture at its own
+    // size or scaled: it loses its frame to a reset or a change of its size.
+    std::optional<std::uint64_t> KeptFrame() const override;
     // What SDL said the renderer lost: the pixels of its targets, or its whole device with
     // every texture made on it.
     enum class Loss { Targets, Device };
@@ -92,6 +99,9 @@ public:
     // when next drawn, from its texture's memory copy or, for a released one, from its
     // source (an atlas page's file), and off-screen devices make their targets anew.
     void NoteReset(Loss loss);
+    // The window was uncovered: the system lost what it showed, and the next Present()
+    // shows the whole frame again, whether or not it was drawn again.
+    void NoteUncovered() { _showWhole = true; }
     // After the window's size changed: drawn through the picture of the screen's size while
     // the window shows the screen scaled (or always, on a GL renderer), straight onto it
     // again once it has its size.
@@ -151,6 +161,11 @@ private:
     // mapping, its presenting), and the picture the window is drawn through put back.
     template <class F>
     void OnWindow(F&& read);
+    // Notes what drawing onto the screen itself (not into an off-screen target) reached, for
+    // Present() to show.
+    void NoteShown(RectInt area);
+    // Shows the areas drawn on the window's own surface since the last present.
+    void ShowDrawn(SDL_Window* window);
 
     SDL_Renderer* _renderer;
     bool _software = false;
@@ -166,6 +181,11 @@ private:
     // shows it scaled.
     SDL_Texture* _picture = nullptr;
     bool _scaled = false;
+    // Grows with each loss of the frame the window kept (KeptFrame).
+    std::uint64_t _framesLost = 0;
+    // What was drawn onto the screen since the last Present(), or all of it.
+    std::vector<RectInt> _drawn;
+    bool _showWhole = true;
     SdlUploads _uploads;
     SdlSoftwareDrawing _drawing;
 };

@@ -108,6 +108,7 @@ public:
         return true;
     }
     std::uint64_t Resets() const override { return resets; }
+    std::optional<std::uint64_t> KeptFrame() const override { return kept; }
 
     // The pixels whose centres the item's triangles' box holds.
     static RectInt Box(const DrawList& list, int item) {
@@ -131,6 +132,8 @@ public:
 
     bool tells = true;
     std::uint64_t resets = 0;
+    // Set: the device keeps the frame drawn on it, until this changes.
+    std::optional<std::uint64_t> kept;
     std::vector<std::uint32_t> pixels;
     std::int64_t paints = 0;
     // The pixels copied from off-screen targets, here and into those this device made.
@@ -275,6 +278,49 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
                                                      {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
         plain.Draw(other, false, passes, [](std::size_t) {});
         EXPECT_TRUE(plain.DrewWhole()) << x;
+    }
+}
+
+// A screen that keeps the frame drawn on it (a window's own surface) is drawn over it only
+// where the next frame differs, from the second frame on: nothing is copied onto it whole.
+// Once it lost what it kept, the next frame is drawn whole.
+TEST(CachedLayerTest, AScreenThatKeepsItsFrameIsDrawnOverItOnlyWhereTheFrameChanged) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 cloud{240, 240, 240, 200};
+    const Color32 veil{0, 0, 0, 100};
+    struct Frame {
+        const char* what;
+        float cloud;
+        std::optional<std::vector<RectInt>> redrawn;
+        bool lost = false;
+    };
+    using Rects = std::vector<RectInt>;
+    const Rects moved{{39, 39, 64, 42}};
+    const std::vector<Frame> frames{{"a first frame is drawn whole", 40.0f, std::nullopt},
+                                    {"a frame alike draws nothing", 40.0f, Rects{}},
+                                    {"a cloud moving under the veil is drawn again where it was and is", 41.5f, moved},
+                                    {"a frame lost draws it whole", 40.0f, std::nullopt, true},
+                                    {"after which it moves in rectangles again", 41.5f, moved}};
+    PixelDevice screen(Width, Height, 0xBADu);
+    screen.kept = 0;
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        if (frame.lost) {
+            ++*screen.kept;
+        }
+        const DrawList map = ListOf({{0, 0, Width, Height, sea}, {frame.cloud, 40, 60, 40, cloud}});
+        const DrawList cover = ListOf({{0, 0, Width, Height, veil}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &map, false, {}},
+                                                     {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
+        const std::int64_t copiedBefore = screen.copiedPixels;
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+        if (frame.redrawn) {
+            std::int64_t redrawnPixels = 0;
+            for (const RectInt& rect : *frame.redrawn) {
+                redrawnPixels += static_cast<std::int64_t>(rect.width) * rect.height;
+            }
+            EXPECT_LE(screen.copiedPixels - copiedBefore, redrawnPixels) << frame.what;
+        }
     }
 }
 

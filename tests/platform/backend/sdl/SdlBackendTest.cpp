@@ -1,6 +1,7 @@
 #include "tests/platform/backend/sdl/SdlBackendTestSupport.hpp"
 
 #include "platform/backend/sdl/SdlWindow.hpp"
+#include "platform/render/CachedLayer.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -8,18 +9,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
 using test::SdlBackendTest;
+
+// The colour of the window surface's pixel.
+Color32 SurfacePixel(SDL_Surface* surface, int x, int y) {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    Color32 color{0, 0, 0, 255};
+    SDL_GetRGB(pixel, surface->format, &color.r, &color.g, &color.b);
+    return color;
+}
 
 TEST_F(SdlBackendTest, DrawsBlendedTrianglesAndReadsThemBack) {
     RenderDevice& device = target.Device();
@@ -196,13 +208,7 @@ TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
         ASSERT_EQ(SDL_LockSurface(surface), 0);
         // The window's pixel at a point of the screen, in screen units.
         const auto shown = [&](int x, int y) {
-            const int wx = c.shown.x + x * c.shown.width / 64;
-            const int wy = c.shown.y + y * c.shown.height / 64;
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + wy * surface->pitch + wx * 4, 4);
-            Color32 color{0, 0, 0, 255};
-            SDL_GetRGB(pixel, surface->format, &color.r, &color.g, &color.b);
-            return color;
+            return SurfacePixel(surface, c.shown.x + x * c.shown.width / 64, c.shown.y + y * c.shown.height / 64);
         };
         EXPECT_EQ(shown(8, 8), (Color32{255, 0, 0, 255}));
         EXPECT_EQ(shown(56, 8), (Color32{0, 255, 0, 255}));
@@ -210,6 +216,68 @@ TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
         EXPECT_EQ(shown(40, 40), (Color32{255, 255, 0, 255}));
         EXPECT_EQ(shown(60, 60), white);
         SDL_UnlockSurface(surface);
+    }
+}
+
+// A window on the software renderer keeps the frame drawn on it: a frame drawn over it only
+// where it changed is that frame drawn whole, on the surface the window shows as well. A
+// resize makes the window's surface anew (or the picture a scaled screen is drawn through),
+// and the next frame is drawn whole.
+TEST_F(SdlBackendTest, AFrameDrawnInPartOverTheWindowsKeptFrameIsTheFrameDrawnWhole) {
+    SdlWindow window("Kept", {64, 64}, SdlWindow::Size{64, 64});
+    SdlRenderDevice& device = window.Device();
+    Image texels(2, 2);
+    texels.SetPixel(0, 0, {255, 0, 0, 255});
+    texels.SetPixel(1, 0, {0, 255, 0, 255});
+    texels.SetPixel(0, 1, {0, 0, 255, 255});
+    texels.SetPixel(1, 1, {255, 255, 0, 255});
+    Texture ground(texels);
+    struct Case {
+        const char* what;
+        float x;
+        SdlWindow::Size size;
+        bool whole;
+    };
+    const Case cases[] = {{"the first frame is drawn whole", 4.0f, {64, 64}, true},
+                          {"a see-through square that moves is drawn again where it was and is", 13.5f, {64, 64}, false},
+                          {"a frame alike draws nothing", 13.5f, {64, 64}, false},
+                          {"a resize draws the frame whole", 13.5f, {32, 64}, true},
+                          {"a scaled screen is drawn in part in its picture", 22.0f, {32, 64}, false},
+                          {"back at its own size, the frame is drawn whole", 22.0f, {64, 64}, true},
+                          {"and then in part", 30.5f, {64, 64}, false}};
+    CachedLayer layer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (window.WindowSize().width != c.size.width) {
+            window.Resize(c.size);
+        }
+        window.PumpEvents([](const SDL_Event&) {});
+        ASSERT_TRUE(device.KeptFrame().has_value());
+        DrawList list;
+        AddRect(list, &ground, 0.0f, 0.0f, 64.0f, 64.0f, {255, 255, 255, 255});
+        list.EndItem(1);
+        AddRect(list, nullptr, c.x, 20.0f, c.x + 16.0f, 36.0f, {255, 255, 255, 120});
+        list.EndItem(2);
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, 64, 64}, Color32{0, 0, 0, 255}, &list, false, {}}};
+        layer.Draw(device, false, passes, [](std::size_t) {});
+        device.SetClip(std::nullopt);
+        EXPECT_EQ(layer.DrewWhole(), c.whole);
+        const std::unique_ptr<RenderDevice> whole = device.CreateOffscreen(64, 64);
+        ASSERT_NE(whole, nullptr);
+        CachedLayer::DrawInFull(*whole, false, passes, [](std::size_t) {});
+        const Image frame = device.ReadPixels({0, 0, 64, 64});
+        EXPECT_EQ(frame, whole->ReadPixels({0, 0, 64, 64}));
+        device.Present();
+        if (c.size.width == 64) {
+            SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
+            ASSERT_NE(surface, nullptr);
+            ASSERT_EQ(SDL_LockSurface(surface), 0);
+            for (const auto& [x, y] : {std::pair{2, 2}, std::pair{60, 2}, std::pair{20, 28}, std::pair{40, 28},
+                                       std::pair{60, 60}}) {
+                EXPECT_EQ(SurfacePixel(surface, x, y), frame.GetPixel(x, y)) << x << "," << y;
+            }
+            SDL_UnlockSurface(surface);
+        }
     }
 }
 
