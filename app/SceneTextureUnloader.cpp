@@ -9,6 +9,7 @@
 #include "platform/render/Texture.hpp"
 
 #include <set>
+#include <utility>
 
 namespace app {
 
@@ -17,10 +18,16 @@ SceneTextureUnloader::SceneTextureUnloader(platform::SceneManager& scenes, platf
     : _scenes(scenes),
       _frameStarted(frameStarted),
       _device(device),
-      _unloaded(scenes.SceneUnloaded.Add([this](platform::Scene& leaving) { Check(&leaving, false); })),
+      _unloaded(scenes.SceneUnloaded.Add([this](platform::Scene& leaving) {
+          Check(&leaving, false);
+          _checkNextFrame = true;
+      })),
       _loaded(scenes.SceneLoaded.Add([this](platform::Scene&) { Check(nullptr, false); })),
       _frame(frameStarted.Add([this] {
-          if (++_frames % CheckEveryFrames == 0) {
+          const bool due = ++_frames % CheckEveryFrames == 0;
+          if (std::exchange(_checkNextFrame, false)) {
+              Check(nullptr, false);
+          } else if (due) {
               Check(nullptr, true);
           }
       })) {}

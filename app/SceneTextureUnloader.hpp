@@ -18,8 +18,10 @@ namespace app {
 // While it lives, the atlas pages that no renderer of the scenes loaded holds (active or
 // not, the persistent scene's too) are unloaded: as each scene is unloaded, unless a list
 // drew them in that frame, so that the last screen's pages (the menu's, a closed screen's
-// dialogs) go as the next screen's decode, and every CheckEveryFrames frames, unless drawn
-// in the last frame drawn, so that a closed dialog's pages go once it has gone. A page a
+// dialogs) go as the next screen's decode; again as the next frame starts, so that those of
+// a scene switch's old root, destroyed only at the end of the frame that merged its scene
+// away, go before the next screen makes its own; and every CheckEveryFrames frames, unless
+// drawn in the last frame drawn, so that a closed dialog's pages go once it has gone. A page a
 // later screen holds again is decoded again: as a scene is loaded, and at each check, the
 // unloaded pages that an active renderer holds start decoding off the drawing thread, and
 // their first draw waits for what is left; the pages active renderers hold count as in use
@@ -54,6 +56,7 @@ private:
     platform::Signal<>& _frameStarted;
     platform::SdlRenderDevice& _device;
     std::uint64_t _frames = 0;
+    bool _checkNextFrame = false;
     platform::Signal<platform::Scene&>::Token _unloaded;
     platform::Signal<platform::Scene&>::Token _loaded;
     platform::Signal<>::Token _frame;

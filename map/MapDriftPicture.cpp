@@ -1,5 +1,6 @@
 #include "map/MapDriftPicture.hpp"
 
+#include "game/root/SceneTranslatorManager.hpp"
 #include "game/root/root_camera.hpp"
 #include "game/root/screen_metrics.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -134,6 +135,10 @@ void MapDriftPicture::Settle(const platform::Camera& screen) {
     _lastTextures = Stamps(_lastList);
     _lastBackground = screen.BackgroundColor();
     _settling = true;
+    LetPictureGo();
+}
+
+void MapDriftPicture::LetPictureGo() {
     MoveBack();
     // Not shown until drawn again: its picture (and the device's copy) go now.
     platform::MeshRenderer* renderer = Object().GetComponent<platform::MeshRenderer>();
@@ -286,7 +291,21 @@ void MapDriftPicture::Place(int offsetX, int offsetY) {
     _quad->SetTriangles({0, 1, 2, 0, 2, 3});
 }
 
+bool MapDriftPicture::SceneSwitching() {
+    const SceneTranslatorManager* switcher = SceneTranslatorManager::Instance();
+    return switcher != nullptr && switcher->TransitionInProgress();
+}
+
 void MapDriftPicture::LateUpdate() {
+    // While a scene switch is under way the leaving scene still holds its atlases as the
+    // next one makes its own: the picture, the size of several screens, is not held then
+    // beside both (let go as a switch away starts, made once a switch here has ended), and
+    // what it holds is drawn as it stands.
+    if (CanKeep() && SceneSwitching()) {
+        LetPictureGo();
+        _showing = false;
+        return;
+    }
     // Once released, what it held is left on the screen's layers.
     if (!_moved && !_layers.empty() && CanKeep()) {
         // The first frame shows the object drawn as it stands: drawing twice the screen into

@@ -34,7 +34,7 @@ namespace Alpha {
 // go) until it holds still for a frame, so that a fade or a tween is not drawn into the
 // picture frame after frame. The picture is drawn into the device's own copy of it where the device
 // keeps one (RenderSystem::RenderToDeviceTexture), so that it is held once, not read back
-// and uploaded; only where its regions of one colour meet is read back (PictureSeams), so that
+// and uploaded; no picture is held while a scene switch is under way; only where its regions of one colour meet is read back (PictureSeams), so that
 // the screen's kept layer draws again only where a move by a pixel changes what it shows. Without a render system that draws off-screen the object is drawn as it
 // stands.
 class MapDriftPicture : public platform::Component {
@@ -80,6 +80,9 @@ private:
     void MoveBack();
     // Lets the picture go and draws what it holds as it stands until it holds still.
     void Settle(const platform::Camera& screen);
+    // Lets the picture go (and the device's copy) and draws what it holds as it stands.
+    void LetPictureGo();
+    static bool SceneSwitching();
     // The picture camera's view for the drifting object `offset` pixels from the centre.
     platform::Rect PictureView(int offsetX, int offsetY) const;
     // Whether the picture drawn is to be shown so on this screen, that far from the centre.

@@ -726,7 +726,6 @@ void CachedLayer::Keep(const RenderDevice& device, bool black, const std::vector
         }
     }
     const std::size_t from = _kept.empty() ? 0 : _kept.size() - 1;
-    DrawList added;
     for (std::size_t i = from; i <= choice.pass; ++i) {
         const Pass& pass = passes[i];
         const bool begun = i < _kept.size();
@@ -741,19 +740,26 @@ void CachedLayer::Keep(const RenderDevice& device, bool black, const std::vector
         }
         const int to = i < choice.pass ? pass.list->ItemCount() : choice.items;
         const std::vector<int>& lifted = choice.lifted[i];
-        added.Clear();
+        const int before = held.items.ItemCount();
         for (int item = held.covered; item < to; ++item) {
             if (std::binary_search(lifted.begin(), lifted.end(), item)) {
                 continue;
             }
-            added.AppendItems(*pass.list, item, item + 1);
             held.items.AppendItems(*pass.list, item, item + 1);
             held.kept.push_back(item);
             held.textures.Add(*pass.list, item);
             // The next frame compares its items with this one's.
             held.matched.push_back(1);
         }
-        target.Draw(added);
+        // What is new in the target is drawn from what it keeps: a second copy of a whole
+        // screen's items would be held beside it.
+        if (before == 0) {
+            target.Draw(held.items);
+        } else {
+            DrawList added;
+            added.AppendItems(held.items, before, held.items.ItemCount());
+            target.Draw(added);
+        }
         held.covered = to;
     }
     target.SetClip(std::nullopt);

@@ -6,6 +6,7 @@
 #include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneObject.hpp"
+#include "platform/engine/destroy.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/Material.hpp"
@@ -195,6 +196,44 @@ TEST_F(SceneTextureUnloaderTest, BetweenFramesPagesNothingHoldsGoAndUnloadedPage
     }
     EXPECT_EQ(Held(), (std::vector<std::string>{"Battle", "Map"}));
     EXPECT_EQ(started.size(), 2u) << "nothing brought back again";
+}
+
+// A scene switch merges the old scene into the new one in the frame that destroys the old
+// root, which goes only at that frame's end: its pages (the result's dialogs) go as the next
+// frame starts, before the next screen makes anything, not at the next check.
+TEST_F(SceneTextureUnloaderTest, ThePagesOfARootDestroyedAsItsSceneIsMergedAwayGoAsTheNextFrameStarts) {
+    SdlRenderDevice& device = target.Device();
+    const std::shared_ptr<Texture> result = Page("Result");
+    const std::shared_ptr<Texture> menu = Page("Menu");
+    SceneObject* oldRoot = nullptr;
+    SceneManager& scenes = engine.Scenes();
+    scenes.RegisterScene("Old", [&](SceneObject& root) {
+        oldRoot = &root;
+        Hold(root, result);
+    });
+    scenes.RegisterScene("New", [&](SceneObject& root) { Hold(root, menu); });
+    Scene* old = scenes.LoadScene("Old");
+    Scene* next = scenes.LoadScene("New", LoadSceneMode::Additive);
+    ASSERT_NE(old, nullptr);
+    ASSERT_NE(next, nullptr);
+    const app::SceneTextureUnloader unloader(scenes, engine.FrameStarted(), device);
+    DrawList all;
+    AddQuad(all, *result);
+    AddQuad(all, *menu);
+    device.Draw(all);
+    device.Present();
+    SceneObject& switcher = SceneObject::Create("Switcher", oldRoot);
+    switcher.AddComponent<Recorder>(log, "switch").On("Update", [&](Recorder&) {
+        Destroy(oldRoot);
+        scenes.MergeScenes(*old, *next);
+    });
+    Frames(1);
+    EXPECT_FALSE(result->Unloaded()) << "its root is still there as its scene is merged away";
+    ASSERT_EQ(scenes.LoadedScenes(), std::vector<Scene*>{next});
+    device.Present();
+    Frames(1);
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Menu"}));
+    EXPECT_TRUE(result->Unloaded());
 }
 
 }  // namespace

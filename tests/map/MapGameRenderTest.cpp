@@ -2,6 +2,8 @@
 #include "core/profile/Player.hpp"
 #include "core/session/GameSession.hpp"
 #include "game/root/SceneController.hpp"
+#include "game/root/SceneTranslator.hpp"
+#include "game/root/SceneTranslatorManager.hpp"
 #include "game/root/root_camera.hpp"
 #include "map/MapAsBackground.hpp"
 #include "map/MapContent.hpp"
@@ -14,6 +16,7 @@
 #include "map/map_asset.hpp"
 #include "platform/engine/Resources.hpp"
 #include "platform/engine/SceneAsset.hpp"
+#include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
@@ -330,6 +333,60 @@ TEST_P(MapGameRenderTest, WhileWhatTheDriftPictureHoldsChangesTheMapIsDrawnAsItS
     scene.Frames(6);
     EXPECT_EQ(picture->Redraws(), 2);
     EXPECT_LE(DifferentColours(scene.Picture(), DrawnInFull(scene, *picture)), 64);
+}
+
+// A switch that holds both scenes until told to end.
+class HeldSwitch final : public SceneTranslator {
+public:
+    void AnimateTranslation() override {}
+    void End() { SceneTranslator::AnimateTranslation(); }
+};
+
+bool Holds(const platform::SdlRenderDevice& device, const char* name) {
+    const std::vector<platform::SdlRenderDevice::UploadedTexture> held = device.UploadedTextures();
+    return std::any_of(held.begin(), held.end(), [name](const auto& texture) { return texture.name == name; });
+}
+
+// While a scene switch is under way both scenes hold their atlases: the drift picture, the
+// size of several screens, is let go as the switch starts (the map drawn as it stands, the
+// same pixels), and drawn again only once the switch has ended and the old scene has gone.
+TEST_P(MapGameRenderTest, WhileASceneSwitchIsUnderWayNoDriftPictureIsHeld) {
+    MapRenderScene scene(GetParam());
+    platform::SceneObject::Create(std::string(platform::SceneManager::RootName));
+    auto& backdrop = platform::SceneObject::Create("MainMenu").AddComponent<MapAsBackground>();
+    backdrop.StartBackground();
+    ASSERT_NE(backdrop.Map, nullptr);
+    scene.Engine().Time().SetTimeScale(0.0f);
+    scene.Frames(5);
+    MapDriftPicture* picture = backdrop.Object().GetComponentInChildren<MapDriftPicture>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->Showing());
+    auto& device = dynamic_cast<platform::SdlRenderDevice&>(platform::RenderSystem::Current()->Device());
+    ASSERT_TRUE(Holds(device, "MapDriftPicture"));
+    const platform::Image kept = scene.Picture();
+    scene.Engine().Scenes().RegisterScene("Next", [](platform::SceneObject&) {});
+    auto held = std::make_shared<HeldSwitch>();
+    SceneTranslatorManager* switcher = SceneTranslatorManager::Instance();
+    ASSERT_NE(switcher, nullptr);
+    switcher->SwitchScene("Next", held);
+    for (int frame = 0; frame < 4; ++frame) {
+        scene.Frames(1);
+        device.Present();
+        ASSERT_TRUE(switcher->TransitionInProgress());
+        EXPECT_FALSE(picture->Showing()) << "frame " << frame;
+        EXPECT_FALSE(Holds(device, "MapDriftPicture")) << "frame " << frame;
+    }
+    EXPECT_LE(DifferentColours(scene.Picture(), kept), 64) << "drawn as it stands";
+    EXPECT_EQ(picture->Redraws(), 1);
+    held->End();
+    while (switcher->TransitionInProgress()) {
+        EXPECT_FALSE(picture->Showing());
+        scene.Frames(1);
+    }
+    scene.Frames(1);
+    EXPECT_TRUE(picture->Showing()) << "drawn again once the switch has ended";
+    EXPECT_EQ(picture->Redraws(), 2);
+    EXPECT_LE(DifferentColours(scene.Picture(), kept), 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, MapGameRenderTest,
