@@ -22,6 +22,16 @@
 namespace platform {
 namespace {
 
+// Four texels of their own colour, one per quadrant of whatever they are stretched over.
+Image QuadrantTexels() {
+    Image texels(2, 2);
+    texels.SetPixel(0, 0, {255, 0, 0, 255});
+    texels.SetPixel(1, 0, {0, 255, 0, 255});
+    texels.SetPixel(0, 1, {0, 0, 255, 255});
+    texels.SetPixel(1, 1, {255, 255, 0, 255});
+    return texels;
+}
+
 using test::SdlBackendTest;
 
 // The colour of the window surface's pixel.
@@ -163,11 +173,7 @@ TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
     SdlWindow window("Resized", {64, 64}, SdlWindow::Size{64, 64});
     SdlRenderDevice& device = window.Device();
     // Four quadrants of their own colour: a quad over the screen, and a triangle over part of it.
-    Image texels(2, 2);
-    texels.SetPixel(0, 0, {255, 0, 0, 255});
-    texels.SetPixel(1, 0, {0, 255, 0, 255});
-    texels.SetPixel(0, 1, {0, 0, 255, 255});
-    texels.SetPixel(1, 1, {255, 255, 0, 255});
+    const Image texels = QuadrantTexels();
     Texture quadrants(texels);
     quadrants.SetFilterMode(FilterMode::Point);
     DrawList list;
@@ -226,11 +232,7 @@ TEST_F(SdlBackendTest, AResizedWindowShowsTheWholeScreenScaledToFit) {
 TEST_F(SdlBackendTest, AFrameDrawnInPartOverTheWindowsKeptFrameIsTheFrameDrawnWhole) {
     SdlWindow window("Kept", {64, 64}, SdlWindow::Size{64, 64});
     SdlRenderDevice& device = window.Device();
-    Image texels(2, 2);
-    texels.SetPixel(0, 0, {255, 0, 0, 255});
-    texels.SetPixel(1, 0, {0, 255, 0, 255});
-    texels.SetPixel(0, 1, {0, 0, 255, 255});
-    texels.SetPixel(1, 1, {255, 255, 0, 255});
+    const Image texels = QuadrantTexels();
     Texture ground(texels);
     struct Case {
         const char* what;
