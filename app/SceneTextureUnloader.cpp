@@ -42,8 +42,8 @@ void SceneTextureUnloader::Check(const platform::Scene* leaving, bool sparingLas
     const Held held = TexturesHeld(_scenes, leaving);
     std::set<std::uint64_t> keep;
     for (const auto& [id, holding] : held) {
-        keep.insert(id);
         if (holding.shown) {
+            keep.insert(id);
             _device.InView(*holding.texture);
         }
     }

@@ -15,18 +15,19 @@ class Texture;
 
 namespace app {
 
-// While it lives, the atlas pages that no renderer of the scenes loaded holds (active or
-// not, the persistent scene's too) are unloaded: as each scene is unloaded, unless a list
-// drew them in that frame, so that the last screen's pages (the menu's, a closed screen's
-// dialogs) go as the next screen's decode; again as the next frame starts, so that those of
-// a scene switch's old root, destroyed only at the end of the frame that merged its scene
-// away, go before the next screen makes its own; and every CheckEveryFrames frames, unless
-// drawn in the last frame drawn, so that a closed dialog's pages go once it has gone. A page a
-// later screen holds again is decoded again: as a scene is loaded, and at each check, the
-// unloaded pages that an active renderer holds start decoding off the drawing thread, and
-// their first draw waits for what is left; the pages active renderers hold count as in use
-// for the device, drawn or covered. (Pages only inactive renderers hold are left to the
-// device: unloaded once long undrawn, decoded when drawn.)
+// While it lives, the atlas pages that no active renderer of the scenes loaded holds (the
+// persistent scene's too) are unloaded: as each scene is unloaded, unless a list drew them
+// in that frame, so that the last screen's pages (the menu's, a closed screen's dialogs) go
+// as the next screen's decode; again as the next frame starts, so that those of a scene
+// switch's old root, destroyed only at the end of the frame that merged its scene away, go
+// before the next screen makes its own; and every CheckEveryFrames frames, unless drawn in
+// the last frame drawn, so that a closed dialog's pages go once it has gone, and a page only
+// hidden renderers hold (the game's page under the menu's hidden buttons, 12 MB) is not
+// held beside a screen that never draws it. A page a later screen shows again is decoded
+// again: as a scene is loaded, and at each check, the unloaded pages that an active
+// renderer holds start decoding off the drawing thread, and their first draw waits for what
+// is left; the pages active renderers hold count as in use for the device, drawn or
+// covered.
 class SceneTextureUnloader {
 public:
     // A sixth of a second at 60 frames a second; a check walks every renderer.

@@ -118,8 +118,8 @@ TEST_F(SceneTextureUnloaderTest, APageOnlyTheSceneUnloadedHeldGoesWithItAndOnesS
     EXPECT_FALSE(menuOnly->Unloaded()) << "made again when drawn";
 }
 
-// Between frames, at each check: a page that nothing holds any more (a dialog closed) goes,
-// unless the last frame drawn drew it; a page an inactive renderer holds stays. A page a
+// Between frames, at each check: a page that nothing holds any more (a dialog closed), or that
+// only an inactive renderer holds, goes, unless the last frame drawn drew it. A page a
 // screen holds that was unloaded (a device lost, say) is brought back off the drawing
 // thread at the next check, or as a scene that holds it is loaded, if an active renderer
 // holds it; one only inactive renderers hold is left to its draw. What active renderers hold
@@ -162,11 +162,12 @@ TEST_F(SceneTextureUnloaderTest, BetweenFramesPagesNothingHoldsGoAndUnloadedPage
     device.Present();
     Lifecycle::Destroy(*dialogHolder);
     check();
-    EXPECT_EQ(Held(), (std::vector<std::string>{"DrawnOnly", "Hidden", "Map"}))
-        << "the closed dialog's page and the unheld battle page go; the last frame's stay";
+    EXPECT_EQ(Held(), (std::vector<std::string>{"DrawnOnly", "Map"}))
+        << "the closed dialog's page, the unheld battle page and the hidden one go; the last frame's stays";
+    EXPECT_TRUE(hidden->Unloaded());
     device.Present();
     check();
-    EXPECT_EQ(Held(), (std::vector<std::string>{"Hidden", "Map"}));
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Map"}));
     EXPECT_TRUE(started.empty()) << "nothing held was unloaded";
 
     device.Present();
@@ -186,7 +187,7 @@ TEST_F(SceneTextureUnloaderTest, BetweenFramesPagesNothingHoldsGoAndUnloadedPage
     EXPECT_FALSE(map->Unloaded());
 
     // Undrawn for longer than a device keeps an idle page (covered, say): what active
-    // renderers hold stays, what only an inactive one holds goes.
+    // renderers hold stays, the rest goes.
     for (std::uint64_t presents = 0; presents <= SdlRenderDevice::UnloadAfterIdleFrames;
          presents += app::SceneTextureUnloader::CheckEveryFrames) {
         check();
