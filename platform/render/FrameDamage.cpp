@@ -1,0 +1,170 @@
+#include "platform/render/FrameDamage.hpp"
+
+#include "platform/render/Texture.hpp"
+#include "platform/render/rect_pieces.hpp"
+#include "platform/render/shifted_copy.hpp"
+#include "platform/render/triangle_pieces.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// A frame whose changes reach more than this share of the screen is drawn whole.
+constexpr std::int64_t WholeShareNumerator = 3;
+constexpr std::int64_t WholeShareDenominator = 4;
+
+// An item whose box holds at least this many pixels is taken as runs of its triangles, up to
+// so many.
+constexpr std::int64_t PiecedArea = 16384;
+constexpr std::size_t MaxTrianglePieces = 64;
+
+}  // namespace
+
+bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector<LayerPass>& passes,
+                       LastFrame& frame, const KeptTarget& kept, bool lost) {
+    const RectInt screen{0, 0, device.Width(), device.Height()};
+    const std::vector<LastFrame::Drawn>& lastFrame = frame.Passes();
+    // Image effects read what their camera drew, whole; a reset lost the whole frame kept.
+    if (!device.CanCopyOffscreen() || black != frame.Black() || passes.size() != lastFrame.size() || lost) {
+        return false;
+    }
+    _damage.Reset(screen);
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const LastFrame::Drawn& last = lastFrame[i];
+        if (!(last.pass == passes[i]) || passes[i].effects ||
+            last.bounds.size() != static_cast<std::size_t>(last.items.ItemCount())) {
+            return false;
+        }
+        const int count = passes[i].list->ItemCount();
+        const std::vector<int>& match = frame.Matches(i);
+        const std::vector<char>& same = frame.Same(i);
+        const std::vector<RectInt>& bounds = frame.Bounds(i);
+        // Where an item was and where it is, unless it is as it was; where the last frame's
+        // items that none stands for now were.
+        _gone.assign(static_cast<std::size_t>(last.items.ItemCount()), 1);
+        for (int item = 0; item < count; ++item) {
+            const auto at = static_cast<std::size_t>(item);
+            const int was = match[at];
+            if (was >= 0) {
+                _gone[static_cast<std::size_t>(was)] = 0;
+                if (same[at] || AddShifted(screen, passes[i], last, item, was)) {
+                    continue;
+                }
+            }
+            AddPainted(screen, *passes[i].list, item, bounds[at], passes[i].hidden);
+            if (was >= 0) {
+                AddPainted(screen, last.items, was, last.bounds[static_cast<std::size_t>(was)], last.pass.hidden);
+            }
+        }
+        for (std::size_t was = 0; was < _gone.size(); ++was) {
+            if (_gone[was] != 0) {
+                AddPainted(screen, last.items, static_cast<int>(was), last.bounds[was], last.pass.hidden);
+            }
+        }
+    }
+    const auto tooMuch = [&] {
+        return _damage.Pixels() * WholeShareDenominator >
+               static_cast<std::int64_t>(screen.width) * screen.height * WholeShareNumerator;
+    };
+    // An item drawn over the kept layer's copy that a rectangle cuts, where the device would
+    // not paint it alike so cut, grows the rectangle to hold it whole; not where what it
+    // would paint otherwise lies under what is drawn after it opaquely within the rectangle
+    // too (later passes, later items of its own pass).
+    for (bool grown = true; grown;) {
+        if (tooMuch()) {
+            return false;
+        }
+        grown = false;
+        for (std::size_t i = 0; i < passes.size() && !grown; ++i) {
+            const DrawList& list = *passes[i].list;
+            const bool screenWide = passes[i].CoversScreen(device.Width(), device.Height());
+            for (int item = 0; item < list.ItemCount() && !grown; ++item) {
+                if (!kept.Live(i, item)) {
+                    continue;
+                }
+                const RectInt bounds = frame.Bounds(i)[static_cast<std::size_t>(item)];
+                for (const RectInt& rect : _damage.Rects()) {
+                    const RectInt clip = Intersection(rect, passes[i].area);
+                    if (Intersection(bounds, clip).Empty()) {
+                        continue;
+                    }
+                    // The device answers for a pass over the whole screen; in another an item
+                    // is drawn alike only where the rectangle holds it.
+                    const RectInt need = screenWide ? Intersection(device.ClipMustHold(list, item, clip), bounds)
+                                         : Holds(rect, bounds) ? RectInt{}
+                                                               : bounds;
+                    if (need.Empty() || (screenWide && frame.PaintedOver(need, passes, i, item))) {
+                        continue;
+                    }
+                    if (Holds(rect, need)) {
+                        return false;
+                    }
+                    _damage.AddWhole(need);
+                    grown = true;
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void FrameDamage::AddShown(RectInt bounds, const std::vector<RectInt>& hidden) {
+    if (!PiecesOutside(bounds, hidden, LastFrame::MaxShownPieces, _pieces)) {
+        _damage.Add(bounds);
+        return;
+    }
+    for (const RectInt& piece : _pieces) {
+        _damage.Add(piece);
+    }
+}
+
+void FrameDamage::AddPainted(RectInt screen, const DrawList& list, int item, RectInt bounds,
+                             const std::vector<RectInt>& hidden) {
+    if (static_cast<std::int64_t>(bounds.width) * bounds.height < PiecedArea ||
+        !TrianglePieces(list, item, screen, bounds, MaxTrianglePieces, _triangles)) {
+        AddShown(bounds, hidden);
+        return;
+    }
+    for (const RectInt& piece : _triangles) {
+        AddShown(piece, hidden);
+    }
+}
+
+void FrameDamage::KnowSeams(const Texture& picture, std::weak_ptr<const PictureSeams> seams) {
+    std::erase_if(_seams,
+                  [&](const Known& known) { return known.texture == picture.InstanceId() || known.seams.expired(); });
+    _seams.push_back({picture.InstanceId(), picture.Version(), std::move(seams)});
+}
+
+bool FrameDamage::AddShifted(RectInt screen, const LayerPass& pass, const LastFrame::Drawn& last, int item, int was) {
+    if (_seams.empty() || !last.textures.Match(static_cast<std::size_t>(was), *pass.list, item)) {
+        return false;
+    }
+    std::shared_ptr<const PictureSeams> seams;
+    pass.list->VisitItemTextures(item, [&](const Texture* texture) {
+        for (const Known& known : _seams) {
+            if (texture != nullptr && known.texture == texture->InstanceId() && known.version == texture->Version()) {
+                seams = known.seams.lock();
+            }
+        }
+    });
+    _shifted.clear();
+    if (!seams || !ShiftedCopyChanges(last.items, was, *pass.list, item, *seams, Intersection(pass.area, screen),
+                                       _shifted)) {
+        return false;
+    }
+    // Where both frames hide alike, adding again would add nothing.
+    const bool hiddenAlike = pass.hidden == last.pass.hidden;
+    for (const RectInt& rect : _shifted) {
+        AddShown(rect, pass.hidden);
+        if (!hiddenAlike) {
+            AddShown(rect, last.pass.hidden);
+        }
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,243 @@
+#include "platform/render/KeptTarget.hpp"
+
+#include "platform/render/DamageArea.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// How many frames running more could be kept than the target holds before it is drawn
+// afresh: items that stop moving for a moment stay lifted.
+constexpr int SettleFrames = 8;
+
+}  // namespace
+
+void KeptTarget::Held::Lift(std::size_t entry) {
+    const int at = static_cast<int>(entry);
+    DrawList rest;
+    rest.AppendItems(items, 0, at);
+    rest.AppendItems(items, at + 1, items.ItemCount());
+    items = std::move(rest);
+    textures.Erase(entry);
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(entry));
+    matched.erase(matched.begin() + static_cast<std::ptrdiff_t>(entry));
+}
+
+void KeptTarget::Update(RenderDevice& device, bool black, const std::vector<LayerPass>& passes, LastFrame& frame) {
+    // The target holds while what it keeps is alike and nothing kept above an item it lifts
+    // may paint where that item may. What it lifts stays lifted, unless more could be kept
+    // for a while: then it is drawn afresh.
+    bool held = HeldAlike(device, black, passes, frame);
+    Choice choice;
+    if (held) {
+        choice = Choose(device, black, passes, frame, true, false);
+        held = Reaches(choice);
+    }
+    if (!held) {
+        _kept.clear();
+        choice = Choose(device, black, passes, frame, false, true);
+    } else if (LiftsWhatMoves(passes, frame)) {
+        // A choice made afresh would be this one.
+        _settling = 0;
+    } else {
+        Choice fresh = Choose(device, black, passes, frame, false, false);
+        _settling = fresh.kept > choice.kept ? _settling + 1 : 0;
+        if (_settling >= SettleFrames) {
+            _kept.clear();
+            choice = std::move(fresh);
+            _settling = 0;
+        }
+    }
+    int keptBefore = 0;
+    for (std::size_t i = 0; i < _kept.size(); ++i) {
+        const std::vector<RectInt>& bounds = frame.Bounds(i);
+        keptBefore += static_cast<int>(std::count_if(_kept[i].kept.begin(), _kept[i].kept.end(), [&](int item) {
+            return !bounds[static_cast<std::size_t>(item)].Empty();
+        }));
+    }
+    const bool grows = choice.kept > keptBefore &&
+                       (_kept.empty() || choice.pass >= _kept.size() ||
+                        (choice.pass + 1 == _kept.size() && choice.items > _kept.back().covered));
+    if (grows) {
+        if (!_target || _target->Width() != device.Width() || _target->Height() != device.Height()) {
+            _kept.clear();
+            _target = device.CreateOffscreen(device.Width(), device.Height());
+        }
+        if (_target) {
+            Keep(device, black, passes, choice, _kept.empty());
+        }
+    }
+}
+
+bool KeptTarget::Live(std::size_t pass, int item) const {
+    return pass >= _kept.size() || !std::binary_search(_kept[pass].kept.begin(), _kept[pass].kept.end(), item);
+}
+
+bool KeptTarget::LiftsWhatMoves(const std::vector<LayerPass>& passes, const LastFrame& frame) const {
+    for (std::size_t i = 0; i < _kept.size() && i < passes.size(); ++i) {
+        const std::vector<char>& same = frame.Same(i);
+        const int covered = std::min(_kept[i].covered, static_cast<int>(same.size()));
+        for (int item = 0; item < covered; ++item) {
+            if (Lifted(i, item) == (same[static_cast<std::size_t>(item)] != 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool KeptTarget::Covered(std::size_t pass, int item) const {
+    return pass < _kept.size() && item < _kept[pass].covered;
+}
+
+bool KeptTarget::Lifted(std::size_t pass, int item) const {
+    return Covered(pass, item) && !std::binary_search(_kept[pass].kept.begin(), _kept[pass].kept.end(), item);
+}
+
+bool KeptTarget::HeldAlike(RenderDevice& device, bool black, const std::vector<LayerPass>& passes, LastFrame& frame) {
+    if (_kept.empty() || !_target || _target->Width() != device.Width() ||
+        _target->Height() != device.Height() || black != _black || _kept.size() > passes.size() ||
+        device.Resets() != _resets) {
+        return false;
+    }
+    for (std::size_t i = 0; i < _kept.size(); ++i) {
+        Held& held = _kept[i];
+        const DrawList& list = *passes[i].list;
+        const int count = list.ItemCount();
+        if (!(held.pass == passes[i]) || (i + 1 < _kept.size() ? count != held.covered : count < held.covered)) {
+            return false;
+        }
+        const RectInt screen{0, 0, device.Width(), device.Height()};
+        const std::vector<int>& match = frame.Matches(i);
+        const std::vector<char>& same = frame.Same(i);
+        for (std::size_t k = 0; k < held.kept.size();) {
+            const int item = held.kept[k];
+            const auto at = static_cast<std::size_t>(item);
+            const bool asLast = held.matched[k] != 0 && match[at] == item && same[at] == LastFrame::AlikeExactly;
+            held.matched[k] =
+                asLast || (list.SameItem(item, held.items, static_cast<int>(k)) && held.textures.Match(k, list, item));
+            if (held.matched[k] != 0) {
+                ++k;
+                continue;
+            }
+            // Nothing of the target's copy of it nor of the item now shows.
+            const RectInt now = frame.Bounds(i)[static_cast<std::size_t>(item)];
+            const RectInt then = PaintBounds(held.items, static_cast<int>(k), screen);
+            const std::vector<RenderDevice::ItemCover>* covers =
+                now.Empty() && then.Empty() ? nullptr : &frame.CoversOf(device, passes, i);
+            if (frame.Unseen(now, covers, item) && frame.Unseen(then, covers, item)) {
+                ++k;
+            } else if (then.Empty()) {
+                // The target holds nothing of it (it lay off the screen): it comes to show
+                // lifted, and the target stays.
+                held.Lift(k);
+            } else {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool KeptTarget::Reaches(const Choice& choice) const {
+    const std::size_t last = _kept.size() - 1;
+    return choice.pass > last || (choice.pass == last && choice.items >= _kept[last].covered);
+}
+
+KeptTarget::Choice KeptTarget::Choose(const RenderDevice& device, bool black, const std::vector<LayerPass>& passes,
+                                      const LastFrame& frame, bool sticky, bool restless) {
+    Choice choice;
+    // The target starts black, or with a first pass that clears the whole screen.
+    if (!device.CanCopyOffscreen() || black != frame.Black() || passes.empty() ||
+        !(black || (passes[0].clear && passes[0].CoversScreen(device.Width(), device.Height())))) {
+        return choice;
+    }
+    const std::vector<LastFrame::Drawn>& last = frame.Passes();
+    _moving.Reset(device.Width(), device.Height());
+    for (std::size_t i = 0; i < passes.size() && i < last.size() && last[i].pass == passes[i]; ++i) {
+        const LayerPass& pass = passes[i];
+        if (i > 0 && pass.clear && _moving.Meets(pass.area)) {
+            break;
+        }
+        const DrawList& list = *pass.list;
+        const std::vector<char>& same = frame.Same(i);
+        choice.pass = i;
+        choice.items = 0;
+        choice.lifted.emplace_back();
+        for (int item = 0; item < list.ItemCount(); ++item) {
+            // What the target holds stands as it holds it.
+            const bool moves = sticky && Covered(i, item)
+                                   ? Lifted(i, item)
+                                   : !same[static_cast<std::size_t>(item)] || (restless && frame.Restless(i, item));
+            if (moves) {
+                _moving.Mark(list, item);
+                choice.lifted.back().push_back(item);
+            } else if (_moving.Meets(list, item)) {
+                return choice;
+            } else if (!frame.Bounds(i)[static_cast<std::size_t>(item)].Empty()) {
+                ++choice.kept;
+            }
+            choice.items = item + 1;
+        }
+        if (pass.effects) {
+            break;
+        }
+    }
+    return choice;
+}
+
+void KeptTarget::Keep(const RenderDevice& device, bool black, const std::vector<LayerPass>& passes,
+                      const Choice& choice, bool fresh) {
+    RenderDevice& target = *_target;
+    if (fresh) {
+        _kept.clear();
+        _black = black;
+        _resets = device.Resets();
+        if (black) {
+            target.SetClip(std::nullopt);
+            target.Clear({0, 0, 0, 255}, {0, 0, target.Width(), target.Height()});
+        }
+    }
+    const std::size_t from = _kept.empty() ? 0 : _kept.size() - 1;
+    for (std::size_t i = from; i <= choice.pass; ++i) {
+        const LayerPass& pass = passes[i];
+        const bool begun = i < _kept.size();
+        if (!begun) {
+            _kept.push_back({pass, 0, {}, {}, {}, {}});
+            _kept.back().pass.hidden.clear();
+        }
+        Held& held = _kept[i];
+        target.SetClip(pass.area);
+        if (!begun && pass.clear) {
+            target.Clear(*pass.clear, pass.area);
+        }
+        const int to = i < choice.pass ? pass.list->ItemCount() : choice.items;
+        const std::vector<int>& lifted = choice.lifted[i];
+        const int before = held.items.ItemCount();
+        for (int item = held.covered; item < to; ++item) {
+            if (std::binary_search(lifted.begin(), lifted.end(), item)) {
+                continue;
+            }
+            held.items.AppendItems(*pass.list, item, item + 1);
+            held.kept.push_back(item);
+            held.textures.Add(*pass.list, item);
+            // The next frame compares its items with this one's.
+            held.matched.push_back(1);
+        }
+        // What is new in the target is drawn from what it keeps: a second copy of a whole
+        // screen's items would be held beside it.
+        if (before == 0) {
+            target.Draw(held.items);
+        } else {
+            DrawList added;
+            added.AppendItems(held.items, before, held.items.ItemCount());
+            target.Draw(added);
+        }
+        held.covered = to;
+    }
+    target.SetClip(std::nullopt);
+}
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/render/LastFrame.hpp"
+
+#include "platform/render/DamageArea.hpp"
+#include "platform/render/item_matching.hpp"
+#include "platform/render/rect_pieces.hpp"
+
+#include <bit>
+
+namespace platform {
+
+namespace {
+
+// An item that changed in this many of the last eight frames (_changes' bits) is restless.
+constexpr int RestlessChanges = 2;
+
+}  // namespace
+
+void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& passes, RectInt screen) {
+    _covers.assign(passes.size(), std::nullopt);
+    _same.resize(passes.size());
+    _changes.resize(passes.size());
+    _bounds.resize(passes.size());
+    _match.resize(passes.size());
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const DrawList& list = *passes[i].list;
+        std::vector<char>& same = _same[i];
+        same.assign(static_cast<std::size_t>(list.ItemCount()), Unlike);
+        std::vector<std::uint8_t>& changes = _changes[i];
+        changes.assign(static_cast<std::size_t>(list.ItemCount()), 0);
+        std::vector<RectInt>& bounds = _bounds[i];
+        bounds.clear();
+        std::vector<int>& match = _match[i];
+        if (i < _last.size() && _last[i].pass == passes[i]) {
+            MatchItems(list, _last[i].items, match);
+        } else {
+            match.assign(static_cast<std::size_t>(list.ItemCount()), -1);
+        }
+        for (int item = 0; item < list.ItemCount(); ++item) {
+            const auto at = static_cast<std::size_t>(item);
+            const int was = match[at];
+            const auto wasAt = static_cast<std::size_t>(was);
+            const Drawn* last = was >= 0 ? &_last[i] : nullptr;
+            // Earlier frames' changes move up a bit; one that comes has none.
+            const auto before = static_cast<std::uint8_t>(
+                last != nullptr && wasAt < last->changes.size() ? last->changes[wasAt] << 1 : 0);
+            changes[at] = before;
+            if (last != nullptr && list.SameItem(item, last->items, was) && last->textures.Match(wasAt, list, item)) {
+                same[at] = AlikeExactly;
+                bounds.push_back(screen == _lastScreen && wasAt < last->bounds.size()
+                                     ? last->bounds[wasAt]
+                                     : PaintBounds(list, item, screen));
+                continue;
+            }
+            bounds.push_back(PaintBounds(list, item, screen));
+            if (last == nullptr) {
+                continue;
+            }
+            // Nothing of it shows in either frame. What hides it now is asked first: the next
+            // frame looks back on it.
+            same[at] = Unseen(bounds[at], bounds[at].Empty() ? nullptr : &CoversOf(device, passes, i), item) &&
+                               Unseen(last->bounds[wasAt], last->covers ? &*last->covers : nullptr, was)
+                           ? AlikeUnseen
+                           : Unlike;
+            if (same[at] == Unlike) {
+                changes[at] = static_cast<std::uint8_t>(before | 1u);
+            }
+        }
+    }
+}
+
+void LastFrame::Remember(bool black, const std::vector<LayerPass>& passes, RectInt screen) {
+    _last.resize(passes.size());
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        Drawn& drawn = _last[i];
+        drawn.pass = passes[i];
+        drawn.items = *passes[i].list;
+        drawn.bounds = _bounds[i];
+        drawn.covers = std::move(_covers[i]);
+        drawn.changes = _changes[i];
+        drawn.textures.Clear();
+        for (int item = 0; item < drawn.items.ItemCount(); ++item) {
+            drawn.textures.Add(drawn.items, item);
+        }
+    }
+    _lastBlack = black;
+    _lastScreen = screen;
+}
+
+bool LastFrame::Restless(std::size_t pass, int item) const {
+    return std::popcount(_changes[pass][static_cast<std::size_t>(item)]) >= RestlessChanges;
+}
+
+const std::vector<RenderDevice::ItemCover>& LastFrame::CoversOf(RenderDevice& device,
+                                                                 const std::vector<LayerPass>& passes,
+                                                                 std::size_t pass) {
+    if (!_covers[pass]) {
+        device.SetClip(passes[pass].area);
+        _covers[pass] = device.ItemOccluders(*passes[pass].list);
+        device.SetClip(std::nullopt);
+    }
+    return *_covers[pass];
+}
+
+bool LastFrame::PaintedOver(RectInt area, const std::vector<LayerPass>& passes, std::size_t pass, int item) {
+    _coverAreas.assign(passes[pass].hidden.begin(), passes[pass].hidden.end());
+    if (const auto& covers = _covers[pass]) {
+        for (std::size_t c = 0; c < covers->size() && (*covers)[c].item > item; ++c) {
+            _coverAreas.push_back((*covers)[c].area);
+        }
+    }
+    return !_coverAreas.empty() && PiecesOutside(area, _coverAreas, MaxShownPieces, _pieces) && _pieces.empty();
+}
+
+bool LastFrame::Unseen(RectInt bounds, const std::vector<RenderDevice::ItemCover>* covers, int item) {
+    if (bounds.Empty()) {
+        return true;
+    }
+    if (covers == nullptr) {
+        return false;
+    }
+    _coverAreas.clear();
+    for (std::size_t c = 0; c < covers->size() && (*covers)[c].item > item; ++c) {
+        _coverAreas.push_back((*covers)[c].area);
+    }
+    return !_coverAreas.empty() && PiecesOutside(bounds, _coverAreas, MaxShownPieces, _pieces) && _pieces.empty();
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/render/TextureStamps.hpp"
+
+#include "platform/render/Texture.hpp"
+
+namespace platform {
+
+namespace {
+
+std::pair<std::uint64_t, std::uint64_t> StampOf(const Texture* texture) {
+    return texture != nullptr ? std::pair{texture->InstanceId(), texture->Version()}
+                              : std::pair<std::uint64_t, std::uint64_t>{0, 0};
+}
+
+}  // namespace
+
+void TextureStamps::Clear() {
+    _stamps.clear();
+    _ends.clear();
+}
+
+void TextureStamps::Add(const DrawList& list, int item) {
+    list.VisitItemTextures(item, [this](const Texture* texture) { _stamps.push_back(StampOf(texture)); });
+    _ends.push_back(_stamps.size());
+}
+
+bool TextureStamps::Match(std::size_t entry, const DrawList& list, int item) const {
+    std::size_t at = entry > 0 ? _ends[entry - 1] : 0;
+    const std::size_t end = _ends[entry];
+    bool same = true;
+    list.VisitItemTextures(item, [&](const Texture* texture) {
+        same = same && at < end && _stamps[at] == StampOf(texture);
+        ++at;
+    });
+    return same && at == end;
+}
+
+void TextureStamps::Erase(std::size_t entry) {
+    const std::size_t from = entry > 0 ? _ends[entry - 1] : 0;
+    const std::size_t count = _ends[entry] - from;
+    _stamps.erase(_stamps.begin() + static_cast<std::ptrdiff_t>(from),
+                  _stamps.begin() + static_cast<std::ptrdiff_t>(from + count));
+    _ends.erase(_ends.begin() + static_cast<std::ptrdiff_t>(entry));
+    for (std::size_t i = entry; i < _ends.size(); ++i) {
+        _ends[i] -= count;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/DrawList.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// The textures of items at their versions, item after item.
+class TextureStamps {
+public:
+    void Clear();
+    void Add(const DrawList& list, int item);
+    // Whether the list's item draws with the textures of entry `entry`, at their versions.
+    bool Match(std::size_t entry, const DrawList& list, int item) const;
+    void Erase(std::size_t entry);
+
+private:
+    using Stamp = std::pair<std::uint64_t, std::uint64_t>;
+
+    std::vector<Stamp> _stamps;
+    std::vector<std::size_t> _ends;
+};
+
+}  // namespace platform

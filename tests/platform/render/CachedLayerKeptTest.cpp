@@ -1,0 +1,165 @@
+#include "platform/render/CachedLayer.hpp"
+
+#include "tests/platform/render/PixelDevice.hpp"
+#include "tests/platform/render/layer_frames.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace platform::test {
+namespace {
+
+// The kept layer holds a bird still while a panel over it moves; then the bird moves on
+// under the panel while the panel, moving too, uncovers where the bird was held. The bird is
+// alike with the last frame only by lying unseen in both, so what the target holds of it is
+// no longer alike: the picture is still the whole drawing's.
+TEST(CachedLayerTest, AnItemAlikeOnlyUnseenIsComparedAgainWithWhatTheTargetHolds) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 bird{40, 30, 20, 160};
+    const Color32 panel{200, 180, 90, 255};
+    const Box land{0, 0, Width, Height, sea};
+    struct Frame {
+        const char* what;
+        Box bird;
+        Box panel;
+    };
+    const auto birdAt = [&](float x, float y) { return Box{x, y, 20, 20, bird}; };
+    const auto panelAt = [&](float x, float y) { return Box{x, y, 200, 150, panel}; };
+    const Frame frames[] = {
+        {"a first frame", birdAt(150, 150), panelAt(100, 100)},
+        {"the same", birdAt(150, 150), panelAt(100, 100)},
+        {"the same again", birdAt(150, 150), panelAt(100, 100)},
+        {"the panel moves", birdAt(150, 150), panelAt(101, 100)},
+        {"and moves on", birdAt(150, 150), panelAt(102, 100)},
+        {"the bird moves under it as it uncovers where the bird was", birdAt(160, 155), panelAt(155, 150)},
+        {"and the bird stays", birdAt(160, 155), panelAt(155, 150)},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf({land, frame.bird, frame.panel});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        layer.Draw(screen, false, passes, [](std::size_t) {});
+        PixelDevice whole(Width, Height, 0xFEEDu);
+        CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
+        EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
+    }
+}
+
+// One pass over a land that covers the screen, its items kept off-screen: a bird off the
+// screen, moving or not, shows nothing, and the kept layer holds it as it is; but it is not
+// worth keeping alone.
+TEST(CachedLayerTest, WhatChangesOffTheScreenShowsNothingAndKeepsTheLayer) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 bird{40, 30, 20, 160};
+    const Color32 cloud{240, 240, 240, 200};
+    struct Frame {
+        const char* what;
+        float landX;
+        Box bird;
+        // The items taken from the kept layer; the rectangles drawn again (none: the frame is
+        // drawn whole); whether the kept layer was drawn afresh.
+        int kept;
+        std::optional<std::vector<RectInt>> redrawn;
+        bool afresh;
+    };
+    const Color32 land{30, 120, 40, 255};
+    const auto birdAt = [&](float x, float y) { return Box{x, y, 20, 20, bird}; };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", 0, birdAt(-100, 50), 0, std::nullopt, false},
+        {"and the next kept whole", 0, birdAt(-100, 50), 3, std::nullopt, true},
+        {"a bird moving off the screen shows nothing", 0, birdAt(-90, 50), 3, Rects{}, false},
+        {"nor as it goes on, above the screen", 0, birdAt(100, -60), 3, Rects{}, false},
+        {"the land moving is lifted, the cloud over it ends the kept part, the bird is not kept alone", 1,
+         birdAt(100, -60), 0, std::nullopt, false},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf({{frame.landX, 0, Width, Height, land}, frame.bird, {400, 200, 60, 40, cloud}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        screen.offscreenPaints = 0;
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+        EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
+        // Drawn afresh, the kept layer paints the land over the whole screen.
+        EXPECT_EQ(screen.offscreenPaints >= Width * Height, frame.afresh) << frame.what;
+    }
+}
+
+// The kept layer holds a bird that lies off the screen, and so none of its pixels: as the
+// bird flies into view it is lifted and drawn over the layer's copy, and the layer stays;
+// only where something kept above it, the cloud, may paint where the bird does is the layer
+// drawn afresh.
+TEST(CachedLayerTest, WhatTheLayerHoldsNothingOfComesIntoViewLifted) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 land{30, 120, 40, 255};
+    const Color32 bird{40, 30, 20, 160};
+    const Color32 cloud{240, 240, 240, 200};
+    struct Frame {
+        const char* what;
+        Box bird;
+        int kept;
+        int lifted;
+        std::optional<std::vector<RectInt>> redrawn;
+        bool afresh;
+    };
+    const auto birdAt = [&](float x, float y) { return Box{x, y, 20, 20, bird}; };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", birdAt(-100, 50), 0, 0, std::nullopt, false},
+        {"and the next kept whole, the bird off the screen with it", birdAt(-100, 50), 3, 0, std::nullopt, true},
+        {"the bird flies into view, lifted", birdAt(50, 50), 2, 1, Rects{{49, 49, 22, 22}}, false},
+        {"and on", birdAt(60, 50), 2, 1, Rects{{49, 49, 32, 22}}, false},
+        {"and on under the cloud", birdAt(390, 190), 1, 1, Rects{{389, 189, 22, 22}, {59, 49, 22, 22}}, true},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf({{0, 0, Width, Height, land}, frame.bird, {400, 200, 60, 40, cloud}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        screen.offscreenPaints = 0;
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+        EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
+        EXPECT_EQ(layer.LiftedItems(), std::vector<int>{frame.lifted}) << frame.what;
+        EXPECT_EQ(screen.offscreenPaints >= Width * Height, frame.afresh) << frame.what;
+    }
+}
+
+// A land under a panel that drifts by a pixel in most frames and holds still in some: the
+// kept layer, lost in each frame the land moves, is not drawn afresh in a frame it holds
+// still after moving in several of the recent ones, but is after a single move.
+TEST(CachedLayerTest, AnItemThatMovedInSeveralRecentFramesIsNotKeptWhileItHoldsStillForAFrame) {
+    // Where the land stands, and the items taken from the kept layer.
+    struct Frame {
+        const char* what;
+        float landX;
+        int kept;
+    };
+    const Frame frames[] = {
+        {"a first frame is drawn whole", 0, 0},
+        {"the next is kept whole", 0, 2},
+        {"the land moves: the panel over it ends the kept part at once", 1, 0},
+        {"holding still after one move, it is kept again", 1, 2},
+        {"it moves", 2, 0},
+        {"and moves on", 3, 0},
+        {"holding still for a frame now, it stays lifted and nothing is kept", 3, 0},
+        {"it moves again", 4, 0},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list =
+            ListOf({{frame.landX, 0, Width, Height, {30, 120, 40, 255}}, {100, 100, 200, 150, {200, 180, 90, 255}}});
+        // Each frame moves the land, or follows one that did: none is drawn in part.
+        DrawAndCheck(layer, screen, {{1, {0, 0, Width, Height}, Color32{10, 20, 200, 255}, &list, false, {}}},
+                     std::nullopt, frame.what);
+        EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
+    }
+}
+
+}  // namespace
+}  // namespace platform::test
