@@ -67,30 +67,6 @@ private:
     double _inverse;
 };
 
-// An edge function's test along a row of `limit` pixels: from its value at the row's first
-// pixel, the first x where value + x * step >= 0 holds (`limit` where none does) and the
-// last (-1 where none does).
-class EdgeSpan {
-public:
-    explicit EdgeSpan(std::int64_t step) : _step(step), _by(step != 0 ? std::abs(step) : 1) {}
-    std::int64_t First(std::int64_t value, std::int64_t limit) const {
-        if (value >= 0) {
-            return 0;
-        }
-        return _step <= 0 ? limit : -_by.Floor(value);
-    }
-    std::int64_t Last(std::int64_t value, std::int64_t limit) const {
-        if (_step >= 0) {
-            return _step > 0 || value >= 0 ? limit - 1 : -1;
-        }
-        return value < 0 ? -1 : _by.Floor(value);
-    }
-
-private:
-    std::int64_t _step;
-    Divisor _by;
-};
-
 // numerator / area at each pixel of a row, the numerator growing by `step` a pixel: SDL
 // divides at every pixel; stepped here, to the same whole quotient (the numerator is never
 // negative inside a triangle, where truncation and flooring agree).
@@ -121,6 +97,90 @@ private:
     std::int64_t _stepR;
     std::int64_t _q = 0;
     std::int64_t _r = 0;
+};
+
+// An edge function's test along the rows of `limit` pixels: from its value at a row's first
+// pixel, the first x where value + x * step >= 0 holds (`limit` where none does) and the
+// last (-1 where none does); the value grows by `rowStep` a row, and the quotient that tells
+// where the test turns (floored, of either sign) is stepped with it rather than divided out
+// again at every row: a particle's rows are a dozen pixels, and the divisions cost as much.
+class EdgeSpan {
+public:
+    EdgeSpan(std::int64_t step, std::int64_t rowStep, std::int64_t value)
+        : _step(step), _rowStep(rowStep), _value(value), _by(step != 0 ? std::abs(step) : 1), _turn(rowStep, _by) {
+        _turn.Start(value);
+    }
+    EdgeSpan(const EdgeSpan&) = delete;
+    EdgeSpan& operator=(const EdgeSpan&) = delete;
+    std::int64_t First(std::int64_t limit) const {
+        if (_value >= 0) {
+            return 0;
+        }
+        return _step <= 0 ? limit : -_turn.Value();
+    }
+    std::int64_t Last(std::int64_t limit) const {
+        if (_step >= 0) {
+            return _step > 0 || _value >= 0 ? limit - 1 : -1;
+        }
+        return _value < 0 ? -1 : _turn.Value();
+    }
+    void NextRow() {
+        _value += _rowStep;
+        _turn.Next();
+    }
+
+private:
+    std::int64_t _step;
+    std::int64_t _rowStep;
+    std::int64_t _value;
+    Divisor _by;
+    // value / |step|, floored.
+    Quotient _turn;
+};
+
+// The texel each pixel of a row's span takes (u and v, each a Quotient), as an index into the
+// texels stepped along the row: the quotients' carries move it a texel or a row on, where
+// multiplying out the row's offset at every pixel cost as much again.
+class TexelWalk {
+public:
+    TexelWalk(std::int64_t uStep, std::int64_t vStep, const Divisor& area, int texWidth)
+        : _area(area), _divisor(area.Value()), _texWidth(texWidth) {
+        const std::int64_t uQ = area.Floor(uStep);
+        const std::int64_t vQ = area.Floor(vStep);
+        _uStep = uStep - uQ * _divisor;
+        _vStep = vStep - vQ * _divisor;
+        _indexStep = vQ * texWidth + uQ;
+    }
+    void Start(std::int64_t uNumerator, std::int64_t vNumerator) {
+        const std::int64_t u = _area.Floor(uNumerator);
+        const std::int64_t v = _area.Floor(vNumerator);
+        _u = uNumerator - u * _divisor;
+        _v = vNumerator - v * _divisor;
+        _index = v * _texWidth + u;
+    }
+    std::int64_t Index() const { return _index; }
+    // As Quotient::Next, for both at once.
+    void Next() {
+        _u += _uStep;
+        _v += _vStep;
+        const std::int64_t uCarry = (_divisor - 1 - _u) >> 63;
+        const std::int64_t vCarry = (_divisor - 1 - _v) >> 63;
+        _u -= uCarry & _divisor;
+        _v -= vCarry & _divisor;
+        _index += _indexStep - uCarry + (vCarry & _texWidth);
+    }
+
+private:
+    const Divisor& _area;
+    std::int64_t _divisor;
+    std::int64_t _texWidth;
+    std::int64_t _uStep = 0;
+    std::int64_t _vStep = 0;
+    std::int64_t _indexStep = 0;
+    // The remainders of u and v.
+    std::int64_t _u = 0;
+    std::int64_t _v = 0;
+    std::int64_t _index = 0;
 };
 
 // A corner's texel, as SDL takes it: the coordinate times the texture's size, truncated.
@@ -279,6 +339,24 @@ void BlendTwo(const ShadeKeep& first, const ShadeKeep& second, std::uint8_t* out
     std::memcpy(out, &result, sizeof result);
 }
 
+// A span of `count` pixels of flat texels, each shaded by its texel's alpha alone, blended
+// two by two.
+void PaintFlatSpan(TexelWalk walk, const std::uint8_t* alphas, const std::array<ShadeKeep, 256>& shades,
+                   std::uint8_t* out, std::int64_t count) {
+    const auto next = [&]() -> const ShadeKeep& {
+        const ShadeKeep& shade = shades[alphas[walk.Index() * 4]];
+        walk.Next();
+        return shade;
+    };
+    for (; count >= 2; count -= 2, out += 8) {
+        const ShadeKeep& first = next();
+        BlendTwo(first, next(), out);
+    }
+    if (count == 1) {
+        Blend(next().shade, out);
+    }
+}
+
 // Paints triangles one after another into a clear picture.
 class Painter {
 public:
@@ -434,8 +512,7 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
 
     const std::uint8_t* texel = texels.Data();
     const Divisor byArea(area);
-    Quotient u(e0x * s20x + e1x * s21x, byArea);
-    Quotient v(e0x * s20y + e1x * s21y, byArea);
+    TexelWalk walk(e0x * s20x + e1x * s21x, e0x * s20y + e1x * s21y, byArea, texWidth);
     const std::uint8_t Color32::*channels[4] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
     const auto colorStep = [&](int k) {
         const auto m = channels[k];
@@ -443,9 +520,9 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
                e2x * static_cast<std::int64_t>(c2.*m);
     };
     Quotient mod[4] = {{colorStep(0), byArea}, {colorStep(1), byArea}, {colorStep(2), byArea}, {colorStep(3), byArea}};
-    const EdgeSpan span0(e0x);
-    const EdgeSpan span1(e1x);
-    const EdgeSpan span2(e2x);
+    EdgeSpan span0(e0x, e0y, static_cast<std::int64_t>(w0Row) + bias0);
+    EdgeSpan span1(e1x, e1y, static_cast<std::int64_t>(w1Row) + bias1);
+    EdgeSpan span2(e2x, e2y, static_cast<std::int64_t>(w2Row) + bias2);
     const std::int64_t limit = boxW;
     _skipped.clear();
     for (const RectInt& r : _unpainted) {
@@ -453,12 +530,11 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
             _skipped.push_back(r);
         }
     }
-    for (int y = 0; y < boxH; ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y) {
+    for (int y = 0; y < boxH;
+         ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y, span0.NextRow(), span1.NextRow(), span2.NextRow()) {
         // Where all three edge tests hold along the row.
-        const std::int64_t first = std::max({span0.First(w0Row + bias0, limit), span1.First(w1Row + bias1, limit),
-                                             span2.First(w2Row + bias2, limit)});
-        const std::int64_t last = std::min({span0.Last(w0Row + bias0, limit), span1.Last(w1Row + bias1, limit),
-                                            span2.Last(w2Row + bias2, limit), limit - 1});
+        const std::int64_t first = std::max({span0.First(limit), span1.First(limit), span2.First(limit)});
+        const std::int64_t last = std::min({span0.Last(limit), span1.Last(limit), span2.Last(limit), limit - 1});
         if (first > last) {
             continue;
         }
@@ -470,8 +546,7 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
             const std::int64_t w0 = w0Row + from * e0x;
             const std::int64_t w1 = w1Row + from * e1x;
             const std::int64_t w2 = w2Row + from * e2x;
-            u.Start(w0 * s20x + w1 * s21x + s2AreaX);
-            v.Start(w0 * s20y + w1 * s21y + s2AreaY);
+            walk.Start(w0 * s20x + w1 * s21x + s2AreaX, w0 * s20y + w1 * s21y + s2AreaY);
             if (!uniform) {
                 for (int k = 0; k < 4; ++k) {
                     const auto m = channels[k];
@@ -481,21 +556,12 @@ void Painter::Paint(const RenderVertex& v0, const RenderVertex& v1, const Render
             std::uint8_t* out =
                 _pixels + (static_cast<std::size_t>(boxY - window.y + y) * window.width + boxX - window.x + from) * 4;
             const auto texelAt = [&] {
-                const std::uint8_t* t =
-                    texel + (static_cast<std::size_t>(v.Value()) * texWidth + static_cast<std::size_t>(u.Value())) * 4;
-                u.Next();
-                v.Next();
+                const std::uint8_t* t = texel + walk.Index() * 4;
+                walk.Next();
                 return t;
             };
             if (shades != nullptr) {
-                std::int64_t x = from;
-                for (; x < to; x += 2, out += 8) {
-                    const ShadeKeep& first = (*shades)[texelAt()[3]];
-                    BlendTwo(first, (*shades)[texelAt()[3]], out);
-                }
-                if (x == to) {
-                    Blend((*shades)[texelAt()[3]].shade, out);
-                }
+                PaintFlatSpan(walk, texel + 3, *shades, out, to - from + 1);
             } else if (uniform) {
                 for (std::int64_t x = from; x <= to; ++x, out += 4) {
                     const std::uint8_t* t = texelAt();

@@ -2,6 +2,7 @@
 #include "platform/backend/sdl/software_mesh.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
+#include "tests/support/particle_meshes.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -80,20 +81,6 @@ Image RandomTexels(int width, int height, std::mt19937& random) {
     return image;
 }
 
-// A white dot fading to clear at its rim, as particles are drawn with.
-Image SoftDot(int size) {
-    Image image(size, size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            image.SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(fade * 255.0f))});
-        }
-    }
-    return image;
-}
-
 Color32 RandomColor(std::mt19937& random) {
     std::uniform_int_distribution<int> byte(0, 255);
     const auto pick = [&] {
@@ -116,15 +103,7 @@ Mesh TurnedQuads(std::mt19937& random, int width, int height) {
         const float cy = y(random);
         const float half = size(random) * 0.5f;
         const float angle = turn(random);
-        const float c = std::cos(angle) * half;
-        const float s = std::sin(angle) * half;
-        const Color32 color = RandomColor(random);
-        const int first = static_cast<int>(mesh.vertices.size());
-        mesh.vertices.push_back({cx - c + s, cy - s - c, color, 0.0f, 0.0f});
-        mesh.vertices.push_back({cx - c - s, cy - s + c, color, 0.0f, FarTextureEdge});
-        mesh.vertices.push_back({cx + c - s, cy + s + c, color, FarTextureEdge, FarTextureEdge});
-        mesh.vertices.push_back({cx + c + s, cy + s - c, color, FarTextureEdge, 0.0f});
-        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        support::AddTurnedSquare(mesh.vertices, mesh.indices, cx, cy, half, angle, RandomColor(random));
     }
     return mesh;
 }
@@ -209,7 +188,7 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverClearPixelsWhatSdlsSoftwareRendere
         for (unsigned seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(c.name + ", seed " + std::to_string(seed));
             std::mt19937 random(seed);
-            const Image texels = c.texels == 0 ? SoftDot(32) : RandomTexels(c.texels, c.texels + 3, random);
+            const Image texels = c.texels == 0 ? support::SoftDot(32) : RandomTexels(c.texels, c.texels + 3, random);
             const Mesh mesh = c.mesh(random, W, H);
             std::vector<std::uint8_t> ours;
             ASSERT_TRUE(PaintTrianglesOverClear(mesh.vertices, mesh.indices, texels, W, H, ours));
@@ -292,7 +271,7 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverAnyPixelsWhatSdlsSoftwareRendererP
             for (const bool squeezed : {false, true}) {
                 SCOPED_TRACE(c.name + ", seed " + std::to_string(seed) + (squeezed ? ", squeezed" : ""));
                 std::mt19937 random(seed);
-                const Image texels = c.texels == 0 ? SoftDot(32) : RandomTexels(c.texels, c.texels + 3, random);
+                const Image texels = c.texels == 0 ? support::SoftDot(32) : RandomTexels(c.texels, c.texels + 3, random);
                 Mesh mesh = c.mesh(random, W, H);
                 for (RenderVertex& v : mesh.vertices) {
                     v.u = squeezed ? 0.3f + v.u * 0.4f : v.u;
@@ -339,7 +318,7 @@ TEST(SoftwareMeshPaintTest, TrianglesPaintOverAnyPixelsWhatSdlsSoftwareRendererP
 }
 
 TEST(SoftwareMeshPaintTest, TrianglesSdlWouldNotFillAsTrianglesAreLeftToIt) {
-    const Image texels = SoftDot(8);
+    const Image texels = support::SoftDot(8);
     const auto rectangle = [](float u1) {
         Mesh mesh;
         mesh.vertices = {{2, 2, White, 0, 0}, {20, 2, White, u1, 0}, {20, 12, White, u1, 0.5f}, {2, 12, White, 0, 0.5f}};
