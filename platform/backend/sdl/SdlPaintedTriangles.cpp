@@ -2,6 +2,8 @@
 
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/software_mesh.hpp"
+#include "platform/backend/sdl/triangle_windows.hpp"
+#include "platform/io/Log.hpp"
 #include "platform/render/DamageArea.hpp"
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -61,12 +64,28 @@ bool SdlPaintedTriangles::Draw(std::span<const RenderVertex> vertices, std::span
     const auto left = static_cast<int>(std::floor(x0));
     const auto top = static_cast<int>(std::floor(y0));
     const RectInt box{left, top, static_cast<int>(std::ceil(x1)) - left + 1, static_cast<int>(std::ceil(y1)) - top + 1};
-    const RectInt window = Intersection(Intersection(box, _visible), screen);
+    RectInt window = Intersection(Intersection(box, _visible), screen);
+    if (_clip.has_value()) {
+        window = Intersection(window, *_clip);
+    }
     if (window.Empty()) {
         return true;
     }
-    const double pixels = static_cast<double>(window.width) * window.height;
-    if (pixels > MostPixels || pixels > BoxShare * area) {
+    // A box past MostPixels (a frame round the screen) is read back window by window; a
+    // smaller one whole, the calls of its windows costing more than the pixels they leave out.
+    double pixels = static_cast<double>(window.width) * window.height;
+    _windows.assign(1, window);
+    if (pixels > MostPixels) {
+        _windows = TriangleWindows(vertices, indices, window, WindowGap);
+        if (_windows.size() > MostWindows) {
+            return false;
+        }
+        pixels = 0.0;
+        for (const RectInt& w : _windows) {
+            pixels += static_cast<double>(w.width) * w.height;
+        }
+    }
+    if (pixels > BoxShare * area || (pixels > MostPixels && pixels > WideShare * area)) {
         return false;
     }
     TexelPart texels{&upload.texels, {0, 0, upload.width, upload.height}, upload.width, upload.height};
@@ -81,36 +100,65 @@ bool SdlPaintedTriangles::Draw(std::span<const RenderVertex> vertices, std::span
             return false;
         }
     }
-    _pixels.resize(static_cast<std::size_t>(window.width) * window.height * 4);
-    const SDL_Rect rect{window.x, window.y, window.width, window.height};
-    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, _pixels.data(), window.width * 4) != 0 ||
-        !PaintTrianglesOver(vertices, indices, texels, screen.width, screen.height, window, _pixels)) {
+    bool first = true;
+    for (const RectInt& w : _windows) {
+        if (!ScratchFor(w.width)) {
+            if (first) {
+                return false;
+            }
+            Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+            return true;
+        }
+        for (int y = w.y; y < w.y + w.height; y += _scratchHeight) {
+            const RectInt run{w.x, y, w.width, std::min(_scratchHeight, w.y + w.height - y)};
+            _pixels.resize(static_cast<std::size_t>(run.width) * run.height * 4);
+            const SDL_Rect rect{run.x, run.y, run.width, run.height};
+            if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, _pixels.data(), run.width * 4) != 0 ||
+                !PaintTrianglesOver(vertices, indices, texels, screen.width, screen.height, run, _pixels)) {
+                // Nothing is drawn yet where the first run fails: SDL fills the triangles.
+                if (first) {
+                    return false;
+                }
+                Log::Error(std::string("SDL renderer: reading back failed: ") + SDL_GetError());
+                continue;
+            }
+            first = false;
+            const SDL_Rect from{0, 0, run.width, run.height};
+            if (SDL_UpdateTexture(_scratch, &from, _pixels.data(), run.width * 4) != 0 ||
+                SDL_RenderCopy(_renderer, _scratch, &from, &rect) != 0) {
+                Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+            }
+        }
+    }
+    return true;
+}
+
+bool SdlPaintedTriangles::ScratchFor(int width) {
+    if (_scratch != nullptr && _scratchWidth >= width) {
+        return true;
+    }
+    if (_scratch != nullptr) {
+        SDL_DestroyTexture(_scratch);
+    }
+    _scratchWidth = std::max(_scratchWidth, width);
+    _scratchHeight = std::max(1, MostPixels / _scratchWidth);
+    _scratch =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _scratchWidth, _scratchHeight);
+    if (_scratch == nullptr) {
+        _scratchWidth = 0;
+        _scratchHeight = 0;
         return false;
     }
-    if (_scratchWidth < window.width || _scratchHeight < window.height) {
-        if (_scratch != nullptr) {
-            SDL_DestroyTexture(_scratch);
-        }
-        _scratchWidth = std::max(_scratchWidth, window.width);
-        _scratchHeight = std::max(_scratchHeight, window.height);
-        _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _scratchWidth,
-                                     _scratchHeight);
-        if (_scratch == nullptr) {
-            _scratchWidth = 0;
-            _scratchHeight = 0;
-            return false;
-        }
-        SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_NONE);
-    }
-    const SDL_Rect from{0, 0, window.width, window.height};
-    return SDL_UpdateTexture(_scratch, &from, _pixels.data(), window.width * 4) == 0 &&
-           SDL_RenderCopy(_renderer, _scratch, &from, &rect) == 0;
+    SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 void SdlPaintedTriangles::EndFrame() {
     std::erase_if(_parts, [](const Part& part) { return !part.used; });
+    _keptTexels = 0;
     for (Part& part : _parts) {
         part.used = false;
+        _keptTexels += part.part.width * part.part.height;
     }
 }
 
@@ -121,7 +169,7 @@ const Image* SdlPaintedTriangles::TexelsOf(const SdlUploads::Upload& upload, Rec
             return &kept.texels;
         }
     }
-    if (part.Empty() || _parts.size() >= KeptParts) {
+    if (part.Empty() || _parts.size() >= KeptParts || _keptTexels + part.width * part.height > KeptTexels) {
         return nullptr;
     }
     // Copied 1:1 unblended into a target of the part's size and read back: the texels as they are.
@@ -145,6 +193,7 @@ const Image* SdlPaintedTriangles::TexelsOf(const SdlUploads::Upload& upload, Rec
     if (!read) {
         return nullptr;
     }
+    _keptTexels += part.width * part.height;
     _parts.push_back({upload.id, upload.version, part, std::move(texels), true});
     return &_parts.back().texels;
 }

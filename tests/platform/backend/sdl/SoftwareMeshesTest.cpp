@@ -297,48 +297,84 @@ TEST(SoftwareMeshesTest, TrianglesPaintAsSdlsBlendedTrianglesWhetherOpaqueOrNot)
 }
 
 
+// Triangles of a see-through texture in one tint, and the target they are drawn on.
+struct Shape {
+    int width = 0;
+    int height = 0;
+    std::vector<RenderVertex> corners;
+    std::vector<int> indices;
+};
+
+// Four small squares turned by a few degrees, apart, reading a part of the texture.
+Shape TurnedSquares(Color32 tint) {
+    Shape shape{80, 64, {}, {}};
+    const std::array<std::array<float, 2>, 4> centres{{{14.0f, 12.0f}, {60.0f, 15.0f}, {22.0f, 50.0f}, {66.0f, 48.0f}}};
+    for (const auto& [x, y] : centres) {
+        const int first = static_cast<int>(shape.corners.size());
+        const float c0 = 6.3f;
+        const float s0 = 1.1f;
+        shape.corners.push_back({x - c0 + s0, y - s0 - c0, tint, 0.30f, 0.35f});
+        shape.corners.push_back({x + c0 + s0, y + s0 - c0, tint, 0.45f, 0.35f});
+        shape.corners.push_back({x + c0 - s0, y + s0 + c0, tint, 0.45f, 0.50f});
+        shape.corners.push_back({x - c0 - s0, y - s0 + c0, tint, 0.30f, 0.50f});
+        shape.indices.insert(shape.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return shape;
+}
+
+// A dialog's frame: the eight triangles between the target's edges and a rectangle inside,
+// the texture's edge texels stretched across them. Larger than the scratch its painting goes
+// back through, and its sides taller than one run of it.
+Shape Frame(Color32 tint) {
+    Shape shape{320, 256, {}, {}};
+    const float x0 = 20.5f;
+    const float y0 = 22.25f;
+    const float x1 = 300.0f;
+    const float y1 = 233.75f;
+    const float w = static_cast<float>(shape.width);
+    const float h = static_cast<float>(shape.height);
+    const float e = FarTextureEdge;
+    shape.corners = {{x0, y0, tint, 0.0f, 0.0f},   {x1, y0, tint, e, 0.0f},   {x1, y1, tint, e, e},
+                     {x0, y1, tint, 0.0f, e},      {0.0f, 0.0f, tint, 0.0f, 0.0f}, {w, 0.0f, tint, e, 0.0f},
+                     {w, h, tint, e, e},           {0.0f, h, tint, 0.0f, e}};
+    shape.indices = {4, 0, 1, 4, 1, 5, 5, 1, 2, 5, 2, 6, 6, 2, 3, 6, 3, 7, 7, 3, 0, 7, 0, 4};
+    return shape;
+}
+
 // See-through triangles too sparse for a copy of their box (a card's small pieces drawn at an
-// angle, embers) paint exactly what SDL's triangles paint over a busy ground, from a texture
-// that keeps its texels or from one that keeps none (an atlas page: the texels they take read
-// back), under a clip, and alike when drawn again.
+// angle, embers, a dialog's frame round the screen) paint exactly what SDL's triangles paint
+// over a busy ground, from a texture that keeps its texels or from one that keeps none (an
+// atlas page: the texels they take read back), under a clip, and alike when drawn again.
 TEST(SoftwareMeshesTest, SparseSeeThroughTrianglesPaintExactlyWhatSdlsTrianglesPaint) {
     SdlSession sdl;
-    constexpr int W = 80;
-    constexpr int H = 64;
     struct Case {
         std::string name;
+        Shape (*shape)(Color32);
         // The texture's side: 32 keeps its texels, 128 none.
         int side;
         Color32 tint;
         std::optional<RectInt> clip;
     };
     const Case cases[] = {
-        {"texels kept", 32, White, {}},
-        {"texels of an atlas page", 128, White, {}},
-        {"texels of an atlas page, tinted see-through, clipped", 128, {200, 255, 120, 170}, RectInt{10, 8, 50, 40}},
+        {"texels kept", TurnedSquares, 32, White, {}},
+        {"texels of an atlas page", TurnedSquares, 128, White, {}},
+        {"texels of an atlas page, tinted see-through, clipped", TurnedSquares, 128, {200, 255, 120, 170},
+         RectInt{10, 8, 50, 40}},
+        {"a frame, texels kept, tinted", Frame, 32, {243, 243, 243, 255}, {}},
+        {"a frame, texels of an atlas page", Frame, 128, White, {}},
+        {"a frame, texels of an atlas page, tinted see-through, clipped", Frame, 128, {200, 120, 255, 170},
+         RectInt{3, 5, 300, 240}},
     };
-    const std::vector<Color32> groundTexels = Pattern(W, H, false, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const Shape shape = c.shape(c.tint);
+        const int W = shape.width;
+        const int H = shape.height;
         const std::vector<Color32> texels = Pattern(c.side, c.side, true, 6);
-        // Four small squares turned by a few degrees, apart, reading a part of the texture.
-        std::vector<RenderVertex> corners;
-        std::vector<int> indices;
-        const std::array<std::array<float, 2>, 4> centres{{{14.0f, 12.0f}, {60.0f, 15.0f}, {22.0f, 50.0f}, {66.0f, 48.0f}}};
-        for (const auto& [x, y] : centres) {
-            const int first = static_cast<int>(corners.size());
-            const float c0 = 6.3f;
-            const float s0 = 1.1f;
-            corners.push_back({x - c0 + s0, y - s0 - c0, c.tint, 0.30f, 0.35f});
-            corners.push_back({x + c0 + s0, y + s0 - c0, c.tint, 0.45f, 0.35f});
-            corners.push_back({x + c0 - s0, y + s0 + c0, c.tint, 0.45f, 0.50f});
-            corners.push_back({x - c0 - s0, y - s0 + c0, c.tint, 0.30f, 0.50f});
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
 
         SdlSurfaceTarget target(W, H);
         Texture ground(W, H);
-        ground.SetPixels32(groundTexels);
+        ground.SetPixels32(Pattern(W, H, false, 5));
         Texture texture(c.side, c.side);
         texture.SetPixels32(texels);
         DrawGround(target.Device(), ground);
@@ -348,12 +384,13 @@ TEST(SoftwareMeshesTest, SparseSeeThroughTrianglesPaintExactlyWhatSdlsTrianglesP
         SDL_Texture* drawn = sdlTriangles.MakeTexture(c.side, c.side, texture.Pixels().Data(), FilterMode::Point);
         ASSERT_NE(drawn, nullptr);
         sdlTriangles.SetClip(c.clip);
-        SDL_RenderGeometry(sdlTriangles.Renderer(), drawn, reinterpret_cast<const SDL_Vertex*>(corners.data()),
-                           static_cast<int>(corners.size()), indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderGeometry(sdlTriangles.Renderer(), drawn, reinterpret_cast<const SDL_Vertex*>(shape.corners.data()),
+                           static_cast<int>(shape.corners.size()), shape.indices.data(),
+                           static_cast<int>(shape.indices.size()));
         const Image expected = sdlTriangles.Picture();
 
         DrawList triangles;
-        triangles.AddTriangles(&texture, triangles.AddVertices(corners), indices);
+        triangles.AddTriangles(&texture, triangles.AddVertices(shape.corners), shape.indices);
         for (int frame = 0; frame < 2; ++frame) {
             SCOPED_TRACE(frame == 0 ? "first drawing" : "drawn again");
             DrawGround(target.Device(), ground);
