@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 namespace platform {
 
@@ -43,8 +44,10 @@ void LinearStretch::Samples(int sourceCount, int count, int first, int last, std
     }
 }
 
-void LinearStretch::Rows(const std::uint8_t* texels, int pitch, int first, int count, std::uint8_t* out) {
-    Samples(_source.height, _height, first, first + count, _rows);
+void LinearStretch::Part(const std::uint8_t* texels, int pitch, RectInt part, std::uint8_t* out, int outPitch) {
+    Samples(_source.height, _height, part.y, part.y + part.height, _rows);
+    const auto columns = std::span<const Sample>(_columns).subspan(static_cast<std::size_t>(part.x),
+                                                                   static_cast<std::size_t>(part.width));
     const auto row = [&](int y) {
         return texels + static_cast<std::ptrdiff_t>(_source.y + y) * pitch + static_cast<std::ptrdiff_t>(_source.x) * 4;
     };
@@ -60,7 +63,9 @@ void LinearStretch::Rows(const std::uint8_t* texels, int pitch, int first, int c
     const auto width = static_cast<std::size_t>(_source.width);
     _even.resize(width);
     _odd.resize(width);
-    for (const Sample& sample : _rows) {
+    for (std::size_t y = 0; y < _rows.size(); ++y) {
+        const Sample& sample = _rows[y];
+        std::uint8_t* pixel = out + static_cast<std::ptrdiff_t>(y) * outPitch;
         const std::uint8_t* above = row(sample.texel);
         const std::uint8_t* below = sample.weight != 0 ? row(sample.texel + 1) : above;
         const auto down = static_cast<std::uint64_t>(sample.weight);
@@ -70,7 +75,7 @@ void LinearStretch::Rows(const std::uint8_t* texels, int pitch, int first, int c
             _even[x] = weighed & Alternate;
             _odd[x] = (weighed >> 16) & Alternate;
         }
-        for (const Sample& column : _columns) {
+        for (const Sample& column : columns) {
             const auto left = static_cast<std::size_t>(column.texel);
             const std::size_t right = column.weight != 0 ? left + 1 : left;
             const auto across = static_cast<std::uint64_t>(column.weight);
@@ -80,9 +85,9 @@ void LinearStretch::Rows(const std::uint8_t* texels, int pitch, int first, int c
             // The channels' bytes in memory's order, stored at once.
             static_assert(std::endian::native == std::endian::little);
             const std::uint64_t bytes = (even & 0x000000FF000000FFull) | (odd & 0x000000FF000000FFull) << 8;
-            const auto pixel = static_cast<std::uint32_t>(bytes | bytes >> 16);
-            std::memcpy(out, &pixel, 4);
-            out += 4;
+            const auto value = static_cast<std::uint32_t>(bytes | bytes >> 16);
+            std::memcpy(pixel, &value, 4);
+            pixel += 4;
         }
     }
 }

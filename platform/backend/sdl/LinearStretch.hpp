@@ -10,9 +10,9 @@ namespace platform {
 // A part of RGBA32 texels stretched to a size as SDL stretches a copy filtered linearly
 // (SDL_SoftStretchLinear on its SSE2 and NEON paths): each pixel's place in the source
 // stepped in 16.16 fixed point from half a step past its origin, its fractions cut to 7 bits,
-// the four texels around it weighed without rounding in between, the edges held. Any band of
-// rows is made alone exactly as those rows of the whole stretch, so that a large copy can be
-// drawn band by band instead of through a picture of its size.
+// the four texels around it weighed without rounding in between, the edges held. Any part is
+// made alone exactly as those pixels of the whole stretch, so that a large copy can be drawn
+// band by band instead of through a picture of its size, and only where it shows.
 class LinearStretch {
 public:
     // Whether `source` stretches to width x height so: at least two texels each way (SDL reads
@@ -21,9 +21,9 @@ public:
 
     LinearStretch(RectInt source, int width, int height);
 
-    // Rows `first` to `first + count` of the stretch of the source within `texels` (`pitch`
-    // bytes a row), written `width * 4` bytes a row into `out`.
-    void Rows(const std::uint8_t* texels, int pitch, int first, int count, std::uint8_t* out);
+    // The pixels of `part` (within the stretch's size) of the stretch of the source within
+    // `texels` (`pitch` bytes a row), written `outPitch` bytes a row into `out`.
+    void Part(const std::uint8_t* texels, int pitch, RectInt part, std::uint8_t* out, int outPitch);
 
 private:
     // Where a pixel samples along an axis: the first texel, and the weight of the next one.

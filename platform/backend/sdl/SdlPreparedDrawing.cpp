@@ -324,24 +324,47 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
     const std::uint8_t* texels = kept ? upload.texels.Data() : read.data();
     const int pitch = (kept ? upload.texels.Width() : prepared.source.width) * 4;
     const RectInt source = kept ? prepared.source : RectInt{0, 0, prepared.source.width, prepared.source.height};
-    const int rows = std::clamp(BandPixels / whole.width, 1, whole.height);
-    SDL_Texture* band = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, whole.width, rows);
+    // Only the pieces are stretched, a band of rows at a time: what lies between them (under
+    // what is drawn over the copy opaquely) is never drawn.
+    std::vector<RectInt> shown;
+    for (const RectInt& piece : pieces) {
+        if (const RectInt part = Intersection(piece, whole); !part.Empty()) {
+            shown.push_back(part);
+        }
+    }
+    if (pieces.empty()) {
+        shown.push_back(whole);
+    }
+    if (shown.empty()) {
+        return 0;
+    }
+    int widest = 0;
+    for (const RectInt& part : shown) {
+        widest = std::max(widest, part.width);
+    }
+    const int rows = std::max(1, BandPixels / widest);
+    SDL_Texture* band = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, widest, rows);
     if (band == nullptr) {
         return -1;
     }
     SDL_SetTextureBlendMode(band, prepared.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     LinearStretch stretch(source, whole.width, whole.height);
-    // The last band's rows below its count keep the band before's pixels, never drawn.
-    _band.resize(static_cast<std::size_t>(whole.width) * rows * 4);
+    // A run narrower or shorter than the band leaves the rest of it as it was, never drawn.
+    _band.resize(static_cast<std::size_t>(widest) * rows * 4);
     int failed = 0;
-    for (int first = 0; first < whole.height && failed == 0; first += rows) {
-        const int count = std::min(rows, whole.height - first);
-        stretch.Rows(texels, pitch, first, count, _band.data());
-        if (prepared.tint != Untinted) {
-            Modulate(_band, prepared.tint);
+    for (const RectInt& part : shown) {
+        for (int first = 0; first < part.height && failed == 0; first += rows) {
+            const RectInt run{part.x, part.y + first, part.width, std::min(rows, part.height - first)};
+            stretch.Part(texels, pitch, {run.x - whole.x, run.y - whole.y, run.width, run.height}, _band.data(),
+                         widest * 4);
+            if (prepared.tint != Untinted) {
+                Modulate(_band, prepared.tint);
+            }
+            UpdateTexels(band, _band.data(), widest, rows, _converted);
+            const SDL_Rect from{0, 0, run.width, run.height};
+            const SDL_Rect to{run.x, run.y, run.width, run.height};
+            failed = SDL_RenderCopy(_renderer, band, &from, &to);
         }
-        UpdateTexels(band, _band.data(), whole.width, rows, _converted);
-        failed = copy(band, {whole.x, whole.y + first, whole.width, count});
     }
     SDL_DestroyTexture(band);
     return failed;

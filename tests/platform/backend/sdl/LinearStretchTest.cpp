@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,7 +44,7 @@ std::vector<std::uint8_t> SdlStretch(std::vector<std::uint8_t>& texels, int texe
     return pixels;
 }
 
-TEST(LinearStretchTest, EveryBandOfRowsIsThoseRowsOfSdlsStretchOfTheWhole) {
+TEST(LinearStretchTest, EveryPartIsThosePixelsOfSdlsStretchOfTheWhole) {
     struct Case {
         int texelsWidth, texelsHeight;
         RectInt source;
@@ -64,15 +65,19 @@ TEST(LinearStretchTest, EveryBandOfRowsIsThoseRowsOfSdlsStretchOfTheWhole) {
         ASSERT_TRUE(LinearStretch::Stretches(c.source, c.width, c.height));
         LinearStretch stretch(c.source, c.width, c.height);
         const std::vector<std::uint8_t> whole = SdlStretch(texels, c.texelsWidth, c.texelsHeight, c.source, c.width, c.height);
-        for (const int band : {1, 3, 26, c.height}) {
-            std::vector<std::uint8_t> banded(whole.size());
+        // Bands of rows, and tiles of a few columns by a few rows, laid over the whole.
+        for (const auto& [band, across] : {std::pair{1, c.width}, std::pair{3, c.width}, std::pair{26, c.width},
+                                           std::pair{c.height, c.width}, std::pair{7, 5}, std::pair{26, 61}}) {
+            std::vector<std::uint8_t> tiled(whole.size());
             for (int first = 0; first < c.height; first += band) {
-                const int rows = std::min(band, c.height - first);
-                stretch.Rows(texels.data(), c.texelsWidth * 4, first, rows,
-                             banded.data() + static_cast<std::ptrdiff_t>(first) * c.width * 4);
+                for (int left = 0; left < c.width; left += across) {
+                    const RectInt part{left, first, std::min(across, c.width - left), std::min(band, c.height - first)};
+                    stretch.Part(texels.data(), c.texelsWidth * 4, part,
+                                 tiled.data() + (static_cast<std::ptrdiff_t>(first) * c.width + left) * 4, c.width * 4);
+                }
             }
-            ASSERT_TRUE(banded == whole) << c.source.width << "x" << c.source.height << " to " << c.width << "x"
-                                         << c.height << " in bands of " << band;
+            ASSERT_TRUE(tiled == whole) << c.source.width << "x" << c.source.height << " to " << c.width << "x"
+                                        << c.height << " in parts of " << across << "x" << band;
         }
     }
 }
