@@ -142,7 +142,7 @@ bool CachedLayer::DrawOver(RenderDevice& into, bool black, const std::vector<Pas
             return;
         }
         for (int item = first; item < last; ++item) {
-            if (!Intersection(_frame.Bounds(pass)[static_cast<std::size_t>(item)], area).Empty()) {
+            if (_frame.MayPaint(passes, pass, item, area)) {
                 _rest.AppendItems(*passes[pass].list, item, item + 1);
             }
         }

@@ -15,11 +15,6 @@ namespace {
 constexpr std::int64_t WholeShareNumerator = 3;
 constexpr std::int64_t WholeShareDenominator = 4;
 
-// An item whose box holds at least this many pixels is taken as runs of its triangles, up to
-// so many.
-constexpr std::int64_t PiecedArea = 16384;
-constexpr std::size_t MaxTrianglePieces = 64;
-
 }  // namespace
 
 bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector<LayerPass>& passes,
@@ -86,8 +81,9 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
                 }
                 const RectInt bounds = frame.Bounds(i)[static_cast<std::size_t>(item)];
                 for (const RectInt& rect : _damage.Rects()) {
+                    // An item drawn in no part of the rectangle is not cut by it (DrawOver).
                     const RectInt clip = Intersection(rect, passes[i].area);
-                    if (Intersection(bounds, clip).Empty()) {
+                    if (!frame.MayPaint(passes, i, item, clip)) {
                         continue;
                     }
                     // The device answers for a pass over the whole screen; in another an item
@@ -123,8 +119,8 @@ void FrameDamage::AddShown(RectInt bounds, const std::vector<RectInt>& hidden) {
 
 void FrameDamage::AddPainted(RectInt screen, const DrawList& list, int item, RectInt bounds,
                              const std::vector<RectInt>& hidden) {
-    if (static_cast<std::int64_t>(bounds.width) * bounds.height < PiecedArea ||
-        !TrianglePieces(list, item, screen, bounds, MaxTrianglePieces, _triangles)) {
+    if (static_cast<std::int64_t>(bounds.width) * bounds.height < LastFrame::PiecedArea ||
+        !TrianglePieces(list, item, screen, bounds, LastFrame::MaxTrianglePieces, _triangles)) {
         AddShown(bounds, hidden);
         return;
     }

@@ -3,6 +3,9 @@
 #include "platform/render/DamageArea.hpp"
 #include "platform/render/item_matching.hpp"
 #include "platform/render/rect_pieces.hpp"
+#include "platform/render/triangle_pieces.hpp"
+
+#include <algorithm>
 
 #include <bit>
 
@@ -17,6 +20,9 @@ constexpr int RestlessChanges = 2;
 
 void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& passes, RectInt screen) {
     _covers.assign(passes.size(), std::nullopt);
+    _screen = screen;
+    _runs.clear();
+    _itemRuns.resize(passes.size());
     _same.resize(passes.size());
     _changes.resize(passes.size());
     _bounds.resize(passes.size());
@@ -29,6 +35,7 @@ void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& pass
         changes.assign(static_cast<std::size_t>(list.ItemCount()), 0);
         std::vector<RectInt>& bounds = _bounds[i];
         bounds.clear();
+        _itemRuns[i].assign(static_cast<std::size_t>(list.ItemCount()), Runs{});
         std::vector<int>& match = _match[i];
         if (i < _last.size() && _last[i].pass == passes[i]) {
             MatchItems(list, _last[i].items, match);
@@ -88,6 +95,30 @@ void LastFrame::Remember(bool black, const std::vector<LayerPass>& passes, RectI
 
 bool LastFrame::Restless(std::size_t pass, int item) const {
     return std::popcount(_changes[pass][static_cast<std::size_t>(item)]) >= RestlessChanges;
+}
+
+bool LastFrame::MayPaint(const std::vector<LayerPass>& passes, std::size_t pass, int item, RectInt area) {
+    const RectInt bounds = _bounds[pass][static_cast<std::size_t>(item)];
+    if (Intersection(bounds, area).Empty()) {
+        return false;
+    }
+    if (Holds(area, bounds) || static_cast<std::int64_t>(bounds.width) * bounds.height < PiecedArea) {
+        return true;
+    }
+    Runs& runs = _itemRuns[pass][static_cast<std::size_t>(item)];
+    if (runs.first == Runs::NotFound) {
+        if (TrianglePieces(*passes[pass].list, item, _screen, bounds, MaxTrianglePieces, _found)) {
+            runs = {static_cast<int>(_runs.size()), static_cast<int>(_found.size())};
+            _runs.insert(_runs.end(), _found.begin(), _found.end());
+        } else {
+            runs.first = Runs::Whole;
+        }
+    }
+    if (runs.first == Runs::Whole) {
+        return true;
+    }
+    const auto first = _runs.begin() + runs.first;
+    return std::any_of(first, first + runs.count, [&](RectInt run) { return !Intersection(run, area).Empty(); });
 }
 
 const std::vector<RenderDevice::ItemCover>& LastFrame::CoversOf(RenderDevice& device,

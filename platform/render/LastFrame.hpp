@@ -29,6 +29,10 @@ public:
     static constexpr char AlikeExactly = 2;
     // An item's change split into more pieces than this around what hides it counts whole.
     static constexpr std::size_t MaxShownPieces = 12;
+    // An item whose box holds at least this many pixels is taken as runs of its triangles, up
+    // to so many (TrianglePieces).
+    static constexpr std::int64_t PiecedArea = 16384;
+    static constexpr std::size_t MaxTrianglePieces = 64;
 
     // A pass as the last frame drew it.
     struct Drawn {
@@ -58,6 +62,9 @@ public:
     const std::vector<RectInt>& Bounds(std::size_t pass) const { return _bounds[pass]; }
     // Whether the item changed in several of the recent frames, though not in this one.
     bool Restless(std::size_t pass, int item) const;
+    // Whether the item of pass `pass` may paint within `area`: where its triangles lie apart,
+    // only around runs of them (TrianglePieces, found once a frame).
+    bool MayPaint(const std::vector<LayerPass>& passes, std::size_t pass, int item, RectInt area);
 
     // What the items of pass `pass` paint over opaquely in this frame (asked once a frame).
     const std::vector<RenderDevice::ItemCover>& CoversOf(RenderDevice& device, const std::vector<LayerPass>& passes,
@@ -85,7 +92,19 @@ private:
     // opaquely once asked.
     std::vector<std::vector<RectInt>> _bounds;
     std::vector<std::optional<std::vector<RenderDevice::ItemCover>>> _covers;
+    // Per pass of this frame, per item, where its runs of triangles lie among _runs: from
+    // `first`, `count` of them; not yet found (NotFound), or none apart (Whole).
+    struct Runs {
+        static constexpr int NotFound = -1;
+        static constexpr int Whole = -2;
+        int first = NotFound;
+        int count = 0;
+    };
+    std::vector<std::vector<Runs>> _itemRuns;
+    std::vector<RectInt> _runs;
+    RectInt _screen;
     // Kept to reuse their storage.
+    std::vector<RectInt> _found;
     std::vector<RectInt> _coverAreas;
     std::vector<RectInt> _pieces;
 };

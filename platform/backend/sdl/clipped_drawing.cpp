@@ -23,11 +23,15 @@ RectInt SoftwareClipMustHold(const DrawList& list, int item, RectInt clip, RectI
     // The device pairs triangles into quads from where its batch starts, which a list of
     // other items may move: every two triangles running of one texture are looked at.
     for (const DrawBatch& batch : list.Batches()) {
+        // Untextured quads are filled alike however the clip cuts them.
+        if (batch.texture == nullptr) {
+            continue;
+        }
         const int from = std::max(start, batch.firstIndex);
         const int to = std::min(end, batch.firstIndex + batch.indexCount);
         for (int i = from; i + 5 < to; i += 3) {
             const auto quad = FindAxisQuad(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5));
-            if (!quad || batch.texture == nullptr) {
+            if (!quad) {
                 continue;
             }
             // The pixels the quad may paint, as PaintBounds counts them.

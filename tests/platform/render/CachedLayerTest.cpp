@@ -184,6 +184,44 @@ TEST(CachedLayerTest, AnItemThatComesOrGoesBeforeAGlowChangesOnlyWhereItIsOrWas)
     }
 }
 
+// A dashed line across the screen, its dashes far apart in one item, over a cloud that moves
+// under a see-through veil between them, on a screen that keeps its frame: each frame is
+// drawn again only around the cloud, and the line, whose box holds that rectangle but none
+// of whose dashes meets it, is not drawn there.
+TEST(CachedLayerTest, AnItemWhoseTrianglesLieApartIsDrawnOnlyInTheRectanglesTheyMeet) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 cloud{240, 240, 240, 200};
+    const Color32 veil{0, 0, 0, 100};
+    const Color32 dash{250, 10, 10, 160};
+    struct Frame {
+        const char* what;
+        float cloud;
+        std::optional<std::vector<RectInt>> redrawn;
+        // The items drawn on the screen: over the kept land, the cloud and the veil.
+        std::int64_t items;
+    };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", 200, std::nullopt, 4},
+        {"a frame alike draws nothing", 200, Rects{}, 0},
+        {"the cloud moving between the dashes", 202, Rects{{199, 299, 64, 42}}, 2},
+        {"and on", 204, Rects{{201, 299, 64, 42}}, 2},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    screen.kept = 0;
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList map = ListOf({{0, 0, Width, Height, sea}, {frame.cloud, 300, 60, 40, cloud}});
+        DrawList cover = ListOf({{0, 0, Width, Height, veil}});
+        AddItem(cover, {{20, 100, 30, 6, dash}, {300, 200, 30, 6, dash}, {560, 420, 30, 6, dash}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &map, false, {}},
+                                                     {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
+        const std::int64_t itemsBefore = screen.itemsDrawn;
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+        EXPECT_EQ(screen.itemsDrawn - itemsBefore, frame.items) << frame.what;
+    }
+}
+
 // One pass: a bird moving under an opaque panel of the same pass, which later moves away and
 // turns see-through. While the bird lies wholly under the panel in this frame and the last
 // it counts as alike: nothing is drawn again and the kept layer holds; where it comes out

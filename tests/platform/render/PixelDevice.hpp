@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform::test {
 
 // A device with real pixels, where the order of drawing shows: each see-through item paints
-// the pixels whose centres its box holds by mixing its colour into them, so a pixel painted
+// the pixels whose centres each of its quads' boxes holds by mixing its colour into them, so a pixel painted
 // twice, out of order or not at all differs; an opaque one paints its colour over them. An
 // item whose green is 1 stands for a copy the device samples anew when cut: under a clip
 // that cuts it, it paints other values.
@@ -34,19 +35,23 @@ public:
     void SetClip(std::optional<RectInt> area) override { _clip = area; }
     void Draw(const DrawList& list) override {
         for (int item = 0; item < list.ItemCount(); ++item) {
-            const RectInt box = Box(list, item);
-            const Color32 color = list.Vertices()[static_cast<std::size_t>(list.ItemIndices(item)[0])].color;
+            const std::span<const int> indices = list.ItemIndices(item);
+            const Color32 color = list.Vertices()[static_cast<std::size_t>(indices[0])].color;
             const RectInt clip = Clip();
-            const bool cut = !Holds(clip, box);
-            const RectInt painted = Intersection(box, clip);
-            for (int y = painted.y; y < painted.y + painted.height; ++y) {
-                for (int x = painted.x; x < painted.x + painted.width; ++x) {
-                    std::uint32_t& p = At(x, y);
-                    p = (color.a == 255 ? 0u : p * 31u) + Value(color) +
-                        (cut && color.g == 1 ? static_cast<std::uint32_t>(clip.x + 7) : 0u);
-                    ++paints;
-                    if (owner != nullptr) {
-                        ++owner->offscreenPaints;
+            const bool cut = !Holds(clip, Box(list, item));
+            ++itemsDrawn;
+            // Each of its quads paints its own box.
+            for (std::size_t quad = 0; quad + 6 <= indices.size(); quad += 6) {
+                const RectInt painted = Intersection(Box(list.Vertices(), indices.subspan(quad, 6)), clip);
+                for (int y = painted.y; y < painted.y + painted.height; ++y) {
+                    for (int x = painted.x; x < painted.x + painted.width; ++x) {
+                        std::uint32_t& p = At(x, y);
+                        p = (color.a == 255 ? 0u : p * 31u) + Value(color) +
+                            (cut && color.g == 1 ? static_cast<std::uint32_t>(clip.x + 7) : 0u);
+                        ++paints;
+                        if (owner != nullptr) {
+                            ++owner->offscreenPaints;
+                        }
                     }
                 }
             }
@@ -100,13 +105,14 @@ public:
     std::optional<std::uint64_t> KeptFrame() const override { return kept; }
 
     // The pixels whose centres the item's triangles' box holds.
-    static RectInt Box(const DrawList& list, int item) {
+    static RectInt Box(const DrawList& list, int item) { return Box(list.Vertices(), list.ItemIndices(item)); }
+    static RectInt Box(const std::vector<RenderVertex>& vertices, std::span<const int> indices) {
         float left = 1e9f;
         float top = 1e9f;
         float right = -1e9f;
         float bottom = -1e9f;
-        for (const int index : list.ItemIndices(item)) {
-            const RenderVertex& v = list.Vertices()[static_cast<std::size_t>(index)];
+        for (const int index : indices) {
+            const RenderVertex& v = vertices[static_cast<std::size_t>(index)];
             left = std::min(left, v.x);
             top = std::min(top, v.y);
             right = std::max(right, v.x);
@@ -125,6 +131,8 @@ public:
     std::optional<std::uint64_t> kept;
     std::vector<std::uint32_t> pixels;
     std::int64_t paints = 0;
+    // The items handed to Draw.
+    std::int64_t itemsDrawn = 0;
     // The pixels copied from off-screen targets, here and into those this device made.
     std::int64_t copiedPixels = 0;
     // What the off-screen targets made by this device painted, and the device that made this one.

@@ -4,10 +4,8 @@
 
 namespace platform::test {
 
-DrawList ListOf(const std::vector<Box>& boxes, const std::vector<std::uint64_t>& producers) {
-    DrawList list;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Box& b = boxes[i];
+void AddItem(DrawList& list, const std::vector<Box>& boxes, std::uint64_t producer) {
+    for (const Box& b : boxes) {
         const RenderVertex corners[] = {{b.x, b.y, b.color, 0, 0},
                                         {b.x + b.w, b.y, b.color, 1, 0},
                                         {b.x + b.w, b.y + b.h, b.color, 1, 1},
@@ -15,7 +13,14 @@ DrawList ListOf(const std::vector<Box>& boxes, const std::vector<std::uint64_t>&
         const int first = list.AddVertices(corners);
         const int indices[] = {0, 1, 2, 0, 2, 3};
         list.AddTriangles(nullptr, first, indices);
-        list.EndItem(i < producers.size() ? producers[i] : 0);
+    }
+    list.EndItem(producer);
+}
+
+DrawList ListOf(const std::vector<Box>& boxes, const std::vector<std::uint64_t>& producers) {
+    DrawList list;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        AddItem(list, {boxes[i]}, i < producers.size() ? producers[i] : 0);
     }
     return list;
 }

@@ -25,7 +25,9 @@ struct Box {
     Color32 color;
 };
 
-// Each box made by the producer at its place in `producers` (none: 0).
+// One item of the boxes, made by `producer`.
+void AddItem(DrawList& list, const std::vector<Box>& boxes, std::uint64_t producer = 0);
+// Each box an item made by the producer at its place in `producers` (none: 0).
 DrawList ListOf(const std::vector<Box>& boxes, const std::vector<std::uint64_t>& producers = {});
 
 // Draws the passes through the layer and checks that the picture is the whole drawing's,
