@@ -68,6 +68,40 @@ SdlPreparedDrawing::SdlPreparedDrawing(SDL_Renderer* renderer, const std::option
           uploads.NoteFreed();
       }) {}
 
+SdlPreparedDrawing::~SdlPreparedDrawing() {
+    if (_scratch != nullptr) {
+        SDL_DestroyTexture(_scratch);
+    }
+}
+
+SDL_Texture* SdlPreparedDrawing::Scratch(int width, int height) {
+    const int wide = std::max(width, _scratchWidth);
+    const int tall = std::max(height, _scratchHeight);
+    if (static_cast<std::int64_t>(wide) * tall > ScratchPixels) {
+        return nullptr;
+    }
+    if (_scratch == nullptr || wide > _scratchWidth || tall > _scratchHeight) {
+        if (_scratch != nullptr) {
+            SDL_DestroyTexture(_scratch);
+        }
+        _scratch = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, wide, tall);
+        _scratchWidth = _scratch != nullptr ? wide : 0;
+        _scratchHeight = _scratch != nullptr ? tall : 0;
+    }
+    _scratchUsed = _scratch != nullptr;
+    return _scratch;
+}
+
+void SdlPreparedDrawing::EndFrame() {
+    if (!_scratchUsed && _scratch != nullptr) {
+        SDL_DestroyTexture(_scratch);
+        _scratch = nullptr;
+        _scratchWidth = 0;
+        _scratchHeight = 0;
+    }
+    _scratchUsed = false;
+}
+
 bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const int> batch,
                                           const SdlUploads::Upload* upload, bool visible,
                                           std::span<const RectInt> over) {
@@ -151,23 +185,31 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
         }
     };
     if (!(window == box) && _prepared.Kept(key) == nullptr) {
-        if (SDL_Texture* part = MakePreparedMesh(vertices, indices, upload, box, window, over)) {
+        bool scratch = true;
+        if (SDL_Texture* part = MakePreparedMesh(vertices, indices, upload, box, window, over, scratch)) {
             copy(part, window);
-            SDL_DestroyTexture(part);
+            if (!scratch) {
+                SDL_DestroyTexture(part);
+            }
             return true;
         }
     }
     // What is kept is drawn again under other drawing: all of it is painted.
-    const auto make = [&] { return MakePreparedMesh(vertices, indices, upload, box, box, {}); };
+    const auto make = [&] {
+        bool scratch = false;
+        return MakePreparedMesh(vertices, indices, upload, box, box, {}, scratch);
+    };
     SDL_Texture* kept =
         _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens, PlainCost, make);
     // Drawn so every time, kept or made for the one drawing, so that every frame paints it alike.
-    SDL_Texture* texture = kept != nullptr ? kept : MakePreparedMesh(vertices, indices, upload, box, box, over);
+    bool scratch = kept == nullptr;
+    SDL_Texture* texture =
+        kept != nullptr ? kept : MakePreparedMesh(vertices, indices, upload, box, box, over, scratch);
     if (texture == nullptr) {
         return false;
     }
     copy(texture, box);
-    if (kept == nullptr) {
+    if (kept == nullptr && !scratch) {
         SDL_DestroyTexture(texture);
     }
     _fill.prepared += kept != nullptr ? 1 : 0;
@@ -176,7 +218,8 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
 
 SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> vertices,
                                                   std::span<const int> indices, const SdlUploads::Upload* upload,
-                                                  RectInt box, RectInt window, std::span<const RectInt> unpainted) {
+                                                  RectInt box, RectInt window, std::span<const RectInt> unpainted,
+                                                  bool& scratch) {
     // The mesh blended over clear pixels, moved by whole pixels so that SDL fills the same
     // ones, leaves its colours multiplied by their alpha (SDL's software renderer has no
     // blend for such colours): divided by it again, they blend as the mesh did. Worked out
@@ -197,9 +240,12 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
     if (!painted && !(window == box)) {
         return nullptr;
     }
+    // What SDL draws needs a target of the box's size alone.
+    scratch = scratch && painted && Scratch(window.width, window.height) != nullptr;
     SDL_Texture* made =
-        SDL_CreateTexture(_renderer, _format,
-                          painted ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET, window.width, window.height);
+        scratch ? _scratch
+                : SDL_CreateTexture(_renderer, _format, painted ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET,
+                                    window.width, window.height);
     if (made == nullptr) {
         return nullptr;
     }
@@ -278,14 +324,15 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     if (kept == nullptr && pixels >= BandedPixels && upload.linear &&
         static_cast<std::int64_t>(copy->source.width) * copy->source.height < pixels &&
         LinearStretch::Stretches(copy->source, width, height)) {
-        return Prepared{nullptr, copy->destination, false, &upload, copy->source, opaque, tint};
+        return Prepared{nullptr, copy->destination, false, false, &upload, copy->source, opaque, tint};
     }
-    SDL_Texture* texture = kept != nullptr ? kept : make();
+    SDL_Texture* scratch = kept == nullptr ? Scratch(width, height) : nullptr;
+    SDL_Texture* texture = kept != nullptr ? kept : MakePreparedCopy(upload, *copy, tint, scratch);
     if (texture == nullptr) {
         return std::nullopt;
     }
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return Prepared{texture, copy->destination, kept != nullptr, &upload, copy->source, opaque, tint};
+    return Prepared{texture, copy->destination, kept != nullptr, scratch != nullptr, &upload, copy->source, opaque, tint};
 }
 
 int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> pieces) {
@@ -310,7 +357,7 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
     };
     if (prepared.texture != nullptr) {
         const int failed = copy(prepared.texture, whole);
-        if (!prepared.kept) {
+        if (!prepared.kept && !prepared.scratch) {
             SDL_DestroyTexture(prepared.texture);
         }
         return failed;
@@ -389,9 +436,10 @@ std::vector<std::uint8_t> SdlPreparedDrawing::SourceTexels(const SdlUploads::Upl
 }
 
 SDL_Texture* SdlPreparedDrawing::MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy,
-                                                  Color32 tint) {
-    SDL_Texture* made = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET,
-                                          copy.destination.width, copy.destination.height);
+                                                  Color32 tint, SDL_Texture* into) {
+    SDL_Texture* made = into != nullptr ? into
+                                        : SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET,
+                                                            copy.destination.width, copy.destination.height);
     if (made == nullptr) {
         return nullptr;
     }
@@ -405,14 +453,17 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedCopy(const SdlUploads::Upload& uplo
     SDL_SetTextureColorMod(upload.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(upload.texture, tint.a);
     const SDL_Rect source{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
-    const int failed = SDL_RenderCopy(_renderer, upload.texture, &source, nullptr);
+    const SDL_Rect part{0, 0, copy.destination.width, copy.destination.height};
+    const int failed = SDL_RenderCopy(_renderer, upload.texture, &source, &part);
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(upload.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(upload.texture, 255);
     SDL_SetRenderTarget(_renderer, previous);
     ApplyClip(_renderer, _clip);
     if (failed != 0) {
-        SDL_DestroyTexture(made);
+        if (into == nullptr) {
+            SDL_DestroyTexture(made);
+        }
         return nullptr;
     }
     return made;

@@ -22,23 +22,34 @@ namespace platform {
 // one texture that fill enough of their box, made ready at their size (PreparedCopies) and
 // drawn 1:1: kept while drawn again alike, else made for the one drawing. Made from the
 // picture cut to the screen alone, so that under any clip they paint what the whole of them
-// paints there. Draws with the device's renderer, clip, visible area and fill count.
+// paints there. One made for a single drawing (a ring growing and fading, a piece sliding in
+// at the screen's edge, a flame) is made in the upper left of a scratch texture kept from
+// drawing to drawing, rather than in a texture made and let go each time. Draws with the
+// device's renderer, clip, visible area and fill count.
 class SdlPreparedDrawing {
 public:
     // Below this many pixels a copy costs SDL more in the call than in its pixels.
     static constexpr int MinimumPixels = 1024;
+    // The scratch grows to the widest and the tallest copy made in it, within this many
+    // pixels; a copy that would take it past them has a texture of its own.
+    static constexpr int ScratchPixels = 1 << 17;
 
     SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
                        SdlFill& fill, SdlUploads& uploads);
+    ~SdlPreparedDrawing();
+    SdlPreparedDrawing(const SdlPreparedDrawing&) = delete;
+    SdlPreparedDrawing& operator=(const SdlPreparedDrawing&) = delete;
 
     // A copy made ready at its size (see PreparedCopies), drawn 1:1 at `destination` (the
-    // quad cut to the screen alone); when not `kept`, made for this drawing alone. Without a
+    // quad cut to the screen alone); when not `kept`, made for this drawing alone (in the
+    // scratch's upper left when `scratch`). Without a
     // texture, a stretch filtered linearly of the upload's `source`, tinted with `tint`, made
     // band by band as it is drawn (see Draw).
     struct Prepared {
         SDL_Texture* texture = nullptr;
         RectInt destination;
         bool kept = false;
+        bool scratch = false;
         const SdlUploads::Upload* upload = nullptr;
         RectInt source;
         bool opaque = false;
@@ -67,19 +78,26 @@ public:
     bool DrawPreparedMesh(const DrawList& list, std::span<const int> batch, const SdlUploads::Upload* upload,
                           bool visible, std::span<const RectInt> over = {});
     PreparedCopies& Copies() { return _prepared; }
+    // Lets the scratch go after a frame that made nothing in it.
+    void EndFrame();
 
 private:
-    SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
+    // The copy made in a texture of its own, or in `into`'s upper left.
+    SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
+                                  SDL_Texture* into = nullptr);
+    // The scratch, at least `width` x `height` (made or made larger); none past ScratchPixels.
+    SDL_Texture* Scratch(int width, int height);
     // The part of the upload's texels as RGBA32 rows `part.width * 4` bytes apart (none where
     // they cannot be read), for an upload that keeps none: copied 1:1 into a target of its
     // size and read back.
     std::vector<std::uint8_t> SourceTexels(const SdlUploads::Upload& upload, RectInt part);
     // The triangles' picture within `window` of their box (none where only SDL can draw
     // them and the window is not the whole box), left clear where painted from the texels
-    // within `unpainted` (on the screen).
+    // within `unpainted` (on the screen); painted into the scratch's upper left when `scratch`
+    // and the scratch holds it (`scratch` tells then whether it went there).
     SDL_Texture* MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                   const SdlUploads::Upload* upload, RectInt box, RectInt window,
-                                  std::span<const RectInt> unpainted);
+                                  std::span<const RectInt> unpainted, bool& scratch);
 
     SDL_Renderer* _renderer;
     // What textures are made in (SdlUploads::Format).
@@ -100,6 +118,10 @@ private:
     std::vector<RectInt> _copyPieces;
     // A band of a copy drawn in bands.
     std::vector<std::uint8_t> _band;
+    SDL_Texture* _scratch = nullptr;
+    int _scratchWidth = 0;
+    int _scratchHeight = 0;
+    bool _scratchUsed = false;
 };
 
 }  // namespace platform

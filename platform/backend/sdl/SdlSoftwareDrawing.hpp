@@ -41,7 +41,10 @@ public:
     const SdlQuadDrawing& Quads() const { return _quads; }
     PreparedCopies& Copies() { return _prepared.Copies(); }
     // At the end of a frame shown.
-    void EndFrame() { _painted.EndFrame(); }
+    void EndFrame() {
+        _painted.EndFrame();
+        _prepared.EndFrame();
+    }
 
 private:
     void DrawParts(const DrawList& list);

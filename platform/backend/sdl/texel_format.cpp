@@ -26,7 +26,8 @@ void UpdateTexels(SDL_Texture* texture, const std::uint8_t* texels, int width, i
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     const int pitch = width * 4;
     if (format == SDL_PIXELFORMAT_RGBA32) {
-        SDL_UpdateTexture(texture, nullptr, texels, pitch);
+        const SDL_Rect part{0, 0, width, height};
+        SDL_UpdateTexture(texture, &part, texels, pitch);
         return;
     }
     // A band of rows at a time, so that an atlas page needs no second whole copy.

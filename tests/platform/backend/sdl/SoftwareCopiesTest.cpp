@@ -11,10 +11,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace platform::test {
 namespace {
@@ -386,6 +389,78 @@ TEST(SoftwareCopiesTest, ASeeThroughTintedCopyPaintsAsSdlsTintedCopyButForItsRou
         // SDL's plain blend takes d + (s - d) * a / 256 where the generic one takes
         // (s * a + d * (255 - a)) / 255, in each channel alpha included.
         EXPECT_LE(LargestDifference(drawn, expected), 2);
+    }
+}
+
+// Copies made for one drawing alone (a ring growing and fading, a piece sliding in at the
+// screen's edge, see-through triangles that move every frame) are made in a scratch kept
+// from drawing to drawing, larger than they are once a larger one was made: each frame paints
+// what it paints on a fresh device, whatever was made in the scratch before it, in this frame
+// or an earlier one, and whatever is drawn from it still.
+TEST(SoftwareCopiesTest, CopiesMadeForOneDrawingPaintAsOnAFreshDeviceWhateverWasMadeBefore) {
+    SdlSession sdl;
+    struct Frame {
+        // A stretch of part of a see-through texture, faded by `alpha`.
+        std::array<float, 4> stretch;
+        std::uint8_t alpha;
+        // A fan of see-through triangles around this centre (none where its x is negative).
+        std::array<float, 2> fan;
+        // A second, smaller faded stretch drawn after the fan.
+        std::array<float, 4> after;
+    };
+    const Frame frames[] = {
+        {{1.0f, 2.0f, 95.0f, 63.0f}, 230, {40.5f, 30.25f}, {50.0f, 20.0f, 90.0f, 60.0f}},
+        {{6.0f, 4.0f, 70.0f, 52.0f}, 210, {-1.0f, 0.0f}, {10.0f, 10.0f, 50.0f, 44.0f}},
+        {{12.0f, 9.0f, 60.0f, 45.0f}, 190, {44.3f, 33.7f}, {30.0f, 6.0f, 66.0f, 40.0f}},
+        {{70.0f, 10.0f, 130.0f, 58.0f}, 170, {48.1f, 31.2f}, {-20.0f, 20.0f, 30.0f, 60.0f}},
+        {{80.0f, 12.0f, 140.0f, 60.0f}, 150, {-1.0f, 0.0f}, {20.0f, 30.0f, 56.0f, 62.0f}},
+    };
+    constexpr int W = 96;
+    constexpr int H = 64;
+    Texture ground(W, H);
+    ground.SetPixels32(Pattern(W, H, false, 3));
+    ground.SetFilterMode(FilterMode::Point);
+    // Texels the device keeps, filtered linearly (as a texture is unless told otherwise).
+    Texture texture(48, 40);
+    texture.SetPixels32(Pattern(48, 40, true, 4));
+    SdlSurfaceTarget target(W, H);
+    const auto draw = [&](SdlRenderDevice& device, const Frame& f) {
+        device.ResetFill();
+        DrawList list;
+        AddQuad(list, &ground, Corners(0.0f, 0.0f, static_cast<float>(W), static_cast<float>(H)));
+        const auto stretch = [&](const std::array<float, 4>& at) {
+            AddQuad(list, &texture, Corners(at[0], at[1], at[2], at[3], 0.1f, 0.05f, 0.9f, 0.85f, {255, 255, 255, f.alpha}));
+        };
+        stretch(f.stretch);
+        if (f.fan[0] >= 0.0f) {
+            std::vector<RenderVertex> corners;
+            std::vector<int> indices;
+            constexpr int Steps = 9;
+            corners.push_back({f.fan[0], f.fan[1], White, 0.5f, 0.5f});
+            for (int i = 0; i <= Steps; ++i) {
+                const float angle = 6.2831853f * static_cast<float>(i) / Steps;
+                corners.push_back({f.fan[0] + 26.0f * std::cos(angle), f.fan[1] + 22.0f * std::sin(angle),
+                                   {255, 255, 255, 200}, 0.5f + 0.45f * std::cos(angle), 0.5f + 0.45f * std::sin(angle)});
+                if (i > 0) {
+                    indices.insert(indices.end(), {0, i, i + 1});
+                }
+            }
+            list.AddTriangles(&texture, list.AddVertices(corners), indices);
+        }
+        stretch(f.after);
+        device.Draw(list);
+        Image picture = device.ReadPixels({0, 0, W, H});
+        const int prepared = device.FillSinceReset().prepared;
+        device.Present();
+        return std::pair(std::move(picture), prepared);
+    };
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const auto [picture, prepared] = draw(target.Device(), frames[i]);
+        // Each is made for this drawing alone.
+        EXPECT_EQ(prepared, 0);
+        SdlSurfaceTarget fresh(W, H);
+        EXPECT_EQ(picture, draw(fresh.Device(), frames[i]).first);
     }
 }
 
