@@ -75,12 +75,17 @@ SdlPreparedDrawing::~SdlPreparedDrawing() {
 }
 
 SDL_Texture* SdlPreparedDrawing::Scratch(int width, int height) {
-    const int wide = std::max(width, _scratchWidth);
-    const int tall = std::max(height, _scratchHeight);
-    if (static_cast<std::int64_t>(wide) * tall > ScratchPixels) {
+    if (static_cast<std::int64_t>(width) * height > ScratchPixels) {
         return nullptr;
     }
-    if (_scratch == nullptr || wide > _scratchWidth || tall > _scratchHeight) {
+    // Grown to hold this copy beside the widest and the tallest, or else (a wide strip after
+    // a tall flame) made at this one's size.
+    const bool grows = static_cast<std::int64_t>(std::max(width, _scratchWidth)) *
+                           std::max(height, _scratchHeight) <=
+                       ScratchPixels;
+    const int wide = grows ? std::max(width, _scratchWidth) : width;
+    const int tall = grows ? std::max(height, _scratchHeight) : height;
+    if (_scratch == nullptr || width > _scratchWidth || height > _scratchHeight) {
         if (_scratch != nullptr) {
             SDL_DestroyTexture(_scratch);
         }

@@ -31,8 +31,9 @@ public:
     // Below this many pixels a copy costs SDL more in the call than in its pixels.
     static constexpr int MinimumPixels = 1024;
     // The scratch grows to the widest and the tallest copy made in it, within this many
-    // pixels; a copy that would take it past them has a texture of its own.
-    static constexpr int ScratchPixels = 1 << 17;
+    // pixels (a flame and a strip across the screen); past them it is made again at the size
+    // of the copy, and a copy larger than them has a texture of its own.
+    static constexpr int ScratchPixels = 1 << 18;
 
     SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
                        SdlFill& fill, SdlUploads& uploads);
@@ -85,7 +86,8 @@ private:
     // The copy made in a texture of its own, or in `into`'s upper left.
     SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
                                   SDL_Texture* into = nullptr);
-    // The scratch, at least `width` x `height` (made or made larger); none past ScratchPixels.
+    // The scratch, at least `width` x `height` (made or made larger, see ScratchPixels); none
+    // for a copy larger than ScratchPixels.
     SDL_Texture* Scratch(int width, int height);
     // The part of the upload's texels as RGBA32 rows `part.width * 4` bytes apart (none where
     // they cannot be read), for an upload that keeps none: copied 1:1 into a target of its
