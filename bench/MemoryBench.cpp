@@ -4,28 +4,33 @@
 // each screenshot sets back where Linux lets it; elsewhere the peak so far), the decoded
 // atlases the screen in view draws with and those held (width x height x 4 bytes each, as
 // SDL keeps them), the other textures held (glyph pages, targets, generated ramps), and the
-// goal's figure for that screen: twice the floor plus its atlases, against which both the
-// memory now and the peak on the way to it are put. The floor is SDL, SDL_image and SDL_ttf
-// started and one 640x1136 software frame drawn, in a process of its own (this program, so
-// the same code is mapped); its peak resident memory is printed first. Last, where the
-// run's peak was reached: on the way to which screenshot. With --detail, under each screenshot's line what
-// the resident memory is made of: the process's anonymous and file-backed pages, the heap's
-// blocks in use, its free blocks still resident or not, its blocks mapped each on their own,
-// and every texture held with its size, the screen's marked. The last columns are the
+// goal's figure for that screen: twice the floor plus its atlases, against which the memory
+// now is put, and the peak on the way to it against the figure of the frame that reached it
+// (where the peak is read at every frame, below; a golden taken of one screen after its
+// screenshot counts against that screen, not the next). The floor is SDL, SDL_image and
+// SDL_ttf started and one 640x1136 software frame drawn, in a process of its own (this
+// program, so the same code is mapped); its peak resident memory is printed first. Last,
+// where the run's peak was reached: in which frame, on the way to which screenshot. With
+// --detail, under each screenshot's line what the resident memory is made of: the process's
+// anonymous and file-backed pages, the heap's blocks in use, its free blocks still resident
+// or not, its blocks mapped each on their own, and every texture held with its size, the
+// screen's marked. The last columns are the
 // unloaded atlas pages made again since the last screenshot, at their draw (decoded on the
 // drawing thread) and ahead of it (on the page-decode thread), and the longest frame since
 // (wall time from one frame's start to the next's, the machine's load included): a page
 // decoded on the drawing thread, or a scene built, shows there. Where Linux lets the peak be
 // set back, it is also read at every frame, against that frame's own figure: twice the floor
-// plus the atlases it shows, drawn or through a kept layer's copy (those of the last frame
-// that drew on the screen, for a frame that draws nothing there), so
-// that a frame in which two screens are in view (a scene sliding away over the next) is put
-// against both; the summary names the frame whose peak stands highest against its figure.
+// plus the atlases it shows, drawn or through a kept layer's copy (for a frame that draws
+// nothing there, those of the last frame that did), and the pages brought back for a screen
+// that holds them and not drawn yet: a dialog opening, its pages decoded as it starts to
+// slide in, is put against them from then on, not only from the frame that first draws it
+// (which would hold them all the same). So a frame in which two screens are in view (a scene
+// sliding away over the next) is put against both; the summary names the frame whose peak
+// stands highest against its figure.
 // With --frames, every frame whose peak stands above its figure is printed as it ends, with
 // the heap's parts then. (A headless run draws a frame only where the script reads the screen:
-// between its screenshots a frame's atlases shown are those of the last frame drawn, so that
-// a dialog opened since, drawn only at the next screenshot, is not counted in the frames
-// before it.)
+// between its screenshots a frame's atlases shown are those of the last frame drawn, and
+// those made ready since for what is to be drawn.)
 //   memory_bench [--detail | --frames]
 
 #include "bench/sdl_floor.hpp"
@@ -48,6 +53,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,7 +153,7 @@ public:
         double used = 0.0;
         double held = 0.0;
         double other = 0.0;
-        std::string usedNames;
+        std::set<std::string> usedSet;
         const std::vector<platform::SdlRenderDevice::UploadedTexture> textures = device->UploadedTextures();
         for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
             const double bytes = 4.0 * texture.width * texture.height;
@@ -158,23 +164,31 @@ public:
             held += bytes;
             if (texture.used) {
                 used += bytes;
-                usedNames += (usedNames.empty() ? "" : ",") + texture.name;
+                usedSet.insert(texture.name);
             }
         }
-        const double peak = std::max(_sinceScreenshot, StatusBytes("VmHWM"));
-        _sinceScreenshot = 0.0;
-        if (peak > _peak) {
+        const std::string usedNames = Joined(usedSet);
+        // The peak of this screenshot's own frame counts against this screen, an earlier one
+        // against its own frame's figure.
+        Peak peak = std::exchange(_sinceScreenshot, Peak{});
+        if (const double now = StatusBytes("VmHWM"); now >= peak.bytes) {
+            peak = {now, used, usedNames, platform::Engine::Get().Time().FrameCount()};
+        }
+        if (peak.bytes > _peak.bytes) {
             _peak = peak;
             _peakScreen = file;
-            _peakAtlases = used;
         }
         const double goal = 2.0 * _floor + used;
         const platform::SdlUploads::Remade remade = device->RemadePages();
-        std::printf("%-34s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.2fx %6.2fx %3llu/%-3llu %7.1f  %s\n", file.c_str(),
-                    StatusBytes("VmRSS") / Megabyte, peak / Megabyte, used / Megabyte, held / Megabyte,
-                    other / Megabyte, goal / Megabyte, StatusBytes("VmRSS") / goal, peak / goal,
+        std::printf("%-34s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %6.2fx %6.2fx %3llu/%-3llu %7.1f  %s", file.c_str(),
+                    StatusBytes("VmRSS") / Megabyte, peak.bytes / Megabyte, used / Megabyte, held / Megabyte,
+                    other / Megabyte, goal / Megabyte, StatusBytes("VmRSS") / goal, peak.bytes / (2.0 * _floor + peak.atlases),
                     static_cast<unsigned long long>(remade.atDraw - _remade.atDraw),
                     static_cast<unsigned long long>(remade.ahead - _remade.ahead), _longest * 1e3, usedNames.c_str());
+        if (peak.names != usedNames) {
+            std::printf("  (peak in frame %lld, showing %s)", static_cast<long long>(peak.frame), peak.names.c_str());
+        }
+        std::printf("\n");
         _remade = remade;
         _longest = 0.0;
         if (_detail) {
@@ -187,16 +201,17 @@ public:
     }
 
     void Summary() const {
-        const double goal = 2.0 * _floor + _peakAtlases;
-        std::printf("\nSDL floor %.1f MB; the run's peak %.1f MB, reached on the way to %s, whose screen draws "
-                    "with %.1f MB of atlases: goal %.1f MB, %.2fx it\n",
-                    _floor / Megabyte, _peak / Megabyte, _peakScreen.c_str(), _peakAtlases / Megabyte, goal / Megabyte,
-                    _peak / goal);
+        const double goal = 2.0 * _floor + _peak.atlases;
+        std::printf("\nSDL floor %.1f MB; the run's peak %.1f MB, reached in frame %lld on the way to %s, showing "
+                    "%.1f MB of atlases (%s): goal %.1f MB, %.2fx it\n",
+                    _floor / Megabyte, _peak.bytes / Megabyte, static_cast<long long>(_peak.frame),
+                    _peakScreen.c_str(), _peak.atlases / Megabyte, _peak.names.c_str(), goal / Megabyte,
+                    _peak.bytes / goal);
         if (_worst.ratio > 0.0) {
             std::printf("Frame by frame, against the atlases shown then: highest %.2fx, %.1f MB in frame %lld on the "
                         "way to %s, showing %.1f MB of atlases (%s): goal %.1f MB\n",
                         _worst.ratio, _worst.peak / Megabyte, static_cast<long long>(_worst.frame),
-                        _worst.nextScreen.c_str(), _worst.atlases / Megabyte, _worst.names.c_str(),
+                        _worst.nextScreen.empty() ? "the run's end" : _worst.nextScreen.c_str(), _worst.atlases / Megabyte, _worst.names.c_str(),
                         (2.0 * _floor + _worst.atlases) / Megabyte);
         }
     }
@@ -218,35 +233,60 @@ private:
         if (!_peakPerScreen || device == nullptr) {
             return;
         }
-        double drawn = 0.0;
-        std::string names;
-        for (const platform::SdlRenderDevice::UploadedTexture& texture : device->UploadedTextures()) {
-            if (texture.shown && _atlases.contains(texture.name)) {
-                drawn += 4.0 * texture.width * texture.height;
-                names += (names.empty() ? "" : ",") + texture.name;
-            }
-        }
+        const std::vector<platform::SdlRenderDevice::UploadedTexture> textures = device->UploadedTextures();
         const platform::SdlRenderDevice::Fill& screen = device->FillSinceReset();
         if (screen.copies > 0 || screen.pixels > 0.0) {
-            _inView = drawn;
-            _inViewNames = names;
+            _inView = 0.0;
+            _inViewNames.clear();
+            for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
+                if (texture.shown && _atlases.contains(texture.name)) {
+                    _inView += 4.0 * texture.width * texture.height;
+                    _inViewNames.insert(texture.name);
+                }
+            }
         }
         device->ResetFill();
+        double atlases = _inView;
+        std::string names = Joined(_inViewNames);
+        for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
+            if (texture.ahead && _atlases.contains(texture.name) && !_inViewNames.contains(texture.name)) {
+                atlases += 4.0 * texture.width * texture.height;
+                names += (names.empty() ? "" : ",") + texture.name + " (ahead)";
+            }
+        }
         const double peak = StatusBytes("VmHWM");
-        _sinceScreenshot = std::max(_sinceScreenshot, peak);
-        const double ratio = peak / (2.0 * _floor + _inView);
         const std::int64_t frame = platform::Engine::Get().Time().FrameCount() - 1;
+        if (peak > _sinceScreenshot.bytes) {
+            _sinceScreenshot = {peak, atlases, names, frame};
+        }
+        const double ratio = peak / (2.0 * _floor + atlases);
         if (_frames && ratio > 1.0) {
             std::printf("  frame %6lld %7.1f MB, %5.2fx its figure %7.1f MB (%s);", static_cast<long long>(frame),
-                        peak / Megabyte, ratio, (2.0 * _floor + _inView) / Megabyte, _inViewNames.c_str());
+                        peak / Megabyte, ratio, (2.0 * _floor + atlases) / Megabyte, names.c_str());
             PrintHeap();
             std::printf("\n");
         }
         if (ratio > _worst.ratio) {
-            _worst = {ratio, peak, _inView, _inViewNames, frame, {}, true};
+            _worst = {ratio, peak, atlases, names, frame, {}, true};
         }
         ResetPeak();
     }
+
+    static std::string Joined(const std::set<std::string>& names) {
+        std::string joined;
+        for (const std::string& name : names) {
+            joined += (joined.empty() ? "" : ",") + name;
+        }
+        return joined;
+    }
+
+    // A peak resident memory, and the frame that reached it with the atlases it showed.
+    struct Peak {
+        double bytes = 0.0;
+        double atlases = 0.0;
+        std::string names;
+        std::int64_t frame = 0;
+    };
 
     using Clock = std::chrono::steady_clock;
     std::optional<platform::Signal<>::Token> _timing;
@@ -258,12 +298,11 @@ private:
     bool _frames;
     bool _peakPerScreen;
     std::set<std::string> _atlases;
-    double _peak = 0.0;
+    Peak _peak;
     std::string _peakScreen;
-    double _peakAtlases = 0.0;
-    double _sinceScreenshot = 0.0;
+    Peak _sinceScreenshot;
     double _inView = 0.0;
-    std::string _inViewNames;
+    std::set<std::string> _inViewNames;
     struct Worst {
         double ratio = 0.0;
         double peak = 0.0;

@@ -180,7 +180,8 @@ std::unique_ptr<RenderDevice> SdlRenderDevice::DrawIntoTexture(const Texture& te
 std::vector<SdlRenderDevice::UploadedTexture> SdlRenderDevice::UploadedTextures() const {
     std::vector<UploadedTexture> uploaded;
     _uploads.ForEach([&](const SdlUploads::Upload& upload) {
-        uploaded.push_back({upload.name, upload.width, upload.height, upload.used, upload.used || upload.copied});
+        uploaded.push_back({upload.name, upload.width, upload.height, upload.used, upload.used || upload.copied,
+                            static_cast<bool>(upload.arriving)});
     });
     return uploaded;
 }

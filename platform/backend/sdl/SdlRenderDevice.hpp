@@ -131,13 +131,15 @@ public:
     SdlUploads::Remade RemadePages() const { return _uploads.RemadePages(); }
     // The textures uploaded now (for memory figures: SDL holds width x height x 4 bytes of
     // each), whether a list drawn since the last ResetFill() used it, and whether it was
-    // shown since, by a list or by a copy of an off-screen target drawn with it.
+    // shown since, by a list or by a copy of an off-screen target drawn with it; and whether
+    // it is a page brought back ahead of its draw (InView) and not drawn since.
     struct UploadedTexture {
         std::string name;
         int width = 0;
         int height = 0;
         bool used = false;
         bool shown = false;
+        bool ahead = false;
     };
     std::vector<UploadedTexture> UploadedTextures() const;
 

@@ -119,8 +119,19 @@ TEST_F(SdlBackendTest, AnUnloadedPageBroughtBackAheadOfItsDrawIsWrittenWhereItWa
     EXPECT_EQ(reloads, 0) << "written only where the job runs";
     EXPECT_FALSE(page.Unloaded());
     EXPECT_TRUE(nowhere.Unloaded()) << "left to its draw";
+    const auto ahead = [&device] {
+        std::vector<std::string> names;
+        for (const SdlRenderDevice::UploadedTexture& texture : device.UploadedTextures()) {
+            if (texture.ahead) {
+                names.push_back(texture.name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(ahead(), std::vector<std::string>{"Page"}) << "held for its draw to come";
     EXPECT_EQ(draw(), before);
     EXPECT_EQ(reloads, 2) << "the draw waited for the page and made the other itself";
+    EXPECT_TRUE(ahead().empty()) << "drawn";
     EXPECT_TRUE(page.Released()) << "no memory copy";
 
     unload();
