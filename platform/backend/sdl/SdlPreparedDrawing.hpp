@@ -63,7 +63,7 @@ public:
     std::optional<Prepared> PreparedCopy(const SdlUploads::Upload& upload, const AxisQuad& quad, Color32 tint,
                                          bool inPieces);
     // Draws the copy 1:1 at its destination, only its parts within `pieces` where there are
-    // any: from its texture (then let go unless kept), or a band of rows of each part at a
+    // any: from its texture (then let go unless kept or the scratch), or a band of rows of each part at a
     // time, each the same as those pixels of the whole stretch (LinearStretch), so that a
     // large copy made for one drawing needs no texture of its size (nor does SDL's own stretch
     // of a see-through copy need its scratch surface of that size) and what lies between its
