@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
 
 #include "platform/backend/sdl/LinearStretch.hpp"
+#include "platform/backend/sdl/alpha_division.hpp"
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/software_mesh.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/sdl/TexelPart.hpp"
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
@@ -34,14 +35,6 @@ bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<c
                              const Image& texels, int width, int height, RectInt window,
                              std::vector<std::uint8_t>& pixels, std::span<const RectInt> unpainted = {});
 
-// Texels at hand to paint from: `texels`, those of `part` of a `width` x `height` texture.
-struct TexelPart {
-    const Image* texels = nullptr;
-    RectInt part;
-    int width = 0;
-    int height = 0;
-};
-
 // The texels of a `texWidth` x `texHeight` texture SDL takes for the triangles (each of a
 // triangle's pixels takes one between its corners'), as a rectangle; empty for texture
 // coordinates it refuses or indices past the vertices.
@@ -57,10 +50,5 @@ RectInt TexelsTaken(std::span<const RenderVertex> vertices, std::span<const int>
 bool PaintTrianglesOver(std::span<const RenderVertex> vertices, std::span<const int> indices,
                         const TexelPart& texels, int width, int height, RectInt window,
                         std::span<std::uint8_t> pixels);
-
-// Divides the colours of RGBA pixels by their alpha again, rounded (what a see-through pixel
-// blended over clear pixels keeps is its colour multiplied by its alpha): pixels that blend
-// over others as those blended over clear ones did.
-void DivideByAlpha(std::span<std::uint8_t> pixels);
 
 }  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/backend/sdl/FlatShades.hpp"
+#include "platform/backend/sdl/TexelPart.hpp"
+#include "platform/engine/RectInt.hpp"
+#include "platform/render/DrawList.hpp"
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// Paints triangles one after another into a picture, pixel for pixel as SDL's software
+// triangle filler blends them (the software mesh painter's worker).
+class TrianglePainter {
+public:
+    // Only the pixels of `window` (within the `width` x `height` target) are painted, into
+    // `pixels` of its size; those within `unpainted` are left as they are.
+    TrianglePainter(const TexelPart& texels, int width, int height, RectInt window, std::uint8_t* pixels,
+                    std::span<const RectInt> unpainted);
+    void Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2);
+
+private:
+    // The spans of row `y` from `first` to `last` (counted from `left`) outside those left
+    // unpainted, into _spans.
+    void Spans(int y, std::int64_t first, std::int64_t last, int left);
+
+    const TexelPart& _part;
+    // The texels of the part, from its upper left.
+    const Image& _texels;
+    int _width;
+    int _height;
+    RectInt _window;
+    std::uint8_t* _pixels;
+    std::span<const RectInt> _unpainted;
+    // Those of them that meet the triangle painted, the spans of a row they leave out, and
+    // the spans to paint between.
+    std::vector<RectInt> _skipped;
+    std::vector<std::pair<std::int64_t, std::int64_t>> _gaps;
+    std::vector<std::pair<std::int64_t, std::int64_t>> _spans;
+    FlatShades _flatShades;
+};
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/backend/sdl/sdl_triangle_rules.hpp"
+
+#include "platform/backend/sdl/software_triangles.hpp"
+#include "platform/render/Image.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+// Corners within this many pixels of the target keep SDL's edge functions, and these, within
+// 32-bit integers.
+constexpr float MaxCoordinate = 4096.0f;
+
+// Whether SDL takes the triangle `current` after `previous` for the second half of a
+// rectangle, which it copies instead of filling (its test, on the corners as given).
+bool SdlTakesForRectangle(const int* previous, const int* current, std::span<const RenderVertex> vertices) {
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) {
+        shared += previous[j] == current[0] || previous[j] == current[1] || previous[j] == current[2] ? 1 : 0;
+    }
+    if (shared != 2) {
+        return false;
+    }
+    const auto at = [&](int k) -> const RenderVertex& { return vertices[static_cast<std::size_t>(k)]; };
+    const int k0 = current[0];
+    const int k1 = current[1];
+    const int k2 = current[2];
+    const float x0 = at(k0).x;
+    const float y0 = at(k0).y;
+    const float x1 = at(k1).x;
+    const float y1 = at(k1).y;
+    const float x2 = at(k2).x;
+    const float y2 = at(k2).y;
+    int a = 0;
+    if (x0 <= x1 && y0 <= y1) {
+        a = x0 <= x2 && y0 <= y2 ? k0 : k2;
+    } else {
+        a = x1 <= x2 && y1 <= y2 ? k1 : k2;
+    }
+    int b = 0;
+    if (x0 >= x1 && y0 >= y1) {
+        b = x0 >= x2 && y0 >= y2 ? k0 : k2;
+    } else {
+        b = x1 >= x2 && y1 >= y2 ? k1 : k2;
+    }
+    const int c = k0 != a && k0 != b ? k0 : (k1 != a && k1 != b ? k1 : k2);
+    const int c2 = previous[0] != a && previous[0] != b ? previous[0]
+                                                         : (previous[1] != a && previous[1] != b ? previous[1] : previous[2]);
+    const auto right = [&](int k) {
+        return (at(a).x == at(k).x && at(b).y == at(k).y) || (at(a).y == at(k).y && at(b).x == at(k).x);
+    };
+    return right(c) && right(c2);
+}
+
+}  // namespace
+
+IntPoint Texel(const RenderVertex& v, int width, int height) {
+    return {static_cast<int>(v.u * static_cast<float>(width)), static_cast<int>(v.v * static_cast<float>(height))};
+}
+
+bool TexelCorners(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, const TexelPart& texels,
+                  IntPoint& s0, IntPoint& s1, IntPoint& s2) {
+    s0 = Texel(v0, texels.width, texels.height);
+    s1 = Texel(v1, texels.width, texels.height);
+    s2 = Texel(v2, texels.width, texels.height);
+    const int minX = std::min({s0.x, s1.x, s2.x});
+    const int maxX = std::max({s0.x, s1.x, s2.x});
+    const int minY = std::min({s0.y, s1.y, s2.y});
+    const int maxY = std::max({s0.y, s1.y, s2.y});
+    bool inside = true;
+    for (IntPoint* s : {&s0, &s1, &s2}) {
+        if (maxX > minX && s->x == maxX) {
+            --s->x;
+        }
+        if (maxY > minY && s->y == maxY) {
+            --s->y;
+        }
+        const RectInt& part = texels.part;
+        inside = inside && s->x < texels.width && s->y < texels.height && s->x >= part.x && s->y >= part.y &&
+                 s->x < part.x + part.width && s->y < part.y + part.height;
+    }
+    return inside;
+}
+
+bool SdlFillsAsTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                         const TexelPart& texels) {
+    if (indices.size() % 3 != 0 || texels.texels == nullptr || texels.texels->Empty() ||
+        texels.texels->Width() != texels.part.width || texels.texels->Height() != texels.part.height) {
+        return false;
+    }
+    for (const int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            return false;
+        }
+        const RenderVertex& v = vertices[static_cast<std::size_t>(index)];
+        if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f && std::abs(v.x) < MaxCoordinate &&
+              std::abs(v.y) < MaxCoordinate)) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const auto at = [&](std::size_t k) -> const RenderVertex& {
+            return vertices[static_cast<std::size_t>(indices[i + k])];
+        };
+        if (i >= 3 && SdlTakesForRectangle(&indices[i - 3], &indices[i], vertices)) {
+            return false;
+        }
+        IntPoint s0;
+        IntPoint s1;
+        IntPoint s2;
+        if (!SafeForSoftwareRaster(at(0), at(1), at(2), texels.width, texels.height) ||
+            !TexelCorners(at(0), at(1), at(2), texels, s0, s1, s2)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform
