@@ -45,7 +45,10 @@ public:
     // damages only where a seam crosses what lies under its move. The layer does not keep
     // the seams alive.
     void KnowSeams(const Texture& picture, std::weak_ptr<const PictureSeams> seams);
-    // Without keeping anything, nor forgetting what is kept.
+    // The device's kept frame was drawn over without the layer: the next Draw draws it whole.
+    void ForgetShown() { _shown.reset(); }
+    // Without keeping anything, nor forgetting what is kept. A frame so drawn onto a device
+    // that keeps it is then not the layer's last there: ForgetShown().
     static void DrawInFull(RenderDevice& device, bool black, const std::vector<Pass>& passes,
                            const std::function<void(std::size_t)>& after);
     // Per pass of the last Draw, the items taken from the target (0: all drawn), and the

@@ -81,7 +81,7 @@ public:
     // window renderer's reset): pictures drawn off-screen before are to be drawn again.
     virtual std::uint64_t Resets() const { return 0; }
     // Where the frame drawn here stays as drawn through Present() for the next frame to be
-    // drawn over (a window's own surface): a number that changes whenever what it held was
+    // drawn over (a window's own surface, a headless one): a number that changes whenever what it held was
     // lost (the surface made anew at a resize, a reset). None where it does not stay, or
     // where a frame is better kept off-screen and copied here whole.
     virtual std::optional<std::uint64_t> KeptFrame() const { return std::nullopt; }

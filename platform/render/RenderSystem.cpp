@@ -163,6 +163,7 @@ void RenderSystem::RenderFrame() {
                   _liftedItems.begin() + static_cast<std::ptrdiff_t>(first));
     } else {
         CachedLayer::DrawInFull(_device, !screenCleared, passes, applyEffects);
+        _layer.ForgetShown();
     }
     _device.SetClip(std::nullopt);
 }

@@ -348,7 +348,7 @@ void SdlRenderDevice::Present() {
 }
 
 std::optional<std::uint64_t> SdlRenderDevice::KeptFrame() const {
-    if (!_software || SDL_RenderGetWindow(_renderer) == nullptr || !CanCopyOffscreen()) {
+    if (!_software || !CanCopyOffscreen()) {
         return std::nullopt;
     }
     return _framesLost;

@@ -45,9 +45,10 @@ namespace platform {
 // frame is drawn pixel for pixel as in a window of its size. A GL renderer's window is drawn
 // through such a picture at any size, so that it is drawn as its off-screen targets are and
 // frames can be drawn in part there (under a clip GL paints what it paints without).
-// A window on the software renderer keeps the frame drawn on it, on its own surface or in
-// its picture (KeptFrame): the next frame is drawn over it where it differs, and a surface
-// drawn straight shows at Present() only the areas drawn since the last one.
+// The software renderer keeps the frame drawn on it, on a window's own surface or in its
+// picture, or on the off-screen surface it draws onto (KeptFrame): the next frame is drawn
+// over it where it differs, and a window's surface drawn straight shows at Present() only
+// the areas drawn since the last one.
 // Does not own the renderer.
 class SdlRenderDevice : public RenderDevice {
 public:
@@ -89,8 +90,9 @@ public:
     // From an SdlTargetDevice of this device.
     bool CopyOffscreen(RenderDevice& offscreen, RectInt area) override;
     std::uint64_t Resets() const override { return _resets; }
-    // A window on the software renderer, drawn straight or through its picture at its own
-    // size or scaled: it loses its frame to a reset or a change of its size.
+    // The software renderer, onto an off-screen surface or a window, drawn straight or
+    // through its picture at its own size or scaled: it loses its frame to a reset or a
+    // change of the window's size.
     std::optional<std::uint64_t> KeptFrame() const override;
     // What SDL said the renderer lost: the pixels of its targets, or its whole device with
     // every texture made on it.

@@ -14,6 +14,8 @@ namespace platform {
 // software renderer computes every pixel with the same integer code on every machine, so
 // a frame drawn here is the same everywhere (the golden images rely on it). A surface of
 // another format (an SDL_PixelFormatEnum of 32 bits) draws as a window of that format does.
+// The surface keeps the frame drawn on it as a window's does (SdlRenderDevice::KeptFrame):
+// no second whole frame is kept off-screen beside it.
 class SdlSurfaceTarget {
 public:
     // Raises IOError when SDL cannot make the surface or its renderer.

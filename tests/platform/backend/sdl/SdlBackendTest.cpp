@@ -260,15 +260,8 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartOverTheWindowsKeptFrameIsTheFrameDrawnWh
         list.EndItem(1);
         AddRect(list, nullptr, c.x, 20.0f, c.x + 16.0f, 36.0f, {255, 255, 255, 120});
         list.EndItem(2);
-        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, 64, 64}, Color32{0, 0, 0, 255}, &list, false, {}}};
-        layer.Draw(device, false, passes, [](std::size_t) {});
-        device.SetClip(std::nullopt);
-        EXPECT_EQ(layer.DrewWhole(), c.whole);
-        const std::unique_ptr<RenderDevice> whole = device.CreateOffscreen(64, 64);
-        ASSERT_NE(whole, nullptr);
-        CachedLayer::DrawInFull(*whole, false, passes, [](std::size_t) {});
+        EXPECT_EQ(DrawnAsInFull(layer, device, list), c.whole);
         const Image frame = device.ReadPixels({0, 0, 64, 64});
-        EXPECT_EQ(frame, whole->ReadPixels({0, 0, 64, 64}));
         device.Present();
         if (c.size.width == 64) {
             SDL_Surface* surface = SDL_GetWindowSurface(window.Handle());
@@ -280,6 +273,54 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartOverTheWindowsKeptFrameIsTheFrameDrawnWh
             }
             SDL_UnlockSurface(surface);
         }
+    }
+}
+
+// The headless surface keeps its frame as a window's does: the layer draws over it only
+// where the frame changed, with no whole frame kept beside it, and the picture is the frame
+// drawn whole. A loss of the targets, or a frame drawn on it without the layer, makes the
+// next one drawn whole.
+TEST_F(SdlBackendTest, AFrameDrawnInPartOverTheSurfacesKeptFrameIsTheFrameDrawnWhole) {
+    SdlSurfaceTarget surface(64, 64);
+    SdlRenderDevice& device = surface.Device();
+    const Image texels = QuadrantTexels();
+    Texture ground(texels);
+    CachedLayer layer;
+    float x = 4.0f;
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"the first frame is drawn whole", [] {}, true},
+        {"a see-through square that moves is drawn again where it was and is", [&] { x = 13.5f; }, false},
+        {"a frame alike draws nothing", [] {}, false},
+        {"a loss of the targets draws the frame whole", [&] { device.NoteReset(SdlRenderDevice::Loss::Targets); },
+         true},
+        {"and then in part", [&] { x = 22.0f; }, false},
+        {"a frame drawn without the layer draws the next whole",
+         [&] {
+             DrawList other;
+             AddRect(other, nullptr, 0.0f, 0.0f, 64.0f, 64.0f, {255, 0, 0, 255});
+             other.EndItem(3);
+             CachedLayer::DrawInFull(device, false, {{1, {0, 0, 64, 64}, std::nullopt, &other, false, {}}},
+                                     [](std::size_t) {});
+             layer.ForgetShown();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        ASSERT_TRUE(device.KeptFrame().has_value());
+        DrawList list;
+        AddRect(list, &ground, 0.0f, 0.0f, 64.0f, 64.0f, {255, 255, 255, 255});
+        list.EndItem(1);
+        AddRect(list, nullptr, x, 20.0f, x + 16.0f, 36.0f, {255, 255, 255, 120});
+        list.EndItem(2);
+        EXPECT_EQ(DrawnAsInFull(layer, device, list), c.whole);
+        device.Present();
     }
 }
 

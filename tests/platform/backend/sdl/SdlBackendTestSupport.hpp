@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
+#include "platform/render/CachedLayer.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,23 @@ protected:
                                          {x1, y1, c, 1.0f, 1.0f}};
         const int indices[] = {0, 1, 2, 0, 2, 3};
         list.AddTriangles(texture, list.AddVertices(vertices), indices);
+    }
+
+    // Draws `list` through `layer` as one pass over the whole device, which keeps its frame:
+    // the picture there must be the list's drawn in full off-screen. Whether the layer drew
+    // the frame whole.
+    static bool DrawnAsInFull(CachedLayer& layer, SdlRenderDevice& device, const DrawList& list) {
+        const RectInt screen{0, 0, device.Width(), device.Height()};
+        const std::vector<CachedLayer::Pass> passes{{1, screen, Color32{0, 0, 0, 255}, &list, false, {}}};
+        layer.Draw(device, false, passes, [](std::size_t) {});
+        device.SetClip(std::nullopt);
+        const std::unique_ptr<RenderDevice> whole = device.CreateOffscreen(screen.width, screen.height);
+        EXPECT_NE(whole, nullptr);
+        if (whole != nullptr) {
+            CachedLayer::DrawInFull(*whole, false, passes, [](std::size_t) {});
+            EXPECT_EQ(device.ReadPixels(screen), whole->ReadPixels(screen));
+        }
+        return layer.DrewWhole();
     }
 
     // A 4x4 page whose texels all differ, as an atlas page to unload and make again.
