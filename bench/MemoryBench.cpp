@@ -3,7 +3,8 @@
 // and at its peak since the last screenshot, this one's frame included (VmRSS, VmHWM, which
 // each screenshot sets back where Linux lets it; elsewhere the peak so far), the decoded
 // atlases the screen in view draws with and those held (width x height x 4 bytes each, as
-// SDL keeps them), the other textures held (glyph pages, targets, generated ramps), and the
+// SDL keeps them), the other SDL textures held (glyph pages, generated ramps, off-screen
+// targets, the copies the software renderer keeps ready, scratch textures), and the
 // goal's figure for that screen: twice the floor plus its atlases, against which the memory
 // now is put, and the peak on the way to it against the figure of the frame that reached it
 // (where the peak is read at every frame, below; a golden taken of one screen after its
@@ -13,8 +14,8 @@
 // where the run's peak was reached: in which frame, on the way to which screenshot. With
 // --detail, under each screenshot's line what the resident memory is made of: the process's
 // anonymous and file-backed pages, the heap's blocks in use, its free blocks still resident
-// or not, its blocks mapped each on their own, and every texture held with its size, the
-// screen's marked. The last columns are the
+// or not, its blocks mapped each on their own, every upload held with its size, the
+// screen's marked, and what SDL's textures that are no uploads hold. The last columns are the
 // unloaded atlas pages made again since the last screenshot, at their draw (decoded on the
 // drawing thread) and ahead of it (on the page-decode thread), and the longest frame since
 // (wall time from one frame's start to the next's, the machine's load included): a page
@@ -34,6 +35,7 @@
 //   memory_bench [--detail | --frames]
 
 #include "bench/sdl_floor.hpp"
+#include "bench/sdl_texture_count.hpp"
 #include "bench/whole_game_run.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/engine/Engine.hpp"
@@ -113,8 +115,9 @@ void PrintHeap() {
 #endif
 }
 
-// The parts of the resident memory, and the textures held (`*`: the screen draws with it).
-void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& textures) {
+// The parts of the resident memory, the uploads held (`*`: the screen draws with it), and
+// SDL's other textures (`uploaded`: the uploads' bytes).
+void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& textures, double uploaded) {
     std::printf("    anon %.1f file %.1f;", StatusBytes("RssAnon") / Megabyte, StatusBytes("RssFile") / Megabyte);
     PrintHeap();
     std::printf("\n    textures:");
@@ -122,7 +125,10 @@ void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& 
         std::printf(" %s%s %dx%d", texture.name.empty() ? "(unnamed)" : texture.name.c_str(), texture.used ? "*" : "",
                     texture.width, texture.height);
     }
-    std::printf("\n");
+    const bench::SdlTextureCount sdl = bench::SdlTexturesHeld();
+    std::printf("\n    SDL textures: %zu, %.1f MB; %zu of them no uploads (targets, copies kept ready, scratch): %.1f MB\n",
+                sdl.textures, sdl.bytes / Megabyte, sdl.textures - std::min(sdl.textures, textures.size()),
+                (sdl.bytes - uploaded) / Megabyte);
 }
 
 class Profile {
@@ -152,13 +158,13 @@ public:
         system->SetKeepStillLayers(true);
         double used = 0.0;
         double held = 0.0;
-        double other = 0.0;
+        double uploaded = 0.0;
         std::set<std::string> usedSet;
         const std::vector<platform::SdlRenderDevice::UploadedTexture> textures = device->UploadedTextures();
         for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
             const double bytes = 4.0 * texture.width * texture.height;
+            uploaded += bytes;
             if (!_atlases.contains(texture.name)) {
-                other += bytes;
                 continue;
             }
             held += bytes;
@@ -167,6 +173,7 @@ public:
                 usedSet.insert(texture.name);
             }
         }
+        const double other = bench::SdlTexturesHeld().bytes - held;
         const std::string usedNames = Joined(usedSet);
         // The peak of this screenshot's own frame counts against this screen, an earlier one
         // against its own frame's figure.
@@ -192,7 +199,7 @@ public:
         _remade = remade;
         _longest = 0.0;
         if (_detail) {
-            PrintDetail(textures);
+            PrintDetail(textures, uploaded);
         }
         std::fflush(stdout);
         if (_peakPerScreen) {
@@ -330,7 +337,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool peakPerScreen = ResetPeak();
-    std::printf("MB: resident now, peak %s; atlases the screen draws with, atlases held; other textures held;\n"
+    std::printf("MB: resident now, peak %s; atlases the screen draws with, atlases held; other SDL textures held;\n"
                 "goal = 2 x SDL floor + the screen's atlases; resident now / goal, peak / goal;\n"
                 "pages made again since the last screenshot at their draw / ahead of it; the longest frame since\n",
                 peakPerScreen ? "since the last screenshot" : "so far");
