@@ -85,6 +85,7 @@ public:
     }
     bool CanCopyOffscreen() const override { return copies; }
     std::uint64_t Resets() const override { return resets; }
+    std::optional<std::uint64_t> KeptFrame() const override { return kept; }
     bool CopyOffscreen(RenderDevice& /*offscreen*/, RectInt area) override {
         if (copies) {
             copied.push_back(area);
@@ -116,6 +117,8 @@ public:
     bool holds = false;
     std::vector<std::pair<std::uint64_t, bool>> held;
     std::uint64_t resets = 0;
+    // Set: the device keeps the frame drawn on it, until this changes.
+    std::optional<std::uint64_t> kept;
     std::vector<RectInt> copied;
 
 private:

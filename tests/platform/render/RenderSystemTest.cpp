@@ -340,6 +340,31 @@ TEST_F(RenderSystemTest, StillItemsAreKeptOffScreenAndMovingOnesDrawnOverThemWhe
 }
 
 
+// On a screen that keeps its frame, a frame alike to the last reaches it nowhere (neither
+// drawn nor copied from the kept part); but after a frame drawn in full without the kept
+// layer, what the screen holds is not the layer's last frame, and the next one reaches it.
+TEST_F(RenderSystemTest, AFrameDrawnWithoutTheKeptLayerMakesTheNextOneReachTheScreen) {
+    device.kept = 0;
+    device.copies = true;
+    Square("A", {10.0f, 20.0f, 0.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
+    // Whether the frame drew on the screen or copied the kept part onto it.
+    const auto reaches = [&] {
+        device.lists.clear();
+        device.copied.clear();
+        engine.Step();
+        return !device.lists.empty() || !device.copied.empty();
+    };
+    EXPECT_TRUE(reaches()) << "the first frame";
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_FALSE(reaches()) << "a frame alike, while the square joins the kept part";
+    }
+    renderer.SetKeepStillLayers(false);
+    EXPECT_TRUE(reaches()) << "drawn in full";
+    renderer.SetKeepStillLayers(true);
+    EXPECT_TRUE(reaches()) << "after a frame drawn in full";
+    EXPECT_FALSE(reaches()) << "and alike again";
+}
+
 // What a later camera paints over opaquely is handed to the device as hidden while earlier
 // cameras draw; an image effect reads what lies under its camera, so nothing drawn after
 // it hides anything from it or from the cameras before it.
