@@ -1,5 +1,6 @@
 #include "platform/render/CachedLayer.hpp"
 
+#include "platform/render/DamageArea.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/rect_pieces.hpp"
 
@@ -56,6 +57,7 @@ void CachedLayer::Draw(RenderDevice& device, bool black, const std::vector<Pass>
     _redrawn.clear();
     _drewWhole = true;
     FindLiveCovers(device, passes);
+    FindClearCovers(device, passes);
     const std::optional<std::uint64_t> shown = device.KeptFrame();
     const bool copied = shown ? DrawOverShown(device, black, passes, after, partial && _shown == shown)
                               : DrawThroughWhole(device, black, passes, after, partial);
@@ -179,14 +181,15 @@ bool CachedLayer::DrawOver(RenderDevice& into, bool black, const std::vector<Pas
         into.Clear({0, 0, 0, 255}, area);
     }
     for (std::size_t i = from; i < passes.size(); ++i) {
+        const bool clear = ClearShows(passes, i, area, within.has_value());
         if (!within) {
-            DrawPass(into, passes[i], *passes[i].list, true);
+            DrawPass(into, passes[i], *passes[i].list, clear);
             after(i);
             continue;
         }
         _rest.Clear();
         append(i, 0, passes[i].list->ItemCount());
-        DrawPass(into, passes[i], _rest, true, within);
+        DrawPass(into, passes[i], _rest, clear, within);
     }
     return copied;
 }
@@ -202,6 +205,28 @@ bool CachedLayer::CopyTarget(RenderDevice& into, RectInt area) {
         }
     }
     return !_pieces.empty() || into.CanCopyOffscreen();
+}
+
+void CachedLayer::FindClearCovers(RenderDevice& device, const std::vector<Pass>& passes) {
+    _clearCovers.resize(passes.size());
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        _clearCovers[i].clear();
+        if (passes[i].clear) {
+            const std::vector<RenderDevice::ItemCover>& covers = _frame.CoversOf(device, passes, i);
+            _clearCovers[i].assign(covers.begin(), covers.end());
+        }
+    }
+}
+
+bool CachedLayer::ClearShows(const std::vector<Pass>& passes, std::size_t pass, RectInt area, bool part) {
+    const RectInt cleared = Intersection(passes[pass].area, area);
+    for (const RenderDevice::ItemCover& cover : _clearCovers[pass]) {
+        // Drawn in a part only where it may paint there.
+        if (Holds(cover.area, cleared) && (!part || _frame.MayPaint(passes, pass, cover.item, area))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CachedLayer::FindLiveCovers(RenderDevice& device, const std::vector<Pass>& passes) {

@@ -77,6 +77,12 @@ private:
     // What the items drawn over the target's copy paint over opaquely (_liveCovers): their
     // covers in the passes the target keeps, and what the passes after those paint over.
     void FindLiveCovers(RenderDevice& device, const std::vector<Pass>& passes);
+    // Per pass that clears, what its items paint over opaquely (_clearCovers).
+    void FindClearCovers(RenderDevice& device, const std::vector<Pass>& passes);
+    // Whether what the pass's clear leaves within `area` (a part of the frame when `part`)
+    // may show: not where one of its items drawn there paints all of it opaquely, whatever
+    // was drawn before.
+    bool ClearShows(const std::vector<Pass>& passes, std::size_t pass, RectInt area, bool part);
     // Copies the target onto `into` within `area` but for what _liveCovers holds, which those
     // items paint over whatever lies under it; false when it cannot copy.
     bool CopyTarget(RenderDevice& into, RectInt area);
@@ -98,6 +104,7 @@ private:
     // Kept to reuse their storage: the pieces of the target's copy.
     std::vector<RectInt> _pieces;
     std::vector<RectInt> _liveCovers;
+    std::vector<std::vector<RenderDevice::ItemCover>> _clearCovers;
     bool _drewWhole = true;
     std::vector<RectInt> _redrawn;
 };

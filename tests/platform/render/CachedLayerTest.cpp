@@ -3,6 +3,7 @@
 #include "tests/platform/render/PixelDevice.hpp"
 #include "tests/platform/render/layer_frames.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -219,6 +220,59 @@ TEST(CachedLayerTest, AnItemWhoseTrianglesLieApartIsDrawnOnlyInTheRectanglesThey
         const std::int64_t itemsBefore = screen.itemsDrawn;
         DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
         EXPECT_EQ(screen.itemsDrawn - itemsBefore, frame.items) << frame.what;
+    }
+}
+
+// A pass that clears, on a screen that keeps its frame: what lies under a cloud moving over
+// the map, which changed lately and so is not kept, is drawn again within the rectangles
+// around the cloud. Where an item of the pass drawn there paints all of a rectangle opaquely,
+// the clear under it would not show and is left out; where none does, it is cleared. Either
+// way the picture is the whole drawing's.
+TEST(CachedLayerTest, AClearNoItemLetsShowIsLeftOut) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 dusk{120, 20, 200, 255};
+    const Color32 mist{10, 20, 200, 120};
+    const Color32 cloud{240, 240, 240, 200};
+    struct Case {
+        const char* what;
+        // What lies under the cloud, in its colours of the last frames (it changed twice).
+        std::vector<Box> under;
+        std::vector<Box> before;
+        float cloud;
+        bool cleared;
+    };
+    const Box land{0, 0, Width, Height, sea};
+    const Box left{0, 0, Width / 2, Height, sea};
+    const Box haze{100, 100, 200, 200, mist};
+    const std::vector<Case> cases{
+        {"an opaque map over the whole screen", {land}, {{0, 0, Width, Height, dusk}}, 40, false},
+        {"an opaque map over the half the cloud moves in", {left}, {{0, 0, Width / 2, Height, dusk}}, 40, false},
+        {"the cloud moving past its edge", {left}, {{0, 0, Width / 2, Height, dusk}}, 290, true},
+        {"a see-through map", {{0, 0, Width, Height, mist}}, {{0, 0, Width, Height, {10, 20, 90, 120}}}, 40, true},
+        {"the opaque map after a see-through item", {haze, land}, {haze, {0, 0, Width, Height, dusk}}, 150, false},
+    };
+    for (const Case& c : cases) {
+        PixelDevice screen(Width, Height, 0xBADu);
+        screen.kept = 0;
+        CachedLayer layer;
+        const Color32 background{5, 5, 5, 255};
+        for (int frame = 0; frame < 6; ++frame) {
+            std::vector<Box> items = frame == 1 ? c.before : c.under;
+            const float x = c.cloud + static_cast<float>(std::max(0, frame - 2)) * 1.5f;
+            items.push_back({x, 40, 60, 40, cloud});
+            const DrawList map = ListOf(items);
+            const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, background, &map, false, {}}};
+            const std::int64_t clearedBefore = screen.clearedPixels;
+            const bool moving = frame > 2;
+            layer.Draw(screen, false, passes, [](std::size_t) {});
+            PixelDevice whole(Width, Height, 0xFEEDu);
+            CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
+            EXPECT_EQ(screen.pixels, whole.pixels) << c.what << " " << frame;
+            if (moving) {
+                EXPECT_FALSE(layer.DrewWhole()) << c.what << " " << frame;
+                EXPECT_EQ(screen.clearedPixels > clearedBefore, c.cleared) << c.what << " " << frame;
+            }
+        }
     }
 }
 

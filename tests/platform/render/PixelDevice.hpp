@@ -31,6 +31,7 @@ public:
                 At(x, y) = Value(color);
             }
         }
+        clearedPixels += static_cast<std::int64_t>(cut.width) * cut.height;
     }
     void SetClip(std::optional<RectInt> area) override { _clip = area; }
     void Draw(const DrawList& list) override {
@@ -131,6 +132,7 @@ public:
     std::optional<std::uint64_t> kept;
     std::vector<std::uint32_t> pixels;
     std::int64_t paints = 0;
+    std::int64_t clearedPixels = 0;
     // The items handed to Draw.
     std::int64_t itemsDrawn = 0;
     // The pixels copied from off-screen targets, here and into those this device made.
