@@ -16,6 +16,7 @@ void Component::SetEnabled(bool enabled) {
     }
     const bool was = IsActiveAndEnabled();
     _enabled = enabled;
+    Lifecycle::TreeChanged();
     const bool now = IsActiveAndEnabled();
     if (was != now) {
         Lifecycle::EnabledChanged(*this, now);

@@ -117,7 +117,7 @@ void Engine::Quit() {
 }
 
 void Engine::Broadcast(Lifecycle::Hook hook) {
-    Lifecycle::Walk(Lifecycle::CollectActive(_scenes.WalkOrder()), hook);
+    Lifecycle::Walk(_scenes.WalkOrder(), hook);
 }
 
 }  // namespace platform

@@ -76,6 +76,7 @@ void Lifecycle::Destroy(Component& component) {
     }
     const bool wasActive = component.IsActiveAndEnabled();
     component._destroying = true;
+    TreeChanged();
     Engine& engine = Engine::Get();
     engine.Routines().StopAll(component);
     if (wasActive) {
@@ -100,6 +101,7 @@ void Lifecycle::Destroy(SceneObject& object) {
         return;
     }
     object._destroying = true;
+    TreeChanged();
     // Rescan after every destruction: hooks may add, move or destroy children and
     // components. Entries already being destroyed further up the stack are passed over.
     for (bool progress = true; progress;) {
@@ -158,22 +160,32 @@ void Lifecycle::CollectActiveUnder(const SceneObject& object, std::vector<Compon
 }
 
 std::vector<Component*> Lifecycle::CollectActive(const std::vector<Scene*>& scenes) {
-    std::vector<Component*> result;
+    if (s_collectedAt == s_treeChanges && s_collectedScenes == scenes) {
+        return s_collected;
+    }
+    s_collected.clear();
     for (const Scene* scene : scenes) {
         for (const auto& root : scene->_roots) {
-            CollectActiveUnder(*root, result);
+            CollectActiveUnder(*root, s_collected);
         }
     }
-    return result;
+    s_collectedScenes = scenes;
+    s_collectedAt = s_treeChanges;
+    return s_collected;
 }
 
-void Lifecycle::Walk(const std::vector<Component*>& components, Hook hook) {
+void Lifecycle::Walk(const std::vector<Scene*>& scenes, Hook hook) {
     const bool perFrame = hook == Hook::Update || hook == Hook::LateUpdate || hook == Hook::EndOfFrame;
+    const std::vector<Component*> components = CollectActive(scenes);
+    const std::uint64_t collected = s_treeChanges;
     for (Component* component : components) {
         // Memory of destroyed components stays valid until the end of the frame. A
         // component made or activated after this frame's start pass waits for its Start
-        // in the next frame before any per-frame hook reaches it.
-        if (!component->IsAlive() || !component->IsActiveAndEnabled() || (perFrame && !component->_started)) {
+        // in the next frame before any per-frame hook reaches it. While the tree is as
+        // collected, each is alive, enabled and active.
+        const bool asCollected = s_treeChanges == collected;
+        if ((!asCollected && (!component->IsAlive() || !component->IsActiveAndEnabled())) ||
+            (perFrame && !component->_started)) {
             continue;
         }
         Guarded(*component, [&] {

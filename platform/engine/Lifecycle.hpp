@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -32,17 +33,29 @@ public:
     static void DestroyAllIn(Scene& scene);
 
     // The enabled components on active objects of `scenes`, in walk order: scenes in order,
-    // each root depth first, components in the order they were added.
+    // each root depth first, components in the order they were added. Walked again only once
+    // the tree changed (TreeChanged) or other scenes are asked: a frame asks several times.
     static std::vector<Component*> CollectActive(const std::vector<Scene*>& scenes);
-    // Calls `hook` on each component that is still alive, enabled and active when its turn
-    // comes; Update, LateUpdate and EndOfFrame only on components that have started.
-    static void Walk(const std::vector<Component*>& components, Hook hook);
+    // Called by every change to what CollectActive finds: an object or component made,
+    // destroyed, activated or deactivated, enabled or disabled, moved in the tree; a scene
+    // made or let go.
+    static void TreeChanged() { ++s_treeChanges; }
+    // Calls `hook` on each component CollectActive finds in `scenes` that is still alive,
+    // enabled and active when its turn comes; Update, LateUpdate and EndOfFrame only on
+    // components that have started.
+    static void Walk(const std::vector<Scene*>& scenes, Hook hook);
     // Start on every enabled, active component that has not started; components created by
     // those calls are started in the same pass.
     static void RunStartPass(const std::function<std::vector<Scene*>()>& scenes);
 
 private:
     static void CollectActiveUnder(const SceneObject& object, std::vector<Component*>& result);
+
+    static inline std::uint64_t s_treeChanges = 1;
+    // What CollectActive found last, for which scenes, at which count of changes.
+    static inline std::vector<Component*> s_collected;
+    static inline std::vector<Scene*> s_collectedScenes;
+    static inline std::uint64_t s_collectedAt = 0;
     static void Guarded(Component& component, const std::function<void()>& call);
 };
 

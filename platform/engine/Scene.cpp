@@ -1,10 +1,20 @@
 #include "platform/engine/Scene.hpp"
 
+#include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneObject.hpp"
+
+#include <utility>
 
 namespace platform {
 
-Scene::~Scene() = default;
+// A scene let go may leave its place to a new one.
+Scene::Scene(std::string name) : _name(std::move(name)) {
+    Lifecycle::TreeChanged();
+}
+
+Scene::~Scene() {
+    Lifecycle::TreeChanged();
+}
 
 std::vector<SceneObject*> Scene::GetRootObjects() const {
     std::vector<SceneObject*> result;

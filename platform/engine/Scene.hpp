@@ -35,7 +35,7 @@ private:
     friend class SceneManager;
     friend class SceneObject;
 
-    explicit Scene(std::string name) : _name(std::move(name)) {}
+    explicit Scene(std::string name);
 
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _roots;

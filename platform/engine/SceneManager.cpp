@@ -92,6 +92,7 @@ void SceneManager::MergeScenes(Scene& source, Scene& destination) {
         destination._roots.push_back(std::move(root));
     }
     source._roots.clear();
+    Lifecycle::TreeChanged();
     Remove(source);
 }
 

@@ -25,6 +25,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), *parent->_scene));
     object->_parent = parent;
     parent->_children.push_back(std::move(object));
+    Lifecycle::TreeChanged();
     return *parent->_children.back();
 }
 
@@ -33,6 +34,7 @@ SceneObject& SceneObject::CreateIn(Scene& scene, std::string name) {
         throw InvalidOperationError("Cannot create '" + name + "' in an unloaded scene.");
     }
     scene._roots.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene)));
+    Lifecycle::TreeChanged();
     return *scene._roots.back();
 }
 
@@ -76,6 +78,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+    Lifecycle::TreeChanged();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view namePath) const {
@@ -117,6 +120,7 @@ void SceneObject::SetActive(bool active) {
     }
     const bool was = ActiveInHierarchy();
     _activeSelf = active;
+    Lifecycle::TreeChanged();
     const bool now = ActiveInHierarchy();
     if (was != now) {
         Lifecycle::ActivationChanged(*this, now);
@@ -159,6 +163,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     } else {
         _scene->_roots.push_back(std::move(self));
     }
+    Lifecycle::TreeChanged();
 
     if (keepWorldPosition) {
         _transform.SetPosition(worldPosition);
@@ -190,6 +195,7 @@ void SceneObject::MarkPersistent() {
     }
     std::unique_ptr<SceneObject> owned = root->Detach();
     persistent._roots.push_back(std::move(owned));
+    Lifecycle::TreeChanged();
     root->SetSceneRecursively(persistent);
 }
 
@@ -204,6 +210,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
     Component& added = *component;
     _components.push_back(std::move(component));
+    Lifecycle::TreeChanged();
     Lifecycle::Created(added);
 }
 
@@ -254,6 +261,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
         std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     list.erase(it);
+    Lifecycle::TreeChanged();
     return self;
 }
 

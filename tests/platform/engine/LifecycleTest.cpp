@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/destroy.hpp"
 #include "platform/io/Log.hpp"
@@ -7,7 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace platform::test {
 namespace {
@@ -286,6 +290,47 @@ TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheWalkGoesOn) {
     Frames(1);
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "update broke"));
     EXPECT_THAT(Only(log, {"Update"}), ElementsAre("a.Update", "b.Update"));
+}
+
+// What the walks reach is collected again after every kind of change to the tree, and only
+// then: each change, made after the last collection, shows in the next.
+TEST_F(LifecycleTest, TheWalksReachTheTreeAsItStandsAfterEachChange) {
+    SceneObject& a = SceneObject::Create("A");
+    SceneObject& b = SceneObject::Create("B", &a);
+    SceneObject& c = SceneObject::Create("C", &a);
+    SceneObject& d = SceneObject::Create("D", &c);
+    Add(a, "a");
+    Recorder& onB = Add(b, "b");
+    Add(c, "c");
+    Add(d, "d");
+    Recorder* added = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> reached;
+    };
+    const std::vector<Change> changes{
+        {"as made", [] {}, {"a", "b", "c", "d"}},
+        {"an object deactivated", [&] { c.SetActive(false); }, {"a", "b"}},
+        {"and activated", [&] { c.SetActive(true); }, {"a", "b", "c", "d"}},
+        {"a component disabled", [&] { onB.SetEnabled(false); }, {"a", "c", "d"}},
+        {"a component added", [&] { added = &Add(b, "e"); }, {"a", "e", "c", "d"}},
+        {"siblings reordered", [&] { c.SetSiblingIndex(0); }, {"a", "c", "d", "e"}},
+        {"an object moved under another", [&] { d.SetParent(&b); }, {"a", "c", "e", "d"}},
+        {"a component destroyed", [&] { DestroyImmediate(added); }, {"a", "c", "d"}},
+        {"an object made", [&] { Add(SceneObject::Create("F"), "f"); }, {"a", "c", "d", "f"}},
+        {"an object destroyed", [&] { DestroyImmediate(&b); }, {"a", "c", "f"}},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        std::vector<std::string> reached;
+        for (Component* component : Lifecycle::CollectActive(engine.Scenes().WalkOrder())) {
+            if (const auto* recorder = dynamic_cast<Recorder*>(component)) {
+                reached.push_back(recorder->Tag());
+            }
+        }
+        EXPECT_EQ(reached, change.reached) << change.what;
+    }
 }
 
 TEST_F(LifecycleTest, OnlyOneEngineRunsAtATime) {
