@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlPartPlan.hpp"
 
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
+#include "platform/backend/sdl/sdl_triangle_rules.hpp"
 #include "platform/backend/sdl/turned_quads.hpp"
 #include "platform/render/DamageArea.hpp"
 
@@ -13,8 +14,13 @@ namespace platform {
 
 namespace {
 
-// A quad partly under later opaque ones is cut into at most this many pieces.
-constexpr std::size_t MaxUncoveredPieces = 12;
+// A quad partly under later opaque ones is cut into at most this many pieces: a piece costs
+// SDL a call, and a picture under a map's regions and a panel needs a few dozen to leave out
+// what they hide.
+constexpr std::size_t MaxUncoveredPieces = 32;
+
+// What later opaque triangles fill hides what lies under it as at most this many rectangles.
+constexpr std::size_t MostTriangleCovers = 8;
 
 // A quad hides what is under it from a sixty-fourth of the visible area up: the panels
 // and pictures that cover most of what lies beneath, few enough to test cheaply.
@@ -89,6 +95,17 @@ bool LargeBox(std::initializer_list<const RenderVertex*> corners, double large) 
     return static_cast<double>(x1 - x0) * (y1 - y0) >= large;
 }
 
+// Whether SDL may take the triangle for half of a rectangle with the one before or after it
+// in its batch, and copy the two rather than fill them.
+bool TakenForRectangle(const DrawList& list, const SdlPartPlan::Part& part) {
+    const DrawBatch& batch = list.Batches()[part.batch];
+    const int* indices = list.Indices().data();
+    const auto first = static_cast<std::size_t>(batch.firstIndex);
+    const auto end = static_cast<std::size_t>(batch.firstIndex + batch.indexCount);
+    return (part.first >= first + 3 && SdlTakesForRectangle(indices + part.first - 3, indices + part.first, list.Vertices())) ||
+           (part.first + 6 <= end && SdlTakesForRectangle(indices + part.first, indices + part.first + 3, list.Vertices()));
+}
+
 }  // namespace
 
 void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& uploads,
@@ -161,6 +178,7 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
         }
     }
     const double large = LargeQuad(visible);
+    _triangleCover.Reset(visible);
     const auto left = static_cast<float>(visible.x);
     const auto top = static_cast<float>(visible.y);
     const auto right = static_cast<float>(visible.x + visible.width);
@@ -174,6 +192,12 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
     for (auto part = _parts.rbegin(); part != _parts.rend(); ++part) {
         const SdlUploads::Upload* upload = _batchUploads[part->batch];
         if (part->quad) {
+            if (_triangleCover.Grown(large)) {
+                _triangleCover.Rectangles(MostTriangleCovers, large, _triangleCovers);
+                for (const RectInt& area : _triangleCovers) {
+                    add(area);
+                }
+            }
             const auto copy = CutAxisQuad(part->axis, visible, upload != nullptr ? upload->width : 0,
                                           upload != nullptr ? upload->height : 0);
             if (!copy) {
@@ -215,6 +239,10 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
         const float y0 = std::max(std::min({a.y, b.y, c.y}), top);
         const float y1 = std::min(std::max({a.y, b.y, c.y}), bottom);
         part->drawn = x0 < x1 && y0 < y1 && !covers.Hides(x0, y0, x1, y1);
+        if (part->drawn && upload == nullptr && a.color.a == 255 && b.color.a == 255 && c.color.a == 255 &&
+            !TakenForRectangle(list, *part)) {
+            _triangleCover.Add(a, b, c);
+        }
         // With the triangle after it, the opaque middle of a quad drawn at an angle.
         const auto next = part.base();
         if (next != _parts.end() && !next->quad && next->batch == part->batch && next->first == part->first + 3 &&

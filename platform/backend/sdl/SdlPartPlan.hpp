@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/OcclusionSet.hpp"
 #include "platform/backend/sdl/SdlUploads.hpp"
+#include "platform/backend/sdl/TriangleCover.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
@@ -39,8 +40,9 @@ public:
     };
 
     // Cuts the list into Parts(), uploading its textures, and leaves out those under `covers`
-    // or under a later large opaque quad of the list, or the opaque middle of a later pair of
-    // triangles drawn at an angle (OpaqueInterior), which `covers` then holds too.
+    // or under a later large opaque quad of the list, the opaque middle of a later pair of
+    // triangles drawn at an angle (OpaqueInterior), or large rectangles within what later
+    // opaque untextured triangles fill (TriangleCover), which `covers` then holds too.
     void Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads);
     // The areas the list's large opaque quads cover, as Plan finds them, each with the quad's
     // first index, from the last quad to the first, into `covers` (emptied first); without
@@ -63,6 +65,8 @@ private:
     std::vector<const SdlUploads::Upload*> _batchUploads;
     std::vector<RectInt> _uncovered;
     std::vector<RectInt> _pieceAreas;
+    TriangleCover _triangleCover;
+    std::vector<RectInt> _triangleCovers;
     // The covers as they stood at triangles, one set after another: set k starts at
     // _overEnds[k].
     std::vector<RectInt> _overAreas;

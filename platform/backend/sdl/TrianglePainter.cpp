@@ -36,55 +36,22 @@ void PaintFlatSpan(TexelWalk walk, const std::uint8_t* alphas, const std::array<
 
 }  // namespace
 
-TrianglePainter::TrianglePainter(const TexelPart& texels, int width, int height, RectInt window, std::uint8_t* pixels,
+TrianglePainter::TrianglePainter(const TexelPart& texels, RectInt window, std::uint8_t* pixels,
                                  std::span<const RectInt> unpainted)
-    : _part(texels), _texels(*texels.texels), _width(width), _height(height), _window(window), _pixels(pixels),
+    : _part(texels), _texels(*texels.texels), _window(window), _pixels(pixels),
       _unpainted(unpainted), _flatShades(*texels.texels) {}
 
 void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2) {
     const Image& texels = _texels;
-    const int width = _width;
-    const int height = _height;
-    const IntPoint d0 = Corner(v0);
-    const IntPoint d1 = Corner(v1);
-    const IntPoint d2 = Corner(v2);
-    int area = Cross(d0, d1, d2.x, d2.y);
-    if (area == 0) {
+    TriangleSetup setup;
+    if (!SetUpTriangle(v0, v1, v2, _window, setup)) {
         return;
     }
-    // The bounding box, cut to the target as SDL_IntersectRect cuts it.
-    const int minX = std::min({d0.x, d1.x, d2.x});
-    const int maxX = std::max({d0.x, d1.x, d2.x});
-    const int minY = std::min({d0.y, d1.y, d2.y});
-    const int maxY = std::max({d0.y, d1.y, d2.y});
-    int boxX = minX >> 1;
-    int boxY = minY >> 1;
-    int boxW = (maxX - minX) >> 1;
-    int boxH = (maxY - minY) >> 1;
-    if (boxW <= 0 || boxH <= 0) {
-        return;
-    }
-    const int right = std::min(boxX + boxW, width);
-    const int bottom = std::min(boxY + boxH, height);
-    boxX = std::max(boxX, 0);
-    boxY = std::max(boxY, 0);
-    boxW = right - boxX;
-    boxH = bottom - boxY;
-    if (boxW <= 0 || boxH <= 0) {
-        return;
-    }
-    // Then cut to the window: every pixel's edge functions and texel are worked out from the
-    // corners alone, so those within it come out as in the whole.
+    const int boxX = setup.box.x;
+    const int boxY = setup.box.y;
+    const int boxW = setup.box.width;
+    const int boxH = setup.box.height;
     const RectInt& window = _window;
-    const int windowRight = std::min(boxX + boxW, window.x + window.width);
-    const int windowBottom = std::min(boxY + boxH, window.y + window.height);
-    boxX = std::max(boxX, window.x);
-    boxY = std::max(boxY, window.y);
-    boxW = windowRight - boxX;
-    boxH = windowBottom - boxY;
-    if (boxW <= 0 || boxH <= 0) {
-        return;
-    }
     IntPoint s0;
     IntPoint s1;
     IntPoint s2;
@@ -98,24 +65,19 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     const Lanes modulation{c0.r, c0.g, c0.b, c0.a};
     const std::array<ShadeKeep, 256>* shades = uniform && _flatShades.Flat() ? &_flatShades.By(c0) : nullptr;
 
-    const bool clockwise = area > 0;
-    area = std::abs(area);
-    const int sign = clockwise ? 1 : -1;
-    // Each edge function's growth a pixel to the right (x) and a row down (y).
-    const int e0x = sign * ((d1.y - d2.y) * 2);
-    const int e1x = sign * ((d2.y - d0.y) * 2);
-    const int e2x = sign * ((d0.y - d1.y) * 2);
-    const int e0y = sign * ((d2.x - d1.x) * 2);
-    const int e1y = sign * ((d0.x - d2.x) * 2);
-    const int e2y = sign * ((d1.x - d0.x) * 2);
-    const int px = boxX * 2 + 1;
-    const int py = boxY * 2 + 1;
-    int w0Row = sign * Cross(d1, d2, px, py);
-    int w1Row = sign * Cross(d2, d0, px, py);
-    int w2Row = sign * Cross(d0, d1, px, py);
-    const int bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
-    const int bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
-    const int bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+    const int area = setup.area;
+    const int e0x = setup.e0x;
+    const int e1x = setup.e1x;
+    const int e2x = setup.e2x;
+    const int e0y = setup.e0y;
+    const int e1y = setup.e1y;
+    const int e2y = setup.e2y;
+    int w0Row = setup.w0;
+    int w1Row = setup.w1;
+    int w2Row = setup.w2;
+    const int bias0 = setup.bias0;
+    const int bias1 = setup.bias1;
+    const int bias2 = setup.bias2;
     // Counted from the part's upper left: the quotients come out that many texels less.
     const std::int64_t s2AreaX = static_cast<std::int64_t>(s2.x - _part.part.x) * area;
     const std::int64_t s2AreaY = static_cast<std::int64_t>(s2.y - _part.part.y) * area;

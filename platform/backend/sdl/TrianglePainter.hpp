@@ -16,10 +16,9 @@ namespace platform {
 // triangle filler blends them (the software mesh painter's worker).
 class TrianglePainter {
 public:
-    // Only the pixels of `window` (within the `width` x `height` target) are painted, into
-    // `pixels` of its size; those within `unpainted` are left as they are.
-    TrianglePainter(const TexelPart& texels, int width, int height, RectInt window, std::uint8_t* pixels,
-                    std::span<const RectInt> unpainted);
+    // Only the pixels of `window` (within the target) are painted, into `pixels` of its size;
+    // those within `unpainted` are left as they are.
+    TrianglePainter(const TexelPart& texels, RectInt window, std::uint8_t* pixels, std::span<const RectInt> unpainted);
     void Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2);
 
 private:
@@ -30,8 +29,6 @@ private:
     const TexelPart& _part;
     // The texels of the part, from its upper left.
     const Image& _texels;
-    int _width;
-    int _height;
     RectInt _window;
     std::uint8_t* _pixels;
     std::span<const RectInt> _unpainted;

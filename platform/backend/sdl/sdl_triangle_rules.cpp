@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_triangle_rules.hpp"
 
 #include "platform/backend/sdl/software_triangles.hpp"
+#include "platform/render/DamageArea.hpp"
 #include "platform/render/Image.hpp"
 
 #include <algorithm>
@@ -14,8 +15,9 @@ namespace {
 // 32-bit integers.
 constexpr float MaxCoordinate = 4096.0f;
 
-// Whether SDL takes the triangle `current` after `previous` for the second half of a
-// rectangle, which it copies instead of filling (its test, on the corners as given).
+}  // namespace
+
+// Its test, on the corners as given.
 bool SdlTakesForRectangle(const int* previous, const int* current, std::span<const RenderVertex> vertices) {
     int shared = 0;
     for (int j = 0; j < 3; ++j) {
@@ -55,7 +57,51 @@ bool SdlTakesForRectangle(const int* previous, const int* current, std::span<con
     return right(c) && right(c2);
 }
 
-}  // namespace
+bool SetUpTriangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, RectInt within,
+                   TriangleSetup& setup) {
+    for (const RenderVertex* v : {&v0, &v1, &v2}) {
+        if (!(std::abs(v->x) < MaxCoordinate && std::abs(v->y) < MaxCoordinate)) {
+            return false;
+        }
+    }
+    const IntPoint d0 = Corner(v0);
+    const IntPoint d1 = Corner(v1);
+    const IntPoint d2 = Corner(v2);
+    const int area = Cross(d0, d1, d2.x, d2.y);
+    if (area == 0) {
+        return false;
+    }
+    const int minX = std::min({d0.x, d1.x, d2.x});
+    const int maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y});
+    const int maxY = std::max({d0.y, d1.y, d2.y});
+    const RectInt box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    if (box.width <= 0 || box.height <= 0) {
+        return false;
+    }
+    setup.box = Intersection(box, within);
+    if (setup.box.Empty()) {
+        return false;
+    }
+    setup.clockwise = area > 0;
+    setup.area = std::abs(area);
+    const int sign = setup.clockwise ? 1 : -1;
+    setup.e0x = sign * ((d1.y - d2.y) * 2);
+    setup.e1x = sign * ((d2.y - d0.y) * 2);
+    setup.e2x = sign * ((d0.y - d1.y) * 2);
+    setup.e0y = sign * ((d2.x - d1.x) * 2);
+    setup.e1y = sign * ((d0.x - d2.x) * 2);
+    setup.e2y = sign * ((d1.x - d0.x) * 2);
+    const int px = setup.box.x * 2 + 1;
+    const int py = setup.box.y * 2 + 1;
+    setup.w0 = sign * Cross(d1, d2, px, py);
+    setup.w1 = sign * Cross(d2, d0, px, py);
+    setup.w2 = sign * Cross(d0, d1, px, py);
+    setup.bias0 = TopLeft(d1, d2, setup.clockwise) ? 0 : -1;
+    setup.bias1 = TopLeft(d2, d0, setup.clockwise) ? 0 : -1;
+    setup.bias2 = TopLeft(d0, d1, setup.clockwise) ? 0 : -1;
+    return true;
+}
 
 IntPoint Texel(const RenderVertex& v, int width, int height) {
     return {static_cast<int>(v.u * static_cast<float>(width)), static_cast<int>(v.v * static_cast<float>(height))};

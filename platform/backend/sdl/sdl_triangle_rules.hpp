@@ -34,6 +34,36 @@ inline IntPoint Corner(const RenderVertex& v) {
     return {static_cast<int>(v.x) * 2, static_cast<int>(v.y) * 2};
 }
 
+// A triangle as SDL's filler sets it up: the box of pixels it tests, and each edge
+// function's growth a pixel to the right (x) and a row down (y), its value at the box's first
+// pixel centre and the top-left rule's bias to it (a pixel is filled where all three biased
+// values are at least 0).
+struct TriangleSetup {
+    RectInt box;
+    // Twice the triangle's area in half pixels, and its winding.
+    int area = 0;
+    bool clockwise = false;
+    int e0x = 0;
+    int e1x = 0;
+    int e2x = 0;
+    int e0y = 0;
+    int e1y = 0;
+    int e2y = 0;
+    int w0 = 0;
+    int w1 = 0;
+    int w2 = 0;
+    int bias0 = 0;
+    int bias1 = 0;
+    int bias2 = 0;
+};
+
+// The set-up of the triangle within `within` (a rectangle of the target: the box is cut to
+// it; every pixel's edge functions are worked out from the corners alone, so those within it
+// come out as in the whole). False where SDL fills none of the triangle's pixels there, and
+// for corners too far off for its integers.
+bool SetUpTriangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, RectInt within,
+                   TriangleSetup& setup);
+
 // A corner's texel, as SDL takes it: the coordinate times the texture's size, truncated.
 IntPoint Texel(const RenderVertex& v, int width, int height);
 
@@ -41,6 +71,10 @@ IntPoint Texel(const RenderVertex& v, int width, int height);
 // SDL takes them; false where SDL would read past the texture or past the part at hand.
 bool TexelCorners(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, const TexelPart& texels,
                   IntPoint& s0, IntPoint& s1, IntPoint& s2);
+
+// Whether SDL takes the triangle `current` after `previous` (three indices into `vertices`
+// each) for the second half of a rectangle, which it copies instead of filling.
+bool SdlTakesForRectangle(const int* previous, const int* current, std::span<const RenderVertex> vertices);
 
 // Whether SDL fills every triangle, reading only texels of the texture (not where it takes
 // two for a rectangle and copies, nor texture coordinates or indices it refuses, nor

@@ -19,9 +19,10 @@ bool Paints(std::span<const RenderVertex> vertices, std::span<const int> indices
            SdlFillsAsTriangles(vertices, indices, texels);
 }
 
+// Within `window`, which lies within the target.
 void PaintAll(std::span<const RenderVertex> vertices, std::span<const int> indices, const TexelPart& texels,
-              int width, int height, RectInt window, std::uint8_t* pixels, std::span<const RectInt> unpainted) {
-    TrianglePainter painter(texels, width, height, window, pixels, unpainted);
+              RectInt window, std::uint8_t* pixels, std::span<const RectInt> unpainted) {
+    TrianglePainter painter(texels, window, pixels, unpainted);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         painter.Paint(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
                       vertices[static_cast<std::size_t>(indices[i + 2])]);
@@ -43,7 +44,7 @@ bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<c
         return false;
     }
     pixels.assign(static_cast<std::size_t>(window.width) * window.height * 4, 0);
-    PaintAll(vertices, indices, whole, width, height, window, pixels.data(), unpainted);
+    PaintAll(vertices, indices, whole, window, pixels.data(), unpainted);
     return true;
 }
 
@@ -78,7 +79,7 @@ bool PaintTrianglesOver(std::span<const RenderVertex> vertices, std::span<const 
         pixels.size() != static_cast<std::size_t>(window.width) * window.height * 4) {
         return false;
     }
-    PaintAll(vertices, indices, texels, width, height, window, pixels.data(), {});
+    PaintAll(vertices, indices, texels, window, pixels.data(), {});
     return true;
 }
 

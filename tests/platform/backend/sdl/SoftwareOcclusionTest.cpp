@@ -381,6 +381,81 @@ TEST(SoftwareOcclusionTest, AGlowsCopyIsNotCopiedUnderWhatIsDrawnOverItOpaquely)
     }
 }
 
+// A map's regions, hundreds of small opaque triangles, hide together what lies under them
+// (a tinted picture copied in pieces around them): the picture is the one drawing each alone
+// gives, and fewer pixels are filled. See-through regions, or regions drawn before the
+// picture, hide nothing.
+TEST(SoftwareOcclusionTest, OpaqueTrianglesHideTogetherWhatLiesUnderThem) {
+    SdlSession sdl;
+    constexpr int Side = 128;
+    struct Case {
+        const char* what;
+        std::uint8_t alpha;
+        bool regionsFirst;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"opaque regions", 255, false, true},
+        {"see-through regions", 200, false, false},
+        {"regions drawn before the picture", 255, true, false},
+    };
+    Texture picture(32, 32);
+    picture.SetPixels32(Pattern(32, 32, true, 5));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A grid of 8 x 7 cells of 13 pixels from (6, 9), its inner corners moved a little,
+        // two triangles a cell, of a colour each.
+        std::vector<RenderVertex> regions;
+        std::vector<int> regionIndices;
+        for (int j = 0; j <= 7; ++j) {
+            for (int i = 0; i <= 8; ++i) {
+                const bool inner = i > 0 && j > 0 && i < 8 && j < 7;
+                const float dx = inner ? static_cast<float>((i * 7 + j * 3) % 5) * 0.41f - 0.8f : 0.0f;
+                const float dy = inner ? static_cast<float>((i * 5 + j * 11) % 7) * 0.33f - 1.0f : 0.0f;
+                regions.push_back({6.0f + 13.0f * static_cast<float>(i) + dx, 9.0f + 13.0f * static_cast<float>(j) + dy,
+                                   {static_cast<std::uint8_t>(30 * i), static_cast<std::uint8_t>(35 * j), 90, c.alpha},
+                                   0.0f, 0.0f});
+            }
+        }
+        for (int j = 0; j < 7; ++j) {
+            for (int i = 0; i < 8; ++i) {
+                const int k = j * 9 + i;
+                regionIndices.insert(regionIndices.end(), {k, k + 1, k + 10, k, k + 10, k + 9});
+            }
+        }
+        std::vector<DrawList> lists(2);
+        DrawList whole;
+        const auto addPicture = [&](DrawList& list) {
+            AddQuad(list, &picture, Corners(0.0f, 0.0f, 128.0f, 128.0f, 0.0f, 0.0f, 1.0f, 1.0f, {250, 230, 200, 255}));
+        };
+        const auto add = [&](DrawList& list, bool regionsNow) {
+            if (regionsNow) {
+                list.AddTriangles(nullptr, list.AddVertices(regions), regionIndices);
+            } else {
+                addPicture(list);
+            }
+        };
+        for (const bool regionsNow : {c.regionsFirst, !c.regionsFirst}) {
+            add(lists[regionsNow == c.regionsFirst ? 0 : 1], regionsNow);
+            add(whole, regionsNow);
+        }
+        SdlSurfaceTarget apart(Side, Side);
+        SdlSurfaceTarget together(Side, Side);
+        for (const DrawList& list : lists) {
+            apart.Device().Draw(list);
+        }
+        together.Device().Draw(whole);
+        EXPECT_EQ(together.Device().ReadPixels({0, 0, Side, Side}), apart.Device().ReadPixels({0, 0, Side, Side}));
+        const double uncopied = apart.Device().FillSinceReset().pixels - together.Device().FillSinceReset().pixels;
+        if (c.hidden) {
+            // Most of the grid's 104 x 91 pixels.
+            EXPECT_GT(uncopied, 0.6 * 104 * 91);
+        } else {
+            EXPECT_EQ(uncopied, 0.0);
+        }
+    }
+}
+
 // Areas that later drawing paints over (another camera's panel) are left out of what is
 // drawn before it; the final picture is the same. An off-screen target drawn meanwhile
 // through the same renderer is not hidden by the screen's areas.

@@ -2,8 +2,8 @@
 
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/render/DrawList.hpp"
+#include "tests/platform/backend/sdl/sdl_fills.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,29 +18,6 @@ namespace {
 
 constexpr int W = 200;
 constexpr int H = 160;
-
-// Which pixels of a clear W x H target SDL's software renderer fills with the triangles.
-std::vector<bool> SdlFills(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    std::vector<SDL_Vertex> corners;
-    for (const RenderVertex& v : vertices) {
-        corners.push_back({{v.x, v.y}, {255, 255, 255, 255}, {0.0f, 0.0f}});
-    }
-    SDL_RenderGeometry(renderer, nullptr, corners.data(), static_cast<int>(corners.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    SDL_RenderPresent(renderer);
-    std::vector<bool> filled(static_cast<std::size_t>(W) * H);
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            filled[static_cast<std::size_t>(y) * W + x] = pixels[y * surface->pitch + x * 4 + 3] != 0;
-        }
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    return filled;
-}
 
 RenderVertex At(float x, float y) {
     return {x, y, {255, 255, 255, 255}, 0.0f, 0.0f};
@@ -99,7 +76,7 @@ TEST(TriangleWindowsTest, WindowsHoldEveryPixelSdlFillsWithinTheBox) {
             }
         }
         EXPECT_LE(pixels, c.mostPixels);
-        const std::vector<bool> filled = SdlFills(c.vertices, c.indices);
+        const std::vector<bool> filled = SdlFills(W, H, c.vertices, c.indices);
         int missed = 0;
         int twice = 0;
         for (int y = 0; y < H; ++y) {
