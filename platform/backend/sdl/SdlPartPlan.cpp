@@ -192,12 +192,6 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
     for (auto part = _parts.rbegin(); part != _parts.rend(); ++part) {
         const SdlUploads::Upload* upload = _batchUploads[part->batch];
         if (part->quad) {
-            if (_triangleCover.Grown(large)) {
-                _triangleCover.Rectangles(MostTriangleCovers, large, _triangleCovers);
-                for (const RectInt& area : _triangleCovers) {
-                    add(area);
-                }
-            }
             const auto copy = CutAxisQuad(part->axis, visible, upload != nullptr ? upload->width : 0,
                                           upload != nullptr ? upload->height : 0);
             if (!copy) {
@@ -205,6 +199,15 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
                 continue;
             }
             const RectInt& d = copy->destination;
+            // Found only for a large quad they may hide part of: finding them costs as much as
+            // a few such quads' tests.
+            if (_triangleCover.Grown(large) && static_cast<double>(d.width) * d.height >= large &&
+                !Intersection(d, _triangleCover.Bounds()).Empty()) {
+                _triangleCover.Rectangles(MostTriangleCovers, large, _triangleCovers);
+                for (const RectInt& area : _triangleCovers) {
+                    add(area);
+                }
+            }
             if (covers.Hides(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.width),
                              static_cast<float>(d.y + d.height))) {
                 part->drawn = false;

@@ -24,16 +24,21 @@ public:
     void Add(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c);
     // Whether at least `pixels` were added since the rectangles were last taken.
     bool Grown(double pixels) const { return _added >= pixels; }
+    // The box of what was added.
+    RectInt Bounds() const { return _bounds; }
     // Up to `most` rectangles apart from one another, wholly covered, each of at least
     // `large` pixels, the largest first, into `areas` (emptied first).
     void Rectangles(std::size_t most, double large, std::vector<RectInt>& areas);
 
 private:
     RectInt _visible;
-    // One byte a pixel of the visible area, 1 where covered; empty until a triangle is added.
+    // One byte a pixel of the visible area, 1 where covered, 0 outside _bounds; empty until
+    // a triangle is added. Only what was added is cleared again.
     std::vector<std::uint8_t> _covered;
+    RectInt _bounds;
     double _added = 0.0;
-    // Whole blocks covered, and the run of them up to each block in its column (scratch).
+    // Whole blocks covered within the bounds, and the run of them up to each block in its
+    // column (scratch).
     std::vector<std::uint8_t> _blocks;
     std::vector<int> _heights;
     std::vector<int> _stack;

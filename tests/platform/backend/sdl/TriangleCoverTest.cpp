@@ -48,7 +48,8 @@ Triangles Grid(float x0, float y0, int columns, int rows, float size) {
 // The rectangles found within what the triangles fill lie within the visible area, apart
 // from one another, each of at least the size asked for and at most as many as asked for,
 // hold only pixels SDL fills (its top-left rule, corners dropped to whole half pixels,
-// either winding, cut by the clip) and, of a large watertight mesh, most of what it fills.
+// either winding, cut by the clip, nothing left of the list before) and, of a large
+// watertight mesh, most of what it fills.
 TEST(TriangleCoverTest, ItsRectanglesHoldOnlyPixelsSdlFillsAndMostOfAWatertightMesh) {
     SdlSession sdl;
     struct Case {
@@ -73,9 +74,10 @@ TEST(TriangleCoverTest, ItsRectanglesHoldOnlyPixelsSdlFillsAndMostOfAWatertightM
          1.0e5, 0.0},
         {"a corner too far for SDL's integers", farOff, {0, 0, Width, Height}, 4, 64.0, 0.0},
     };
+    // One cover for all, as a plan keeps it from list to list.
+    TriangleCover cover;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TriangleCover cover;
         cover.Reset(c.visible);
         for (std::size_t i = 0; i < c.triangles.size(); i += 3) {
             cover.Add(c.triangles[i], c.triangles[i + 1], c.triangles[i + 2]);
