@@ -26,18 +26,15 @@ FlatShades::FlatShades(const Image& texels) : _texels(texels) {
     }
 }
 
-const std::array<ShadeKeep, 256>& FlatShades::By(Color32 modulation) {
-    if (!_shadesMade || modulation != _shadesFor) {
-        const std::uint8_t* t = _texels.Data();
-        const Lanes by{modulation.r, modulation.g, modulation.b, modulation.a};
-        for (const std::uint8_t alpha : _alphas) {
-            const Lanes shade = Shade(Lanes{t[0], t[1], t[2], alpha}, by);
-            _shades[alpha] = {shade, Lanes{} + static_cast<std::uint16_t>(255 - shade[3])};
-        }
-        _shadesFor = modulation;
-        _shadesMade = true;
+void FlatShades::Make(Color32 modulation) {
+    const std::uint8_t* t = _texels.Data();
+    const Lanes by{modulation.r, modulation.g, modulation.b, modulation.a};
+    for (const std::uint8_t alpha : _alphas) {
+        const Lanes shade = Shade(Lanes{t[0], t[1], t[2], alpha}, by);
+        _shades[alpha] = {shade, Lanes{} + static_cast<std::uint16_t>(255 - shade[3])};
     }
-    return _shades;
+    _shadesFor = modulation;
+    _shadesMade = true;
 }
 
 }  // namespace platform

@@ -21,10 +21,17 @@ public:
     // Whether the texels are of one colour but for their alpha.
     bool Flat() const { return _flat; }
     // The shade of each texel alpha under one modulation (of the alphas the texels hold),
-    // for flat texels.
-    const std::array<ShadeKeep, 256>& By(Color32 modulation);
+    // for flat texels. Inline where the table is made already: it is asked for every triangle.
+    const std::array<ShadeKeep, 256>& By(Color32 modulation) {
+        if (!_shadesMade || modulation != _shadesFor) {
+            Make(modulation);
+        }
+        return _shades;
+    }
 
 private:
+    void Make(Color32 modulation);
+
     const Image& _texels;
     bool _flat = false;
     std::vector<std::uint8_t> _alphas;
