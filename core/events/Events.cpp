@@ -6,9 +6,13 @@ namespace Alpha {
 
 namespace {
 
+// Never destroyed by the exit handlers: the singletons made after the bus, destroyed before
+// it there, take their listeners off it as they go. A program ended by exit() before the
+// game's own teardown (Xlib ends it so when the X server goes away while the window closes)
+// would otherwise have them reach a bus already gone.
 std::unique_ptr<Events>& Slot() {
-    static std::unique_ptr<Events> instance;
-    return instance;
+    static auto* const instance = new std::unique_ptr<Events>();
+    return *instance;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -193,4 +195,37 @@ TEST_F(EventsTest, ListenersSeeTheRaisedObject) {
     EXPECT_EQ(recorder.consulState->State, &ButtonStates::Pressed());
     ASSERT_EQ(recorder.cardZone, &cardZone);
     EXPECT_EQ(recorder.cardZone->TargetZone, CardZoneChangedEvent::Zone::Party);
+}
+
+namespace {
+
+// A singleton that listens on the bus from its making to its destruction, held in a slot made
+// before the bus's own: exit() destroys the slot after the bus's.
+struct LateListener {
+    LateListener() { Events::Instance().AddListener(this, &LateListener::OnTurns); }
+    ~LateListener() {
+        Events::Instance().Raise(TurnsChangedEvent(1));
+        if (!heard) {
+            std::_Exit(3);
+        }
+        Events::Instance().RemoveListener(this, &LateListener::OnTurns);
+    }
+    void OnTurns(const TurnsChangedEvent&) { heard = true; }
+    bool heard = false;
+};
+
+}  // namespace
+
+// A program ended by exit() before the game's teardown (Xlib's, when the X server goes while
+// the window closes) runs the exit handlers over the singletons as they stand.
+TEST(EventsAtExitTest, TheBusOutlivesTheSingletonsThatListenOnItToTheirDestruction) {
+    // A fresh process, so that the bus's slot is made within the statement.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<LateListener> slot;
+            slot = std::make_unique<LateListener>();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
