@@ -63,8 +63,9 @@ void Modulate(std::vector<std::uint8_t>& texels, Color32 tint) {
 }  // namespace
 
 SdlPreparedDrawing::SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
-                                       const RectInt& visible, SdlFill& fill, SdlUploads& uploads)
-    : _renderer(renderer), _format(uploads.Format()), _clip(clip), _visible(visible), _fill(fill), _prepared([&uploads](SDL_Texture* texture) {
+                                       const RectInt& visible, SdlFill& fill, SdlUploads& uploads,
+                                       SDL_Surface* screen)
+    : _renderer(renderer), _screen(renderer, screen), _format(uploads.Format()), _clip(clip), _visible(visible), _fill(fill), _prepared([&uploads](SDL_Texture* texture) {
           SDL_DestroyTexture(texture);
           uploads.NoteFreed();
       }) {}
@@ -184,7 +185,7 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
         for (const RectInt& piece : _copyPieces) {
             const SDL_Rect from{piece.x - at.x, piece.y - at.y, piece.width, piece.height};
             const SDL_Rect to{piece.x, piece.y, piece.width, piece.height};
-            if (SDL_RenderCopy(_renderer, texture, &from, &to) != 0) {
+            if (_screen.Copy(texture, from, to) != 0) {
                 Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
             }
             _fill.pixels += static_cast<double>(piece.width) * piece.height;
@@ -246,18 +247,16 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
     if (!painted && !(window == box)) {
         return nullptr;
     }
-    // What SDL draws needs a target of the box's size alone.
-    scratch = scratch && painted && Scratch(window.width, window.height) != nullptr;
-    SDL_Texture* made =
-        scratch ? _scratch
-                : SDL_CreateTexture(_renderer, _format, painted ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET,
-                                    window.width, window.height);
-    if (made == nullptr) {
-        return nullptr;
-    }
     if (!painted) {
+        // SDL draws it into a target of the box's size, let go once read back: what is made
+        // of it is lent to straight copies onto the screen (SdlScreenCopy), which a target's
+        // texels are not.
+        SDL_Texture* drawn = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+        if (drawn == nullptr) {
+            return nullptr;
+        }
         SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-        SDL_SetRenderTarget(_renderer, made);
+        SDL_SetRenderTarget(_renderer, drawn);
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
@@ -271,10 +270,17 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
             SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, _meshPixels.data(), box.width * 4) != 0;
         SDL_SetRenderTarget(_renderer, previous);
         ApplyClip(_renderer, _clip);
+        SDL_DestroyTexture(drawn);
         if (failed) {
-            SDL_DestroyTexture(made);
             return nullptr;
         }
+    }
+    scratch = scratch && painted && Scratch(window.width, window.height) != nullptr;
+    SDL_Texture* made = scratch ? _scratch
+                                : SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, window.width,
+                                                    window.height);
+    if (made == nullptr) {
+        return nullptr;
     }
     DivideByAlpha(_meshPixels);
     UpdateTexels(made, _meshPixels.data(), window.width, window.height, _converted);
@@ -349,14 +355,14 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
         if (pieces.empty()) {
             const SDL_Rect from{0, 0, at.width, at.height};
             const SDL_Rect to{at.x, at.y, at.width, at.height};
-            return SDL_RenderCopy(_renderer, texture, &from, &to);
+            return _screen.Copy(texture, from, to);
         }
         for (std::size_t i = 0; i < pieces.size() && failed == 0; ++i) {
             const RectInt part = Intersection(pieces[i], at);
             if (!part.Empty()) {
                 const SDL_Rect from{part.x - at.x, part.y - at.y, part.width, part.height};
                 const SDL_Rect to{part.x, part.y, part.width, part.height};
-                failed = SDL_RenderCopy(_renderer, texture, &from, &to);
+                failed = _screen.Copy(texture, from, to);
             }
         }
         return failed;
@@ -368,15 +374,10 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
         }
         return failed;
     }
-    const SdlUploads::Upload& upload = *prepared.upload;
-    const bool kept = !upload.texels.Empty();
-    const std::vector<std::uint8_t> read = kept ? std::vector<std::uint8_t>() : SourceTexels(upload, prepared.source);
-    if (!kept && read.empty()) {
+    const std::optional<Stretched> stretched = StretchSource(*prepared.upload, prepared.source);
+    if (!stretched) {
         return -1;
     }
-    const std::uint8_t* texels = kept ? upload.texels.Data() : read.data();
-    const int pitch = (kept ? upload.texels.Width() : prepared.source.width) * 4;
-    const RectInt source = kept ? prepared.source : RectInt{0, 0, prepared.source.width, prepared.source.height};
     // Only the pieces are stretched, a band of rows at a time: what lies between them (under
     // what is drawn over the copy opaquely) is never drawn.
     std::vector<RectInt> shown;
@@ -396,27 +397,27 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
         widest = std::max(widest, part.width);
     }
     const int rows = std::max(1, BandPixels / widest);
-    SDL_Texture* band = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, widest, rows);
+    SDL_Texture* band = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, widest, rows);
     if (band == nullptr) {
         return -1;
     }
     SDL_SetTextureBlendMode(band, prepared.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    LinearStretch stretch(source, whole.width, whole.height);
+    LinearStretch stretch(stretched->source, whole.width, whole.height);
     // A run narrower or shorter than the band leaves the rest of it as it was, never drawn.
     _band.resize(static_cast<std::size_t>(widest) * rows * 4);
     int failed = 0;
     for (const RectInt& part : shown) {
         for (int first = 0; first < part.height && failed == 0; first += rows) {
             const RectInt run{part.x, part.y + first, part.width, std::min(rows, part.height - first)};
-            stretch.Part(texels, pitch, {run.x - whole.x, run.y - whole.y, run.width, run.height}, _band.data(),
-                         widest * 4);
+            stretch.Part(stretched->Texels(), stretched->pitch,
+                         {run.x - whole.x, run.y - whole.y, run.width, run.height}, _band.data(), widest * 4);
             if (prepared.tint != Untinted) {
                 Modulate(_band, prepared.tint);
             }
             UpdateTexels(band, _band.data(), widest, rows, _converted);
             const SDL_Rect from{0, 0, run.width, run.height};
             const SDL_Rect to{run.x, run.y, run.width, run.height};
-            failed = SDL_RenderCopy(_renderer, band, &from, &to);
+            failed = _screen.Copy(band, from, to);
         }
     }
     SDL_DestroyTexture(band);
@@ -441,8 +442,61 @@ std::vector<std::uint8_t> SdlPreparedDrawing::SourceTexels(const SdlUploads::Upl
     return texels;
 }
 
+std::optional<SdlPreparedDrawing::Stretched> SdlPreparedDrawing::StretchSource(const SdlUploads::Upload& upload,
+                                                                               RectInt source) {
+    Stretched stretched;
+    if (!upload.texels.Empty()) {
+        stretched.kept = upload.texels.Data();
+        stretched.pitch = upload.texels.Width() * 4;
+        stretched.source = source;
+        return stretched;
+    }
+    stretched.read = SourceTexels(upload, source);
+    if (stretched.read.empty()) {
+        return std::nullopt;
+    }
+    stretched.pitch = source.width * 4;
+    stretched.source = {0, 0, source.width, source.height};
+    return stretched;
+}
+
+SDL_Texture* SdlPreparedDrawing::MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) {
+    const int width = copy.destination.width;
+    const int height = copy.destination.height;
+    if (!upload.linear ||
+        static_cast<std::int64_t>(copy.source.width) * copy.source.height >= static_cast<std::int64_t>(width) * height ||
+        !LinearStretch::Stretches(copy.source, width, height)) {
+        return nullptr;
+    }
+    const std::optional<Stretched> stretched = StretchSource(upload, copy.source);
+    SDL_Texture* made = stretched ? SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, width, height)
+                                  : nullptr;
+    if (made == nullptr) {
+        return nullptr;
+    }
+    LinearStretch stretch(stretched->source, width, height);
+    const int rows = std::max(1, BandPixels / width);
+    _band.resize(static_cast<std::size_t>(width) * rows * 4);
+    for (int first = 0; first < height; first += rows) {
+        const int count = std::min(rows, height - first);
+        stretch.Part(stretched->Texels(), stretched->pitch, {0, first, width, count}, _band.data(), width * 4);
+        if (tint != Untinted) {
+            Modulate(_band, tint);
+        }
+        UpdateTexels(made, _band.data(), width, count, _converted, first);
+    }
+    return made;
+}
+
 SDL_Texture* SdlPreparedDrawing::MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy,
                                                   Color32 tint, SDL_Texture* into) {
+    // A magnified linear stretch kept (the texels stretched over the screen) is made as SDL
+    // stretches it, in memory lent to straight copies onto the screen (SdlScreenCopy).
+    if (into == nullptr) {
+        if (SDL_Texture* made = MakeStretched(upload, copy, tint)) {
+            return made;
+        }
+    }
     SDL_Texture* made = into != nullptr ? into
                                         : SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET,
                                                             copy.destination.width, copy.destination.height);

@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/PreparedCopies.hpp"
 #include "platform/backend/sdl/SdlFill.hpp"
+#include "platform/backend/sdl/SdlScreenCopy.hpp"
 #include "platform/backend/sdl/SdlUploads.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
 #include "platform/engine/Color32.hpp"
@@ -14,6 +15,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -36,7 +38,7 @@ public:
     static constexpr int ScratchPixels = 1 << 18;
 
     SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
-                       SdlFill& fill, SdlUploads& uploads);
+                       SdlFill& fill, SdlUploads& uploads, SDL_Surface* screen);
     ~SdlPreparedDrawing();
     SdlPreparedDrawing(const SdlPreparedDrawing&) = delete;
     SdlPreparedDrawing& operator=(const SdlPreparedDrawing&) = delete;
@@ -79,6 +81,8 @@ public:
     bool DrawPreparedMesh(const DrawList& list, std::span<const int> batch, const SdlUploads::Upload* upload,
                           bool visible, std::span<const RectInt> over = {});
     PreparedCopies& Copies() { return _prepared; }
+    // Copies 1:1 of textures made ready or lent, straight onto the screen where it can.
+    SdlScreenCopy& Screen() { return _screen; }
     // Lets the scratch go after a frame that made nothing in it.
     void EndFrame();
 
@@ -89,6 +93,19 @@ private:
     // The scratch, at least `width` x `height` (made or made larger, see ScratchPixels); none
     // for a copy larger than ScratchPixels.
     SDL_Texture* Scratch(int width, int height);
+    // A linear stretch of a smaller part of the upload's texels made here (LinearStretch) in a
+    // streaming texture of its own; none where it is not such a stretch or cannot be made.
+    SDL_Texture* MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
+    // The texels a stretch of the upload's `source` reads: those it keeps, else that part
+    // read back (`source` then from its upper left).
+    struct Stretched {
+        const std::uint8_t* kept = nullptr;
+        std::vector<std::uint8_t> read;
+        int pitch = 0;
+        RectInt source;
+        const std::uint8_t* Texels() const { return kept != nullptr ? kept : read.data(); }
+    };
+    std::optional<Stretched> StretchSource(const SdlUploads::Upload& upload, RectInt source);
     // The part of the upload's texels as RGBA32 rows `part.width * 4` bytes apart (none where
     // they cannot be read), for an upload that keeps none: copied 1:1 into a target of its
     // size and read back.
@@ -102,6 +119,7 @@ private:
                                   std::span<const RectInt> unpainted, bool& scratch);
 
     SDL_Renderer* _renderer;
+    SdlScreenCopy _screen;
     // What textures are made in (SdlUploads::Format).
     std::uint32_t _format;
     const std::optional<RectInt>& _clip;

@@ -70,7 +70,7 @@ void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& 
             SDL_SetTextureBlendMode(upload->texture, SDL_BLENDMODE_NONE);
         }
         const int flip = (copy->flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy->flipY ? SDL_FLIP_VERTICAL : 0);
-        failed = flip == 0 ? SDL_RenderCopy(_renderer, upload->texture, &source, &destination)
+        failed = flip == 0 ? _prepared.Screen().Copy(upload->texture, source, destination)
                            : SDL_RenderCopyEx(_renderer, upload->texture, &source, &destination, 0.0, nullptr,
                                               static_cast<SDL_RendererFlip>(flip));
         // Triangles drawn with the texture take its modulation too.

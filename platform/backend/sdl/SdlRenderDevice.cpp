@@ -28,12 +28,12 @@ static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 const std::uint32_t SdlRenderDevice::RGBA32 = SDL_PIXELFORMAT_RGBA32;
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::uint32_t screenFormat)
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::uint32_t screenFormat, SDL_Surface* screen)
     : _renderer(renderer), _software([renderer] {
           SDL_RendererInfo info{};
           return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       }()),
-      _uploads(renderer, _software, _software ? DrawingFormat(screenFormat) : RGBA32), _drawing(renderer, _clip, _visible, _fill, _uploads) {
+      _uploads(renderer, _software, _software ? DrawingFormat(screenFormat) : RGBA32), _drawing(renderer, _clip, _visible, _fill, _uploads, screen) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -60,7 +61,10 @@ public:
     // `screenFormat`: the pixel format of what the renderer draws onto (an SDL_PixelFormatEnum;
     // a window's surface). On the software renderer textures and targets are made in the
     // format that blends fast onto it (DrawingFormat); on others in RGBA32.
-    explicit SdlRenderDevice(SDL_Renderer* renderer, std::uint32_t screenFormat = RGBA32);
+    // `screen`: the surface a software renderer not of a window draws onto, which copies
+    // are painted onto straight (SdlScreenCopy).
+    explicit SdlRenderDevice(SDL_Renderer* renderer, std::uint32_t screenFormat = RGBA32,
+                             SDL_Surface* screen = nullptr);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;

@@ -11,9 +11,10 @@
 namespace platform {
 
 SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
-                                       const RectInt& visible, SdlFill& fill, SdlUploads& uploads)
+                                       const RectInt& visible, SdlFill& fill, SdlUploads& uploads,
+                                       SDL_Surface* screen)
     : _renderer(renderer), _visible(visible), _fill(fill), _uploads(uploads),
-      _prepared(renderer, clip, visible, fill, uploads), _quads(renderer, visible, fill, _prepared),
+      _prepared(renderer, clip, visible, fill, uploads, screen), _quads(renderer, visible, fill, _prepared),
       _painted(renderer, clip, visible) {}
 
 std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {

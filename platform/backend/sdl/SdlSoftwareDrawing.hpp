@@ -18,6 +18,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -31,7 +32,7 @@ namespace platform {
 class SdlSoftwareDrawing {
 public:
     SdlSoftwareDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
-                       SdlFill& fill, SdlUploads& uploads);
+                       SdlFill& fill, SdlUploads& uploads, SDL_Surface* screen);
 
     void Draw(const DrawList& list, const std::vector<RectInt>& hidden);
     // The areas the list's large opaque quads cover.

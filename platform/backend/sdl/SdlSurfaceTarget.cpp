@@ -18,7 +18,7 @@ SdlSurfaceTarget::SdlSurfaceTarget(int width, int height, std::uint32_t format) 
         SDL_FreeSurface(_surface);
         throw IOError(std::string("SDL: cannot make the software renderer: ") + SDL_GetError());
     }
-    _device = std::make_unique<SdlRenderDevice>(_renderer, format);
+    _device = std::make_unique<SdlRenderDevice>(_renderer, format, _surface);
 }
 
 SdlSurfaceTarget::~SdlSurfaceTarget() {

@@ -21,12 +21,12 @@ std::uint32_t DrawingFormat(std::uint32_t screenFormat) {
 }
 
 void UpdateTexels(SDL_Texture* texture, const std::uint8_t* texels, int width, int height,
-                  std::vector<std::uint8_t>& scratch) {
+                  std::vector<std::uint8_t>& scratch, int top) {
     std::uint32_t format = SDL_PIXELFORMAT_RGBA32;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     const int pitch = width * 4;
     if (format == SDL_PIXELFORMAT_RGBA32) {
-        const SDL_Rect part{0, 0, width, height};
+        const SDL_Rect part{0, top, width, height};
         SDL_UpdateTexture(texture, &part, texels, pitch);
         return;
     }
@@ -37,7 +37,7 @@ void UpdateTexels(SDL_Texture* texture, const std::uint8_t* texels, int width, i
         const int band = std::min(rows, height - y);
         SDL_ConvertPixels(width, band, SDL_PIXELFORMAT_RGBA32, texels + static_cast<std::size_t>(y) * pitch, pitch,
                           format, scratch.data(), pitch);
-        const SDL_Rect area{0, y, width, band};
+        const SDL_Rect area{0, top + y, width, band};
         SDL_UpdateTexture(texture, &area, scratch.data(), pitch);
     }
 }

@@ -17,11 +17,11 @@ namespace platform {
 // generic blitter at two to three times the cost.
 std::uint32_t DrawingFormat(std::uint32_t screenFormat);
 
-// Writes RGBA32 texels (rows `width` * 4 bytes apart) over the `width` x `height` upper-left
-// part of a texture (the whole of one of that size), converted band by band through `scratch`
-// when the texture was made in another format.
+// Writes RGBA32 texels (rows `width` * 4 bytes apart) over the `width` x `height` part of a
+// texture from its left edge and row `top` (the whole of one of that size), converted band by
+// band through `scratch` when the texture was made in another format.
 void UpdateTexels(SDL_Texture* texture, const std::uint8_t* texels, int width, int height,
-                  std::vector<std::uint8_t>& scratch);
+                  std::vector<std::uint8_t>& scratch, int top = 0);
 
 // Turns RGBA32 pixels written into a texture's memory into the texture's `format`, row by
 // row through `scratch`.

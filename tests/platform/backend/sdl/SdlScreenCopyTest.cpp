@@ -1,0 +1,256 @@
+#include "platform/backend/sdl/SdlScreenCopy.hpp"
+
+#include "platform/backend/sdl/SdlSession.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace platform::test {
+namespace {
+
+// Copies painted straight onto the screen's surface give SDL's own pixels, byte for byte.
+
+struct Formats {
+    const char* name;
+    std::uint32_t texture;
+    std::uint32_t surface;
+};
+// The window's XRGB8888 surface under textures made in its channel order, a window with
+// alpha, and the headless target.
+constexpr Formats FormatPairs[] = {{"ARGB8888 onto XRGB8888", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888},
+                                   {"ARGB8888 onto ARGB8888", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888},
+                                   {"RGBA32 onto RGBA32", SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32}};
+
+constexpr int TextureWidth = 256;
+constexpr int TextureHeight = 12;
+constexpr int SurfaceWidth = 300;
+constexpr int SurfaceHeight = 40;
+
+// A byte of a spread of values from a seed.
+std::uint32_t Spread(std::uint32_t seed) {
+    seed = seed * 2654435761u + 0x9E3779B9u;
+    return (seed ^ (seed >> 15)) * 2246822519u;
+}
+
+// Every alpha along each row (one column each), the colours spread across rows and columns.
+void FillTexels(SDL_Texture* texture) {
+    void* texels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(texture, nullptr, &texels, &pitch), 0) << SDL_GetError();
+    for (int y = 0; y < TextureHeight; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texels) + y * pitch);
+        for (int x = 0; x < TextureWidth; ++x) {
+            const auto alpha = static_cast<std::uint32_t>((x + 37 * y) % 256);
+            row[x] = (Spread(static_cast<std::uint32_t>(y * TextureWidth + x)) & 0x00FFFFFFu) | (alpha << 24);
+        }
+    }
+    SDL_UnlockTexture(texture);
+}
+
+// A screen of spread bytes, the top byte (alpha, or unused) too.
+void FillScreen(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            row[x] = Spread(static_cast<std::uint32_t>(100000 + y * surface->w + x));
+        }
+    }
+}
+
+// A surface with its software renderer and a streaming texture of the rows above.
+struct Screen {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Screen(const Formats& formats, SDL_BlendMode blend) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, formats.surface);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        texture = SDL_CreateTexture(renderer, formats.texture, SDL_TEXTUREACCESS_STREAMING, TextureWidth,
+                                    TextureHeight);
+        FillTexels(texture);
+        SDL_SetTextureBlendMode(texture, blend);
+        FillScreen(surface);
+    }
+    ~Screen() {
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    std::vector<std::uint8_t> Bytes() const {
+        const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+        return {pixels, pixels + static_cast<std::size_t>(surface->pitch) * surface->h};
+    }
+};
+
+struct Placement {
+    const char* name;
+    SDL_Rect from;
+    SDL_Rect to;
+    bool clipped;
+    SDL_Rect clip;
+};
+const Placement Placements[] = {
+    {"whole, within the screen", {0, 0, 256, 12}, {7, 5, 256, 12}, false, {}},
+    {"a part, odd widths", {3, 1, 217, 9}, {41, 20, 217, 9}, false, {}},
+    {"cut by a clip", {0, 0, 256, 12}, {10, 3, 256, 12}, true, {25, 6, 101, 5}},
+    {"partly off the screen", {0, 0, 256, 12}, {-29, 33, 256, 12}, false, {}},
+    {"off the right edge under a clip", {5, 2, 250, 10}, {120, -4, 250, 10}, true, {0, 0, 290, 38}},
+    {"outside the clip", {0, 0, 256, 12}, {0, 0, 256, 12}, true, {0, 20, 300, 20}},
+};
+
+TEST(SdlScreenCopyTest, PaintsWhatSdlsCopyPaintsOnEveryFormatUnderAnyClip) {
+    SdlSession sdl;
+    for (const Formats& formats : FormatPairs) {
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+            for (const Placement& placement : Placements) {
+                SCOPED_TRACE(std::string(formats.name) + (blend == SDL_BLENDMODE_BLEND ? ", blended, " : ", opaque, ") +
+                             placement.name);
+                Screen bySdl(formats, blend);
+                Screen ours(formats, blend);
+                for (Screen* screen : {&bySdl, &ours}) {
+                    SDL_RenderSetClipRect(screen->renderer, placement.clipped ? &placement.clip : nullptr);
+                }
+                ASSERT_EQ(SDL_RenderCopy(bySdl.renderer, bySdl.texture, &placement.from, &placement.to), 0);
+                SDL_RenderFlush(bySdl.renderer);
+                SdlScreenCopy copy(ours.renderer, ours.surface);
+                ASSERT_EQ(copy.Copy(ours.texture, placement.from, placement.to), 0);
+                // Painted at once: SDL's queue of `ours` is never flushed.
+                EXPECT_TRUE(bySdl.Bytes() == ours.Bytes());
+            }
+        }
+    }
+}
+
+// What SDL was given before the copy lies beneath it.
+TEST(SdlScreenCopyTest, SdlsQueuedDrawingLandsBeneathTheCopy) {
+    SdlSession sdl;
+    const Formats& formats = FormatPairs[0];
+    Screen bySdl(formats, SDL_BLENDMODE_BLEND);
+    Screen ours(formats, SDL_BLENDMODE_BLEND);
+    const SDL_Rect from{0, 0, 256, 12};
+    const SDL_Rect to{20, 10, 256, 12};
+    const SDL_Rect under{0, 0, 200, 30};
+    for (Screen* screen : {&bySdl, &ours}) {
+        SDL_SetRenderDrawBlendMode(screen->renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(screen->renderer, 30, 140, 200, 255);
+        SDL_RenderFillRect(screen->renderer, &under);
+    }
+    SDL_RenderCopy(bySdl.renderer, bySdl.texture, &from, &to);
+    SDL_RenderFlush(bySdl.renderer);
+    SdlScreenCopy copy(ours.renderer, ours.surface);
+    copy.Copy(ours.texture, from, to);
+    EXPECT_TRUE(bySdl.Bytes() == ours.Bytes());
+}
+
+// Where the copy is not 1:1 straight onto the screen in its own colours, SDL draws it, as
+// it would: into a target texture, tinted, stretched, from a texture it cannot lend.
+TEST(SdlScreenCopyTest, LeavesToSdlWhatItCannotPaintAlike) {
+    SdlSession sdl;
+    enum class Way { IntoTarget, Tinted, Faded, Stretched, StaticTexture };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    const Case cases[] = {{"into a target texture", Way::IntoTarget},
+                          {"tinted", Way::Tinted},
+                          {"faded", Way::Faded},
+                          {"stretched", Way::Stretched},
+                          {"from a static texture", Way::StaticTexture}};
+    const Formats& formats = FormatPairs[2];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen bySdl(formats, SDL_BLENDMODE_BLEND);
+        Screen ours(formats, SDL_BLENDMODE_BLEND);
+        const SDL_Rect from{0, 0, 256, 12};
+        const SDL_Rect to{4, 4, c.way == Way::Stretched ? 280 : 256, c.way == Way::Stretched ? 30 : 12};
+        std::vector<std::uint32_t> texels(TextureWidth * TextureHeight);
+        SDL_Texture* targets[2] = {nullptr, nullptr};
+        SDL_Texture* sources[2] = {bySdl.texture, ours.texture};
+        Screen* screens[2] = {&bySdl, &ours};
+        for (int i = 0; i < 2; ++i) {
+            SDL_Renderer* renderer = screens[i]->renderer;
+            if (c.way == Way::IntoTarget) {
+                targets[i] = SDL_CreateTexture(renderer, formats.texture, SDL_TEXTUREACCESS_TARGET, SurfaceWidth,
+                                               SurfaceHeight);
+                SDL_SetRenderTarget(renderer, targets[i]);
+            }
+            if (c.way == Way::StaticTexture) {
+                void* locked = nullptr;
+                int pitch = 0;
+                SDL_LockTexture(sources[i], nullptr, &locked, &pitch);
+                std::memcpy(texels.data(), locked, texels.size() * 4);
+                SDL_UnlockTexture(sources[i]);
+                sources[i] = SDL_CreateTexture(renderer, formats.texture, SDL_TEXTUREACCESS_STATIC, TextureWidth,
+                                               TextureHeight);
+                SDL_UpdateTexture(sources[i], nullptr, texels.data(), TextureWidth * 4);
+                SDL_SetTextureBlendMode(sources[i], SDL_BLENDMODE_BLEND);
+            }
+            if (c.way == Way::Tinted) {
+                SDL_SetTextureColorMod(sources[i], 250, 128, 7);
+            }
+            if (c.way == Way::Faded) {
+                SDL_SetTextureAlphaMod(sources[i], 99);
+            }
+        }
+        SDL_RenderCopy(bySdl.renderer, sources[0], &from, &to);
+        SdlScreenCopy copy(ours.renderer, ours.surface);
+        EXPECT_EQ(copy.Copy(sources[1], from, to), 0);
+        for (int i = 0; i < 2; ++i) {
+            SDL_RenderFlush(screens[i]->renderer);
+            SDL_SetRenderTarget(screens[i]->renderer, nullptr);
+            if (targets[i] != nullptr) {
+                SDL_DestroyTexture(targets[i]);
+            }
+            if (sources[i] != screens[i]->texture) {
+                SDL_DestroyTexture(sources[i]);
+            }
+        }
+        EXPECT_TRUE(bySdl.Bytes() == ours.Bytes());
+    }
+}
+
+// A window's software renderer draws onto the window's own surface, which the copy paints.
+TEST(SdlScreenCopyTest, PaintsAWindowsOwnSurface) {
+    SdlSession sdl(SdlSession::Video::On);
+    SDL_Window* window = SDL_CreateWindow("copy", 0, 0, 64, 32, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    // Made in the window's channel order, as the render device makes them.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 8, 8);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    void* texels = nullptr;
+    int pitch = 0;
+    SDL_LockTexture(texture, nullptr, &texels, &pitch);
+    for (int y = 0; y < 8; ++y) {
+        std::memset(static_cast<std::uint8_t*>(texels) + y * pitch, 0x5A, 8 * 4);
+    }
+    SDL_UnlockTexture(texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SdlScreenCopy copy(renderer, nullptr);
+    const SDL_Rect from{0, 0, 8, 8};
+    const SDL_Rect to{10, 3, 8, 8};
+    EXPECT_EQ(copy.Copy(texture, from, to), 0);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + 5 * surface->pitch + 12 * 4;
+    SCOPED_TRACE(SDL_GetPixelFormatName(surface->format->format));
+    EXPECT_EQ(pixel[0], 0x5A);
+    EXPECT_EQ(pixel[1], 0x5A);
+    EXPECT_EQ(pixel[2], 0x5A);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+
+}  // namespace
+}  // namespace platform::test
