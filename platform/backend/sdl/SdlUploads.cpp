@@ -65,7 +65,7 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
         SDL_DestroyTexture(upload.texture);
         upload.drawnInto = false;
         upload.texture =
-            Make(texture, intoDevice ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, "create a texture");
+            Make(texture, _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, "create a texture");
         if (upload.texture == nullptr) {
             _textures.erase(texture.InstanceId());
             return nullptr;

@@ -80,8 +80,10 @@ public:
         PixelRegion lent;
     };
 
-    // On the software renderer, the texels' opaque blocks are kept for drawing. Textures and
-    // targets are made in `format` (DrawingFormat), what is uploaded converted to it.
+    // On the software renderer, the texels' opaque blocks are kept for drawing, and textures
+    // are made streaming, so that copies of them can be painted straight onto the screen
+    // (SdlScreenCopy). Textures and targets are made in `format` (DrawingFormat), what is
+    // uploaded converted to it.
     SdlUploads(SDL_Renderer* renderer, bool software, std::uint32_t format)
         : _renderer(renderer), _software(software), _format(format) {}
     ~SdlUploads();
