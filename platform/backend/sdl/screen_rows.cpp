@@ -1,7 +1,11 @@
 #include "platform/backend/sdl/screen_rows.hpp"
 
+// SSE2 and AVX2 where the processor has them; elsewhere the rows go a pixel at a time.
+#if defined(__x86_64__) || defined(__i386__)
+#define REGIME_X86_ROWS 1
 #include <emmintrin.h>
 #include <immintrin.h>
+#endif
 
 #include <cstring>
 
@@ -27,6 +31,7 @@ std::uint32_t BlendPixel(std::uint32_t texel, std::uint32_t pixel) {
     return out;
 }
 
+#ifdef REGIME_X86_ROWS
 // The 16-bit lanes of two pixels' bytes times their alpha, each product shifted down by 8.
 __m128i Blend16(__m128i texels, __m128i pixels, __m128i alpha) {
     const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
@@ -117,12 +122,19 @@ BlendFunction ChosenBlend() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") ? BlendRowAvx2 : BlendRowSse2;
 }
+#endif
 
 }  // namespace
 
 void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
+#ifdef REGIME_X86_ROWS
     static const BlendFunction blend = ChosenBlend();
     blend(texels, pixels, count);
+#else
+    for (int i = 0; i < count; ++i) {
+        pixels[i] = BlendPixel(texels[i], pixels[i]);
+    }
+#endif
 }
 
 void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t keep) {
@@ -131,11 +143,13 @@ void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std:
         return;
     }
     int i = 0;
+#ifdef REGIME_X86_ROWS
     const __m128i mask = _mm_set1_epi32(static_cast<int>(keep));
     for (; i + 4 <= count; i += 4) {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_and_si128(t, mask));
     }
+#endif
     for (; i < count; ++i) {
         pixels[i] = texels[i] & keep;
     }
