@@ -1,7 +1,6 @@
 #include "tests/support/image_compare.hpp"
 
-#include <SDL.h>
-#include <SDL_test_compare.h>
+#include <cstddef>
 
 namespace platform {
 
@@ -9,17 +8,19 @@ int CountDifferentPixels(const Image& actual, const Image& reference, int allowe
     if (actual.Width() != reference.Width() || actual.Height() != reference.Height()) {
         return -1;
     }
-    auto surfaceOver = [](const Image& image) {
-        return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()), image.Width(),
-                                                  image.Height(), 32, image.Width() * 4,
-                                                  SDL_PIXELFORMAT_RGBA32);
-    };
-    SDL_Surface* a = surfaceOver(actual);
-    SDL_Surface* b = surfaceOver(reference);
-    const int result = SDLTest_CompareSurfaces(a, b, allowedSquaredError);
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
-    return result;
+    const std::uint8_t* a = actual.Data();
+    const std::uint8_t* b = reference.Data();
+    const std::size_t bytes = actual.Bytes().size();
+    int different = 0;
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        int squared = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int d = int(a[i + c]) - int(b[i + c]);
+            squared += d * d;
+        }
+        different += squared > allowedSquaredError ? 1 : 0;
+    }
+    return different;
 }
 
 }  // namespace platform

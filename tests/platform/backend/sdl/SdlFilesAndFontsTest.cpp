@@ -123,6 +123,7 @@ TEST_F(SdlBackendTest, ComparisonCountsPixelsBeyondTheTolerance) {
     Image b = a;
     b.SetPixel(0, 0, {103, 100, 100, 255});  // squared distance 9
     b.SetPixel(1, 0, {110, 100, 100, 255});  // 100
+    b.SetPixel(2, 0, {100, 100, 100, 0});    // alpha alone is not compared
     EXPECT_EQ(CountDifferentPixels(a, b, 9), 1);
     EXPECT_EQ(CountDifferentPixels(a, Image(2, 2), 0), -1);
 }
