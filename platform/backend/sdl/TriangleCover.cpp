@@ -6,26 +6,48 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace platform {
 namespace {
 
 // Rectangles are found among square blocks of this many pixels a side, each wholly covered
-// (a row of a block is read as one 64-bit word).
+// (a row of a block is a byte of the mask).
 constexpr int BlockSize = 8;
+
+// Pixels a word of the mask holds.
+constexpr std::size_t WordBits = 64;
+
+// Pixels first to last of a row of bits become covered.
+void Cover(std::uint64_t* row, std::size_t first, std::size_t last) {
+    const std::size_t from = first / WordBits;
+    const std::size_t to = last / WordBits;
+    const std::uint64_t head = ~std::uint64_t{0} << (first % WordBits);
+    const std::uint64_t tail = ~std::uint64_t{0} >> (WordBits - 1 - last % WordBits);
+    if (from == to) {
+        row[from] |= head & tail;
+        return;
+    }
+    row[from] |= head;
+    std::fill(row + from + 1, row + to, ~std::uint64_t{0});
+    row[to] |= tail;
+}
 
 }  // namespace
 
 void TriangleCover::Reset(RectInt visible) {
-    for (int y = _bounds.y; y < _bounds.y + _bounds.height; ++y) {
-        std::memset(_covered.data() + static_cast<std::size_t>(y - _visible.y) * _visible.width + (_bounds.x - _visible.x),
-                    0, static_cast<std::size_t>(_bounds.width));
+    if (!_bounds.Empty()) {
+        const auto first = static_cast<std::size_t>(_bounds.x - _visible.x) / WordBits;
+        const auto end = static_cast<std::size_t>(_bounds.x + _bounds.width - 1 - _visible.x) / WordBits + 1;
+        for (int y = _bounds.y; y < _bounds.y + _bounds.height; ++y) {
+            std::uint64_t* row = _covered.data() + static_cast<std::size_t>(y - _visible.y) * _rowWords;
+            std::fill(row + first, row + end, 0);
+        }
     }
     if (visible.width != _visible.width || visible.height != _visible.height) {
         _covered.clear();
     }
     _visible = visible;
+    _rowWords = (static_cast<std::size_t>(std::max(visible.width, 0)) + WordBits - 1) / WordBits;
     _bounds = {};
     _added = 0.0;
 }
@@ -36,7 +58,7 @@ void TriangleCover::Add(const RenderVertex& a, const RenderVertex& b, const Rend
         return;
     }
     if (_covered.empty()) {
-        _covered.assign(static_cast<std::size_t>(_visible.width) * _visible.height, 0);
+        _covered.assign(_rowWords * static_cast<std::size_t>(_visible.height), 0);
     }
     _bounds = Union(_bounds, t.box);
     EdgeSpan span0(t.e0x, t.e0y, static_cast<std::int64_t>(t.w0) + t.bias0);
@@ -51,8 +73,9 @@ void TriangleCover::Add(const RenderVertex& a, const RenderVertex& b, const Rend
         if (first > last) {
             continue;
         }
-        std::uint8_t* row = _covered.data() + static_cast<std::size_t>(y - _visible.y) * _visible.width;
-        std::memset(row + (boxX - _visible.x) + first, 1, static_cast<std::size_t>(last - first + 1));
+        const auto x = static_cast<std::size_t>(boxX - _visible.x);
+        Cover(_covered.data() + static_cast<std::size_t>(y - _visible.y) * _rowWords, x + static_cast<std::size_t>(first),
+              x + static_cast<std::size_t>(last));
         _added += static_cast<double>(last - first + 1);
     }
 }
@@ -72,19 +95,14 @@ void TriangleCover::Rectangles(std::size_t most, double large, std::vector<RectI
     const int rows = (_bounds.y + _bounds.height - _visible.y + BlockSize - 1) / BlockSize - row0;
     _blocks.assign(static_cast<std::size_t>(columns) * rows, 1);
     for (int y = row0 * BlockSize; y < std::min((row0 + rows) * BlockSize, height); ++y) {
-        const std::uint8_t* row = _covered.data() + static_cast<std::size_t>(y) * width;
+        const std::uint64_t* row = _covered.data() + static_cast<std::size_t>(y) * _rowWords;
         std::uint8_t* blocks = _blocks.data() + static_cast<std::size_t>(y / BlockSize - row0) * columns;
         for (int column = 0; column < columns; ++column) {
+            // A block's row is a byte of its row's bits; past the visible area's edge none is set.
             const int x = (column0 + column) * BlockSize;
-            if (x + BlockSize <= width) {
-                // Eight bytes of 1 at once.
-                std::uint64_t eight = 0;
-                std::memcpy(&eight, row + x, sizeof eight);
-                blocks[column] = blocks[column] != 0 && eight == 0x0101010101010101u;
-            } else {
-                blocks[column] = blocks[column] != 0 &&
-                                 std::memchr(row + x, 0, static_cast<std::size_t>(width - x)) == nullptr;
-            }
+            const auto byte = static_cast<unsigned>(row[x / WordBits] >> (x % WordBits)) & 0xFFu;
+            const unsigned full = x + BlockSize <= width ? 0xFFu : (1u << (width - x)) - 1u;
+            blocks[column] = blocks[column] != 0 && byte == full;
         }
     }
     // The block rectangle of most pixels, found row by row over the runs of covered blocks

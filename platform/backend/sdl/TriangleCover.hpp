@@ -32,9 +32,11 @@ public:
 
 private:
     RectInt _visible;
-    // One byte a pixel of the visible area, 1 where covered, 0 outside _bounds; empty until
-    // a triangle is added. Only what was added is cleared again.
-    std::vector<std::uint8_t> _covered;
+    // A bit a pixel of the visible area, row by row, each row in whole words, its pixels from
+    // the lowest bit up; set where covered, none outside _bounds; empty until a triangle is
+    // added. Only what was added is cleared again.
+    std::vector<std::uint64_t> _covered;
+    std::size_t _rowWords = 0;
     RectInt _bounds;
     double _added = 0.0;
     // Whole blocks covered within the bounds, and the run of them up to each block in its
