@@ -8,8 +8,8 @@
 namespace platform {
 
 // What the software renderer was given to fill: quads copied as rectangles (`prepared` of
-// them from a copy kept ready), triangles rasterised, and the pixels both cover (a
-// triangle's area counted only up to its bounding box's visible part).
+// them from a copy kept ready), triangles rasterised, and the pixels both cover (of a
+// triangle, its area within what is visible).
 struct SdlFill {
     int copies = 0;
     int prepared = 0;
