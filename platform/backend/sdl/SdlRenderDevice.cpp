@@ -212,7 +212,7 @@ bool SdlRenderDevice::CopyOffscreen(RenderDevice& offscreen, RectInt area) {
     }
     SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    if (SDL_RenderCopy(_renderer, kept, &rect, &rect) != 0) {
+    if ((_software ? _drawing.Screen().Copy(kept, rect, rect) : SDL_RenderCopy(_renderer, kept, &rect, &rect)) != 0) {
         return false;
     }
     // What the copy shows is in use as much as what is drawn afresh: a screen kept still

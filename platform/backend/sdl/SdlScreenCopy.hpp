@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -8,7 +12,8 @@ struct SDL_Texture;
 namespace platform {
 
 // 1:1 copies of textures whose texels can be read (made SDL_TEXTUREACCESS_STREAMING: the
-// software renderer lends their own memory) painted straight onto the surface the software
+// software renderer lends their own memory; or targets, read back a band of rows at a time,
+// which SDL does as a plain copy of rows) painted straight onto the surface the software
 // renderer draws onto (a window's own surface, or the headless one), with our rows
 // (screen_rows.hpp) giving the very pixels SDL's copy gives: its blend takes one pixel at a
 // time, and its copy of a texture with alpha onto a screen without it goes through a masked
@@ -28,9 +33,21 @@ private:
     SDL_Surface* Straight() const;
     // Paints the copy, answering false where SDL must.
     bool Paint(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    // Paints `source` of a target texture, read back a band of rows at a time: opaquely with
+    // what `copied` keeps of each texel (CopyRow), else blended.
+    // `screenRow(row)`: where row `row` of `source` lands, rows `pitch` bytes apart. False
+    // where it could not read.
+    template <class F>
+    bool PaintTarget(SDL_Texture* texture, std::uint32_t format, const SDL_Rect& source,
+                     std::optional<std::uint32_t> copied, int pitch, F&& screenRow);
+
+    // A band read back holds about this many pixels: it stays in the cache between the read
+    // and the copy.
+    static constexpr int BandPixels = 16 * 1024;
 
     SDL_Renderer* _renderer;
     SDL_Surface* _screen;
+    std::vector<std::uint32_t> _band;
 };
 
 }  // namespace platform

@@ -41,6 +41,7 @@ public:
     std::vector<RenderDevice::ItemCover> ItemOccluders(const DrawList& list);
     const SdlQuadDrawing& Quads() const { return _quads; }
     PreparedCopies& Copies() { return _prepared.Copies(); }
+    SdlScreenCopy& Screen() { return _prepared.Screen(); }
     // At the end of a frame shown.
     void EndFrame() {
         _painted.EndFrame();

@@ -15,7 +15,8 @@ namespace platform {
 void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count);
 
 // An opaque copy: the texels as they are, or with `keep` (0x00FFFFFF) only their colour,
-// the top byte 0, as SDL copies a texture with alpha onto a screen without it.
+// the top byte 0, as SDL copies a texture with alpha onto a screen without it. With such a
+// `keep`, the texels may be the pixels themselves (cut in place).
 void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t keep);
 
 }  // namespace platform

@@ -40,17 +40,15 @@ std::uint32_t Spread(std::uint32_t seed) {
 
 // Every alpha along each row (one column each), the colours spread across rows and columns.
 void FillTexels(SDL_Texture* texture) {
-    void* texels = nullptr;
-    int pitch = 0;
-    ASSERT_EQ(SDL_LockTexture(texture, nullptr, &texels, &pitch), 0) << SDL_GetError();
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(TextureWidth) * TextureHeight);
     for (int y = 0; y < TextureHeight; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texels) + y * pitch);
         for (int x = 0; x < TextureWidth; ++x) {
             const auto alpha = static_cast<std::uint32_t>((x + 37 * y) % 256);
-            row[x] = (Spread(static_cast<std::uint32_t>(y * TextureWidth + x)) & 0x00FFFFFFu) | (alpha << 24);
+            texels[static_cast<std::size_t>(y * TextureWidth + x)] =
+                (Spread(static_cast<std::uint32_t>(y * TextureWidth + x)) & 0x00FFFFFFu) | (alpha << 24);
         }
     }
-    SDL_UnlockTexture(texture);
+    ASSERT_EQ(SDL_UpdateTexture(texture, nullptr, texels.data(), TextureWidth * 4), 0) << SDL_GetError();
 }
 
 // A screen of spread bytes, the top byte (alpha, or unused) too.
@@ -63,16 +61,16 @@ void FillScreen(SDL_Surface* surface) {
     }
 }
 
-// A surface with its software renderer and a streaming texture of the rows above.
+// A surface with its software renderer and a texture of the rows above, streaming unless
+// told (a target: a picture drawn off-screen).
 struct Screen {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    Screen(const Formats& formats, SDL_BlendMode blend) {
+    Screen(const Formats& formats, SDL_BlendMode blend, SDL_TextureAccess access = SDL_TEXTUREACCESS_STREAMING) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, formats.surface);
         renderer = SDL_CreateSoftwareRenderer(surface);
-        texture = SDL_CreateTexture(renderer, formats.texture, SDL_TEXTUREACCESS_STREAMING, TextureWidth,
-                                    TextureHeight);
+        texture = SDL_CreateTexture(renderer, formats.texture, access, TextureWidth, TextureHeight);
         FillTexels(texture);
         SDL_SetTextureBlendMode(texture, blend);
         FillScreen(surface);
@@ -109,21 +107,30 @@ const Placement Placements[] = {
 TEST(SdlScreenCopyTest, PaintsWhatSdlsCopyPaintsOnEveryFormatUnderAnyClip) {
     SdlSession sdl;
     for (const Formats& formats : FormatPairs) {
-        for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
-            for (const Placement& placement : Placements) {
-                SCOPED_TRACE(std::string(formats.name) + (blend == SDL_BLENDMODE_BLEND ? ", blended, " : ", opaque, ") +
-                             placement.name);
-                Screen bySdl(formats, blend);
-                Screen ours(formats, blend);
-                for (Screen* screen : {&bySdl, &ours}) {
-                    SDL_RenderSetClipRect(screen->renderer, placement.clipped ? &placement.clip : nullptr);
+        for (const SDL_TextureAccess access : {SDL_TEXTUREACCESS_STREAMING, SDL_TEXTUREACCESS_TARGET}) {
+            for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+                for (const Placement& placement : Placements) {
+                    SCOPED_TRACE(std::string(formats.name) +
+                                 (access == SDL_TEXTUREACCESS_TARGET ? ", from a target" : ", streaming") +
+                                 (blend == SDL_BLENDMODE_BLEND ? ", blended, " : ", opaque, ") + placement.name);
+                    Screen bySdl(formats, blend, access);
+                    Screen ours(formats, blend, access);
+                    for (Screen* screen : {&bySdl, &ours}) {
+                        SDL_RenderSetClipRect(screen->renderer, placement.clipped ? &placement.clip : nullptr);
+                    }
+                    ASSERT_EQ(SDL_RenderCopy(bySdl.renderer, bySdl.texture, &placement.from, &placement.to), 0);
+                    SDL_RenderFlush(bySdl.renderer);
+                    SdlScreenCopy copy(ours.renderer, ours.surface);
+                    ASSERT_EQ(copy.Copy(ours.texture, placement.from, placement.to), 0);
+                    // Painted at once: SDL's queue of `ours` is never flushed.
+                    EXPECT_TRUE(bySdl.Bytes() == ours.Bytes());
+                    // The screen's clip is as it was, for what is drawn next.
+                    SDL_Rect clip{};
+                    SDL_RenderGetClipRect(ours.renderer, &clip);
+                    EXPECT_EQ(SDL_RenderIsClipEnabled(ours.renderer) == SDL_TRUE, placement.clipped);
+                    EXPECT_TRUE(!placement.clipped || SDL_RectEquals(&clip, &placement.clip));
+                    EXPECT_EQ(SDL_GetRenderTarget(ours.renderer), nullptr);
                 }
-                ASSERT_EQ(SDL_RenderCopy(bySdl.renderer, bySdl.texture, &placement.from, &placement.to), 0);
-                SDL_RenderFlush(bySdl.renderer);
-                SdlScreenCopy copy(ours.renderer, ours.surface);
-                ASSERT_EQ(copy.Copy(ours.texture, placement.from, placement.to), 0);
-                // Painted at once: SDL's queue of `ours` is never flushed.
-                EXPECT_TRUE(bySdl.Bytes() == ours.Bytes());
             }
         }
     }
