@@ -38,16 +38,17 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, int cost,
         return nullptr;
     }
     found->lastUse = _clock;
-    // Seen in this frame only, before the screen was read: the frame drawn again for another
+    // First seen in this frame before the screen was read: the frame drawn again for another
     // read-out (the screen without its text, then as the player sees it) tells nothing of the
-    // frames to come, and the copies it would make for a screen about to close were held at
-    // their fullest for nothing. Repeats within one drawing are made as before.
-    const bool drawnAgain = found->lastFrame == _frame && found->lastRead != _reads;
+    // frames to come, however often it shows the copy (once in each rectangle of a frame
+    // drawn in part), and the copies it would make for a screen about to close were held at
+    // their fullest for nothing. Repeats within the drawing that first showed it are made
+    // as before.
+    const bool drawnAgain = found->lastFrame == _frame && found->firstRead != _reads;
     Show(*found);
     if (found->texture != nullptr) {
         return found->texture;
     }
-    found->lastRead = _reads;
     if (drawnAgain || !MakeRoom(*found, budget)) {
         return nullptr;
     }
@@ -73,6 +74,7 @@ void PreparedCopies::NoteFrame(Entry& entry) const {
         entry.shownBefore = entry.shown;
         entry.shown = 0;
         entry.lastFrame = _frame;
+        entry.firstRead = _reads;
         entry.firstAt = _clock - _frameStart;
     }
 }

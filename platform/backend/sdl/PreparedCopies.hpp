@@ -84,8 +84,8 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUse = 0;
         std::uint64_t lastFrame = 0;
-        // Reads of the screen before its last showing.
-        std::uint64_t lastRead = 0;
+        // Reads of the screen before its first showing in the frame it was last drawn in.
+        std::uint64_t firstRead = 0;
         int cost = 1;
         // Its showings in the frame it was last drawn in, and in the frame it was drawn in before.
         int shown = 0;

@@ -34,13 +34,13 @@ constexpr int TintedCost = 4;
 // this share of it: SDL fills a see-through triangle at several times the cost per pixel
 // of a blended copy, and a copy made for one drawing costs a few times the box's pixels.
 constexpr double MeshDensity = 2.0;
-// A stretch filtered linearly made for one drawing is drawn in bands of about BandPixels,
-// with no texture of its size, from two megabytes on (most of a phone's screen): such a
-// texture for a moment beside everything the screen holds (a backdrop or the map's outline
-// shown once over the whole screen) set the frame's peak, and SDL stretches a tinted one (a
-// dialog's veil fading in, a new tint every frame) through a scratch surface of its size
-// too. A smaller one SDL makes faster than a band at a time.
-constexpr std::int64_t BandedPixels = 1 << 19;
+// A stretch filtered linearly made for one drawing that the scratch does not hold is drawn
+// in bands of about BandPixels, with no texture of its size: such a texture for a moment
+// beside everything the screen holds (a backdrop or the map's outline shown once over the
+// whole screen, a dialog's panel of two megabytes) set the frame's peak, and SDL stretches a
+// tinted one (a dialog's veil fading in, a new tint every frame) through a scratch surface
+// of its size too. The bands are stretched as such a texture was made (LinearStretch), a
+// band at a time, so they cost no more. One the scratch holds SDL makes faster.
 constexpr int BandPixels = 4096;
 // A mesh's copy is cut around what is drawn over it opaquely into at most this many pieces.
 constexpr std::size_t MaxCopyPieces = 12;
@@ -333,7 +333,7 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     }
     // A linear stretch of a smaller part of the texels to a large copy is drawn in bands.
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-    if (kept == nullptr && pixels >= BandedPixels && upload.linear &&
+    if (kept == nullptr && pixels > ScratchPixels && upload.linear &&
         static_cast<std::int64_t>(copy->source.width) * copy->source.height < pixels &&
         LinearStretch::Stretches(copy->source, width, height)) {
         return Prepared{nullptr, copy->destination, false, false, &upload, copy->source, opaque, tint};

@@ -139,8 +139,10 @@ TEST(PreparedCopiesTest, ACopyOfTheLastFrameThatThisFrameHasPassedGivesWay) {
 }
 
 // A frame drawn again after the screen was read (a screenshot, then the screen without its
-// text, read, then as the player sees it) shows a copy seen before the read no more: it is
-// made when a later frame draws it again. A copy repeated within one drawing is made then.
+// text, read, then as the player sees it) shows a copy seen before the read no more, however
+// often it draws it (once in each rectangle of a frame drawn in part): it is made when a
+// later frame draws it again. A copy repeated within the drawing that first shows it is made
+// then.
 TEST(PreparedCopiesTest, AFrameDrawnAgainAfterTheScreenWasReadDoesNotShowItsCopiesAgain) {
     std::uintptr_t made = 0;
     const auto make = [&] { return Fake(++made); };
@@ -153,6 +155,9 @@ TEST(PreparedCopiesTest, AFrameDrawnAgainAfterTheScreenWasReadDoesNotShowItsCopi
         EXPECT_EQ(copies.Find(backdrop, Budget, Plain, make), nullptr) << drawing;
         copies.NoteRead();
     }
+    // Drawn in part after the last read, in two rectangles.
+    EXPECT_EQ(copies.Find(backdrop, Budget, Plain, make), nullptr);
+    EXPECT_EQ(copies.Find(backdrop, Budget, Plain, make), nullptr);
     EXPECT_EQ(made, 0u);
     EXPECT_EQ(copies.KeptPixels(), 0);
     // Ten alike cards in the drawing after the reads: the second is made.

@@ -97,8 +97,8 @@ TEST(SoftwareCopiesTest, AStretchedOneTexelTexturePaintsAsSdlsCopyOfIt) {
 // the clip and the screen's edge, at fractional corners, with either filter, and where an
 // opaque panel drawn later covers part of it, only the rest is drawn; copies that would not
 // gain are drawn as before. New texels are drawn afresh. (A first drawing of a stretch
-// larger than a screen, or tinted and as large as one, made for it alone, is stretched and
-// tinted a band of rows at a time from the part of the texels read back: the copy kept
+// larger than the scratch holds - a panel, a screen or more - made for it alone, is stretched
+// and tinted a band of rows at a time from the part of the texels read back: the copy kept
 // shows it paints the same.)
 TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
     SdlSession sdl;
@@ -176,6 +176,10 @@ TEST(SoftwareCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
          {0.0f, 0.0f, 640.0f, 1000.0f}, Whole, {}, 1, true, true},
         {"opaque, stretched to a screen, partly covered and clipped", false, FilterMode::Bilinear, White,
          {5.0f, 0.0f, 645.0f, 1000.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, RectInt{7, 5, 611, 853}, 1, true, true},
+        {"see-through, stretched to a panel larger than the scratch, tinted, clipped", true, FilterMode::Bilinear,
+         {255, 200, 120, 180}, {40.0f, 30.0f, 640.0f, 830.0f}, Whole, RectInt{7, 5, 611, 853}, 1, false, true},
+        {"opaque, stretched to a panel larger than the scratch, partly covered", false, FilterMode::Bilinear, White,
+         {40.0f, 30.0f, 640.0f, 830.0f}, {0.05f, 0.1f, 0.6f, 0.75f}, {}, 1, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
