@@ -6,6 +6,9 @@
 #include "platform/render/Texture.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -16,6 +19,24 @@ constexpr int Padding = 1;
 // The empty texels: white, so that filtering at a glyph's edge fades its coverage without
 // darkening its colour.
 constexpr Color Blank{1.0f, 1.0f, 1.0f, 0.0f};
+
+// Writes the glyph's bitmap with its upper-left corner at (left, top) of the page, its top
+// row lowest: glyphs lie upside down in the page.
+void DrawGlyph(const Image& image, int left, int top, PixelRegion page) {
+    const int height = image.Height();
+    const int width = std::min(image.Width(), page.width - left);
+    if (left < 0 || width <= 0) {
+        return;
+    }
+    const auto rowBytes = static_cast<std::size_t>(image.Width()) * 4;
+    for (int y = 0; y < height; ++y) {
+        const int row = top + height - 1 - y;
+        if (row >= 0 && row < page.height) {
+            std::memcpy(page.data + static_cast<std::size_t>(row) * page.stride + static_cast<std::size_t>(left) * 4,
+                        image.Data() + static_cast<std::size_t>(y) * rowBytes, static_cast<std::size_t>(width) * 4);
+        }
+    }
+}
 
 }  // namespace
 
@@ -28,6 +49,8 @@ DynamicFont::DynamicFont(std::string name, std::unique_ptr<GlyphSource> source, 
         std::make_shared<platform::Texture>(InitialTextureSize, InitialTextureSize, TextureFormat::Alpha8);
     _texture->Fill(Blank);
     _texture->SetName(_name);
+    _texture->SetReadable(false);
+    SetPageSource();
     _material = std::make_shared<platform::Material>();
     _material->SetName(_name);
     _material->SetMainTex(_texture);
@@ -44,7 +67,7 @@ bool DynamicFont::HasAll(std::string_view text, int size) const {
     for (std::string_view rest = text; !rest.empty();) {
         const Utf8Step step = DecodeUtf8Step(rest);
         rest.remove_prefix(step.Length);
-        if (step.CodePoint != U'\n' && !_glyphs.contains({step.CodePoint, size})) {
+        if (step.CodePoint != U'\n' && !_glyphs->contains({step.CodePoint, size})) {
             return false;
         }
     }
@@ -59,12 +82,15 @@ void DynamicFont::RequestCharactersInTexture(std::string_view text, int size) {
     bool added = false;
     const std::u32string characters = DecodeUtf8(text);
     for (const char32_t character : characters) {
-        if (character == U'\n' || _glyphs.contains({character, size})) {
+        if (character == U'\n' || _glyphs->contains({character, size})) {
             continue;
         }
         Glyph* glyph = Add(character, size);
         if (glyph == nullptr) {
             continue;
+        }
+        if (!added) {
+            RestorePage();
         }
         added = true;
         if (Place(*glyph)) {
@@ -81,18 +107,19 @@ void DynamicFont::RequestCharactersInTexture(std::string_view text, int size) {
         if (!packed) {
             // Full at the largest size: keep only what this request needs.
             Log::Warning("Font '" + _name + "': glyph texture full; dropping glyphs not asked for now");
-            std::erase_if(_glyphs, [&](const auto& entry) {
+            std::erase_if(*_glyphs, [&](const auto& entry) {
                 return entry.first.second != size ||
                        characters.find(entry.first.first) == std::u32string::npos;
             });
             if (!Repack(width, height)) {
-                _glyphs.clear();
+                _glyphs->clear();
                 Repack(width, height);
             }
         }
     }
     if (added) {
         _texture->Apply();
+        SetPageSource();
     }
     if (rebuilt) {
         TextureRebuilt().Raise(*this);
@@ -107,7 +134,7 @@ DynamicFont::Glyph* DynamicFont::Add(char32_t character, int size) {
     if (!bitmap) {
         return nullptr;
     }
-    Glyph& glyph = _glyphs[{character, size}];
+    Glyph& glyph = (*_glyphs)[{character, size}];
     glyph.bitmap = std::move(*bitmap);
     return &glyph;
 }
@@ -141,7 +168,7 @@ bool DynamicFont::Repack(int width, int height) {
     // Tallest first packs shelves tightly; the map order breaks ties, so the layout only
     // depends on the glyphs kept.
     std::vector<Glyph*> order;
-    for (auto& [key, glyph] : _glyphs) {
+    for (auto& [key, glyph] : *_glyphs) {
         glyph.placed = false;
         order.push_back(&glyph);
     }
@@ -157,19 +184,47 @@ bool DynamicFont::Repack(int width, int height) {
 }
 
 void DynamicFont::Draw(const Glyph& glyph) {
-    const Image& image = glyph.bitmap.image;
     Image& page = _texture->MutablePixels();
-    const int height = image.Height();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            page.SetPixel(glyph.x + x, glyph.y + height - 1 - y, image.GetPixel(x, y));
+    DrawGlyph(glyph.bitmap.image, glyph.x, glyph.y, CornerOf(page, page.Width(), page.Height()));
+}
+
+void DynamicFont::RestorePage() {
+    if (!_texture->Released()) {
+        return;
+    }
+    _texture->Resize(_texture->Width(), _texture->Height());
+    Image& page = _texture->MutablePixels();
+    Paint(*_glyphs, CornerOf(page, page.Width(), page.Height()));
+}
+
+void DynamicFont::SetPageSource() {
+    _texture->SetReloadSource([glyphs = std::shared_ptr<const Glyphs>(_glyphs)](PixelRegion into) {
+        Paint(*glyphs, into);
+    });
+}
+
+void DynamicFont::Paint(const Glyphs& glyphs, PixelRegion page) {
+    const Color32 blank = Color32::FromColor(Blank);
+    for (int y = 0; y < page.height; ++y) {
+        std::uint8_t* row = page.data + static_cast<std::size_t>(y) * page.stride;
+        for (int x = 0; x < page.width; ++x) {
+            std::uint8_t* texel = row + static_cast<std::size_t>(x) * 4;
+            texel[0] = blank.r;
+            texel[1] = blank.g;
+            texel[2] = blank.b;
+            texel[3] = blank.a;
+        }
+    }
+    for (const auto& [key, glyph] : glyphs) {
+        if (glyph.placed) {
+            DrawGlyph(glyph.bitmap.image, glyph.x, glyph.y, page);
         }
     }
 }
 
 bool DynamicFont::GetCharacterInfo(char32_t character, CharacterInfo& info, int size) const {
-    const auto it = _glyphs.find({character, size});
-    if (it == _glyphs.end() || !it->second.placed) {
+    const auto it = _glyphs->find({character, size});
+    if (it == _glyphs->end() || !it->second.placed) {
         return false;
     }
     const Glyph& glyph = it->second;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Signal.hpp"
 #include "platform/engine/Vector2.hpp"
+#include "platform/render/PixelRegion.hpp"
 #include "platform/sprites/GlyphSource.hpp"
 
 #include <map>
@@ -37,7 +38,8 @@ struct CharacterInfo {
 // every glyph, so their uvs change: the font then raises TextureRebuilt() naming itself,
 // once per request, after the request is complete. When even the largest texture cannot
 // hold them, the texture is emptied and only the request's characters are packed again.
-// Characters the face lacks draw as '?'.
+// Characters the face lacks draw as '?'. The texture keeps no memory copy once a device holds
+// it: the glyphs kept paint it again, when new ones are added to it or a device makes it again.
 class DynamicFont {
 public:
     static constexpr int InitialTextureSize = 256;
@@ -74,6 +76,7 @@ private:
         int y = 0;
         bool placed = false;
     };
+    using Glyphs = std::map<Key, Glyph>;
 
     // Every character of the text is kept at `size` already: the common request, which
     // labels make every frame, answered without allocating.
@@ -83,13 +86,21 @@ private:
     // Packs every kept glyph into a texture of the given size; false when they do not fit.
     bool Repack(int width, int height);
     void Draw(const Glyph& glyph);
+    // The page's memory copy, let go after an upload, painted again before glyphs are added.
+    void RestorePage();
+    // Lets a device make the page again from the glyphs (the texture's reload source), which
+    // also tells the device it need not keep a memory copy of it.
+    void SetPageSource();
+    // The whole page as the placed glyphs paint it.
+    static void Paint(const Glyphs& glyphs, PixelRegion page);
 
     std::string _name;
     std::unique_ptr<GlyphSource> _source;
     int _ownSize;
     int _lineHeight = 0;
     int _ascent = 0;
-    std::map<Key, Glyph> _glyphs;
+    // Shared with the texture's reload source, which may outlive the font.
+    std::shared_ptr<Glyphs> _glyphs = std::make_shared<Glyphs>();
     std::shared_ptr<platform::Texture> _texture;
     std::shared_ptr<platform::Material> _material;
     // The shelf packer's state: the current row's top, its height, and the next x.

@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/SdlUploads.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/sprites/DynamicFont.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,12 +14,96 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 namespace {
 
 using test::SdlBackendTest;
+
+// Glyphs whose texels tell the character, the size and the texel apart.
+class PatternGlyphs : public GlyphSource {
+public:
+    FaceMetrics Metrics(int size) override { return {size, size}; }
+    std::optional<GlyphBitmap> Render(char32_t c, int size) override {
+        GlyphBitmap glyph;
+        const int width = 4 + static_cast<int>(c % 5);
+        glyph.image = Image(width, size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto n = static_cast<unsigned>(c) * 7u + static_cast<unsigned>(size + x * 31 + y * 17);
+                glyph.image.SetPixel(x, y, Color32(static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 3),
+                                                   static_cast<std::uint8_t>(c),
+                                                   static_cast<std::uint8_t>(40 + n % 200)));
+            }
+        }
+        glyph.maxX = width;
+        glyph.maxY = size;
+        glyph.advance = width + 1;
+        return glyph;
+    }
+};
+
+// A font's page keeps no memory copy once the device holds it. Glyphs added afterwards, a
+// page grown and packed again, and the page made again after the device let it go all draw
+// what a page that kept its copy from the start draws.
+TEST_F(SdlBackendTest, AFontPageKeepsNoCopyOnceDrawnAndDrawsAsAPageThatKeptItDraws) {
+    const Color32 white{255, 255, 255, 255};
+    // The page drawn 1:1 over black; then the frame ends.
+    const auto draw = [&](SdlRenderDevice& device, const Texture& page) {
+        const auto w = static_cast<float>(page.Width());
+        const auto h = static_cast<float>(page.Height());
+        DrawList list;
+        AddRect(list, &page, 0.0f, 0.0f, w, h, white);
+        device.Clear({0, 0, 0, 255}, {0, 0, device.Width(), device.Height()});
+        device.Draw(list);
+        Image drawn = device.ReadPixels({0, 0, page.Width(), page.Height()});
+        device.Present();
+        return drawn;
+    };
+    struct Request {
+        std::string_view text;
+        int size;
+    };
+    // A font given the same requests, drawn only after the last.
+    const auto keptAfter = [&](const std::vector<Request>& requests) {
+        DynamicFont kept("Pattern", std::make_unique<PatternGlyphs>(), 16);
+        for (const Request& request : requests) {
+            kept.RequestCharactersInTexture(request.text, request.size);
+        }
+        SdlSurfaceTarget fresh(512, 512);
+        return draw(fresh.Device(), *kept.Texture());
+    };
+    SdlSurfaceTarget screen(512, 512);
+    SdlRenderDevice& device = screen.Device();
+    DynamicFont font("Pattern", std::make_unique<PatternGlyphs>(), 16);
+    const Texture& page = *font.Texture();
+    std::vector<Request> requests{{"abc", 16}};
+    font.RequestCharactersInTexture("abc", 16);
+    EXPECT_EQ(draw(device, page), keptAfter(requests));
+    EXPECT_TRUE(page.Released());
+
+    requests.push_back({"xyz", 12});
+    font.RequestCharactersInTexture("xyz", 12);
+    EXPECT_EQ(draw(device, page), keptAfter(requests));
+    EXPECT_TRUE(page.Released());
+
+    // More glyphs than the first page holds.
+    std::string many;
+    for (char c = '!'; c <= '~'; ++c) {
+        many += c;
+    }
+    requests.push_back({many, 80});
+    font.RequestCharactersInTexture(many, 80);
+    ASSERT_GT(page.Width() * page.Height(), DynamicFont::InitialTextureSize * DynamicFont::InitialTextureSize);
+    EXPECT_EQ(draw(device, page), keptAfter(requests));
+
+    device.UnloadUnusedBut({});
+    EXPECT_TRUE(page.Unloaded());
+    EXPECT_EQ(draw(device, page), keptAfter(requests));
+    EXPECT_TRUE(page.Released());
+}
 
 // An atlas page that no list has drawn for a while is dropped, the page made again at its
 // next draw (on the drawing thread, so a scripted run's frames stay fixed), the same pixels
