@@ -65,10 +65,7 @@ void Modulate(std::vector<std::uint8_t>& texels, Color32 tint) {
 SdlPreparedDrawing::SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
                                        const RectInt& visible, SdlFill& fill, SdlUploads& uploads,
                                        SDL_Surface* screen)
-    : _renderer(renderer), _screen(renderer, screen), _format(uploads.Format()), _clip(clip), _visible(visible), _fill(fill), _prepared([&uploads](SDL_Texture* texture) {
-          SDL_DestroyTexture(texture);
-          uploads.NoteFreed();
-      }) {}
+    : _renderer(renderer), _screen(renderer, screen), _format(uploads.Format()), _clip(clip), _visible(visible), _fill(fill), _prepared([](SDL_Texture* texture) { SDL_DestroyTexture(texture); }) {}
 
 SdlPreparedDrawing::~SdlPreparedDrawing() {
     if (_scratch != nullptr) {

@@ -98,7 +98,6 @@ SdlUploads::Upload* SdlUploads::Prepare(const Texture& texture) {
             upload.texels = texture.Width() * texture.Height() <= KeptTexels ? texture.Pixels() : Image();
         }
         texture.ReleaseUnlessReadable();
-        _heapFreed = _heapFreed || texture.Released();
     }
     upload.version = texture.Version();
     upload.life = texture.Life();
@@ -288,12 +287,8 @@ void SdlUploads::EndFrame() {
         const bool alive = upload.life && upload.life->alive;
         return !alive || (_presents - upload.lastUsed > UnloadAfterIdleFrames && upload.owner->Unload());
     });
-    // Not while nothing is let go: a trim gives back too the pages of each frame's scratch
-    // surfaces, which the next frame then takes from the system again.
-    if (_heapFreed && _presents - _trimmedAt >= TrimHeapEveryFrames) {
+    if (_presents % TrimHeapEveryFrames == 0) {
         TrimHeap();
-        _heapFreed = false;
-        _trimmedAt = _presents;
     }
 }
 
@@ -313,7 +308,6 @@ void SdlUploads::DropUploads(const std::function<bool(std::uint64_t id, const Up
         }
         Arrive(entry->second);
         SDL_DestroyTexture(entry->second.texture);
-        _heapFreed = true;
         entry = _textures.erase(entry);
     }
 }

@@ -30,15 +30,18 @@ class Texture;
 // is released once uploaded unless the texture is readable. The upload of a released,
 // reloadable texture (an atlas page) that no list has used for UnloadAfterIdleFrames
 // presents is dropped and the texture unloaded, to be made again when next drawn. After a
-// loss of the device every upload is made again when next drawn. Keeps count of what is
-// let go, to give the heap's freed memory back now and then (TrimHeap).
+// loss of the device every upload is made again when next drawn. Gives the heap's freed
+// memory back now and then (TrimHeap).
 class SdlUploads {
 public:
     // Ten seconds at 60 frames a second: a screen and the dialogs over it, or a screen left
     // for a moment and come back to, do not decode their atlases again.
     static constexpr std::uint64_t UnloadAfterIdleFrames = 600;
-    // At most once a second at 60 frames a second, after it let go of uploads, copies kept
-    // ready or textures' memory copies, the memory freed in the heap is given back (TrimHeap).
+    // Once a second at 60 frames a second, the memory freed in the heap is given back
+    // (TrimHeap), whatever freed it: uploads, copies kept ready and textures' memory copies let
+    // go here, and what nothing here hears of (a scene's objects as it closes, a font's page).
+    // Not more often: a trim gives back too the pages of each frame's scratch buffers, which
+    // the next frame then takes from the system again.
     static constexpr std::uint64_t TrimHeapEveryFrames = 60;
     // A particle's dot, a ramp: a few kilobytes each.
     static constexpr int KeptTexels = 64 * 64;
@@ -120,8 +123,6 @@ public:
     void LoseDevice();
     // What a copy of the textures of these ids shows is in use as much as what is drawn.
     void NoteShown(const std::set<std::uint64_t>& ids);
-    // Something was let go whose memory the heap may give back.
-    void NoteFreed() { _heapFreed = true; }
 
     std::uint32_t Format() const { return _format; }
     int Count() const { return static_cast<int>(_textures.size()); }
@@ -164,9 +165,6 @@ private:
     std::vector<std::uint8_t> _converted;
     std::map<std::uint64_t, Upload> _textures;
     std::uint64_t _presents = 0;
-    // Something was let go since the heap was last trimmed, at that present.
-    bool _heapFreed = false;
-    std::uint64_t _trimmedAt = 0;
     Remade _remade;
 };
 
