@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/component_kind.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,6 +38,11 @@ public:
     // each root depth first, components in the order they were added. Walked again only once
     // the tree changed (TreeChanged) or other scenes are asked: a frame asks several times.
     static std::vector<Component*> CollectActive(const std::vector<Scene*>& scenes);
+    // Those of them that are a T (IsKind), in the same order, filtered again only when
+    // CollectActive would walk again: the cameras and the renderers are asked for several
+    // times a frame.
+    template <class T>
+    static std::vector<T*> CollectActiveOfKind(const std::vector<Scene*>& scenes);
     // Called by every change to what CollectActive finds: an object or component made,
     // destroyed, activated or deactivated, enabled or disabled, moved in the tree; a scene
     // made or let go.
@@ -58,5 +65,26 @@ private:
     static inline std::uint64_t s_collectedAt = 0;
     static void Guarded(Component& component, const std::function<void()>& call);
 };
+
+template <class T>
+std::vector<T*> Lifecycle::CollectActiveOfKind(const std::vector<Scene*>& scenes) {
+    struct Kept {
+        std::vector<T*> found;
+        std::vector<Scene*> scenes;
+        std::uint64_t at = 0;
+    };
+    static Kept kept;
+    if (kept.at != s_treeChanges || kept.scenes != scenes) {
+        kept.found.clear();
+        for (Component* component : CollectActive(scenes)) {
+            if (IsKind<T>(*component)) {
+                kept.found.push_back(static_cast<T*>(component));
+            }
+        }
+        kept.scenes = scenes;
+        kept.at = s_treeChanges;
+    }
+    return kept.found;
+}
 
 }  // namespace platform

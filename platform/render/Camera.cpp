@@ -3,7 +3,6 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneObject.hpp"
-#include "platform/engine/component_kind.hpp"
 #include "platform/render/Texture.hpp"
 
 #include <algorithm>
@@ -55,12 +54,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> cameras;
-    for (Component* component : Lifecycle::CollectActive(Engine::Get().Scenes().WalkOrder())) {
-        if (IsKind<Camera>(*component)) {
-            cameras.push_back(static_cast<Camera*>(component));
-        }
-    }
+    std::vector<Camera*> cameras = Lifecycle::CollectActiveOfKind<Camera>(Engine::Get().Scenes().WalkOrder());
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;

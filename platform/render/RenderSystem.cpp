@@ -5,7 +5,6 @@
 #include "platform/engine/Matrix4x4.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Transform.hpp"
-#include "platform/engine/component_kind.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Graphics.hpp"
@@ -274,13 +273,7 @@ void RenderSystem::ReleaseOffscreen() {
 }
 
 std::vector<Renderer*> RenderSystem::ActiveRenderers() const {
-    std::vector<Renderer*> renderers;
-    for (Component* component : Lifecycle::CollectActive(_engine.Scenes().WalkOrder())) {
-        if (IsKind<Renderer>(*component)) {
-            renderers.push_back(static_cast<Renderer*>(component));
-        }
-    }
-    return renderers;
+    return Lifecycle::CollectActiveOfKind<Renderer>(_engine.Scenes().WalkOrder());
 }
 
 RectInt RenderSystem::DeviceArea(const Camera& camera, int height) {

@@ -330,6 +330,12 @@ TEST_F(LifecycleTest, TheWalksReachTheTreeAsItStandsAfterEachChange) {
             }
         }
         EXPECT_EQ(reached, change.reached) << change.what;
+        // The components of a kind are kept apart, and follow the same changes.
+        std::vector<std::string> ofKind;
+        for (const Recorder* recorder : Lifecycle::CollectActiveOfKind<Recorder>(engine.Scenes().WalkOrder())) {
+            ofKind.push_back(recorder->Tag());
+        }
+        EXPECT_EQ(ofKind, change.reached) << change.what << ", of one kind";
     }
 }
 
