@@ -77,6 +77,8 @@ void FootprintGrid::Reset(int width, int height) {
     const std::size_t blocks = static_cast<std::size_t>(_blockColumns) * static_cast<std::size_t>(blockRows);
     _blocks.assign(blocks, 0);
     _bigHeads.assign(blocks, -1);
+    _left = _top = std::numeric_limits<float>::infinity();
+    _right = _bottom = -std::numeric_limits<float>::infinity();
     _triangles.clear();
     _links.clear();
     _big.clear();
@@ -132,6 +134,10 @@ void FootprintGrid::Mark(const DrawList& list, int item) {
         const Cells cells = CellsOf(t.left, t.top, t.right, t.bottom);
         const int index = static_cast<int>(_triangles.size());
         _triangles.push_back(t);
+        _left = std::min(_left, t.left);
+        _top = std::min(_top, t.top);
+        _right = std::max(_right, t.right);
+        _bottom = std::max(_bottom, t.bottom);
         if ((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > BigCells) {
             const int big = static_cast<int>(_big.size());
             _big.push_back({cells, index});
@@ -201,8 +207,28 @@ bool FootprintGrid::AnyNear(Cells cells, Test test) const {
     return false;
 }
 
+bool FootprintGrid::FarFromMarks(const DrawList& list, int item) const {
+    float left = std::numeric_limits<float>::infinity();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    for (const int index : list.ItemIndices(item)) {
+        const RenderVertex& v = list.Vertices()[static_cast<std::size_t>(index)];
+        // A corner not finite may meet anything.
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+            return false;
+        }
+        left = std::min(left, v.x);
+        top = std::min(top, v.y);
+        right = std::max(right, v.x);
+        bottom = std::max(bottom, v.y);
+    }
+    // As Apart tells boxes apart, for each of the item's triangles against each marked one.
+    return left > _right + Reach || _left > right + Reach || top > _bottom + Reach || _top > bottom + Reach;
+}
+
 bool FootprintGrid::Meets(const DrawList& list, int item) const {
-    if (_triangles.empty()) {
+    if (_triangles.empty() || FarFromMarks(list, item)) {
         return false;
     }
     const std::size_t count = list.ItemIndices(item).size();
@@ -221,10 +247,15 @@ bool FootprintGrid::Meets(RectInt area) const {
     const auto top = static_cast<float>(area.y);
     const auto right = static_cast<float>(area.x + area.width);
     const auto bottom = static_cast<float>(area.y + area.height);
-    return !_triangles.empty() && AnyNear(CellsOf(left, top, right, bottom), [&](const Triangle& marked) {
-               return !(marked.left > right + Reach || left > marked.right + Reach || marked.top > bottom + Reach ||
-                        top > marked.bottom + Reach);
-           });
+    // As for an item: an area apart from every marked triangle's box meets none of them.
+    if (_triangles.empty() || left > _right + Reach || _left > right + Reach || top > _bottom + Reach ||
+        _top > bottom + Reach) {
+        return false;
+    }
+    return AnyNear(CellsOf(left, top, right, bottom), [&](const Triangle& marked) {
+        return !(marked.left > right + Reach || left > marked.right + Reach || marked.top > bottom + Reach ||
+                 top > marked.bottom + Reach);
+    });
 }
 
 }  // namespace platform

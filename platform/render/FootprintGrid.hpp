@@ -49,11 +49,21 @@ private:
     };
 
     static Triangle Corners(const DrawList& list, int item, std::size_t first);
+    // Whether the item's corners all lie farther than a triangle's reach from every marked
+    // triangle's box along one axis.
+    bool FarFromMarks(const DrawList& list, int item) const;
     Cells CellsOf(float left, float top, float right, float bottom) const;
     // Whether a marked triangle in the cells passes `test`.
     template <class Test>
     bool AnyNear(Cells cells, Test test) const;
 
+    // The box of every marked triangle (infinite once one is not finite): an item whose box
+    // lies farther than a triangle's reach from it meets none of them, and its triangles need
+    // not be looked up one by one.
+    float _left = 0.0f;
+    float _top = 0.0f;
+    float _right = 0.0f;
+    float _bottom = 0.0f;
     int _width = 0;
     int _height = 0;
     int _columns = 0;
