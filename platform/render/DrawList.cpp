@@ -20,8 +20,12 @@ void DrawList::AddTriangles(const Texture* texture, int baseVertex, std::span<co
     if (_batches.empty() || _batches.back().texture != texture) {
         _batches.push_back({texture, static_cast<int>(_indices.size()), 0});
     }
-    for (const int index : indices) {
-        _indices.push_back(baseVertex + index);
+    // Sized first, so that the loop below adds the base to the indices several at a time.
+    const std::size_t first = _indices.size();
+    _indices.resize(first + indices.size());
+    int* out = _indices.data() + first;
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        out[i] = baseVertex + indices[i];
     }
     _batches.back().indexCount += static_cast<int>(indices.size());
 }

@@ -337,7 +337,7 @@ bool HasMaterialProgram(const std::string& shader) {
 }
 
 bool KeepsItsDrawing(const std::string& shader) {
-    return shader == "Materials/MapRegionView" || shader == "Materials/MapRocketCurve";
+    return shader == "Materials/MapRegionView" || shader == "Materials/MapRocketCurve" || shader == "Materials/MapDots";
 }
 
 MaterialProgram FindMaterialProgram(const std::string& shader) {

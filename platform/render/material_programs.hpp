@@ -54,7 +54,7 @@ MaterialProgram FindMaterialProgram(const std::string& shader);
 bool HasMaterialProgram(const std::string& shader);
 // Whether what the shader's program draws is worth keeping while the mesh, the material and
 // the points stay the same (KeptDrawings): it depends on nothing else, and costs more than
-// copying it (the map's regions and rocket curves).
+// copying it (the map's regions, rocket curves and dots).
 bool KeepsItsDrawing(const std::string& shader);
 
 }  // namespace platform

@@ -12,18 +12,19 @@
 namespace platform {
 namespace {
 
-constexpr const char* Region = "Materials/MapRegionView";
+const char* s_shader = nullptr;
 int s_drawn = 0;
 
-// The region program, counting its drawings.
-void CountedRegion(const ProgramInput& input, DrawList& out) {
+// The program of the shader drawn, counting its drawings.
+void Counted(const ProgramInput& input, DrawList& out) {
     ++s_drawn;
-    FindMaterialProgram(Region)(input, out);
+    FindMaterialProgram(s_shader)(input, out);
 }
 
-// A region's quad: its top edge a strip, the rest a face.
-struct RegionInput {
-    RegionInput() : material(Region) {
+// A quad of one of the kept programs: for a region, its top edge a strip and the rest a
+// face; for the map's dots, a grid of four by four.
+struct KeptInput {
+    explicit KeptInput(const char* shader) : material(shader) {
         mesh.SetVertices({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
         mesh.SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
         mesh.SetNormals({{0, 0, 1}, {1, 0, 0}, {1, 0, 0}, {0, 0, 1}});
@@ -31,6 +32,11 @@ struct RegionInput {
         material.SetColor("_color1", {0.2f, 0.4f, 0.6f, 1.0f});
         material.SetColor("_color2", {0.9f, 0.1f, 0.3f, 1.0f});
         material.SetColor("_edgeColor", {0.5f, 0.5f, 0.1f, 0.8f});
+        material.SetColor("_color", {0.3f, 0.7f, 0.2f, 1.0f});
+        material.SetFloat("_spaceSizeX", 0.25f);
+        material.SetFloat("_spaceSizeY", 0.25f);
+        material.SetFloat("_dotSizeX", 0.1f);
+        material.SetFloat("_dotSizeY", 0.1f);
     }
     Mesh mesh;
     Material material;
@@ -44,46 +50,51 @@ struct RegionInput {
 TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
     struct Step {
         const char* what;
-        std::function<void(RegionInput&)> change;
+        std::function<void(KeptInput&)> change;
         std::uint64_t camera;
         bool drawn;
         // Whether the list ends before this step (what went undrawn is forgotten).
         bool endList = false;
     };
     const Step steps[] = {
-        {"a first drawing", [](RegionInput&) {}, 1, true},
-        {"the same again is copied", [](RegionInput&) {}, 1, false},
-        {"in another camera it is drawn", [](RegionInput&) {}, 2, true},
-        {"and then copied there too", [](RegionInput&) {}, 2, false},
-        {"a property of the material changed", [](RegionInput& in) { in.material.SetFloat("_opacity", 0.5f); }, 1,
+        {"a first drawing", [](KeptInput&) {}, 1, true},
+        {"the same again is copied", [](KeptInput&) {}, 1, false},
+        {"in another camera it is drawn", [](KeptInput&) {}, 2, true},
+        {"and then copied there too", [](KeptInput&) {}, 2, false},
+        {"a property of the material changed", [](KeptInput& in) { in.material.SetFloat("_opacity", 0.5f); }, 1,
          true},
-        {"the mesh changed", [](RegionInput& in) { in.mesh.SetUv({{0, 0}, {0, 1}, {1, 0.5f}, {1, 0}}); }, 1, true},
-        {"a point moved", [](RegionInput& in) { in.points[2].x = 14.25f; }, 1, true},
-        {"a point at 0", [](RegionInput& in) { in.points[0] = {0.0f, 8.0f}; }, 1, true},
-        {"then at -0", [](RegionInput& in) { in.points[0] = {-0.0f, 8.0f}; }, 1, true},
-        {"still alike", [](RegionInput&) {}, 1, false},
-        {"after a list of the camera without it", [](RegionInput&) {}, 1, true, true},
+        {"the mesh changed", [](KeptInput& in) { in.mesh.SetUv({{0, 0}, {0, 1}, {1, 0.5f}, {1, 0}}); }, 1, true},
+        {"a point moved", [](KeptInput& in) { in.points[2].x = 14.25f; }, 1, true},
+        {"a point at 0", [](KeptInput& in) { in.points[0] = {0.0f, 8.0f}; }, 1, true},
+        {"then at -0", [](KeptInput& in) { in.points[0] = {-0.0f, 8.0f}; }, 1, true},
+        {"still alike", [](KeptInput&) {}, 1, false},
+        {"after a list of the camera without it", [](KeptInput&) {}, 1, true, true},
     };
-    RegionInput in;
-    KeptDrawings drawings;
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        if (step.endList) {
-            drawings.EndList(1);
+    for (const char* shader : {"Materials/MapRegionView", "Materials/MapDots"}) {
+        ASSERT_TRUE(KeepsItsDrawing(shader)) << shader;
+        s_shader = shader;
+        KeptInput in(shader);
+        KeptDrawings drawings;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(shader) + ": " + step.what);
+            if (step.endList) {
+                drawings.EndList(1);
+            }
+            step.change(in);
+            s_drawn = 0;
+            DrawList list;
+            list.EndItem(7);
+            drawings.Draw(step.camera, 42, {in.mesh, in.material, in.points}, Counted, list);
+            EXPECT_EQ(s_drawn, step.drawn ? 1 : 0);
+            DrawList fresh;
+            FindMaterialProgram(shader)({in.mesh, in.material, in.points}, fresh);
+            fresh.EndItem();
+            ASSERT_EQ(list.ItemCount(), 2);
+            ASSERT_GT(fresh.TriangleCount(), 0);
+            EXPECT_TRUE(list.SameItem(1, fresh, 0));
+            EXPECT_EQ(list.ItemProducer(1), 42u);
+            drawings.EndList(step.camera);
         }
-        step.change(in);
-        s_drawn = 0;
-        DrawList list;
-        list.EndItem(7);
-        drawings.Draw(step.camera, 42, {in.mesh, in.material, in.points}, CountedRegion, list);
-        EXPECT_EQ(s_drawn, step.drawn ? 1 : 0);
-        DrawList fresh;
-        FindMaterialProgram(Region)({in.mesh, in.material, in.points}, fresh);
-        fresh.EndItem();
-        ASSERT_EQ(list.ItemCount(), 2);
-        EXPECT_TRUE(list.SameItem(1, fresh, 0));
-        EXPECT_EQ(list.ItemProducer(1), 42u);
-        drawings.EndList(step.camera);
     }
 }
 
