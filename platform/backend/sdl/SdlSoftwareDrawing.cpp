@@ -109,14 +109,22 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
             ++q;
         }
         const std::size_t end = parts[q - 1].first + 3;
-        DrawTriangles(list, std::span<const int>(indices + part.first, end - part.first), upload);
+        DrawTriangles(list, std::span<const int>(indices + part.first, end - part.first), upload,
+                      _plan.Over(parts[q - 1]));
         p = q;
     }
 }
 
 void SdlSoftwareDrawing::DrawTriangles(const DrawList& list, std::span<const int> indices,
-                                       const SdlUploads::Upload* upload) {
+                                       const SdlUploads::Upload* upload, std::span<const RectInt> over) {
     if (indices.size() < 3) {
+        return;
+    }
+    // Blended, SDL fills a triangle's box through a scratch surface and blits it: cut, that
+    // comes out otherwise.
+    if (upload == nullptr && SdlUploads::OpaqueTriangles(list, indices, upload) &&
+        _inPieces.Cut(list.Vertices(), indices, _visible, over)) {
+        DrawInPieces(list);
         return;
     }
     _fill.CountTriangles(list, indices, _visible);
@@ -146,6 +154,32 @@ void SdlSoftwareDrawing::DrawTriangles(const DrawList& list, std::span<const int
     if (opaque) {
         blend(SDL_BLENDMODE_BLEND);
     }
+    if (failed != 0) {
+        Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+    }
+}
+
+void SdlSoftwareDrawing::DrawInPieces(const DrawList& list) {
+    SDL_Rect clip;
+    const SDL_bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    SDL_RenderGetClipRect(_renderer, &clip);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    int failed = 0;
+    for (std::size_t k = 0; k < _inPieces.Count(); ++k) {
+        const std::span<const int> indices = _inPieces.Indices(k);
+        if (indices.empty()) {
+            continue;
+        }
+        const RectInt piece = _inPieces.Piece(k);
+        _fill.CountTriangles(list, indices, piece);
+        const SDL_Rect rect{piece.x, piece.y, piece.width, piece.height};
+        SDL_RenderSetClipRect(_renderer, &rect);
+        failed |= SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()),
+                                     static_cast<int>(list.Vertices().size()), indices.data(),
+                                     static_cast<int>(indices.size()));
+    }
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (failed != 0) {
         Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
     }

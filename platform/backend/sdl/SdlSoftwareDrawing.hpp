@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
 #include "platform/backend/sdl/SdlQuadDrawing.hpp"
 #include "platform/backend/sdl/SdlUploads.hpp"
+#include "platform/backend/sdl/TrianglesInPieces.hpp"
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderDevice.hpp"
@@ -50,7 +51,11 @@ public:
 
 private:
     void DrawParts(const DrawList& list);
-    void DrawTriangles(const DrawList& list, std::span<const int> indices, const SdlUploads::Upload* upload);
+    // The triangles of a run, `over` what is painted over them opaquely after the last.
+    void DrawTriangles(const DrawList& list, std::span<const int> indices, const SdlUploads::Upload* upload,
+                       std::span<const RectInt> over);
+    // Opaque untextured triangles cut by _inPieces, each piece clipped to.
+    void DrawInPieces(const DrawList& list);
 
     SDL_Renderer* _renderer;
     const RectInt& _visible;
@@ -67,6 +72,7 @@ private:
     // The pieces of a batch cut for the software renderer, kept to reuse their storage.
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;
+    TrianglesInPieces _inPieces;
     std::vector<std::pair<std::size_t, RectInt>> _quadCovers;
 };
 

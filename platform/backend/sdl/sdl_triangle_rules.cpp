@@ -9,13 +9,6 @@
 #include <cstddef>
 
 namespace platform {
-namespace {
-
-// Corners within this many pixels of the target keep SDL's edge functions, and these, within
-// 32-bit integers.
-constexpr float MaxCoordinate = 4096.0f;
-
-}  // namespace
 
 // Its test, on the corners as given.
 bool SdlTakesForRectangle(const int* previous, const int* current, std::span<const RenderVertex> vertices) {

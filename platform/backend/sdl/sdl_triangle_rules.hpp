@@ -30,6 +30,10 @@ inline bool TopLeft(IntPoint a, IntPoint b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+// Corners within this many pixels of the target keep SDL's edge functions, and these, within
+// 32-bit integers.
+inline constexpr float MaxCoordinate = 4096.0f;
+
 inline IntPoint Corner(const RenderVertex& v) {
     return {static_cast<int>(v.x) * 2, static_cast<int>(v.y) * 2};
 }

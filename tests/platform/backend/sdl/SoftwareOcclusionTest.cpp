@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +63,27 @@ struct OccludedFrame {
     DrawList whole;
     std::vector<DrawList> lists;
 };
+
+// What `first` and then `second` draw (each into the list given), drawn as two lists and
+// as one on targets `side` pixels square: the pictures are the same; the pixels the one list
+// fills fewer.
+double FillLeftOutTogether(int side, const std::function<void(DrawList&)>& first,
+                           const std::function<void(DrawList&)>& second) {
+    std::vector<DrawList> lists(2);
+    DrawList whole;
+    first(lists[0]);
+    second(lists[1]);
+    first(whole);
+    second(whole);
+    SdlSurfaceTarget apart(side, side);
+    SdlSurfaceTarget together(side, side);
+    for (const DrawList& list : lists) {
+        apart.Device().Draw(list);
+    }
+    together.Device().Draw(whole);
+    EXPECT_EQ(together.Device().ReadPixels({0, 0, side, side}), apart.Device().ReadPixels({0, 0, side, side}));
+    return apart.Device().FillSinceReset().pixels - together.Device().FillSinceReset().pixels;
+}
 
 // What lies wholly under a later opaque quad of the list (four dots and a triangle under
 // the panel) is not drawn, and the picture is the same as with everything drawn; the list
@@ -423,36 +445,66 @@ TEST(SoftwareOcclusionTest, OpaqueTrianglesHideTogetherWhatLiesUnderThem) {
                 regionIndices.insert(regionIndices.end(), {k, k + 1, k + 10, k, k + 10, k + 9});
             }
         }
-        std::vector<DrawList> lists(2);
-        DrawList whole;
         const auto addPicture = [&](DrawList& list) {
             AddQuad(list, &picture, Corners(0.0f, 0.0f, 128.0f, 128.0f, 0.0f, 0.0f, 1.0f, 1.0f, {250, 230, 200, 255}));
         };
-        const auto add = [&](DrawList& list, bool regionsNow) {
-            if (regionsNow) {
-                list.AddTriangles(nullptr, list.AddVertices(regions), regionIndices);
-            } else {
-                addPicture(list);
-            }
+        const auto addRegions = [&](DrawList& list) {
+            list.AddTriangles(nullptr, list.AddVertices(regions), regionIndices);
         };
-        for (const bool regionsNow : {c.regionsFirst, !c.regionsFirst}) {
-            add(lists[regionsNow == c.regionsFirst ? 0 : 1], regionsNow);
-            add(whole, regionsNow);
-        }
-        SdlSurfaceTarget apart(Side, Side);
-        SdlSurfaceTarget together(Side, Side);
-        for (const DrawList& list : lists) {
-            apart.Device().Draw(list);
-        }
-        together.Device().Draw(whole);
-        EXPECT_EQ(together.Device().ReadPixels({0, 0, Side, Side}), apart.Device().ReadPixels({0, 0, Side, Side}));
-        const double uncopied = apart.Device().FillSinceReset().pixels - together.Device().FillSinceReset().pixels;
+        const double uncopied = c.regionsFirst ? FillLeftOutTogether(Side, addRegions, addPicture)
+                                               : FillLeftOutTogether(Side, addPicture, addRegions);
         if (c.hidden) {
             // Most of the grid's 104 x 91 pixels.
             EXPECT_GT(uncopied, 0.6 * 104 * 91);
         } else {
             EXPECT_EQ(uncopied, 0.0);
         }
+    }
+}
+
+// Opaque untextured triangles partly under a later opaque quad are filled only where it
+// leaves them uncovered, shaded from corner to corner, and the picture is the same as with
+// all of them drawn. Not where the quad comes before them, nor where it hides too little to
+// pay for another call, nor where SDL takes two of them for a rectangle.
+TEST(SoftwareOcclusionTest, TrianglesPartlyUnderALaterOpaqueQuadFillOnlyWhatItLeavesUncovered) {
+    SdlSession sdl;
+    constexpr int Side = 128;
+    // A fan of four triangles round (61.3, 57.8) over the square from (6, 9) to (110, 100),
+    // or that square as two triangles SDL takes for a rectangle.
+    const auto at = [](float x, float y, std::uint8_t r, std::uint8_t g) {
+        return RenderVertex{x, y, {r, g, 90, 255}, 0.0f, 0.0f};
+    };
+    const std::vector<RenderVertex> corners{at(61.3f, 57.8f, 250, 250), at(6.0f, 9.0f, 10, 200),
+                                            at(110.0f, 9.0f, 200, 10), at(110.0f, 100.0f, 40, 40),
+                                            at(6.0f, 100.0f, 120, 160)};
+    const std::vector<int> fanIndices{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+    const std::vector<int> rectangleIndices{1, 2, 3, 1, 3, 4};
+    struct Case {
+        const char* what;
+        const std::vector<int>& indices;
+        // The quad's rows, and whether it comes before the triangles.
+        float top;
+        float bottom;
+        bool quadFirst;
+        double uncopied;
+    };
+    const Case cases[] = {
+        {"opaque triangles under a band across them", fanIndices, 40.0f, 70.0f, false, 104.0 * 30.0},
+        {"the band drawn before them", fanIndices, 40.0f, 70.0f, true, 0.0},
+        {"a band too thin to pay", fanIndices, 40.0f, 41.0f, false, 0.0},
+        {"two triangles SDL takes for a rectangle", rectangleIndices, 40.0f, 70.0f, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto addQuad = [&](DrawList& list) {
+            AddQuad(list, nullptr, Corners(0.0f, c.top, 128.0f, c.bottom, 0.0f, 0.0f, 1.0f, 1.0f, {20, 60, 200, 255}));
+        };
+        const auto addTriangles = [&](DrawList& list) {
+            list.AddTriangles(nullptr, list.AddVertices(corners), c.indices);
+        };
+        const double uncopied = c.quadFirst ? FillLeftOutTogether(Side, addQuad, addTriangles)
+                                            : FillLeftOutTogether(Side, addTriangles, addQuad);
+        EXPECT_NEAR(uncopied, c.uncopied, 1e-6);
     }
 }
 
