@@ -93,16 +93,26 @@ void TriangleCover::Rectangles(std::size_t most, double large, std::vector<RectI
     const int row0 = (_bounds.y - _visible.y) / BlockSize;
     const int columns = (_bounds.x + _bounds.width - _visible.x + BlockSize - 1) / BlockSize - column0;
     const int rows = (_bounds.y + _bounds.height - _visible.y + BlockSize - 1) / BlockSize - row0;
-    _blocks.assign(static_cast<std::size_t>(columns) * rows, 1);
-    for (int y = row0 * BlockSize; y < std::min((row0 + rows) * BlockSize, height); ++y) {
-        const std::uint64_t* row = _covered.data() + static_cast<std::size_t>(y) * _rowWords;
-        std::uint8_t* blocks = _blocks.data() + static_cast<std::size_t>(y / BlockSize - row0) * columns;
+    _blocks.assign(static_cast<std::size_t>(columns) * rows, 0);
+    const std::size_t firstWord = static_cast<std::size_t>(column0 * BlockSize) / WordBits;
+    const std::size_t endWord = static_cast<std::size_t>((column0 + columns) * BlockSize - 1) / WordBits + 1;
+    for (int r = 0; r < rows; ++r) {
+        // The block row's rows of bits taken together: a block is covered where all of its are.
+        const int y0 = (row0 + r) * BlockSize;
+        _together.assign(endWord - firstWord, ~std::uint64_t{0});
+        for (int y = y0; y < std::min(y0 + BlockSize, height); ++y) {
+            const std::uint64_t* row = _covered.data() + static_cast<std::size_t>(y) * _rowWords + firstWord;
+            for (std::size_t w = 0; w < _together.size(); ++w) {
+                _together[w] &= row[w];
+            }
+        }
+        std::uint8_t* blocks = _blocks.data() + static_cast<std::size_t>(r) * columns;
         for (int column = 0; column < columns; ++column) {
             // A block's row is a byte of its row's bits; past the visible area's edge none is set.
-            const int x = (column0 + column) * BlockSize;
-            const auto byte = static_cast<unsigned>(row[x / WordBits] >> (x % WordBits)) & 0xFFu;
-            const unsigned full = x + BlockSize <= width ? 0xFFu : (1u << (width - x)) - 1u;
-            blocks[column] = blocks[column] != 0 && byte == full;
+            const auto x = static_cast<std::size_t>((column0 + column) * BlockSize);
+            const auto byte = static_cast<unsigned>(_together[x / WordBits - firstWord] >> (x % WordBits)) & 0xFFu;
+            const int left = width - static_cast<int>(x);
+            blocks[column] = byte == (left >= BlockSize ? 0xFFu : (1u << left) - 1u) ? 1 : 0;
         }
     }
     // The block rectangle of most pixels, found row by row over the runs of covered blocks

@@ -39,9 +39,10 @@ private:
     std::size_t _rowWords = 0;
     RectInt _bounds;
     double _added = 0.0;
-    // Whole blocks covered within the bounds, and the run of them up to each block in its
-    // column (scratch).
+    // Whole blocks covered within the bounds, a row of blocks' rows of bits taken together,
+    // and the run of blocks up to each block in its column (scratch).
     std::vector<std::uint8_t> _blocks;
+    std::vector<std::uint64_t> _together;
     std::vector<int> _heights;
     std::vector<int> _stack;
 };
