@@ -19,6 +19,12 @@ constexpr int BigCells = 1 << (2 * BlockShift);
 // How far from a triangle a pixel it paints may lie, both ways.
 constexpr float Reach = 2.0f;
 
+// Whether two boxes lie more than Reach apart along an axis.
+bool BoxesApart(float aLeft, float aTop, float aRight, float aBottom, float bLeft, float bTop, float bRight,
+                float bBottom) {
+    return aLeft > bRight + Reach || bLeft > aRight + Reach || aTop > bBottom + Reach || bTop > aBottom + Reach;
+}
+
 // Whether the triangles' projections on the axis lie more than Reach apart.
 template <class Triangle>
 bool ApartAlong(const Triangle& a, const Triangle& b, float nx, float ny) {
@@ -49,8 +55,7 @@ bool Apart(const Triangle& a, const Triangle& b) {
     if (!a.finite || !b.finite) {
         return false;
     }
-    if (a.left > b.right + Reach || b.left > a.right + Reach || a.top > b.bottom + Reach ||
-        b.top > a.bottom + Reach) {
+    if (BoxesApart(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom)) {
         return true;
     }
     for (const Triangle* t : {&a, &b}) {
@@ -224,7 +229,7 @@ bool FootprintGrid::FarFromMarks(const DrawList& list, int item) const {
         bottom = std::max(bottom, v.y);
     }
     // As Apart tells boxes apart, for each of the item's triangles against each marked one.
-    return left > _right + Reach || _left > right + Reach || top > _bottom + Reach || _top > bottom + Reach;
+    return BoxesApart(left, top, right, bottom, _left, _top, _right, _bottom);
 }
 
 bool FootprintGrid::Meets(const DrawList& list, int item) const {
@@ -248,13 +253,11 @@ bool FootprintGrid::Meets(RectInt area) const {
     const auto right = static_cast<float>(area.x + area.width);
     const auto bottom = static_cast<float>(area.y + area.height);
     // As for an item: an area apart from every marked triangle's box meets none of them.
-    if (_triangles.empty() || left > _right + Reach || _left > right + Reach || top > _bottom + Reach ||
-        _top > bottom + Reach) {
+    if (_triangles.empty() || BoxesApart(left, top, right, bottom, _left, _top, _right, _bottom)) {
         return false;
     }
     return AnyNear(CellsOf(left, top, right, bottom), [&](const Triangle& marked) {
-        return !(marked.left > right + Reach || left > marked.right + Reach || marked.top > bottom + Reach ||
-                 top > marked.bottom + Reach);
+        return !BoxesApart(marked.left, marked.top, marked.right, marked.bottom, left, top, right, bottom);
     });
 }
 
