@@ -70,9 +70,15 @@ void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& 
             SDL_SetTextureBlendMode(upload->texture, SDL_BLENDMODE_NONE);
         }
         const int flip = (copy->flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy->flipY ? SDL_FLIP_VERTICAL : 0);
-        failed = flip == 0 ? _prepared.Screen().Copy(upload->texture, source, destination)
-                           : SDL_RenderCopyEx(_renderer, upload->texture, &source, &destination, 0.0, nullptr,
-                                              static_cast<SDL_RendererFlip>(flip));
+        SdlScreenCopy& screen = _prepared.Screen();
+        if (flip != 0) {
+            failed = screen.Settle();
+            failed |= SDL_RenderCopyEx(_renderer, upload->texture, &source, &destination, 0.0, nullptr,
+                                       static_cast<SDL_RendererFlip>(flip));
+        } else {
+            failed = opaque ? screen.Hold(upload->texture, source, destination)
+                            : screen.Copy(upload->texture, source, destination);
+        }
         // Triangles drawn with the texture take its modulation too.
         SDL_SetTextureColorMod(upload->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(upload->texture, 255);
@@ -86,11 +92,12 @@ void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& 
 }
 
 int SdlQuadDrawing::FillRect(const SDL_Rect& rect, Color32 color) {
+    const int settled = _prepared.Screen().Settle();
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const int failed = SDL_RenderFillRect(_renderer, &rect);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    return failed;
+    return failed | settled;
 }
 
 }  // namespace platform

@@ -21,13 +21,14 @@ public:
     SdlQuadDrawing(SDL_Renderer* renderer, const RectInt& visible, SdlFill& fill, SdlPreparedDrawing& prepared)
         : _renderer(renderer), _visible(visible), _fill(fill), _prepared(prepared) {}
 
-    // The plan's part, a quad, of the upload (none for a colour).
+    // The plan's part, a quad, of the upload (none for a colour). A large opaque copy may be
+    // held (SdlScreenCopy::Hold): the caller settles it before it draws anything but quads.
     void DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& part, const SdlUploads::Upload* upload);
     // Whether the quad's copy of the upload paints alike cut by a clip.
     bool CopyAlikeClipped(const AxisQuad& quad, const SdlUploads::Upload& upload) const;
 
 private:
-    // Fills the rectangle with a colour, blended unless opaque.
+    // Fills the rectangle with a colour, blended unless opaque, over any copy held.
     int FillRect(const SDL_Rect& rect, Color32 color);
 
     SDL_Renderer* _renderer;

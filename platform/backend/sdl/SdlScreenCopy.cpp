@@ -1,6 +1,8 @@
 #include "platform/backend/sdl/SdlScreenCopy.hpp"
 
 #include "platform/backend/sdl/screen_rows.hpp"
+#include "platform/render/DamageArea.hpp"
+#include "platform/render/rect_pieces.hpp"
 
 #include <SDL.h>
 
@@ -8,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace platform {
 
@@ -53,12 +57,27 @@ SDL_Surface* SdlScreenCopy::Straight() const {
     return oneToOne ? surface : nullptr;
 }
 
-bool SdlScreenCopy::Paint(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
+SdlScreenCopy::Painting SdlScreenCopy::Painting::Within(RectInt within) const {
+    Painting part = *this;
+    part.painted = Intersection(painted, within);
+    part.source = {source.x + part.painted.x - painted.x, source.y + part.painted.y - painted.y, part.painted.width,
+                   part.painted.height};
+    return part;
+}
+
+std::uint32_t* SdlScreenCopy::Painting::ScreenRow(int row) const {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(painted.y + row) * surface->pitch) +
+           painted.x;
+}
+
+std::optional<SdlScreenCopy::Painting> SdlScreenCopy::Plan(SDL_Texture* texture, const SDL_Rect& from,
+                                                           const SDL_Rect& to) const {
     if (from.w != to.w || from.h != to.h) {
-        return false;
+        return std::nullopt;
     }
-    std::uint32_t format = 0;
-    int access = 0;
+    Painting painting;
+    painting.texture = texture;
     int width = 0;
     int height = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
@@ -66,91 +85,187 @@ bool SdlScreenCopy::Paint(SDL_Texture* texture, const SDL_Rect& from, const SDL_
     Uint8 g = 0;
     Uint8 b = 0;
     Uint8 a = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
-        (access != SDL_TEXTUREACCESS_STREAMING && access != SDL_TEXTUREACCESS_TARGET) || from.x < 0 || from.y < 0 || from.x + from.w > width ||
-        from.y + from.h > height || SDL_GetTextureBlendMode(texture, &blend) != 0 ||
-        (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) ||
+    if (SDL_QueryTexture(texture, &painting.format, &painting.access, &width, &height) != 0 ||
+        (painting.access != SDL_TEXTUREACCESS_STREAMING && painting.access != SDL_TEXTUREACCESS_TARGET) ||
+        from.x < 0 || from.y < 0 || from.x + from.w > width || from.y + from.h > height ||
+        SDL_GetTextureBlendMode(texture, &blend) != 0 || (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) ||
         SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(texture, &a) != 0 ||
         (r & g & b & a) != 255) {
-        return false;
+        return std::nullopt;
     }
-    SDL_Surface* surface = Straight();
-    const std::optional<std::uint32_t> keep = surface != nullptr ? CopyKeeps(format, surface->format->format)
-                                                                 : std::nullopt;
+    painting.surface = Straight();
+    const std::optional<std::uint32_t> keep =
+        painting.surface != nullptr ? CopyKeeps(painting.format, painting.surface->format->format) : std::nullopt;
     if (!keep) {
-        return false;
+        return std::nullopt;
     }
-    SDL_Rect area{0, 0, surface->w, surface->h};
+    RectInt area{0, 0, painting.surface->w, painting.surface->h};
     if (SDL_RenderIsClipEnabled(_renderer)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(_renderer, &clip);
-        SDL_IntersectRect(&area, &clip, &area);
+        area = Intersection(area, {clip.x, clip.y, clip.w, clip.h});
     }
-    SDL_Rect painted;
-    if (!SDL_IntersectRect(&area, &to, &painted)) {
+    painting.painted = Intersection(area, {to.x, to.y, to.w, to.h});
+    painting.source = {from.x + painting.painted.x - to.x, from.y + painting.painted.y - to.y, painting.painted.width,
+                       painting.painted.height};
+    painting.copied = blend == SDL_BLENDMODE_NONE ? keep : std::nullopt;
+    return painting;
+}
+
+bool SdlScreenCopy::Paint(const Painting& painting) {
+    if (painting.painted.Empty()) {
         return true;
     }
     // What SDL was given before lands first, beneath the copy.
     SDL_RenderFlush(_renderer);
-    const int sourceX = from.x + painted.x - to.x;
-    const int sourceY = from.y + painted.y - to.y;
-    const auto screenRow = [&](int row) {
-        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                static_cast<std::ptrdiff_t>(painted.y + row) * surface->pitch) +
-               painted.x;
-    };
-    const std::optional<std::uint32_t> copied = blend == SDL_BLENDMODE_NONE ? keep : std::nullopt;
-    if (access == SDL_TEXTUREACCESS_TARGET) {
-        return PaintTarget(texture, format, {sourceX, sourceY, painted.w, painted.h}, copied, surface->pitch,
-                           screenRow);
+    return PaintRows(painting, [](int, int) {});
+}
+
+int SdlScreenCopy::PaintOrCopy(const Painting& painting) {
+    if (Paint(painting)) {
+        return 0;
+    }
+    // The very rectangle SDL's copy of it all paints under the clip, in the mode it was
+    // planned with (a copy held may have had its texture's mode set back since).
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(painting.texture, &mode);
+    SDL_SetTextureBlendMode(painting.texture, painting.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect from{painting.source.x, painting.source.y, painting.source.width, painting.source.height};
+    const SDL_Rect to{painting.painted.x, painting.painted.y, painting.painted.width, painting.painted.height};
+    const int failed = SDL_RenderCopy(_renderer, painting.texture, &from, &to);
+    SDL_SetTextureBlendMode(painting.texture, mode);
+    return failed;
+}
+
+int SdlScreenCopy::Uncover(RectInt area) {
+    int failed = 0;
+    for (const RectInt& piece : _heldPieces) {
+        if (const RectInt under = Intersection(piece, area); !under.Empty()) {
+            failed |= PaintOrCopy(_held->Within(under));
+        }
+    }
+    return Unhold(area) | failed;
+}
+
+int SdlScreenCopy::Unhold(RectInt area) {
+    _pieces.clear();
+    for (const RectInt& piece : _heldPieces) {
+        if (Intersection(piece, area).Empty()) {
+            _pieces.push_back(piece);
+            continue;
+        }
+        PiecesOutside(piece, std::span<const RectInt>(&area, 1), 4, _outside);
+        _pieces.insert(_pieces.end(), _outside.begin(), _outside.end());
+    }
+    _heldPieces.swap(_pieces);
+    return _heldPieces.size() > MaxHeldPieces ? Settle() : 0;
+}
+
+int SdlScreenCopy::Veil(const Painting& over) {
+    _meets.clear();
+    for (const RectInt& piece : _heldPieces) {
+        if (const RectInt both = Intersection(piece, over.painted); !both.Empty()) {
+            _meets.push_back(both);
+        }
+    }
+    if (_meets.empty() || !PiecesOutside(over.painted, _meets, MaxHeldPieces, _outside)) {
+        const int failed = Uncover(over.painted);
+        return PaintOrCopy(over) | failed;
+    }
+    // What it paints alone lies apart from what it paints with the copy held: in any order.
+    int failed = 0;
+    for (const RectInt& piece : _outside) {
+        failed |= PaintOrCopy(over.Within(piece));
+    }
+    for (const RectInt& both : _meets) {
+        failed |= PaintTogether(_held->Within(both), over.Within(both));
+    }
+    return Unhold(over.painted) | failed;
+}
+
+int SdlScreenCopy::PaintTogether(const Painting& under, const Painting& over) {
+    void* texels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(_renderer);
+    if (SDL_LockTexture(over.texture, nullptr, &texels, &pitch) == 0) {
+        const bool painted = PaintRows(under, [&](int top, int count) {
+            for (int row = top; row < top + count; ++row) {
+                const auto* source = reinterpret_cast<const std::uint32_t*>(
+                                         static_cast<const std::uint8_t*>(texels) +
+                                         static_cast<std::ptrdiff_t>(over.source.y + row) * pitch) +
+                                     over.source.x;
+                BlendRow(source, under.ScreenRow(row), over.painted.width);
+            }
+        });
+        SDL_UnlockTexture(over.texture);
+        if (painted) {
+            return 0;
+        }
+    }
+    // Painted again whole one after the other, whatever of them landed.
+    const int failed = PaintOrCopy(under);
+    return PaintOrCopy(over) | failed;
+}
+
+template <class F>
+bool SdlScreenCopy::PaintRows(const Painting& painting, F&& then) {
+    if (painting.access == SDL_TEXTUREACCESS_TARGET) {
+        return PaintTarget(painting, then);
     }
     void* texels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) {
+    if (SDL_LockTexture(painting.texture, nullptr, &texels, &pitch) != 0) {
         return false;
     }
-    for (int row = 0; row < painted.h; ++row) {
+    for (int row = 0; row < painting.painted.height; ++row) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(
                                  static_cast<const std::uint8_t*>(texels) +
-                                 static_cast<std::ptrdiff_t>(sourceY + row) * pitch) +
-                             sourceX;
-        if (copied) {
-            CopyRow(source, screenRow(row), painted.w, *copied);
+                                 static_cast<std::ptrdiff_t>(painting.source.y + row) * pitch) +
+                             painting.source.x;
+        if (painting.copied) {
+            CopyRow(source, painting.ScreenRow(row), painting.painted.width, *painting.copied);
         } else {
-            BlendRow(source, screenRow(row), painted.w);
+            BlendRow(source, painting.ScreenRow(row), painting.painted.width);
         }
+        then(row, 1);
     }
-    SDL_UnlockTexture(texture);
+    SDL_UnlockTexture(painting.texture);
     return true;
 }
 
 template <class F>
-bool SdlScreenCopy::PaintTarget(SDL_Texture* texture, std::uint32_t format, const SDL_Rect& source,
-                                std::optional<std::uint32_t> copied, int pitch, F&& screenRow) {
+bool SdlScreenCopy::PaintTarget(const Painting& painting, F&& then) {
     // Read in its own format, which SDL copies row by row as they are.
-    if (SDL_SetRenderTarget(_renderer, texture) != 0) {
+    if (SDL_SetRenderTarget(_renderer, painting.texture) != 0) {
         return false;
     }
-    const int rows = std::max(1, std::min(source.h, BandPixels / source.w));
+    const RectInt& source = painting.source;
+    const std::optional<std::uint32_t>& copied = painting.copied;
+    const int rows = std::max(1, std::min(source.height, BandPixels / source.width));
     if (!copied) {
-        _band.resize(static_cast<std::size_t>(source.w) * static_cast<std::size_t>(rows));
+        _band.resize(static_cast<std::size_t>(source.width) * static_cast<std::size_t>(rows));
     }
     bool read = true;
-    for (int top = 0; read && top < source.h; top += rows) {
-        const int count = std::min(rows, source.h - top);
-        const SDL_Rect band{source.x, source.y + top, source.w, count};
+    for (int top = 0; read && top < source.height; top += rows) {
+        const int count = std::min(rows, source.height - top);
+        const SDL_Rect band{source.x, source.y + top, source.width, count};
         if (!copied) {
-            read = SDL_RenderReadPixels(_renderer, &band, format, _band.data(), source.w * 4) == 0;
+            read = SDL_RenderReadPixels(_renderer, &band, painting.format, _band.data(), source.width * 4) == 0;
             for (int row = 0; read && row < count; ++row) {
-                BlendRow(_band.data() + static_cast<std::ptrdiff_t>(row) * source.w, screenRow(top + row), source.w);
+                BlendRow(_band.data() + static_cast<std::ptrdiff_t>(row) * source.width, painting.ScreenRow(top + row),
+                         source.width);
             }
-            continue;
+        } else {
+            // An opaque copy is read straight onto the screen, then cut to what the screen
+            // keeps of each pixel while the band is still in the cache.
+            read = SDL_RenderReadPixels(_renderer, &band, painting.format, painting.ScreenRow(top),
+                                        painting.surface->pitch) == 0;
+            for (int row = 0; read && *copied != 0xFFFFFFFFu && row < count; ++row) {
+                CopyRow(painting.ScreenRow(top + row), painting.ScreenRow(top + row), source.width, *copied);
+            }
         }
-        // An opaque copy is read straight onto the screen, then cut to what the screen keeps
-        // of each pixel while the band is still in the cache.
-        read = SDL_RenderReadPixels(_renderer, &band, format, screenRow(top), pitch) == 0;
-        for (int row = 0; read && *copied != 0xFFFFFFFFu && row < count; ++row) {
-            CopyRow(screenRow(top + row), screenRow(top + row), source.w, *copied);
+        if (read) {
+            then(top, count);
         }
     }
     // The screen's viewport and clip come back with it.
@@ -159,7 +274,43 @@ bool SdlScreenCopy::PaintTarget(SDL_Texture* texture, std::uint32_t format, cons
 }
 
 int SdlScreenCopy::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
-    return Paint(texture, from, to) ? 0 : SDL_RenderCopy(_renderer, texture, &from, &to);
+    const std::optional<Painting> painting = Plan(texture, from, to);
+    if (!painting) {
+        const int failed = Settle();
+        return SDL_RenderCopy(_renderer, texture, &from, &to) | failed;
+    }
+    if (_held && !painting->copied && painting->access == SDL_TEXTUREACCESS_STREAMING &&
+        painting->texture != _held->texture) {
+        return Veil(*painting);
+    }
+    const int failed = _held ? Uncover(painting->painted) : 0;
+    return PaintOrCopy(*painting) | failed;
+}
+
+int SdlScreenCopy::Hold(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
+    const std::optional<Painting> painting = Plan(texture, from, to);
+    if (!painting || !painting->copied ||
+        static_cast<std::int64_t>(painting->painted.width) * painting->painted.height < HeldPixels) {
+        return Copy(texture, from, to);
+    }
+    const int failed = Settle();
+    // What SDL was given before lands first, beneath the copy.
+    SDL_RenderFlush(_renderer);
+    _held = painting;
+    _heldPieces.assign(1, painting->painted);
+    return failed;
+}
+
+int SdlScreenCopy::Settle() {
+    int failed = 0;
+    if (_held) {
+        for (const RectInt& piece : _heldPieces) {
+            failed |= PaintOrCopy(_held->Within(piece));
+        }
+    }
+    _held.reset();
+    _heldPieces.clear();
+    return failed;
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/RectInt.hpp"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,19 +30,61 @@ public:
 
     // As SDL_RenderCopy of `from` onto `to`, with the texture's blend mode and modulation.
     int Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    // As Copy, but a large opaque copy painted straight is held back, painted only where
+    // later copies land and when settled: where a see-through one of a texture whose texels
+    // are lent lands on it (a veil across a picture), the two are painted in one pass, each
+    // pixel of the screen written once rather than written, read and written again. Until
+    // Settle, nothing but Copy may draw onto the screen, nor change the texture.
+    int Hold(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    // Paints what is held, if anything.
+    int Settle();
+
+    // Below this many pixels a copy is not held: its rows cost less than the pieces.
+    static constexpr int HeldPixels = 64 * 1024;
+    // What is held is settled when it comes apart in more pieces than this.
+    static constexpr std::size_t MaxHeldPieces = 16;
 
 private:
+    // A copy as it lands on the screen: `painted` what the clip leaves of it (empty: none),
+    // `source` the texels painted there, `copied` what an opaque copy keeps of each (none:
+    // blended).
+    struct Painting {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t format = 0;
+        int access = 0;
+        SDL_Surface* surface = nullptr;
+        RectInt source;
+        RectInt painted;
+        std::optional<std::uint32_t> copied;
+        // Its part within `within`, a part of `painted`.
+        Painting Within(RectInt within) const;
+        std::uint32_t* ScreenRow(int row) const;
+    };
+
     // The surface the renderer draws onto as it is now, pixel for pixel; none where it does not.
     SDL_Surface* Straight() const;
-    // Paints the copy, answering false where SDL must.
-    bool Paint(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
-    // Paints `source` of a target texture, read back a band of rows at a time: opaquely with
-    // what `copied` keeps of each texel (CopyRow), else blended.
-    // `screenRow(row)`: where row `row` of `source` lands, rows `pitch` bytes apart. False
-    // where it could not read.
+    // How the copy is painted straight; none where SDL must.
+    std::optional<Painting> Plan(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) const;
+    // Paints it, SDL's queue first; false where it could not read.
+    bool Paint(const Painting& painting);
+    // Paints it, or has SDL copy it where it could not; SDL's failure, as SDL_RenderCopy.
+    int PaintOrCopy(const Painting& painting);
+    // Paints what is held within `area`, and holds it no more.
+    int Uncover(RectInt area);
+    // Takes `area` out of what is held, settling it if it comes apart in too many pieces.
+    int Unhold(RectInt area);
+    // Paints `over` (see-through, of lent texels) over what it meets of what is held in one
+    // pass with it, and the rest of it alone.
+    int Veil(const Painting& over);
+    // Paints `under`, then `over` (of lent texels, the same size) over it, in one pass.
+    int PaintTogether(const Painting& under, const Painting& over);
+    // Paints rows of the copy, running `then(top, count)` as each band of them lands (while
+    // it is still in the cache); false where it could not read.
     template <class F>
-    bool PaintTarget(SDL_Texture* texture, std::uint32_t format, const SDL_Rect& source,
-                     std::optional<std::uint32_t> copied, int pitch, F&& screenRow);
+    bool PaintRows(const Painting& painting, F&& then);
+    // The same for a target texture, read back a band of rows at a time.
+    template <class F>
+    bool PaintTarget(const Painting& painting, F&& then);
 
     // A band read back holds about this many pixels: it stays in the cache between the read
     // and the copy.
@@ -48,6 +93,13 @@ private:
     SDL_Renderer* _renderer;
     SDL_Surface* _screen;
     std::vector<std::uint32_t> _band;
+    // The copy held, and its pieces still to be painted, apart from one another.
+    std::optional<Painting> _held;
+    std::vector<RectInt> _heldPieces;
+    // Kept to reuse their storage.
+    std::vector<RectInt> _pieces;
+    std::vector<RectInt> _outside;
+    std::vector<RectInt> _meets;
 };
 
 }  // namespace platform

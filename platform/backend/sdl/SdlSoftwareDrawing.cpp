@@ -52,6 +52,13 @@ void SdlSoftwareDrawing::Draw(const DrawList& list, const std::vector<RectInt>& 
     }
     _plan.Plan(list, _covers, _visible, _uploads);
     DrawParts(list);
+    Settle();
+}
+
+void SdlSoftwareDrawing::Settle() {
+    if (_prepared.Screen().Settle() != 0) {
+        Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+    }
 }
 
 void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
@@ -76,6 +83,7 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
         // The triangles of a batch within one item.
         const std::size_t unitEnd = std::min(batchEnd, nextItem < _itemEnds.size() ? _itemEnds[nextItem] : batchEnd);
         if (!part.quad && (part.first == static_cast<std::size_t>(batch.firstIndex) || part.first == itemStart)) {
+            Settle();
             // They are drawn as one copy (DrawPreparedMesh) whatever of them is hidden or cut by
             // the clip, so that they paint alike however much of them is drawn, and in any list
             // that holds the item.
@@ -101,6 +109,7 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
             ++p;
             continue;
         }
+        Settle();
         // The drawn triangles that follow one another in a batch go to SDL together, up to
         // the item's end: the next item's are drawn as one copy or not on their own.
         std::size_t q = p + 1;

@@ -51,6 +51,8 @@ public:
 
 private:
     void DrawParts(const DrawList& list);
+    // Paints the copy held by the quads drawn (SdlScreenCopy::Hold), before anything else is.
+    void Settle();
     // The triangles of a run, `over` what is painted over them opaquely after the last.
     void DrawTriangles(const DrawList& list, std::span<const int> indices, const SdlUploads::Upload* upload,
                        std::span<const RectInt> over);

@@ -38,17 +38,21 @@ std::uint32_t Spread(std::uint32_t seed) {
     return (seed ^ (seed >> 15)) * 2246822519u;
 }
 
-// Every alpha along each row (one column each), the colours spread across rows and columns.
-void FillTexels(SDL_Texture* texture) {
-    std::vector<std::uint32_t> texels(static_cast<std::size_t>(TextureWidth) * TextureHeight);
-    for (int y = 0; y < TextureHeight; ++y) {
-        for (int x = 0; x < TextureWidth; ++x) {
-            const auto alpha = static_cast<std::uint32_t>((x + 37 * y) % 256);
-            texels[static_cast<std::size_t>(y * TextureWidth + x)] =
-                (Spread(static_cast<std::uint32_t>(y * TextureWidth + x)) & 0x00FFFFFFu) | (alpha << 24);
+// Every alpha along each row (one column each), the colours spread across rows and columns
+// (from `seed`, so that textures differ).
+void FillTexels(SDL_Texture* texture, std::uint32_t seed = 0) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<std::uint32_t>((x + 37 * y + seed) % 256);
+            texels[static_cast<std::size_t>(y * width + x)] =
+                (Spread(seed + static_cast<std::uint32_t>(y * width + x)) & 0x00FFFFFFu) | (alpha << 24);
         }
     }
-    ASSERT_EQ(SDL_UpdateTexture(texture, nullptr, texels.data(), TextureWidth * 4), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_UpdateTexture(texture, nullptr, texels.data(), width * 4), 0) << SDL_GetError();
 }
 
 // A screen of spread bytes, the top byte (alpha, or unused) too.
@@ -221,6 +225,116 @@ TEST(SdlScreenCopyTest, LeavesToSdlWhatItCannotPaintAlike) {
             }
         }
         EXPECT_TRUE(bySdl.Bytes() == ours.Bytes());
+    }
+}
+
+// A large opaque copy held, with the copies that follow it, paints what SDL's copies one after
+// the other paint: in one pass with a veil over it, around and under other copies.
+TEST(SdlScreenCopyTest, HeldCopyAndThoseAfterItPaintWhatSdlsCopiesInTurnPaint) {
+    SdlSession sdl;
+    enum class Of { Veil, SeeThroughTarget, Opaque };
+    struct Step {
+        Of of;
+        SDL_Rect from;
+        SDL_Rect to;
+    };
+    struct Case {
+        const char* name;
+        SDL_Rect from;
+        SDL_Rect to;
+        bool clipped;
+        SDL_Rect clip;
+        std::vector<Step> after;
+    };
+    const SDL_Rect whole{0, 0, 400, 240};
+    const SDL_Rect held{0, 0, 360, 200};
+    const SDL_Rect into{20, 20, 360, 200};
+    const Case cases[] = {
+        {"a veil over all of it", held, into, false, {}, {{Of::Veil, whole, whole}}},
+        {"a veil over a part, odd edges", {3, 5, 343, 197}, {9, 30, 343, 197}, false, {},
+         {{Of::Veil, {13, 7, 201, 133}, {150, 90, 201, 133}}}},
+        {"a veil beside it", held, {0, 0, 360, 200}, false, {}, {{Of::Veil, {0, 0, 40, 240}, {360, 0, 40, 240}}}},
+        {"both cut by a clip", held, into, true, {31, 17, 340, 200}, {{Of::Veil, whole, whole}}},
+        {"off the screen's edge", held, {-30, 30, 360, 200}, false, {}, {{Of::Veil, whole, whole}}},
+        {"a see-through target and an opaque copy under the veil", held, into, false, {},
+         {{Of::SeeThroughTarget, {0, 0, 60, 40}, {50, 50, 60, 40}},
+          {Of::Opaque, {10, 10, 30, 30}, {200, 100, 30, 30}},
+          {Of::Veil, whole, whole}}},
+        {"a veil in pieces", held, into, false, {},
+         {{Of::Veil, {0, 0, 400, 120}, {0, 0, 400, 120}},
+          {Of::Veil, {0, 150, 400, 90}, {0, 150, 400, 90}},
+          {Of::Veil, {0, 120, 100, 30}, {0, 120, 100, 30}}}},
+        {"a copy over the veil", held, into, false, {},
+         {{Of::Veil, whole, whole}, {Of::SeeThroughTarget, {0, 0, 60, 40}, {300, 150, 60, 40}}}},
+        {"come apart in many pieces", held, into, false, {},
+         {{Of::SeeThroughTarget, {0, 0, 9, 9}, {30, 30, 9, 9}},
+          {Of::SeeThroughTarget, {0, 0, 9, 9}, {60, 60, 9, 9}},
+          {Of::SeeThroughTarget, {0, 0, 9, 9}, {90, 90, 9, 9}},
+          {Of::SeeThroughTarget, {0, 0, 9, 9}, {120, 120, 9, 9}},
+          {Of::SeeThroughTarget, {0, 0, 9, 9}, {150, 150, 9, 9}},
+          {Of::SeeThroughTarget, {0, 0, 9, 9}, {180, 180, 9, 9}},
+          {Of::Veil, whole, whole}}},
+        {"nothing after it", held, into, false, {}, {}},
+    };
+    for (const Formats& formats : FormatPairs) {
+        for (const SDL_TextureAccess access : {SDL_TEXTUREACCESS_STREAMING, SDL_TEXTUREACCESS_TARGET}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(formats.name) +
+                             (access == SDL_TEXTUREACCESS_TARGET ? ", from a target, " : ", streaming, ") + c.name);
+                struct Painted {
+                    SDL_Surface* surface;
+                    SDL_Renderer* renderer;
+                    SDL_Texture* textures[4];
+                };
+                Painted screens[2];
+                for (Painted& screen : screens) {
+                    screen.surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 240, 32, formats.surface);
+                    screen.renderer = SDL_CreateSoftwareRenderer(screen.surface);
+                    const SDL_TextureAccess accesses[] = {access, SDL_TEXTUREACCESS_STREAMING,
+                                                          SDL_TEXTUREACCESS_TARGET, SDL_TEXTUREACCESS_STREAMING};
+                    const SDL_BlendMode blends[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_BLEND,
+                                                    SDL_BLENDMODE_NONE};
+                    for (int t = 0; t < 4; ++t) {
+                        screen.textures[t] = SDL_CreateTexture(screen.renderer, formats.texture, accesses[t], 400, 240);
+                        FillTexels(screen.textures[t], static_cast<std::uint32_t>(t * 1000));
+                        SDL_SetTextureBlendMode(screen.textures[t], blends[t]);
+                    }
+                    FillScreen(screen.surface);
+                    SDL_RenderSetClipRect(screen.renderer, c.clipped ? &c.clip : nullptr);
+                }
+                const auto bytes = [](const Painted& screen) {
+                    const auto* pixels = static_cast<const std::uint8_t*>(screen.surface->pixels);
+                    return std::vector<std::uint8_t>(pixels,
+                                                     pixels + static_cast<std::size_t>(screen.surface->pitch) * 240);
+                };
+                Painted& bySdl = screens[0];
+                Painted& ours = screens[1];
+                SDL_RenderCopy(bySdl.renderer, bySdl.textures[0], &c.from, &c.to);
+                for (const Step& step : c.after) {
+                    SDL_RenderCopy(bySdl.renderer, bySdl.textures[1 + static_cast<int>(step.of)], &step.from,
+                                   &step.to);
+                }
+                SDL_RenderFlush(bySdl.renderer);
+                const std::vector<std::uint8_t> before = bytes(ours);
+                SdlScreenCopy copy(ours.renderer, ours.surface);
+                EXPECT_EQ(copy.Hold(ours.textures[0], c.from, c.to), 0);
+                // Nothing is painted until a copy lands on it or it is settled.
+                EXPECT_TRUE(bytes(ours) == before);
+                for (const Step& step : c.after) {
+                    EXPECT_EQ(copy.Copy(ours.textures[1 + static_cast<int>(step.of)], step.from, step.to), 0);
+                }
+                EXPECT_EQ(copy.Settle(), 0);
+                // Painted at once: SDL's queue of `ours` is never flushed.
+                EXPECT_TRUE(bytes(bySdl) == bytes(ours));
+                for (Painted& screen : screens) {
+                    for (SDL_Texture* texture : screen.textures) {
+                        SDL_DestroyTexture(texture);
+                    }
+                    SDL_DestroyRenderer(screen.renderer);
+                    SDL_FreeSurface(screen.surface);
+                }
+            }
+        }
     }
 }
 

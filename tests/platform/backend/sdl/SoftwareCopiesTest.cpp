@@ -308,6 +308,56 @@ TEST(SoftwareCopiesTest, AOneToOneCopyPaintsInsideAnyClipWhatTheWholeOfItPaints)
     }
 }
 
+// A large opaque copy held to be painted in one pass with a veil copied over it still lies
+// under what is drawn between them, triangles or copies, as when each is drawn alone.
+TEST(SoftwareCopiesTest, WhatIsDrawnBetweenAnOpaqueCopyAndAVeilOverItLiesBetweenThem) {
+    SdlSession sdl;
+    constexpr int W = 320;
+    constexpr int H = 240;
+    const auto patterned = [](Texture& texture, bool seeThrough, int seed) {
+        texture.SetPixels32(Pattern(texture.Width(), texture.Height(), seeThrough, seed));
+        texture.SetFilterMode(FilterMode::Point);
+    };
+    Texture picture(W, H);
+    patterned(picture, false, 5);
+    Texture veil(W, H);
+    patterned(veil, true, 6);
+    Texture sprite(24, 16);
+    patterned(sprite, true, 7);
+    const Color32 red{200, 30, 60, 140};
+    const RenderVertex triangle[] = {{40.0f, 30.0f, red, 0.0f, 0.0f}, {200.0f, 50.0f, red, 0.0f, 0.0f},
+                                     {90.0f, 190.0f, red, 0.0f, 0.0f}};
+    const int corners[] = {0, 1, 2};
+    struct Case {
+        const char* name;
+        bool triangle;
+    };
+    for (const Case& c : {Case{"a see-through triangle", true}, Case{"a see-through copy", false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<DrawList> lists(3);
+        AddQuad(lists[0], &picture, Corners(0.0f, 0.0f, W, H));
+        if (c.triangle) {
+            lists[1].AddTriangles(nullptr, lists[1].AddVertices(triangle), corners);
+        } else {
+            AddQuad(lists[1], &sprite, Corners(100.0f, 60.0f, 124.0f, 76.0f));
+        }
+        AddQuad(lists[2], &veil, Corners(0.0f, 0.0f, W, H));
+        DrawList all;
+        for (DrawList& list : lists) {
+            list.EndItem();
+            all.AppendItems(list, 0, list.ItemCount());
+        }
+        const auto draw = [&](const std::vector<const DrawList*>& drawn) {
+            SdlSurfaceTarget target(W, H);
+            for (const DrawList* list : drawn) {
+                target.Device().Draw(*list);
+            }
+            return target.Device().ReadPixels({0, 0, W, H});
+        };
+        EXPECT_EQ(draw({&all}), draw({&lists[0], &lists[1], &lists[2]}));
+    }
+}
+
 // A see-through copy with a tint, drawn by SDL's plain blend from texels with the tint baked
 // in, paints what SDL's own tinted copy paints but for its rounding, two steps at most: over a
 // busy ground, stretched or not, with either filter, a tint of colour or alpha or both, cut
