@@ -1,5 +1,11 @@
 #include "platform/backend/sdl/LinearStretch.hpp"
 
+// SSE2 where the processor has it; elsewhere the rows go a channel at a time.
+#if defined(__x86_64__) || defined(__i386__)
+#define REGIME_X86_STRETCH 1
+#include <emmintrin.h>
+#endif
+
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -15,6 +21,34 @@ constexpr int One = 1 << FractionBits;
 // within 31 bits.
 constexpr int MaximumSize = 65536;
 constexpr int MaximumSource = MaximumSize / 2;
+
+// Channels weighed between a row above and a row below (each at most 255 * 128, weights
+// summing to One), cut to bytes.
+void Down(const std::uint16_t* above, const std::uint16_t* below, int up, int down, std::size_t count,
+          std::uint8_t* out) {
+    std::size_t c = 0;
+#ifdef REGIME_X86_STRETCH
+    // Each channel above beside its channel below, so that one multiply-add weighs both.
+    const __m128i weights = _mm_set1_epi32(up | down << 16);
+    const auto weigh = [&](__m128i a, __m128i b) {
+        const __m128i low = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights), 2 * FractionBits);
+        const __m128i high = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a, b), weights), 2 * FractionBits);
+        return _mm_packs_epi32(low, high);
+    };
+    for (; c + 16 <= count; c += 16) {
+        const auto* a = reinterpret_cast<const __m128i*>(above + c);
+        const auto* b = reinterpret_cast<const __m128i*>(below + c);
+        const __m128i first = weigh(_mm_loadu_si128(a), _mm_loadu_si128(b));
+        const __m128i second = weigh(_mm_loadu_si128(a + 1), _mm_loadu_si128(b + 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + c), _mm_packus_epi16(first, second));
+    }
+#endif
+    const auto upper = static_cast<std::uint32_t>(up);
+    const auto lower = static_cast<std::uint32_t>(down);
+    for (; c < count; ++c) {
+        out[c] = static_cast<std::uint8_t>((above[c] * upper + below[c] * lower) >> (2 * FractionBits));
+    }
+}
 
 }  // namespace
 
@@ -44,51 +78,54 @@ void LinearStretch::Samples(int sourceCount, int count, int first, int last, std
     }
 }
 
+const std::uint16_t* LinearStretch::Across(const std::uint8_t* texels, int pitch, int row,
+                                          std::span<const Sample> columns) {
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        if (_held[slot] == row) {
+            return _across[slot].data();
+        }
+    }
+    // Rows are asked for from the top down.
+    const std::size_t slot = _held[0] < _held[1] ? 0 : 1;
+    _held[slot] = row;
+    const std::uint8_t* texel =
+        texels + static_cast<std::ptrdiff_t>(_source.y + row) * pitch + static_cast<std::ptrdiff_t>(_source.x) * 4;
+    const auto first = static_cast<std::size_t>(columns.front().texel);
+    const std::size_t last = static_cast<std::size_t>(columns.back().texel) + (columns.back().weight != 0 ? 1 : 0);
+    _spread.resize(last - first + 1);
+    for (std::size_t x = first; x <= last; ++x) {
+        const std::uint8_t* at = texel + x * 4;
+        _spread[x - first] = std::uint64_t{at[0]} | std::uint64_t{at[1]} << 16 | std::uint64_t{at[2]} << 32 |
+                             std::uint64_t{at[3]} << 48;
+    }
+    std::vector<std::uint16_t>& across = _across[slot];
+    across.resize(columns.size() * 4);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto left = static_cast<std::size_t>(columns[i].texel) - first;
+        const std::size_t right = columns[i].weight != 0 ? left + 1 : left;
+        const auto weight = static_cast<std::uint64_t>(columns[i].weight);
+        const std::uint64_t weighed = _spread[left] * (One - weight) + _spread[right] * weight;
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(across.data() + i * 4, &weighed, sizeof weighed);
+    }
+    return across.data();
+}
+
 void LinearStretch::Part(const std::uint8_t* texels, int pitch, RectInt part, std::uint8_t* out, int outPitch) {
     Samples(_source.height, _height, part.y, part.y + part.height, _rows);
     const auto columns = std::span<const Sample>(_columns).subspan(static_cast<std::size_t>(part.x),
                                                                    static_cast<std::size_t>(part.width));
-    const auto row = [&](int y) {
-        return texels + static_cast<std::ptrdiff_t>(_source.y + y) * pitch + static_cast<std::ptrdiff_t>(_source.x) * 4;
-    };
-    // A texel's four channels 16 bits apart, so that one multiplication weighs them all: a
-    // row's two texels weighed (at most 255 * 128 each) stay within their 16 bits.
-    const auto spread = [](const std::uint8_t* texel) {
-        return std::uint64_t{texel[0]} | std::uint64_t{texel[1]} << 16 | std::uint64_t{texel[2]} << 32 |
-               std::uint64_t{texel[3]} << 48;
-    };
-    // Then two of them 32 bits apart (the first and third, the second and fourth): weighed
-    // across (at most 255 * 128 * 128) they stay within theirs.
-    constexpr std::uint64_t Alternate = 0x0000FFFF0000FFFFull;
-    const auto width = static_cast<std::size_t>(_source.width);
-    _even.resize(width);
-    _odd.resize(width);
+    // Weighed across first, then down, cut once at the end: the same sums as SDL's, which
+    // weighs down first, without rounding in between. A texel row serves every pixel row
+    // between it and the next.
+    _held[0] = -1;
+    _held[1] = -1;
+    const std::size_t channels = columns.size() * 4;
     for (std::size_t y = 0; y < _rows.size(); ++y) {
         const Sample& sample = _rows[y];
-        std::uint8_t* pixel = out + static_cast<std::ptrdiff_t>(y) * outPitch;
-        const std::uint8_t* above = row(sample.texel);
-        const std::uint8_t* below = sample.weight != 0 ? row(sample.texel + 1) : above;
-        const auto down = static_cast<std::uint64_t>(sample.weight);
-        const auto up = static_cast<std::uint64_t>(One - sample.weight);
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint64_t weighed = spread(above + x * 4) * up + spread(below + x * 4) * down;
-            _even[x] = weighed & Alternate;
-            _odd[x] = (weighed >> 16) & Alternate;
-        }
-        for (const Sample& column : columns) {
-            const auto left = static_cast<std::size_t>(column.texel);
-            const std::size_t right = column.weight != 0 ? left + 1 : left;
-            const auto across = static_cast<std::uint64_t>(column.weight);
-            const auto back = static_cast<std::uint64_t>(One - column.weight);
-            const std::uint64_t even = (_even[left] * back + _even[right] * across) >> (2 * FractionBits);
-            const std::uint64_t odd = (_odd[left] * back + _odd[right] * across) >> (2 * FractionBits);
-            // The channels' bytes in memory's order, stored at once.
-            static_assert(std::endian::native == std::endian::little);
-            const std::uint64_t bytes = (even & 0x000000FF000000FFull) | (odd & 0x000000FF000000FFull) << 8;
-            const auto value = static_cast<std::uint32_t>(bytes | bytes >> 16);
-            std::memcpy(pixel, &value, 4);
-            pixel += 4;
-        }
+        const std::uint16_t* above = Across(texels, pitch, sample.texel, columns);
+        const std::uint16_t* below = sample.weight != 0 ? Across(texels, pitch, sample.texel + 1, columns) : above;
+        Down(above, below, One - sample.weight, sample.weight, channels, out + static_cast<std::ptrdiff_t>(y) * outPitch);
     }
 }
 

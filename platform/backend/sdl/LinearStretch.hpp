@@ -3,6 +3,7 @@
 #include "platform/engine/RectInt.hpp"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -32,14 +33,20 @@ private:
         int weight = 0;
     };
     static void Samples(int sourceCount, int count, int first, int last, std::vector<Sample>& out);
+    // The texel row stretched across `columns`, each channel weighed between its two texels
+    // and not yet cut (at most 255 * 128), four to a pixel; of the two rows held, the one
+    // above gives way.
+    const std::uint16_t* Across(const std::uint8_t* texels, int pitch, int row, std::span<const Sample> columns);
 
     RectInt _source;
     int _height;
     std::vector<Sample> _columns;
     std::vector<Sample> _rows;
-    // A source row weighed between two texel rows, its channels two by two (see Rows).
-    std::vector<std::uint64_t> _even;
-    std::vector<std::uint64_t> _odd;
+    // A texel row's channels 16 bits apart, so that one multiplication weighs them all.
+    std::vector<std::uint64_t> _spread;
+    std::vector<std::uint16_t> _across[2];
+    // The texel rows _across holds, -1 for none.
+    int _held[2] = {-1, -1};
 };
 
 }  // namespace platform
