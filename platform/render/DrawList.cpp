@@ -1,13 +1,21 @@
 #include "platform/render/DrawList.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
 namespace platform {
 
+std::uint64_t DrawList::NextStamp() {
+    // One count for lists on any thread, so that no two contents share a stamp.
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 int DrawList::AddVertices(std::span<const RenderVertex> vertices) {
+    _stamp = NextStamp();
     const int base = static_cast<int>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     return base;
@@ -17,6 +25,7 @@ void DrawList::AddTriangles(const Texture* texture, int baseVertex, std::span<co
     if (indices.empty()) {
         return;
     }
+    _stamp = NextStamp();
     if (_batches.empty() || _batches.back().texture != texture) {
         _batches.push_back({texture, static_cast<int>(_indices.size()), 0});
     }
@@ -44,6 +53,7 @@ bool DrawList::SameWithin(const DrawList& other, float shift) const {
 }
 
 void DrawList::Clear() {
+    _stamp = NextStamp();
     _vertices.clear();
     _indices.clear();
     _batches.clear();
@@ -52,6 +62,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::EndItem(std::uint64_t producer) {
+    _stamp = NextStamp();
     _itemEnds.push_back({_vertices.size(), _indices.size()});
     _producers.push_back(producer);
 }

@@ -58,6 +58,9 @@ public:
     // stays the same from frame to frame while the same thing draws them; 0: none given).
     void EndItem(std::uint64_t producer = 0);
     int ItemCount() const { return static_cast<int>(_itemEnds.size()); }
+    // Changes whenever the list does, to a value no other list's contents had: two lists (or
+    // one list at two times) with the same stamp hold the same, a copy as its original.
+    std::uint64_t Stamp() const { return _stamp; }
     std::uint64_t ItemProducer(int item) const { return _producers[static_cast<std::size_t>(item)]; }
     // The items' producers, item after item.
     const std::vector<std::uint64_t>& Producers() const { return _producers; }
@@ -104,6 +107,9 @@ private:
     std::vector<DrawBatch> _batches;
     std::vector<ItemEnd> _itemEnds;
     std::vector<std::uint64_t> _producers;
+    std::uint64_t _stamp = NextStamp();
+
+    static std::uint64_t NextStamp();
 };
 
 }  // namespace platform

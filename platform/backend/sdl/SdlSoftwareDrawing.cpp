@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/software_triangles.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/Texture.hpp"
 
 #include <SDL.h>
 
@@ -17,12 +18,25 @@ SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::option
       _prepared(renderer, clip, visible, fill, uploads, screen), _quads(renderer, visible, fill, _prepared),
       _painted(renderer, clip, visible) {}
 
+const std::vector<std::pair<std::size_t, RectInt>>& SdlSoftwareDrawing::QuadCovers(const DrawList& list) {
+    _asked.list = list.Stamp();
+    _asked.visible = _visible;
+    _asked.versions.clear();
+    for (const DrawBatch& batch : list.Batches()) {
+        _asked.versions.push_back(batch.texture != nullptr ? batch.texture->Version() : 0);
+    }
+    if (!(_asked == _quadCoversOf)) {
+        SdlPartPlan::FindCovers(list, _visible, _uploads, _quadCovers);
+        std::swap(_quadCoversOf, _asked);
+    }
+    return _quadCovers;
+}
+
 std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {
     // As planning the list gathers them, from the last quad to the first, but without cutting
     // the list into parts: a list of many small quads (the map's dots) costs less so.
-    SdlPartPlan::FindCovers(list, _visible, _uploads, _quadCovers);
     OcclusionSet covers;
-    for (const auto& [first, area] : _quadCovers) {
+    for (const auto& [first, area] : QuadCovers(list)) {
         if (!covers.Hides(static_cast<float>(area.x), static_cast<float>(area.y),
                           static_cast<float>(area.x + area.width), static_cast<float>(area.y + area.height))) {
             covers.Add(area);
@@ -32,11 +46,10 @@ std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {
 }
 
 std::vector<RenderDevice::ItemCover> SdlSoftwareDrawing::ItemOccluders(const DrawList& list) {
-    SdlPartPlan::FindCovers(list, _visible, _uploads, _quadCovers);
     std::vector<RenderDevice::ItemCover> found;
     const int* indices = list.Indices().data();
     int item = list.ItemCount() - 1;
-    for (const auto& [first, area] : _quadCovers) {
+    for (const auto& [first, area] : QuadCovers(list)) {
         while (item > 0 && static_cast<std::size_t>(list.ItemIndices(item).data() - indices) > first) {
             --item;
         }

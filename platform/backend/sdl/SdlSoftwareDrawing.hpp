@@ -13,6 +13,7 @@
 #include "platform/render/RenderDevice.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -47,9 +48,14 @@ public:
     void EndFrame() {
         _painted.EndFrame();
         _prepared.EndFrame();
+        _quadCoversOf = {};
     }
 
 private:
+    // The list's covers (SdlPartPlan::FindCovers), found again only when the list, the area
+    // seen or a texture's version changes, or a frame has ended since: a frame asks for them
+    // as it lays out its cameras and again as it is compared with the last.
+    const std::vector<std::pair<std::size_t, RectInt>>& QuadCovers(const DrawList& list);
     void DrawParts(const DrawList& list);
     // Paints the copy held by the quads drawn (SdlScreenCopy::Hold), before anything else is.
     void Settle();
@@ -76,6 +82,15 @@ private:
     std::vector<int> _pieceIndices;
     TrianglesInPieces _inPieces;
     std::vector<std::pair<std::size_t, RectInt>> _quadCovers;
+    // What _quadCovers were found for: the list's stamp, the area seen, its textures' versions.
+    struct CoversOf {
+        std::uint64_t list = 0;
+        RectInt visible;
+        std::vector<std::uint64_t> versions;
+        friend bool operator==(const CoversOf&, const CoversOf&) = default;
+    };
+    CoversOf _quadCoversOf;
+    CoversOf _asked;
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,6 +121,62 @@ TEST(SoftwareOcclusionTest, TheListNamesTheLargeOpaqueQuadsNoLaterOneHides) {
     AddQuad(list, nullptr, Corners(4.0f, 36.0f, 28.0f, 60.0f, 0.0f, 0.0f, 1.0f, 1.0f, green));
     SdlSurfaceTarget target(64, 64);
     EXPECT_EQ(target.Device().Occluders(list), (std::vector<RectInt>{{4, 36, 24, 24}, {0, 0, 64, 32}}));
+}
+
+// A list's covers are asked for more than once a frame (as the cameras are laid out, then
+// as the frame is compared with the last): after a change to the list, to the clip or to a
+// texture's texels, they are those a device that never saw the list finds, and a copy of the
+// list has the same.
+TEST(SoftwareOcclusionTest, TheCoversAskedForAgainAreThoseOfTheListAsItStandsThen) {
+    SdlSession sdl;
+    const Color32 green{0, 120, 0, 255};
+    Texture card(2, 2);
+    card.Fill({1.0f, 1.0f, 1.0f, 1.0f});
+    DrawList list;
+    AddQuad(list, &card, Corners(0.0f, 0.0f, 64.0f, 32.0f));
+    SdlSurfaceTarget asked(64, 64);
+    std::optional<RectInt> clip;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"as built", [] {}},
+        {"a quad added", [&] { AddQuad(list, nullptr, Corners(8.0f, 40.0f, 40.0f, 60.0f, 0.0f, 0.0f, 1.0f, 1.0f, green)); }},
+        {"built again otherwise",
+         [&] {
+             list.Clear();
+             AddQuad(list, nullptr, Corners(0.0f, 8.0f, 48.0f, 40.0f, 0.0f, 0.0f, 1.0f, 1.0f, green));
+             AddQuad(list, &card, Corners(40.0f, 0.0f, 64.0f, 64.0f));
+         }},
+        {"the clip cut", [&] { clip = RectInt{0, 0, 56, 64}; }},
+        {"the card's texels see-through",
+         [&] {
+             card.Fill({1.0f, 1.0f, 1.0f, 0.5f});
+             card.Apply();
+         }},
+    };
+    const auto items = [](const std::vector<RenderDevice::ItemCover>& covers) {
+        std::vector<std::pair<int, RectInt>> found;
+        for (const RenderDevice::ItemCover& cover : covers) {
+            found.emplace_back(cover.item, cover.area);
+        }
+        return found;
+    };
+    std::vector<RectInt> before;
+    for (const Step& step : steps) {
+        step.change();
+        asked.Device().SetClip(clip);
+        SdlSurfaceTarget fresh(64, 64);
+        fresh.Device().SetClip(clip);
+        const std::vector<RectInt> covers = asked.Device().Occluders(list);
+        EXPECT_EQ(covers, fresh.Device().Occluders(list)) << step.what;
+        EXPECT_EQ(items(asked.Device().ItemOccluders(list)), items(fresh.Device().ItemOccluders(list))) << step.what;
+        EXPECT_NE(covers, before) << step.what << ": the step shows nothing";
+        before = covers;
+    }
+    const DrawList copy = list;
+    EXPECT_EQ(asked.Device().Occluders(copy), before);
 }
 
 // Opaque quads side by side in line (a sliced panel's middle and edge, or rows of one) hide
