@@ -6,6 +6,7 @@
 #include "platform/render/DamageArea.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -40,9 +41,10 @@ bool Covers(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads::Upload
 constexpr int InsetStep = 4;
 constexpr int MostInset = 32;
 
-// Of a quad whose copy is not opaque as a whole (a panel's edge whose outer texels fade), the
-// pixels it still paints over opaquely, if large: its source drawn in from one side until what
-// is left is opaque, that side of its pixels drawn in past the texels left out, with a texel's
+// Of a quad whose copy is not opaque as a whole (a panel's edge whose outer texels fade, a bar
+// with a rounded rim and a shadow below it), the pixels it still paints over opaquely, if
+// large: its source drawn in from one side, two opposite sides or all four alike until what is
+// left is opaque, those sides of its pixels drawn in past the texels left out, with a texel's
 // stretch and two pixels to spare (its source is cut to whole texels, SDL rounds its stretch).
 RectInt OpaquePart(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads::Upload* upload, double large) {
     const RectInt& s = copy.source;
@@ -59,16 +61,26 @@ RectInt OpaquePart(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads:
         (side == 0 ? r.x : r.y) += side < 2 ? by : 0;
         return r;
     };
+    // Sides as bits from the left one: each alone, left and right, top and bottom, all four.
+    constexpr std::array<int, 7> SideSets{1, 2, 4, 8, 5, 10, 15};
     RectInt best;
-    for (int side = 0; side < 4; ++side) {
-        const bool columns = side % 2 == 0;
-        const int size = columns ? s.width : s.height;
-        for (int inset = InsetStep; inset <= MostInset && inset < size; inset += InsetStep) {
-            if (!upload->opaque.Opaque(drawnIn(s, side, inset))) {
+    for (const int sides : SideSets) {
+        for (int inset = InsetStep; inset <= MostInset; inset += InsetStep) {
+            RectInt texels = s;
+            RectInt pixels = d;
+            for (int side = 0; side < 4; ++side) {
+                if ((sides >> side & 1) != 0) {
+                    texels = drawnIn(texels, side, inset);
+                    pixels = drawnIn(pixels, side,
+                                     static_cast<int>(std::ceil((inset + 1) * (side % 2 == 0 ? across : down))) + 2);
+                }
+            }
+            if (texels.Empty()) {
+                break;
+            }
+            if (!upload->opaque.Opaque(texels)) {
                 continue;
             }
-            const RectInt pixels =
-                drawnIn(d, side, static_cast<int>(std::ceil((inset + 1) * (columns ? across : down))) + 2);
             if (!pixels.Empty() && static_cast<long long>(pixels.width) * pixels.height >
                                        static_cast<long long>(best.width) * best.height) {
                 best = pixels;
@@ -213,7 +225,7 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
                 part->drawn = false;
                 continue;
             }
-            if (upload != nullptr && d.width * d.height >= SdlPreparedDrawing::MinimumPixels &&
+            if (d.width * d.height >= SdlPreparedDrawing::MinimumPixels &&
                 covers.Uncovered(d, MaxUncoveredPieces, _pieceAreas)) {
                 part->cut = true;
                 part->cutFirst = _uncovered.size();

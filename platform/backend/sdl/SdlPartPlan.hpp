@@ -30,8 +30,8 @@ public:
         bool drawn = true;
         AxisQuad axis;
         // Where later opaque quads cover part of a large quad: the rest of it, as
-        // Uncovered()[cutFirst, cutFirst + cutCount), which a copy of it kept ready (whose
-        // pixels do not depend on where it is cut) draws alone.
+        // Uncovered()[cutFirst, cutFirst + cutCount), which a fill, a copy of it kept ready
+        // or a 1:1 copy (whose pixels do not depend on where they are cut) draws alone.
         bool cut = false;
         std::size_t cutFirst = 0;
         std::size_t cutCount = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/DamageArea.hpp"
 
 #include <SDL.h>
 
@@ -35,49 +36,70 @@ void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& 
     if (!copy) {
         return;
     }
-    const SDL_Rect destination{copy->destination.x, copy->destination.y, copy->destination.width,
-                               copy->destination.height};
+    const RectInt& destination = copy->destination;
+    // What of it the plan leaves uncovered, where it cut it: a fill, a copy made ready and a
+    // 1:1 copy paint each pixel there as the whole of them does.
+    const std::span<const RectInt> uncovered =
+        part.cut ? std::span<const RectInt>(plan.Uncovered()).subspan(part.cutFirst, part.cutCount)
+                 : std::span<const RectInt>();
+    // Calls `draw` with each piece of the destination drawn, counting its pixels.
+    const auto eachPiece = [&](std::span<const RectInt> pieces, auto draw) {
+        int failed = 0;
+        const auto one = [&](RectInt piece) {
+            _fill.pixels += static_cast<double>(piece.width) * piece.height;
+            failed |= draw(piece);
+        };
+        if (pieces.empty()) {
+            one(destination);
+        }
+        for (const RectInt& piece : pieces) {
+            if (const RectInt drawn = Intersection(piece, destination); !drawn.Empty()) {
+                one(drawn);
+            }
+        }
+        return failed;
+    };
     ++_fill.copies;
-    _fill.pixels += static_cast<double>(destination.w) * destination.h;
     const Color32 c = quad.color;
     int failed = 0;
-    if (upload == nullptr) {
-        failed = FillRect(destination, c);
-    } else if (const std::optional<Color32> fill = SdlUploads::ModulatedSolid(*upload, c)) {
+    if (const std::optional<Color32> fill = upload == nullptr ? std::optional(c) : SdlUploads::ModulatedSolid(*upload, c)) {
         // A stretched copy with a colour or blending goes through a scratch surface of the
         // destination's size: for a full-screen backdrop that was most of a frame.
-        failed = FillRect(destination, *fill);
+        failed = eachPiece(uncovered, [&](RectInt piece) { return FillRect(piece, *fill); });
     } else if (const std::optional<SdlPreparedDrawing::Prepared> prepared =
                    _prepared.PreparedCopy(*upload, quad, c, part.cut)) {
         _fill.prepared += prepared->kept ? 1 : 0;
         // 1:1, so cut by the clip exactly where a drawing of it all would be.
-        const std::span<const RectInt> pieces =
-            part.cut ? std::span<const RectInt>(plan.Uncovered()).subspan(part.cutFirst, part.cutCount)
-                     : std::span<const RectInt>();
-        if (part.cut) {
-            _fill.pixels -= static_cast<double>(destination.w) * destination.h;
-            for (const RectInt& piece : pieces) {
-                _fill.pixels += static_cast<double>(piece.width) * piece.height;
-            }
-        }
-        failed = _prepared.Draw(*prepared, pieces);
+        eachPiece(uncovered, [](RectInt) { return 0; });
+        failed = _prepared.Draw(*prepared, uncovered);
     } else {
         const bool opaque = SdlUploads::Opaque(*upload, copy->source, c);
-        const SDL_Rect source{copy->source.x, copy->source.y, copy->source.width, copy->source.height};
         SDL_SetTextureColorMod(upload->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(upload->texture, c.a);
         if (opaque) {
             SDL_SetTextureBlendMode(upload->texture, SDL_BLENDMODE_NONE);
         }
         const int flip = (copy->flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy->flipY ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Rect whole{destination.x, destination.y, destination.width, destination.height};
+        const SDL_Rect source{copy->source.x, copy->source.y, copy->source.width, copy->source.height};
         SdlScreenCopy& screen = _prepared.Screen();
         if (flip != 0) {
             failed = screen.Settle();
-            failed |= SDL_RenderCopyEx(_renderer, upload->texture, &source, &destination, 0.0, nullptr,
-                                       static_cast<SDL_RendererFlip>(flip));
+            failed |= eachPiece({}, [&](RectInt) {
+                return SDL_RenderCopyEx(_renderer, upload->texture, &source, &whole, 0.0, nullptr,
+                                        static_cast<SDL_RendererFlip>(flip));
+            });
         } else {
-            failed = opaque ? screen.Hold(upload->texture, source, destination)
-                            : screen.Copy(upload->texture, source, destination);
+            // Stretched, SDL samples a piece anew: only a 1:1 copy is cut, each piece from the
+            // texels under it.
+            const bool cut = CutsAlike(*copy) && !uncovered.empty();
+            failed = eachPiece(cut ? uncovered : std::span<const RectInt>(), [&](RectInt piece) {
+                const SDL_Rect from = cut ? SDL_Rect{source.x + piece.x - destination.x, source.y + piece.y - destination.y,
+                                                     piece.width, piece.height}
+                                          : source;
+                const SDL_Rect to{piece.x, piece.y, piece.width, piece.height};
+                return opaque ? screen.Hold(upload->texture, from, to) : screen.Copy(upload->texture, from, to);
+            });
         }
         // Triangles drawn with the texture take its modulation too.
         SDL_SetTextureColorMod(upload->texture, 255, 255, 255);
@@ -91,8 +113,9 @@ void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& 
     }
 }
 
-int SdlQuadDrawing::FillRect(const SDL_Rect& rect, Color32 color) {
+int SdlQuadDrawing::FillRect(RectInt area, Color32 color) {
     const int settled = _prepared.Screen().Settle();
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const int failed = SDL_RenderFillRect(_renderer, &rect);

@@ -8,14 +8,14 @@
 #include "platform/engine/Color32.hpp"
 #include "platform/engine/RectInt.hpp"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace platform {
 
 // Axis quads on SDL's software renderer, cut to what is visible and copied as rectangles:
 // a colour or a 1x1 texture as a fill, a copy made ready where SDL would take the long way
-// (SdlPreparedDrawing), else SDL's own copy, unblended where it is opaque.
+// (SdlPreparedDrawing), else SDL's own copy, unblended where it is opaque; each only where
+// the plan leaves it uncovered, where that paints its pixels alike.
 class SdlQuadDrawing {
 public:
     SdlQuadDrawing(SDL_Renderer* renderer, const RectInt& visible, SdlFill& fill, SdlPreparedDrawing& prepared)
@@ -29,7 +29,7 @@ public:
 
 private:
     // Fills the rectangle with a colour, blended unless opaque, over any copy held.
-    int FillRect(const SDL_Rect& rect, Color32 color);
+    int FillRect(RectInt area, Color32 color);
 
     SDL_Renderer* _renderer;
     const RectInt& _visible;

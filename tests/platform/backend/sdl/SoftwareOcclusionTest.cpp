@@ -234,37 +234,53 @@ TEST(SoftwareOcclusionTest, OpaqueQuadsInLineHideTogetherWhatLiesAcrossThem) {
 
 // A quad whose texels fade on one side (a panel's edge, stretched along it) still paints over
 // opaquely what lies under the rest: a dot there is not drawn, one under the faded texels is;
-// stretched across too, filtered or not, the opaque part is drawn in by the stretch. Faded on two
-// sides it hides nothing. The list names the opaque part; the picture is the one drawing each
+// stretched across too, filtered or not, the opaque part is drawn in by the stretch. So does one
+// faded on two opposite sides or all round (a bar with a rim and a shadow), unless too little
+// is left between them. The list names the opaque part; the picture is the one drawing each
 // alone gives.
-TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeOnOneSideHidesWhatLiesUnderTheRest) {
+TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeAtItsSidesHidesWhatLiesUnderTheRest) {
     SdlSession sdl;
     constexpr int Side = 128;
+    // Sides as bits from the left one.
+    constexpr int Left = 1;
+    constexpr int Top = 2;
+    constexpr int Right = 4;
+    constexpr int Bottom = 8;
     struct Case {
         const char* what;
+        int width;
+        int height;
+        int faded;
         float right;
+        float bottom;
         FilterMode filter;
-        bool fadedRight;
         // The dots under it, whether each is hidden, and what the list names.
         std::vector<std::pair<RectInt, bool>> dots;
         std::vector<RectInt> occluders;
     };
     const std::vector<Case> cases{
-        {"stretched along it", 24.0f, FilterMode::Point, false,
+        {"stretched along it", 24, 8, Left, 24.0f, 110.0f, FilterMode::Point,
          {{{17, 50, 4, 4}, true}, {{1, 50, 2, 4}, false}, {{12, 80, 2, 4}, false}}, {{15, 10, 9, 100}}},
-        {"stretched across it too, filtered", 48.0f, FilterMode::Bilinear, false,
+        {"stretched across it too, filtered", 24, 8, Left, 48.0f, 110.0f, FilterMode::Bilinear,
          {{{30, 50, 4, 4}, true}, {{4, 50, 4, 4}, false}, {{18, 70, 4, 4}, false}}, {{28, 10, 20, 100}}},
-        {"faded on two sides", 24.0f, FilterMode::Point, true, {{{10, 50, 4, 4}, false}}, {}},
+        {"faded on two opposite sides", 48, 8, Left | Right, 48.0f, 110.0f, FilterMode::Point,
+         {{{20, 50, 4, 4}, true}, {{2, 50, 4, 4}, false}, {{42, 50, 4, 4}, false}}, {{15, 10, 18, 100}}},
+        {"faded all round", 48, 48, Left | Top | Right | Bottom, 48.0f, 58.0f, FilterMode::Point,
+         {{{22, 38, 4, 4}, true}, {{22, 12, 4, 4}, false}}, {{15, 25, 18, 18}}},
+        {"too narrow between its faded sides", 24, 8, Left | Right, 24.0f, 110.0f, FilterMode::Point,
+         {{{10, 50, 4, 4}, false}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Texture edge(24, 8);
-        std::vector<Color32> texels = Pattern(24, 8, false, 6);
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 4; ++x) {
-                texels[static_cast<std::size_t>(y * 24 + x)].a = 100;
-                if (c.fadedRight) {
-                    texels[static_cast<std::size_t>(y * 24 + 23 - x)].a = 100;
+        Texture edge(c.width, c.height);
+        std::vector<Color32> texels = Pattern(c.width, c.height, false, 6);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const bool faded = ((c.faded & Left) != 0 && x < 4) || ((c.faded & Top) != 0 && y < 4) ||
+                                   ((c.faded & Right) != 0 && x >= c.width - 4) ||
+                                   ((c.faded & Bottom) != 0 && y >= c.height - 4);
+                if (faded) {
+                    texels[static_cast<std::size_t>(y * c.width + x)].a = 100;
                 }
             }
         }
@@ -281,7 +297,7 @@ TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeOnOneSideHidesWhatLiesUnderTheRe
             }
         }
         for (DrawList* list : {&lists.emplace_back(), &whole}) {
-            AddQuad(*list, &edge, Corners(0.0f, 10.0f, c.right, 110.0f));
+            AddQuad(*list, &edge, Corners(0.0f, 10.0f, c.right, c.bottom));
         }
         SdlSurfaceTarget alone(Side, Side);
         SdlSurfaceTarget together(Side, Side);
@@ -521,8 +537,9 @@ TEST(SoftwareOcclusionTest, OpaqueTrianglesHideTogetherWhatLiesUnderThem) {
 
 // Opaque untextured triangles partly under a later opaque quad are filled only where it
 // leaves them uncovered, shaded from corner to corner, and the picture is the same as with
-// all of them drawn. Not where the quad comes before them, nor where it hides too little to
-// pay for another call, nor where SDL takes two of them for a rectangle.
+// all of them drawn. Not where the quad comes before them (the quad, a fill, is then drawn
+// around most of what they cover), nor where it hides too little to pay for another call, nor
+// where SDL takes two of them for a rectangle.
 TEST(SoftwareOcclusionTest, TrianglesPartlyUnderALaterOpaqueQuadFillOnlyWhatItLeavesUncovered) {
     SdlSession sdl;
     constexpr int Side = 128;
@@ -536,6 +553,8 @@ TEST(SoftwareOcclusionTest, TrianglesPartlyUnderALaterOpaqueQuadFillOnlyWhatItLe
                                             at(6.0f, 100.0f, 120, 160)};
     const std::vector<int> fanIndices{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
     const std::vector<int> rectangleIndices{1, 2, 3, 1, 3, 4};
+    // The band's part over the square.
+    constexpr double Crossing = 104.0 * 30.0;
     struct Case {
         const char* what;
         const std::vector<int>& indices;
@@ -543,13 +562,15 @@ TEST(SoftwareOcclusionTest, TrianglesPartlyUnderALaterOpaqueQuadFillOnlyWhatItLe
         float top;
         float bottom;
         bool quadFirst;
-        double uncopied;
+        // The pixels left out, at least and at most.
+        double least;
+        double most;
     };
     const Case cases[] = {
-        {"opaque triangles under a band across them", fanIndices, 40.0f, 70.0f, false, 104.0 * 30.0},
-        {"the band drawn before them", fanIndices, 40.0f, 70.0f, true, 0.0},
-        {"a band too thin to pay", fanIndices, 40.0f, 41.0f, false, 0.0},
-        {"two triangles SDL takes for a rectangle", rectangleIndices, 40.0f, 70.0f, false, 0.0},
+        {"opaque triangles under a band across them", fanIndices, 40.0f, 70.0f, false, Crossing, Crossing},
+        {"the band drawn before them", fanIndices, 40.0f, 70.0f, true, 0.9 * Crossing, Crossing},
+        {"a band too thin to pay", fanIndices, 40.0f, 41.0f, false, 0.0, 0.0},
+        {"two triangles SDL takes for a rectangle", rectangleIndices, 40.0f, 70.0f, false, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -561,7 +582,43 @@ TEST(SoftwareOcclusionTest, TrianglesPartlyUnderALaterOpaqueQuadFillOnlyWhatItLe
         };
         const double uncopied = c.quadFirst ? FillLeftOutTogether(Side, addQuad, addTriangles)
                                             : FillLeftOutTogether(Side, addTriangles, addQuad);
-        EXPECT_NEAR(uncopied, c.uncopied, 1e-6);
+        EXPECT_GE(uncopied, c.least - 1e-6);
+        EXPECT_LE(uncopied, c.most + 1e-6);
+    }
+}
+
+// A large fill, see-through or not, and a 1:1 copy under a later opaque quad are drawn only
+// around it, each piece as the whole paints it there: the picture is the same, the quad's
+// pixels are not filled under it. A flipped copy is drawn whole.
+TEST(SoftwareOcclusionTest, FillsAndOneToOneCopiesUnderALaterOpaqueQuadAreDrawnAroundIt) {
+    SdlSession sdl;
+    constexpr int Side = 128;
+    Texture picture(Side, Side);
+    picture.SetPixels32(Pattern(Side, Side, true, 7));
+    picture.SetFilterMode(FilterMode::Point);
+    struct Case {
+        const char* what;
+        const Texture* texture;
+        Color32 color;
+        bool flipped;
+        double uncopied;
+    };
+    const Case cases[] = {
+        {"an opaque fill", nullptr, {30, 140, 60, 255}, false, 64.0 * 64.0},
+        {"a see-through fill", nullptr, {30, 140, 60, 120}, false, 64.0 * 64.0},
+        {"a 1:1 copy", &picture, White, false, 64.0 * 64.0},
+        {"a flipped 1:1 copy", &picture, White, true, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto addUnder = [&](DrawList& list) {
+            AddQuad(list, c.texture, Corners(0.0f, 0.0f, 128.0f, 128.0f, c.flipped ? 1.0f : 0.0f, 0.0f,
+                                             c.flipped ? 0.0f : 1.0f, 1.0f, c.color));
+        };
+        const auto addCover = [&](DrawList& list) {
+            AddQuad(list, nullptr, Corners(32.0f, 32.0f, 96.0f, 96.0f, 0.0f, 0.0f, 1.0f, 1.0f, {200, 40, 40, 255}));
+        };
+        EXPECT_NEAR(FillLeftOutTogether(Side, addUnder, addCover), c.uncopied, 1e-6);
     }
 }
 
