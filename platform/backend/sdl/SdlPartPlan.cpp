@@ -16,12 +16,15 @@ namespace platform {
 namespace {
 
 // A quad partly under later opaque ones is cut into at most this many pieces: a piece costs
-// SDL a call, and a picture under a map's regions and a panel needs a few dozen to leave out
-// what they hide.
-constexpr std::size_t MaxUncoveredPieces = 32;
+// SDL a call, and a picture under a map's regions (their ragged insides in a dozen or more
+// rectangles) and a panel needs several dozen to leave out what they hide.
+constexpr std::size_t MaxUncoveredPieces = 64;
 
-// What later opaque triangles fill hides what lies under it as at most this many rectangles.
-constexpr std::size_t MostTriangleCovers = 8;
+// What later opaque triangles fill hides what lies under it as at most this many rectangles,
+// each of at least a quarter of a large quad's pixels: a map's regions are ragged, and the
+// large rectangles within them leave most of their insides uncovered.
+constexpr std::size_t MostTriangleCovers = 16;
+constexpr double TriangleCoverShare = 0.25;
 
 // A quad hides what is under it from a sixty-fourth of the visible area up: the panels
 // and pictures that cover most of what lies beneath, few enough to test cheaply.
@@ -215,7 +218,7 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
             // a few such quads' tests.
             if (_triangleCover.Grown(large) && static_cast<double>(d.width) * d.height >= large &&
                 !Intersection(d, _triangleCover.Bounds()).Empty()) {
-                _triangleCover.Rectangles(MostTriangleCovers, large, _triangleCovers);
+                _triangleCover.Rectangles(MostTriangleCovers, large * TriangleCoverShare, _triangleCovers);
                 for (const RectInt& area : _triangleCovers) {
                     add(area);
                 }
