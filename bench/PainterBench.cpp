@@ -1,14 +1,18 @@
-// The game's own painting of see-through textured triangles over clear pixels (what a
-// flame's particles become before SDL blends them as one copy): 32 particles of a soft dot,
+// The game's own painting of see-through textured triangles over clear pixels, divided by
+// alpha (what a flame's particles become before they are blended as one copy): 32 particles of a soft dot,
 // squares of 18 to 34 pixels turned by any angle, of one colour each, overlapping in a box of
 // 216 x 280, painted whole and in three windows of it (a box cut by a frame's changes).
+#include "platform/backend/sdl/alpha_division.hpp"
 #include "platform/backend/sdl/software_mesh.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
 #include "tests/support/particle_meshes.hpp"
 
+#include <SDL.h>
+
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -45,13 +49,21 @@ Particles Flame() {
     return flame;
 }
 
+// Painted into a picture of the window's size and divided by alpha, as a flame is made ready.
+void PaintFlame(const Particles& flame, const Image& dot, RectInt window, std::vector<std::uint8_t>& pixels) {
+    pixels.resize(static_cast<std::size_t>(window.width) * window.height * 4);
+    const PixelRegion into{pixels.data(), window.width, window.height, static_cast<std::size_t>(window.width) * 4};
+    PaintTrianglesOverClear(flame.vertices, flame.indices, dot, BoxWidth, BoxHeight, window, into);
+    DivideByAlpha(into, SDL_PIXELFORMAT_RGBA32);
+    benchmark::DoNotOptimize(pixels.data());
+}
+
 void BM_PaintFlameWhole(benchmark::State& state) {
     const Image dot = support::SoftDot(32);
     const Particles flame = Flame();
     std::vector<std::uint8_t> pixels;
     for (auto _ : state) {
-        PaintTrianglesOverClear(flame.vertices, flame.indices, dot, BoxWidth, BoxHeight, pixels);
-        benchmark::DoNotOptimize(pixels.data());
+        PaintFlame(flame, dot, {0, 0, BoxWidth, BoxHeight}, pixels);
     }
 }
 BENCHMARK(BM_PaintFlameWhole)->Unit(benchmark::kMicrosecond);
@@ -63,8 +75,7 @@ void BM_PaintFlameInThreeWindows(benchmark::State& state) {
     std::vector<std::uint8_t> pixels;
     for (auto _ : state) {
         for (const RectInt& window : windows) {
-            PaintTrianglesOverClear(flame.vertices, flame.indices, dot, BoxWidth, BoxHeight, window, pixels);
-            benchmark::DoNotOptimize(pixels.data());
+            PaintFlame(flame, dot, window, pixels);
         }
     }
 }

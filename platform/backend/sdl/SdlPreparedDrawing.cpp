@@ -65,45 +65,14 @@ void Modulate(std::vector<std::uint8_t>& texels, Color32 tint) {
 SdlPreparedDrawing::SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
                                        const RectInt& visible, SdlFill& fill, SdlUploads& uploads,
                                        SDL_Surface* screen)
-    : _renderer(renderer), _screen(renderer, screen), _format(uploads.Format()), _clip(clip), _visible(visible), _fill(fill), _prepared([](SDL_Texture* texture) { SDL_DestroyTexture(texture); }) {}
+    : _renderer(renderer), _screen(renderer, screen), _format(uploads.Format()), _clip(clip), _visible(visible), _fill(fill), _prepared([](SDL_Texture* texture) { SDL_DestroyTexture(texture); }),
+      _scratch(renderer, _format, SDL_TEXTUREACCESS_TARGET), _meshScratch(renderer, _format, SDL_TEXTUREACCESS_STREAMING) {}
 
-SdlPreparedDrawing::~SdlPreparedDrawing() {
-    if (_scratch != nullptr) {
-        SDL_DestroyTexture(_scratch);
-    }
-}
-
-SDL_Texture* SdlPreparedDrawing::Scratch(int width, int height) {
-    if (static_cast<std::int64_t>(width) * height > ScratchPixels) {
-        return nullptr;
-    }
-    // Grown to hold this copy beside the widest and the tallest, or else (a wide strip after
-    // a tall flame) made at this one's size.
-    const bool grows = static_cast<std::int64_t>(std::max(width, _scratchWidth)) *
-                           std::max(height, _scratchHeight) <=
-                       ScratchPixels;
-    const int wide = grows ? std::max(width, _scratchWidth) : width;
-    const int tall = grows ? std::max(height, _scratchHeight) : height;
-    if (_scratch == nullptr || width > _scratchWidth || height > _scratchHeight) {
-        if (_scratch != nullptr) {
-            SDL_DestroyTexture(_scratch);
-        }
-        _scratch = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, wide, tall);
-        _scratchWidth = _scratch != nullptr ? wide : 0;
-        _scratchHeight = _scratch != nullptr ? tall : 0;
-    }
-    _scratchUsed = _scratch != nullptr;
-    return _scratch;
-}
+SdlPreparedDrawing::~SdlPreparedDrawing() = default;
 
 void SdlPreparedDrawing::EndFrame() {
-    if (!_scratchUsed && _scratch != nullptr) {
-        SDL_DestroyTexture(_scratch);
-        _scratch = nullptr;
-        _scratchWidth = 0;
-        _scratchHeight = 0;
-    }
-    _scratchUsed = false;
+    _scratch.EndFrame();
+    _meshScratch.EndFrame();
 }
 
 bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const int> batch,
@@ -239,50 +208,63 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
     for (const RectInt& area : unpainted) {
         _unpainted.push_back({area.x - box.x, area.y - box.y, area.width, area.height});
     }
-    const bool painted = upload != nullptr && PaintTrianglesOverClear(_moved, indices, upload->texels, box.width,
-                                                                      box.height, part, _meshPixels, _unpainted);
-    if (!painted && !(window == box)) {
-        return nullptr;
-    }
-    if (!painted) {
-        // SDL draws it into a target of the box's size, let go once read back: what is made
-        // of it is lent to straight copies onto the screen (SdlScreenCopy), which a target's
-        // texels are not.
-        SDL_Texture* drawn = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
-        if (drawn == nullptr) {
-            return nullptr;
-        }
-        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-        SDL_SetRenderTarget(_renderer, drawn);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(_renderer);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        _meshPixels.resize(static_cast<std::size_t>(box.width) * box.height * 4);
-        const bool failed =
-            SDL_RenderGeometry(_renderer, upload != nullptr ? upload->texture : nullptr,
-                               reinterpret_cast<const SDL_Vertex*>(_moved.data()), static_cast<int>(_moved.size()),
-                               indices.data(), static_cast<int>(indices.size())) != 0 ||
-            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, _meshPixels.data(), box.width * 4) != 0;
-        SDL_SetRenderTarget(_renderer, previous);
-        ApplyClip(_renderer, _clip);
-        SDL_DestroyTexture(drawn);
-        if (failed) {
-            return nullptr;
-        }
-    }
-    scratch = scratch && painted && Scratch(window.width, window.height) != nullptr;
-    SDL_Texture* made = scratch ? _scratch
-                                : SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, window.width,
-                                                    window.height);
+    SDL_Texture* made = scratch ? _meshScratch.Holding(window.width, window.height) : nullptr;
+    scratch = made != nullptr;
     if (made == nullptr) {
+        made = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, window.width, window.height);
+    }
+    void* texels = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, window.width, window.height};
+    if (made == nullptr || SDL_LockTexture(made, &area, &texels, &pitch) != 0) {
+        if (made != nullptr && !scratch) {
+            SDL_DestroyTexture(made);
+        }
         return nullptr;
     }
-    DivideByAlpha(_meshPixels);
-    UpdateTexels(made, _meshPixels.data(), window.width, window.height, _converted);
+    const PixelRegion into{static_cast<std::uint8_t*>(texels), window.width, window.height,
+                           static_cast<std::size_t>(pitch)};
+    const bool painted = upload != nullptr && PaintTrianglesOverClear(_moved, indices, upload->texels, box.width,
+                                                                      box.height, part, into, _unpainted);
+    const bool drawn = painted || (window == box && DrawnBySdl(indices, upload, box, into));
+    if (drawn) {
+        DivideByAlpha(into, _format);
+    }
+    SDL_UnlockTexture(made);
+    if (!drawn) {
+        if (!scratch) {
+            SDL_DestroyTexture(made);
+        }
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
+}
+
+bool SdlPreparedDrawing::DrawnBySdl(std::span<const int> indices, const SdlUploads::Upload* upload, RectInt box,
+                                    const PixelRegion& into) {
+    // Into a target of the box's size, let go once read back: what is made of it is lent
+    // to straight copies onto the screen (SdlScreenCopy), which a target's texels are not.
+    SDL_Texture* drawn = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+    if (drawn == nullptr) {
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, drawn);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    const bool read =
+        SDL_RenderGeometry(_renderer, upload != nullptr ? upload->texture : nullptr,
+                           reinterpret_cast<const SDL_Vertex*>(_moved.data()), static_cast<int>(_moved.size()),
+                           indices.data(), static_cast<int>(indices.size())) == 0 &&
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, into.data, static_cast<int>(into.stride)) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    ApplyClip(_renderer, _clip);
+    SDL_DestroyTexture(drawn);
+    return read;
 }
 
 bool SdlPreparedDrawing::MadeReady(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) const {
@@ -330,12 +312,12 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     }
     // A linear stretch of a smaller part of the texels to a large copy is drawn in bands.
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-    if (kept == nullptr && pixels > ScratchPixels && upload.linear &&
+    if (kept == nullptr && pixels > ScratchTexture::MostPixels && upload.linear &&
         static_cast<std::int64_t>(copy->source.width) * copy->source.height < pixels &&
         LinearStretch::Stretches(copy->source, width, height)) {
         return Prepared{nullptr, copy->destination, false, false, &upload, copy->source, opaque, tint};
     }
-    SDL_Texture* scratch = kept == nullptr ? Scratch(width, height) : nullptr;
+    SDL_Texture* scratch = kept == nullptr ? _scratch.Holding(width, height) : nullptr;
     SDL_Texture* texture = kept != nullptr ? kept : MakePreparedCopy(upload, *copy, tint, scratch);
     if (texture == nullptr) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/PreparedCopies.hpp"
 #include "platform/backend/sdl/SdlFill.hpp"
 #include "platform/backend/sdl/SdlScreenCopy.hpp"
+#include "platform/backend/sdl/ScratchTexture.hpp"
 #include "platform/backend/sdl/SdlUploads.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
 #include "platform/engine/Color32.hpp"
@@ -26,16 +27,12 @@ namespace platform {
 // picture cut to the screen alone, so that under any clip they paint what the whole of them
 // paints there. One made for a single drawing (a ring growing and fading, a piece sliding in
 // at the screen's edge, a flame) is made in the upper left of a scratch texture kept from
-// drawing to drawing, rather than in a texture made and let go each time. Draws with the
-// device's renderer, clip, visible area and fill count.
+// drawing to drawing (ScratchTexture). Draws with the device's renderer, clip, visible area
+// and fill count.
 class SdlPreparedDrawing {
 public:
     // Below this many pixels a copy costs SDL more in the call than in its pixels.
     static constexpr int MinimumPixels = 1024;
-    // The scratch grows to the widest and the tallest copy made in it, within this many
-    // pixels (a flame and a strip across the screen); past them it is made again at the size
-    // of the copy, and a copy larger than them has a texture of its own.
-    static constexpr int ScratchPixels = 1 << 18;
 
     SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
                        SdlFill& fill, SdlUploads& uploads, SDL_Surface* screen);
@@ -83,16 +80,13 @@ public:
     PreparedCopies& Copies() { return _prepared; }
     // Copies 1:1 of textures made ready or lent, straight onto the screen where it can.
     SdlScreenCopy& Screen() { return _screen; }
-    // Lets the scratch go after a frame that made nothing in it.
+    // Lets the scratches go after a frame that made nothing in them.
     void EndFrame();
 
 private:
     // The copy made in a texture of its own, or in `into`'s upper left.
     SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
                                   SDL_Texture* into = nullptr);
-    // The scratch, at least `width` x `height` (made or made larger, see ScratchPixels); none
-    // for a copy larger than ScratchPixels.
-    SDL_Texture* Scratch(int width, int height);
     // A linear stretch of a smaller part of the upload's texels made here (LinearStretch) in a
     // streaming texture of its own; none where it is not such a stretch or cannot be made.
     SDL_Texture* MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
@@ -112,11 +106,17 @@ private:
     std::vector<std::uint8_t> SourceTexels(const SdlUploads::Upload& upload, RectInt part);
     // The triangles' picture within `window` of their box (none where only SDL can draw
     // them and the window is not the whole box), left clear where painted from the texels
-    // within `unpainted` (on the screen); painted into the scratch's upper left when `scratch`
-    // and the scratch holds it (`scratch` tells then whether it went there).
+    // within `unpainted` (on the screen); made in the mesh scratch's upper left when `scratch`
+    // and the scratch holds it (`scratch` tells then whether it went there). Its texels are
+    // written in the texture's own memory, which straight copies onto the screen read as it
+    // is (SdlScreenCopy).
     SDL_Texture* MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                   const SdlUploads::Upload* upload, RectInt box, RectInt window,
                                   std::span<const RectInt> unpainted, bool& scratch);
+    // The triangles (moved into their box, in _moved) drawn by SDL over clear pixels of a
+    // target of the box's size and read back as RGBA32 into `into`; false where SDL failed.
+    bool DrawnBySdl(std::span<const int> indices, const SdlUploads::Upload* upload, RectInt box,
+                    const PixelRegion& into);
 
     SDL_Renderer* _renderer;
     SdlScreenCopy _screen;
@@ -131,17 +131,15 @@ private:
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;
     std::vector<RenderVertex> _moved;
-    std::vector<std::uint8_t> _meshPixels;
     std::vector<std::uint8_t> _converted;
     std::vector<RectInt> _unpainted;
     // The pieces of a mesh's copy outside what is drawn over it.
     std::vector<RectInt> _copyPieces;
     // A band of a copy drawn in bands.
     std::vector<std::uint8_t> _band;
-    SDL_Texture* _scratch = nullptr;
-    int _scratchWidth = 0;
-    int _scratchHeight = 0;
-    bool _scratchUsed = false;
+    // Copies SDL makes, and meshes' pictures painted here.
+    ScratchTexture _scratch;
+    ScratchTexture _meshScratch;
 };
 
 }  // namespace platform

@@ -36,7 +36,7 @@ void PaintFlatSpan(TexelWalk walk, const std::uint8_t* alphas, const std::array<
 
 }  // namespace
 
-TrianglePainter::TrianglePainter(const TexelPart& texels, RectInt window, std::uint8_t* pixels,
+TrianglePainter::TrianglePainter(const TexelPart& texels, RectInt window, PixelRegion pixels,
                                  std::span<const RectInt> unpainted)
     : _part(texels), _texels(*texels.texels), _window(window), _pixels(pixels),
       _unpainted(unpainted), _flatShades(*texels.texels) {}
@@ -129,8 +129,8 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
                     mod[k].Start(w0 * (c0.*m) + w1 * (c1.*m) + w2 * (c2.*m));
                 }
             }
-            std::uint8_t* out =
-                _pixels + (static_cast<std::size_t>(boxY - window.y + y) * window.width + boxX - window.x + from) * 4;
+            std::uint8_t* out = _pixels.data + static_cast<std::size_t>(boxY - window.y + y) * _pixels.stride +
+                                static_cast<std::size_t>(boxX - window.x + from) * 4;
             const auto texelAt = [&] {
                 const std::uint8_t* t = texel + walk.Index() * 4;
                 walk.Next();

@@ -4,6 +4,7 @@
 #include "platform/backend/sdl/TexelPart.hpp"
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/PixelRegion.hpp"
 
 #include <cstdint>
 #include <span>
@@ -18,7 +19,7 @@ class TrianglePainter {
 public:
     // Only the pixels of `window` (within the target) are painted, into `pixels` of its size;
     // those within `unpainted` are left as they are.
-    TrianglePainter(const TexelPart& texels, RectInt window, std::uint8_t* pixels, std::span<const RectInt> unpainted);
+    TrianglePainter(const TexelPart& texels, RectInt window, PixelRegion pixels, std::span<const RectInt> unpainted);
     void Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2);
 
 private:
@@ -30,7 +31,7 @@ private:
     // The texels of the part, from its upper left.
     const Image& _texels;
     RectInt _window;
-    std::uint8_t* _pixels;
+    PixelRegion _pixels;
     std::span<const RectInt> _unpainted;
     // Those of them that meet the triangle painted, the spans of a row they leave out, and
     // the spans to paint between.

@@ -1,32 +1,97 @@
 #include "platform/backend/sdl/alpha_division.hpp"
 
+#include <SDL.h>
+
+// SSE2 where the processor has it; elsewhere a pixel at a time.
+#if defined(__x86_64__) || defined(__i386__)
+#define REGIME_X86_DIVISION 1
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 
 namespace platform {
 
-void DivideByAlpha(std::span<std::uint8_t> pixels) {
-    // (colour * 255 + alpha / 2) / alpha, at most 255, for every alpha and colour.
-    static const std::vector<std::uint8_t> quotients = [] {
-        std::vector<std::uint8_t> table(256 * 256);
-        for (unsigned alpha = 1; alpha < 256; ++alpha) {
-            for (unsigned colour = 0; colour < 256; ++colour) {
-                table[alpha * 256 + colour] = static_cast<std::uint8_t>(std::min(255u, (colour * 255u + alpha / 2) / alpha));
-            }
+namespace {
+
+// One pixel, its bytes red, green, blue, alpha as they lie in memory; red and blue swapped
+// when `swap`.
+std::uint32_t DividePixel(std::uint32_t pixel, bool swap) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0) {
+        return 0;
+    }
+    std::uint32_t channels[3];
+    for (int k = 0; k < 3; ++k) {
+        const std::uint32_t colour = (pixel >> (8 * k)) & 0xFF;
+        channels[k] = std::min(255u, (colour * 255 + alpha / 2) / alpha);
+    }
+    if (swap) {
+        std::swap(channels[0], channels[2]);
+    }
+    return channels[0] | channels[1] << 8 | channels[2] << 16 | alpha << 24;
+}
+
+void DividePixels(std::uint32_t* row, int count, bool swap) {
+    for (int i = 0; i < count; ++i) {
+        row[i] = DividePixel(row[i], swap);
+    }
+}
+
+#ifdef REGIME_X86_DIVISION
+// Four pixels at a time, each quotient as (numerator + 1/2) times the alpha's reciprocal in
+// single precision, truncated: the true value lies at least 1/510 from a whole (the
+// numerators are whole, the alphas at most 255), and below 256, where the quotient is not cut
+// to 255, the product lies within 2^-15 of it, so the whole below it is the integer quotient.
+void DivideRow(std::uint32_t* row, int count, bool swap) {
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    const __m128i most = _mm_set1_epi32(255);
+    const __m128 half = _mm_set1_ps(0.5f);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        const __m128i pixels = _mm_loadu_si128(at);
+        const __m128i alpha = _mm_srli_epi32(pixels, 24);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+        if (_mm_movemask_epi8(clear) == 0xFFFF) {
+            _mm_storeu_si128(at, _mm_setzero_si128());
+            continue;
         }
-        return table;
-    }();
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const unsigned alpha = pixels[i + 3];
-        if (alpha == 0) {
-            pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
-        } else if (alpha < 255) {
-            const std::uint8_t* row = &quotients[alpha * 256];
-            pixels[i] = row[pixels[i]];
-            pixels[i + 1] = row[pixels[i + 1]];
-            pixels[i + 2] = row[pixels[i + 2]];
+        // Infinite where the alpha is 0: those pixels are cleared below.
+        const __m128 reciprocal = _mm_div_ps(_mm_set1_ps(1.0f), _mm_cvtepi32_ps(alpha));
+        const __m128i rounding = _mm_srli_epi32(alpha, 1);
+        __m128i out = _mm_slli_epi32(alpha, 24);
+        for (int k = 0; k < 3; ++k) {
+            const __m128i colour = _mm_and_si128(_mm_srli_epi32(pixels, 8 * k), byte);
+            // colour * 255 + alpha / 2, as colour * 256 - colour.
+            const __m128i numerator = _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(colour, 8), colour), rounding);
+            __m128i quotient =
+                _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(numerator), half), reciprocal));
+            // At most 255: SSE2 has no 32-bit minimum.
+            const __m128i over = _mm_cmpgt_epi32(quotient, most);
+            quotient = _mm_or_si128(_mm_andnot_si128(over, quotient), _mm_and_si128(over, most));
+            const int shift = swap ? 8 * (2 - k) : 8 * k;
+            out = _mm_or_si128(out, _mm_sll_epi32(quotient, _mm_cvtsi32_si128(shift)));
         }
+        _mm_storeu_si128(at, _mm_andnot_si128(clear, out));
+    }
+    DividePixels(row + i, count - i, swap);
+}
+#endif
+
+}  // namespace
+
+void DivideByAlpha(const PixelRegion& pixels, std::uint32_t format) {
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the pixels' bytes are read as little-endian words");
+    const bool swap = format == SDL_PIXELFORMAT_ARGB8888;
+    for (int y = 0; y < pixels.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels.data + static_cast<std::size_t>(y) * pixels.stride);
+#ifdef REGIME_X86_DIVISION
+        DivideRow(row, pixels.width, swap);
+#else
+        DividePixels(row, pixels.width, swap);
+#endif
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -19,9 +20,18 @@ bool Paints(std::span<const RenderVertex> vertices, std::span<const int> indices
            SdlFillsAsTriangles(vertices, indices, texels);
 }
 
+// `window`'s pixels, row after row from `data`.
+PixelRegion Packed(std::uint8_t* data, RectInt window) {
+    return {data, window.width, window.height, static_cast<std::size_t>(window.width) * 4};
+}
+
+TexelPart Whole(const Image& texels) {
+    return {&texels, {0, 0, texels.Width(), texels.Height()}, texels.Width(), texels.Height()};
+}
+
 // Within `window`, which lies within the target.
 void PaintAll(std::span<const RenderVertex> vertices, std::span<const int> indices, const TexelPart& texels,
-              RectInt window, std::uint8_t* pixels, std::span<const RectInt> unpainted) {
+              RectInt window, PixelRegion pixels, std::span<const RectInt> unpainted) {
     TrianglePainter painter(texels, window, pixels, unpainted);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         painter.Paint(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
@@ -39,12 +49,27 @@ bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<c
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, RectInt window,
                              std::vector<std::uint8_t>& pixels, std::span<const RectInt> unpainted) {
-    const TexelPart whole{&texels, {0, 0, texels.Width(), texels.Height()}, texels.Width(), texels.Height()};
-    if (!Paints(vertices, indices, whole, width, height, window)) {
+    if (!Paints(vertices, indices, Whole(texels), width, height, window)) {
         return false;
     }
-    pixels.assign(static_cast<std::size_t>(window.width) * window.height * 4, 0);
-    PaintAll(vertices, indices, whole, window, pixels.data(), unpainted);
+    pixels.resize(static_cast<std::size_t>(window.width) * window.height * 4);
+    return PaintTrianglesOverClear(vertices, indices, texels, width, height, window, Packed(pixels.data(), window),
+                                   unpainted);
+}
+
+bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                             const Image& texels, int width, int height, RectInt window, PixelRegion pixels,
+                             std::span<const RectInt> unpainted) {
+    const TexelPart whole = Whole(texels);
+    if (pixels.width != window.width || pixels.height != window.height ||
+        !Paints(vertices, indices, whole, width, height, window)) {
+        return false;
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        std::memset(pixels.data + static_cast<std::size_t>(y) * pixels.stride, 0,
+                    static_cast<std::size_t>(pixels.width) * 4);
+    }
+    PaintAll(vertices, indices, whole, window, pixels, unpainted);
     return true;
 }
 
@@ -79,7 +104,7 @@ bool PaintTrianglesOver(std::span<const RenderVertex> vertices, std::span<const 
         pixels.size() != static_cast<std::size_t>(window.width) * window.height * 4) {
         return false;
     }
-    PaintAll(vertices, indices, texels, window, pixels.data(), {});
+    PaintAll(vertices, indices, texels, window, Packed(pixels.data(), window), {});
     return true;
 }
 

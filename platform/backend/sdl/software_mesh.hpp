@@ -4,6 +4,7 @@
 #include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/render/PixelRegion.hpp"
 
 #include <cstdint>
 #include <span>
@@ -34,6 +35,10 @@ bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<c
 bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
                              const Image& texels, int width, int height, RectInt window,
                              std::vector<std::uint8_t>& pixels, std::span<const RectInt> unpainted = {});
+// The same into `pixels`, of the window's size (a texture's own memory), untouched where false.
+bool PaintTrianglesOverClear(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                             const Image& texels, int width, int height, RectInt window, PixelRegion pixels,
+                             std::span<const RectInt> unpainted = {});
 
 // The texels of a `texWidth` x `texHeight` texture SDL takes for the triangles (each of a
 // triangle's pixels takes one between its corners'), as a rectangle; empty for texture
