@@ -114,11 +114,7 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
         if (first > last) {
             continue;
         }
-        Spans(y + boxY, first, last, boxX);
-        for (std::size_t k = 0; k < _spans.size(); ++k) {
-            // Copied: what the loop stores could be the spans' memory, for all the compiler knows.
-            const std::int64_t from = _spans[k].first;
-            const std::int64_t to = _spans[k].second;
+        const auto paintSpan = [&](std::int64_t from, std::int64_t to) {
             const std::int64_t w0 = w0Row + from * e0x;
             const std::int64_t w1 = w1Row + from * e1x;
             const std::int64_t w2 = w2Row + from * e2x;
@@ -154,6 +150,15 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
                     Blend(Shade(Lanes{t[0], t[1], t[2], t[3]}, interpolated), out);
                 }
             }
+        };
+        // Most triangles meet nothing left unpainted: their rows need no spans worked out.
+        if (_skipped.empty()) {
+            paintSpan(first, last);
+            continue;
+        }
+        Spans(y + boxY, first, last, boxX);
+        for (std::size_t k = 0; k < _spans.size(); ++k) {
+            paintSpan(_spans[k].first, _spans[k].second);
         }
     }
 }

@@ -2,10 +2,11 @@
 
 #include <SDL.h>
 
-// SSE2 where the processor has it; elsewhere a pixel at a time.
+// SSE2, or AVX2 where the processor has it; elsewhere a pixel at a time.
 #if defined(__x86_64__) || defined(__i386__)
 #define REGIME_X86_DIVISION 1
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void DividePixels(std::uint32_t* row, int count, bool swap) {
 // single precision, truncated: the true value lies at least 1/510 from a whole (the
 // numerators are whole, the alphas at most 255), and below 256, where the quotient is not cut
 // to 255, the product lies within 2^-15 of it, so the whole below it is the integer quotient.
-void DivideRow(std::uint32_t* row, int count, bool swap) {
+void DivideRowSse2(std::uint32_t* row, int count, bool swap) {
     const __m128i byte = _mm_set1_epi32(0xFF);
     const __m128i most = _mm_set1_epi32(255);
     const __m128 half = _mm_set1_ps(0.5f);
@@ -78,6 +79,46 @@ void DivideRow(std::uint32_t* row, int count, bool swap) {
     }
     DividePixels(row + i, count - i, swap);
 }
+
+// The same eight pixels at a time.
+__attribute__((target("avx2"))) void DivideRowAvx2(std::uint32_t* row, int count, bool swap) {
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256i most = _mm256_set1_epi32(255);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + i);
+        const __m256i pixels = _mm256_loadu_si256(at);
+        const __m256i alpha = _mm256_srli_epi32(pixels, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+        if (_mm256_movemask_epi8(clear) == -1) {
+            _mm256_storeu_si256(at, _mm256_setzero_si256());
+            continue;
+        }
+        const __m256 reciprocal = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_cvtepi32_ps(alpha));
+        const __m256i rounding = _mm256_srli_epi32(alpha, 1);
+        __m256i out = _mm256_slli_epi32(alpha, 24);
+        for (int k = 0; k < 3; ++k) {
+            const __m256i colour = _mm256_and_si256(_mm256_srli_epi32(pixels, 8 * k), byte);
+            const __m256i numerator =
+                _mm256_add_epi32(_mm256_sub_epi32(_mm256_slli_epi32(colour, 8), colour), rounding);
+            const __m256i quotient = _mm256_min_epi32(
+                _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(numerator), half), reciprocal)),
+                most);
+            const int shift = swap ? 8 * (2 - k) : 8 * k;
+            out = _mm256_or_si256(out, _mm256_sll_epi32(quotient, _mm_cvtsi32_si128(shift)));
+        }
+        _mm256_storeu_si256(at, _mm256_andnot_si256(clear, out));
+    }
+    DivideRowSse2(row + i, count - i, swap);
+}
+
+using DivideFunction = void (*)(std::uint32_t*, int, bool);
+
+DivideFunction ChosenDivision() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? DivideRowAvx2 : DivideRowSse2;
+}
 #endif
 
 }  // namespace
@@ -88,7 +129,8 @@ void DivideByAlpha(const PixelRegion& pixels, std::uint32_t format) {
     for (int y = 0; y < pixels.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(pixels.data + static_cast<std::size_t>(y) * pixels.stride);
 #ifdef REGIME_X86_DIVISION
-        DivideRow(row, pixels.width, swap);
+        static const DivideFunction divide = ChosenDivision();
+        divide(row, pixels.width, swap);
 #else
         DividePixels(row, pixels.width, swap);
 #endif

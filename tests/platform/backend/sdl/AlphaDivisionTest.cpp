@@ -11,11 +11,12 @@
 namespace platform {
 namespace {
 
-// Every alpha with every colour in every channel, in rows of a width not a multiple of four
-// (their last pixels a pixel at a time) with bytes past their end that stay as they are: each colour (colour * 255 + alpha / 2) / alpha, at most 255, or 0 where the
+// Every alpha with every colour in every channel, in rows whose width leaves four pixels past
+// the last eight and two past those (each width of step taken) and bytes past their end that
+// stay as they are: each colour (colour * 255 + alpha / 2) / alpha, at most 255, or 0 where the
 // alpha is 0, and red and blue changing places for ARGB8888.
 TEST(AlphaDivisionTest, EveryColourAndAlphaDividesAsTheIntegersDo) {
-    constexpr int Width = 258;
+    constexpr int Width = 262;
     constexpr std::size_t Stride = (Width + 3) * 4;
     constexpr std::uint8_t Past = 0xA5;
     for (const std::uint32_t format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888}) {
