@@ -89,6 +89,9 @@ void MapDriftPicture::MoveToPicture() {
         return;
     }
     _moved = true;
+    // The screen's kept layer holds what it held as it stood, which it draws no more: its
+    // target, a screen's size, goes before the picture is made beside it.
+    platform::RenderSystem::Current()->LetKeptLayerGo();
     // The quad takes the place of the farthest of what it shows in the drawing order.
     std::vector<platform::Renderer*> held;
     for (const auto& [object, layer] : _layers) {

@@ -47,6 +47,9 @@ public:
     void KnowSeams(const Texture& picture, std::weak_ptr<const PictureSeams> seams);
     // The device's kept frame was drawn over without the layer: the next Draw draws it whole.
     void ForgetShown() { _shown.reset(); }
+    // What the still part holds will not be drawn so again: it goes now, with its target,
+    // rather than when the next frame is drawn.
+    void LetKeptGo() { _kept.LetGo(); }
     // Without keeping anything, nor forgetting what is kept. A frame so drawn onto a device
     // that keeps it is then not the layer's last there: ForgetShown().
     static void DrawInFull(RenderDevice& device, bool black, const std::vector<Pass>& passes,

@@ -71,6 +71,12 @@ void KeptTarget::Update(RenderDevice& device, bool black, const std::vector<Laye
     }
 }
 
+void KeptTarget::LetGo() {
+    _kept.clear();
+    _target.reset();
+    _settling = 0;
+}
+
 bool KeptTarget::Live(std::size_t pass, int item) const {
     return pass >= _kept.size() || !std::binary_search(_kept[pass].kept.begin(), _kept[pass].kept.end(), item);
 }

@@ -52,6 +52,8 @@ public:
     RenderDevice& Target() const { return *_target; }
     // Whether the item is drawn over the target's copy rather than taken from it.
     bool Live(std::size_t pass, int item) const;
+    // Holds nothing from now on, and lets the target go.
+    void LetGo();
 
 private:
     // The part of a frame to keep: whole passes, then `items` of pass `pass`; in each,

@@ -93,6 +93,9 @@ public:
     // The triangles RenderToTargetTexture would draw for the camera now (a target kept
     // across frames tells so whether its picture would change).
     void BuildTargetList(const Camera& camera, DrawList& list);
+    // Lets go of the kept layer's still part and its target, of a screen's size: what it holds
+    // is leaving the screen's layers (CachedLayer::LetKeptGo).
+    void LetKeptLayerGo() { _layer.LetKeptGo(); }
     // Lets go of the off-screen device RenderToTargetTexture keeps for its next draw of the
     // same size (a picture drawn once in a while need not hold one of its size meanwhile).
     void ReleaseOffscreen();

@@ -21,6 +21,13 @@ public:
     };
 
     FakeRenderDevice(int width, int height) : _width(width), _height(height) {}
+    FakeRenderDevice(const FakeRenderDevice&) = delete;
+    FakeRenderDevice& operator=(const FakeRenderDevice&) = delete;
+    ~FakeRenderDevice() override {
+        if (_offscreenOf != nullptr) {
+            --_offscreenOf->offscreensHeld;
+        }
+    }
 
     int Width() const override { return _width; }
     int Height() const override { return _height; }
@@ -70,6 +77,8 @@ public:
         }
         auto offscreen = std::make_unique<FakeRenderDevice>(width, height);
         offscreen->_maker = this;
+        offscreen->_offscreenOf = this;
+        ++offscreensHeld;
         return offscreen;
     }
     // With `holds` set, it draws into copies of textures of its own (noting their ids and
@@ -113,6 +122,8 @@ public:
     std::vector<std::vector<RectInt>> hiddenAtDraw;
     bool copies = false;
     int offscreenItems = 0;
+    // The off-screen devices it made that are held.
+    int offscreensHeld = 0;
     std::vector<struct Clear> offscreenClears;
     bool holds = false;
     std::vector<std::pair<std::uint64_t, bool>> held;
@@ -125,6 +136,8 @@ private:
     int _width;
     int _height;
     FakeRenderDevice* _maker = nullptr;
+    // Set on an off-screen device made by CreateOffscreen.
+    FakeRenderDevice* _offscreenOf = nullptr;
 };
 
 }  // namespace platform::test

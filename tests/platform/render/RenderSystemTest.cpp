@@ -365,6 +365,33 @@ TEST_F(RenderSystemTest, AFrameDrawnWithoutTheKeptLayerMakesTheNextOneReachTheSc
     EXPECT_FALSE(reaches()) << "and alike again";
 }
 
+// What the kept layer holds can be let go at once, its target with it, when what it holds
+// leaves the screen's layers; what then stays alike with the last frame is drawn into a
+// target afresh, and the screen, which keeps its frame, is left as it is.
+TEST_F(RenderSystemTest, TheKeptLayerLetGoHoldsNoTargetUntilTheNextFrameKeepsItsStillPartAfresh) {
+    // The screen keeps its frame: the only target is the kept layer's.
+    device.kept = 0;
+    device.copies = true;
+    Square("A", {10.0f, 20.0f, 0.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
+    Square("B", {30.0f, 20.0f, 0.0f}, {0.4f, 0.0f, 0.0f, 1.0f});
+    const auto frame = [&] {
+        device.lists.clear();
+        device.offscreenItems = 0;
+        engine.Step();
+    };
+    frame();
+    frame();
+    ASSERT_EQ(renderer.KeptItems(), std::vector<int>{2});
+    ASSERT_EQ(device.offscreensHeld, 1);
+    renderer.LetKeptLayerGo();
+    EXPECT_EQ(device.offscreensHeld, 0) << "let go at once";
+    frame();
+    EXPECT_EQ(renderer.KeptItems(), std::vector<int>{2});
+    EXPECT_EQ(device.offscreenItems, 2) << "kept afresh";
+    EXPECT_EQ(device.offscreensHeld, 1);
+    EXPECT_TRUE(DrawnReds().empty()) << "the screen keeps its frame";
+}
+
 // What a later camera paints over opaquely is handed to the device as hidden while earlier
 // cameras draw; an image effect reads what lies under its camera, so nothing drawn after
 // it hides anything from it or from the cameras before it.
