@@ -39,7 +39,8 @@ public:
     // Paints what is held, if anything.
     int Settle();
 
-    // Below this many pixels a copy is not held: its rows cost less than the pieces.
+    // Below this many pixels a copy is not held: its rows are still in the cache when what
+    // is drawn over it reads them.
     static constexpr int HeldPixels = 64 * 1024;
     // What is held is settled when it comes apart in more pieces than this.
     static constexpr std::size_t MaxHeldPieces = 16;
