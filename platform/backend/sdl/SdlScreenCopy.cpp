@@ -65,6 +65,24 @@ SdlScreenCopy::Painting SdlScreenCopy::Painting::Within(RectInt within) const {
     return part;
 }
 
+bool SdlScreenCopy::Painting::SamePicture(const Painting& other) const {
+    return texture == other.texture && surface == other.surface && copied == other.copied &&
+           source.x - painted.x == other.source.x - other.painted.x &&
+           source.y - painted.y == other.source.y - other.painted.y;
+}
+
+SdlScreenCopy::Painting SdlScreenCopy::Painting::Spanning(RectInt area) const {
+    // The texels under the box round both lie within the texture, as those under each do.
+    Painting whole = *this;
+    const int left = std::min(painted.x, area.x);
+    const int top = std::min(painted.y, area.y);
+    whole.painted = {left, top, std::max(painted.x + painted.width, area.x + area.width) - left,
+                     std::max(painted.y + painted.height, area.y + area.height) - top};
+    whole.source = {source.x + left - painted.x, source.y + top - painted.y, whole.painted.width,
+                    whole.painted.height};
+    return whole;
+}
+
 std::uint32_t* SdlScreenCopy::Painting::ScreenRow(int row) const {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                             static_cast<std::ptrdiff_t>(painted.y + row) * surface->pitch) +
@@ -293,11 +311,21 @@ int SdlScreenCopy::Hold(SDL_Texture* texture, const SDL_Rect& from, const SDL_Re
         static_cast<std::int64_t>(painting->painted.width) * painting->painted.height < HeldPixels) {
         return Copy(texture, from, to);
     }
-    const int failed = Settle();
+    // A picture drawn in pieces (around what covers it) is held piece by piece, so that a
+    // veil over all of it is painted in one pass with each of them.
+    int failed = _held && _held->SamePicture(*painting) ? Unhold(painting->painted) : Settle();
     // What SDL was given before lands first, beneath the copy.
     SDL_RenderFlush(_renderer);
-    _held = painting;
-    _heldPieces.assign(1, painting->painted);
+    if (!_held) {
+        _held = painting;
+        _heldPieces.assign(1, painting->painted);
+        return failed;
+    }
+    _held = _held->Spanning(painting->painted);
+    _heldPieces.push_back(painting->painted);
+    if (_heldPieces.size() > MaxHeldPieces) {
+        failed |= Settle();
+    }
     return failed;
 }
 

@@ -59,6 +59,10 @@ private:
         std::optional<std::uint32_t> copied;
         // Its part within `within`, a part of `painted`.
         Painting Within(RectInt within) const;
+        // Whether `other` paints the same texels onto the screen where both paint.
+        bool SamePicture(const Painting& other) const;
+        // The same picture painted over the box round `painted` and `area`.
+        Painting Spanning(RectInt area) const;
         std::uint32_t* ScreenRow(int row) const;
     };
 

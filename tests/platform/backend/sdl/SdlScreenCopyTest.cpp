@@ -232,7 +232,8 @@ TEST(SdlScreenCopyTest, LeavesToSdlWhatItCannotPaintAlike) {
 // the other paint: in one pass with a veil over it, around and under other copies.
 TEST(SdlScreenCopyTest, HeldCopyAndThoseAfterItPaintWhatSdlsCopiesInTurnPaint) {
     SdlSession sdl;
-    enum class Of { Veil, SeeThroughTarget, Opaque };
+    // `Picture`: the held one's texture, held again.
+    enum class Of { Veil, SeeThroughTarget, Opaque, Picture };
     struct Step {
         Of of;
         SDL_Rect from;
@@ -275,6 +276,16 @@ TEST(SdlScreenCopyTest, HeldCopyAndThoseAfterItPaintWhatSdlsCopiesInTurnPaint) {
           {Of::SeeThroughTarget, {0, 0, 9, 9}, {180, 180, 9, 9}},
           {Of::Veil, whole, whole}}},
         {"nothing after it", held, into, false, {}, {}},
+        {"held again in a piece of its own, then a veil", held, into, false, {},
+         {{Of::Picture, {0, 20, 360, 190}, {20, 40, 360, 190}}, {Of::Veil, whole, whole}}},
+        {"held again above and to the left, then a veil", {20, 20, 360, 200}, {40, 30, 360, 200}, false, {},
+         {{Of::Picture, {0, 0, 360, 200}, {20, 10, 360, 200}}, {Of::Veil, whole, whole}}},
+        {"held again elsewhere, a copy between", held, into, true, {0, 0, 390, 236},
+         {{Of::SeeThroughTarget, {0, 0, 60, 40}, {50, 50, 60, 40}},
+          {Of::Picture, {0, 0, 360, 190}, {30, 45, 360, 190}},
+          {Of::Veil, {0, 0, 400, 120}, {0, 0, 400, 120}},
+          {Of::Picture, {0, 0, 360, 200}, {20, 20, 360, 200}},
+          {Of::Veil, whole, whole}}},
     };
     for (const Formats& formats : FormatPairs) {
         for (const SDL_TextureAccess access : {SDL_TEXTUREACCESS_STREAMING, SDL_TEXTUREACCESS_TARGET}) {
@@ -310,9 +321,11 @@ TEST(SdlScreenCopyTest, HeldCopyAndThoseAfterItPaintWhatSdlsCopiesInTurnPaint) {
                 Painted& bySdl = screens[0];
                 Painted& ours = screens[1];
                 SDL_RenderCopy(bySdl.renderer, bySdl.textures[0], &c.from, &c.to);
+                const auto texture = [](const Painted& screen, Of of) {
+                    return screen.textures[of == Of::Picture ? 0 : 1 + static_cast<int>(of)];
+                };
                 for (const Step& step : c.after) {
-                    SDL_RenderCopy(bySdl.renderer, bySdl.textures[1 + static_cast<int>(step.of)], &step.from,
-                                   &step.to);
+                    SDL_RenderCopy(bySdl.renderer, texture(bySdl, step.of), &step.from, &step.to);
                 }
                 SDL_RenderFlush(bySdl.renderer);
                 const std::vector<std::uint8_t> before = bytes(ours);
@@ -321,7 +334,10 @@ TEST(SdlScreenCopyTest, HeldCopyAndThoseAfterItPaintWhatSdlsCopiesInTurnPaint) {
                 // Nothing is painted until a copy lands on it or it is settled.
                 EXPECT_TRUE(bytes(ours) == before);
                 for (const Step& step : c.after) {
-                    EXPECT_EQ(copy.Copy(ours.textures[1 + static_cast<int>(step.of)], step.from, step.to), 0);
+                    SDL_Texture* const from = texture(ours, step.of);
+                    EXPECT_EQ(step.of == Of::Picture ? copy.Hold(from, step.from, step.to)
+                                                     : copy.Copy(from, step.from, step.to),
+                              0);
                 }
                 EXPECT_EQ(copy.Settle(), 0);
                 // Painted at once: SDL's queue of `ours` is never flushed.
