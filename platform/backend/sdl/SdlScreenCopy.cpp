@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlScreenCopy.hpp"
 
 #include "platform/backend/sdl/screen_rows.hpp"
+#include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/render/DamageArea.hpp"
 #include "platform/render/rect_pieces.hpp"
 
@@ -30,32 +31,6 @@ std::optional<std::uint32_t> CopyKeeps(std::uint32_t texture, std::uint32_t surf
 }
 
 }  // namespace
-
-SDL_Surface* SdlScreenCopy::Straight() const {
-    if (SDL_GetRenderTarget(_renderer) != nullptr) {
-        return nullptr;
-    }
-    SDL_Surface* surface = _screen;
-    if (surface == nullptr) {
-        SDL_Window* window = SDL_RenderGetWindow(_renderer);
-        surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    }
-    if (surface == nullptr || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
-        return nullptr;
-    }
-    float scaleX = 0.0f;
-    float scaleY = 0.0f;
-    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(_renderer, &viewport);
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
-    const bool oneToOne = scaleX == 1.0f && scaleY == 1.0f && viewport.x == 0 && viewport.y == 0 &&
-                          viewport.w == surface->w && viewport.h == surface->h && outputWidth == surface->w &&
-                          outputHeight == surface->h;
-    return oneToOne ? surface : nullptr;
-}
 
 SdlScreenCopy::Painting SdlScreenCopy::Painting::Within(RectInt within) const {
     Painting part = *this;
@@ -111,7 +86,7 @@ std::optional<SdlScreenCopy::Painting> SdlScreenCopy::Plan(SDL_Texture* texture,
         (r & g & b & a) != 255) {
         return std::nullopt;
     }
-    painting.surface = Straight();
+    painting.surface = StraightSurface(_renderer, _screen);
     const std::optional<std::uint32_t> keep =
         painting.surface != nullptr ? CopyKeeps(painting.format, painting.surface->format->format) : std::nullopt;
     if (!keep) {

@@ -66,8 +66,6 @@ private:
         std::uint32_t* ScreenRow(int row) const;
     };
 
-    // The surface the renderer draws onto as it is now, pixel for pixel; none where it does not.
-    SDL_Surface* Straight() const;
     // How the copy is painted straight; none where SDL must.
     std::optional<Painting> Plan(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) const;
     // Paints it, SDL's queue first; false where it could not read.

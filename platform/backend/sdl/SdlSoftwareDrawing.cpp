@@ -16,7 +16,7 @@ SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::option
                                        SDL_Surface* screen)
     : _renderer(renderer), _visible(visible), _fill(fill), _uploads(uploads),
       _prepared(renderer, clip, visible, fill, uploads, screen), _quads(renderer, visible, fill, _prepared),
-      _painted(renderer, clip, visible) {}
+      _painted(renderer, clip, visible), _flat(renderer, screen) {}
 
 const std::vector<std::pair<std::size_t, RectInt>>& SdlSoftwareDrawing::QuadCovers(const DrawList& list) {
     _asked.list = list.Stamp();
@@ -160,6 +160,9 @@ void SdlSoftwareDrawing::DrawTriangles(const DrawList& list, std::span<const int
     if (!cut && !opaque && upload != nullptr && _painted.Draw(list.Vertices(), indices, *upload)) {
         return;
     }
+    if (opaque && upload == nullptr && _flat.Draw(list.Vertices(), indices)) {
+        return;
+    }
     const auto blend = [&](SDL_BlendMode mode) {
         return texture != nullptr ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(_renderer, mode);
     };
@@ -196,9 +199,12 @@ void SdlSoftwareDrawing::DrawInPieces(const DrawList& list) {
         _fill.CountTriangles(list, indices, piece);
         const SDL_Rect rect{piece.x, piece.y, piece.width, piece.height};
         SDL_RenderSetClipRect(_renderer, &rect);
-        failed |= SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()),
-                                     static_cast<int>(list.Vertices().size()), indices.data(),
-                                     static_cast<int>(indices.size()));
+        if (!_flat.Draw(list.Vertices(), indices)) {
+            failed |= SDL_RenderGeometry(_renderer, nullptr,
+                                         reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()),
+                                         static_cast<int>(list.Vertices().size()), indices.data(),
+                                         static_cast<int>(indices.size()));
+        }
     }
     SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);

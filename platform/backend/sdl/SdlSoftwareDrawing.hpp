@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/OcclusionSet.hpp"
 #include "platform/backend/sdl/SdlFill.hpp"
+#include "platform/backend/sdl/SdlFlatTriangles.hpp"
 #include "platform/backend/sdl/SdlPaintedTriangles.hpp"
 #include "platform/backend/sdl/SdlPartPlan.hpp"
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
@@ -29,7 +30,8 @@ namespace platform {
 // (SdlQuadDrawing), the see-through triangles of a batch within one item as one copy where
 // they fill enough of their box (SdlPreparedDrawing), the other triangles in runs, cut in
 // pieces where they are too large for SDL's texture interpolation, unblended where opaque,
-// painted here where they are see-through and of kept texels (SdlPaintedTriangles). Draws
+// painted here where they are see-through and of kept texels (SdlPaintedTriangles) or
+// opaque and untextured, of one colour each, onto the screen (SdlFlatTriangles). Draws
 // with the device's renderer, clip, visible area and fill count.
 class SdlSoftwareDrawing {
 public:
@@ -72,6 +74,7 @@ private:
     SdlPreparedDrawing _prepared;
     SdlQuadDrawing _quads;
     SdlPaintedTriangles _painted;
+    SdlFlatTriangles _flat;
     // Kept to reuse their storage from list to list.
     OcclusionSet _covers;
     SdlPartPlan _plan;

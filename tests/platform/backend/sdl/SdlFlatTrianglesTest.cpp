@@ -1,0 +1,165 @@
+#include "platform/backend/sdl/SdlFlatTriangles.hpp"
+
+#include "platform/backend/sdl/SdlSession.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::test {
+namespace {
+
+// Opaque triangles of one colour painted straight onto the screen's surface give SDL's own
+// pixels, byte for byte.
+
+constexpr int Width = 96;
+constexpr int Height = 64;
+
+std::uint32_t Spread(std::uint32_t seed) {
+    seed = seed * 2654435761u + 0x9E3779B9u;
+    return (seed ^ (seed >> 15)) * 2246822519u;
+}
+
+// A surface of spread bytes (its top byte too) with its software renderer, destroyed first.
+struct Screen {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+    Screen(std::uint32_t format, std::optional<SDL_Rect> clip)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, format), &SDL_FreeSurface),
+          renderer(SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer) {
+        auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                reinterpret_cast<std::uint32_t*>(pixels + y * surface->pitch)[x] =
+                    Spread(static_cast<std::uint32_t>(y * Width + x));
+            }
+        }
+        if (clip) {
+            SDL_RenderSetClipRect(renderer.get(), &*clip);
+        }
+    }
+    std::vector<std::uint8_t> Bytes() const {
+        const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+        return {pixels, pixels + static_cast<std::size_t>(surface->pitch) * surface->h};
+    }
+};
+
+RenderVertex At(float x, float y, Color32 color) {
+    return {x, y, color, 0.0f, 0.0f};
+}
+
+const Color32 Yellow{255, 235, 4};
+const Color32 Blue{38, 54, 209};
+
+struct Case {
+    const char* name;
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+};
+
+std::vector<Case> Cases() {
+    return {
+        {"a slanted band of two triangles, corners between pixels",
+         {At(13.7f, 50.3f, Yellow), At(13.7f, 31.5f, Yellow), At(82.2f, 12.6f, Yellow), At(82.2f, 31.4f, Yellow)},
+         {0, 1, 2, 2, 3, 0}},
+        {"a fan of both windings round a point",
+         {At(48.5f, 32.5f, Blue), At(10.0f, 3.0f, Blue), At(90.2f, 9.9f, Blue), At(80.0f, 60.7f, Blue),
+          At(4.4f, 55.5f, Blue)},
+         {0, 1, 2, 0, 3, 2, 0, 3, 4, 4, 1, 0}},
+        {"slivers, and a triangle of no area",
+         {At(2.0f, 1.0f, Yellow), At(93.0f, 2.5f, Yellow), At(2.0f, 3.9f, Yellow), At(40.0f, 5.0f, Blue),
+          At(41.2f, 62.0f, Blue), At(40.6f, 63.0f, Blue), At(10.0f, 10.0f, Blue), At(20.0f, 20.0f, Blue),
+          At(30.0f, 30.0f, Blue)},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"triangles of other colours over one another, in order",
+         {At(0.0f, 0.0f, Yellow), At(70.0f, 5.0f, Yellow), At(20.0f, 60.0f, Yellow), At(10.0f, 40.0f, Blue),
+          At(90.0f, 20.0f, Blue), At(60.0f, 63.0f, Blue)},
+         {0, 1, 2, 3, 4, 5}},
+        {"past the screen's edges",
+         {At(-30.5f, -12.0f, Blue), At(130.0f, 20.0f, Blue), At(40.0f, 99.0f, Blue)},
+         {0, 1, 2}},
+        {"an upright rectangle of two triangles",
+         {At(11.0f, 7.0f, Yellow), At(71.0f, 7.0f, Yellow), At(71.0f, 47.0f, Yellow), At(11.0f, 47.0f, Yellow)},
+         {0, 1, 2, 0, 2, 3}},
+    };
+}
+
+TEST(SdlFlatTrianglesTest, PaintsWhatSdlFillsUnblendedOnEveryFormatUnderAnyClip) {
+    SdlSession sdl;
+    const std::uint32_t formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32};
+    const std::optional<SDL_Rect> clips[] = {std::nullopt, SDL_Rect{17, 9, 51, 33}, SDL_Rect{0, 40, 96, 24}};
+    for (const std::uint32_t format : formats) {
+        for (const std::optional<SDL_Rect>& clip : clips) {
+            for (const Case& c : Cases()) {
+                SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + (clip ? ", clipped, " : ", ") + c.name);
+                Screen bySdl(format, clip);
+                std::vector<SDL_Vertex> corners;
+                for (const RenderVertex& v : c.vertices) {
+                    corners.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
+                }
+                SDL_SetRenderDrawBlendMode(bySdl.renderer.get(), SDL_BLENDMODE_NONE);
+                ASSERT_EQ(SDL_RenderGeometry(bySdl.renderer.get(), nullptr, corners.data(), static_cast<int>(corners.size()),
+                                             c.indices.data(), static_cast<int>(c.indices.size())),
+                          0);
+                SDL_RenderFlush(bySdl.renderer.get());
+
+                Screen ours(format, clip);
+                SdlFlatTriangles flat(ours.renderer.get(), ours.surface.get());
+                ASSERT_TRUE(flat.Draw(c.vertices, c.indices));
+                EXPECT_EQ(ours.Bytes(), bySdl.Bytes());
+            }
+        }
+    }
+}
+
+TEST(SdlFlatTrianglesTest, LeavesToSdlWhatItWouldNotPaintAlike) {
+    SdlSession sdl;
+    const std::vector<RenderVertex> band = Cases()[0].vertices;
+    const std::vector<int> indices = Cases()[0].indices;
+    struct Refused {
+        const char* name;
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;
+        bool ontoTarget = false;
+    };
+    std::vector<RenderVertex> shaded = band;
+    shaded[2].color = Blue;
+    std::vector<RenderVertex> seeThrough = band;
+    for (RenderVertex& v : seeThrough) {
+        v.color.a = 200;
+    }
+    std::vector<RenderVertex> farOff = band;
+    farOff[1].x = -5000.0f;
+    const Refused refused[] = {
+        {"corners of other colours", shaded, indices},
+        {"see-through", seeThrough, indices},
+        {"a corner far off", farOff, indices},
+        {"an index past the vertices", band, {0, 1, 4}},
+        {"indices not in threes", band, {0, 1, 2, 3}},
+        {"onto a target", band, indices, true},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        Screen screen(SDL_PIXELFORMAT_RGB888, std::nullopt);
+        SDL_Texture* target =
+            SDL_CreateTexture(screen.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Width, Height);
+        if (r.ontoTarget) {
+            SDL_SetRenderTarget(screen.renderer.get(), target);
+        }
+        const std::vector<std::uint8_t> before = screen.Bytes();
+        SdlFlatTriangles flat(screen.renderer.get(), screen.surface.get());
+        EXPECT_FALSE(flat.Draw(r.vertices, r.indices));
+        EXPECT_EQ(screen.Bytes(), before);
+        SDL_SetRenderTarget(screen.renderer.get(), nullptr);
+        SDL_DestroyTexture(target);
+    }
+}
+
+}  // namespace
+}  // namespace platform::test
