@@ -28,6 +28,17 @@ public:
         _index = v * _texWidth + u;
     }
     std::int64_t Index() const { return _index; }
+    // Where the walk stands, or what a step adds: the remainders of u and v (below the
+    // divisor) and the index; for painters that take several pixels at once (UniformSpans).
+    struct Position {
+        std::int64_t u = 0;
+        std::int64_t v = 0;
+        std::int64_t index = 0;
+    };
+    Position Now() const { return {_u, _v, _index}; }
+    Position Step() const { return {_uStep, _vStep, _indexStep}; }
+    std::int64_t By() const { return _divisor; }
+    std::int64_t TexWidth() const { return _texWidth; }
     // As Quotient::Next, for both at once.
     void Next() {
         _u += _uStep;

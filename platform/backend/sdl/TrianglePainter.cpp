@@ -4,6 +4,7 @@
 #include "platform/backend/sdl/EdgeSpan.hpp"
 #include "platform/backend/sdl/Quotient.hpp"
 #include "platform/backend/sdl/TexelWalk.hpp"
+#include "platform/backend/sdl/UniformSpans.hpp"
 #include "platform/backend/sdl/sdl_triangle_rules.hpp"
 #include "platform/backend/sdl/texel_shading.hpp"
 #include "platform/render/Image.hpp"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -39,7 +41,7 @@ void PaintFlatSpan(TexelWalk walk, const std::uint8_t* alphas, const std::array<
 TrianglePainter::TrianglePainter(const TexelPart& texels, RectInt window, PixelRegion pixels,
                                  std::span<const RectInt> unpainted)
     : _part(texels), _texels(*texels.texels), _window(window), _pixels(pixels),
-      _unpainted(unpainted), _flatShades(*texels.texels) {}
+      _unpainted(unpainted) {}
 
 void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2) {
     const Image& texels = _texels;
@@ -63,7 +65,12 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     // SDL modulates by the corners' colour, or by one interpolated from them where they differ.
     const bool uniform = c0 == c1 && c1 == c2;
     const Lanes modulation{c0.r, c0.g, c0.b, c0.a};
-    const std::array<ShadeKeep, 256>* shades = uniform && _flatShades.Flat() ? &_flatShades.By(c0) : nullptr;
+    // Eight pixels at a time where the processor can, else flat texels from a table of shades.
+    const bool packed = uniform && UniformSpans::Available();
+    if (uniform && !packed && !_flatShades) {
+        _flatShades.emplace(_texels);
+    }
+    const std::array<ShadeKeep, 256>* shades = uniform && !packed && _flatShades->Flat() ? &_flatShades->By(c0) : nullptr;
 
     const int area = setup.area;
     const int e0x = setup.e0x;
@@ -89,6 +96,10 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     const std::uint8_t* texel = texels.Data();
     const Divisor byArea(area);
     TexelWalk walk(e0x * s20x + e1x * s21x, e0x * s20y + e1x * s21y, byArea, texWidth);
+    std::optional<UniformSpans> spans;
+    if (packed) {
+        spans.emplace(walk, texel, modulation);
+    }
     const std::uint8_t Color32::*channels[4] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
     const auto colorStep = [&](int k) {
         const auto m = channels[k];
@@ -132,7 +143,9 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
                 walk.Next();
                 return t;
             };
-            if (shades != nullptr) {
+            if (spans) {
+                spans->Paint(walk, out, to - from + 1, _pixels.width - (boxX - window.x + from));
+            } else if (shades != nullptr) {
                 PaintFlatSpan(walk, texel + 3, *shades, out, to - from + 1);
             } else if (uniform) {
                 for (std::int64_t x = from; x <= to; ++x, out += 4) {

@@ -7,6 +7,7 @@
 #include "platform/render/PixelRegion.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -38,7 +39,9 @@ private:
     std::vector<RectInt> _skipped;
     std::vector<std::pair<std::int64_t, std::int64_t>> _gaps;
     std::vector<std::pair<std::int64_t, std::int64_t>> _spans;
-    FlatShades _flatShades;
+    // Made where first needed: where spans are painted eight pixels at a time (UniformSpans),
+    // never.
+    std::optional<FlatShades> _flatShades;
 };
 
 }  // namespace platform
