@@ -69,6 +69,28 @@ SDL_Texture* PreparedCopies::Kept(const Key& key) {
     return found->texture;
 }
 
+bool PreparedCopies::Keeps(const Key& key) const {
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const Entry& e) { return e.texture != nullptr && e.key == key; });
+}
+
+SDL_Texture* PreparedCopies::Take(const Key& kept, const Key& as) {
+    // What was noted of `as` (seen once) gives way to the copy that now stands for it.
+    const auto seen = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == as; });
+    if (seen != _entries.end() && seen->texture == nullptr) {
+        _entries.erase(seen);
+    }
+    const auto found = std::find_if(_entries.begin(), _entries.end(),
+                                    [&](const Entry& e) { return e.texture != nullptr && e.key == kept; });
+    if (found == _entries.end()) {
+        return nullptr;
+    }
+    found->key = as;
+    found->lastUse = ++_clock;
+    Show(*found);
+    return found->texture;
+}
+
 void PreparedCopies::NoteFrame(Entry& entry) const {
     if (entry.lastFrame != _frame) {
         entry.shownBefore = entry.shown;

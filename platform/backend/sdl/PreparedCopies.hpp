@@ -50,6 +50,9 @@ public:
         // For triangles kept as one copy (the box on the screen they fill as `source`): their
         // vertices' bytes, corner after corner.
         std::vector<std::uint32_t> mesh;
+        // For a see-through copy kept blended over the opaque drawing right under it, as one
+        // opaque copy: that drawing, as words (SdlQuadDrawing::DrawVeiled).
+        std::vector<std::uint32_t> under;
         friend bool operator==(const Key&, const Key&) = default;
     };
 
@@ -67,6 +70,11 @@ public:
     // The copy kept for the key, if it is (then drawn in this frame); none else, and the key
     // not noted as seen.
     SDL_Texture* Kept(const Key& key);
+    // Whether a copy is kept for the key; it is not shown by asking.
+    bool Keeps(const Key& key) const;
+    // The copy kept for `kept`, kept from now on for `as` instead (the caller makes its texels
+    // those of `as`'s copy) and drawn in this frame; none where none is kept.
+    SDL_Texture* Take(const Key& kept, const Key& as);
     // Pixels were read back (a screenshot; a picture drawn into a texture): what the frame
     // draws again after it, before the frame ends, does not show the copies seen before it
     // again (a copy that lasts is made in the next frame).

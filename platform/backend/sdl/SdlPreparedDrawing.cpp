@@ -123,7 +123,7 @@ bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const 
         return true;
     }
     PreparedCopies::Key key{upload != nullptr ? upload->id : 0, upload != nullptr ? upload->version : 0, box,
-                            box.width, box.height, Untinted, false, {}};
+                            box.width, box.height, Untinted, false, {}, {}};
     key.mesh.resize(indices.size() * sizeof(RenderVertex) / sizeof(std::uint32_t));
     for (std::size_t i = 0; i < indices.size(); ++i) {
         std::memcpy(key.mesh.data() + i * sizeof(RenderVertex) / sizeof(std::uint32_t),
@@ -267,6 +267,18 @@ bool SdlPreparedDrawing::DrawnBySdl(std::span<const int> indices, const SdlUploa
     return read;
 }
 
+PreparedCopies::Key SdlPreparedDrawing::CopyKey(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) {
+    return {upload.id,
+            upload.version,
+            copy.source,
+            copy.destination.width,
+            copy.destination.height,
+            tint,
+            SdlUploads::Opaque(upload, copy.source, tint),
+            {},
+            {}};
+}
+
 bool SdlPreparedDrawing::MadeReady(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) const {
     if (copy.flipX || copy.flipY || !CanCopyTargets(_renderer)) {
         return false;
@@ -298,8 +310,8 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     }
     const int width = copy->destination.width;
     const int height = copy->destination.height;
-    const bool opaque = SdlUploads::Opaque(upload, copy->source, tint);
-    const PreparedCopies::Key key{upload.id, upload.version, copy->source, width, height, tint, opaque, {}};
+    const PreparedCopies::Key key = CopyKey(upload, *copy, tint);
+    const bool opaque = key.opaque;
     const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
     SDL_Texture* kept =
         _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens,

@@ -68,6 +68,8 @@ public:
     // of a see-through copy need its scratch surface of that size) and what lies between its
     // parts is not stretched at all. Answers SDL's failure, as SDL_RenderCopy.
     int Draw(const Prepared& prepared, std::span<const RectInt> pieces);
+    // What the copy (cut to the screen) of the upload with `tint` is kept by, made ready.
+    static PreparedCopies::Key CopyKey(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
     // Whether the copy (cut to the screen) is drawn from one made ready rather than by SDL.
     bool MadeReady(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) const;
     // See-through triangles of one texture that fill enough of their box drawn as one copy

@@ -1,17 +1,53 @@
 #include "platform/backend/sdl/SdlQuadDrawing.hpp"
 
+#include "platform/backend/sdl/screen_rows.hpp"
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/DamageArea.hpp"
+#include "platform/render/rect_pieces.hpp"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
 namespace platform {
+
+namespace {
+
+std::int64_t Pixels(const RectInt& r) {
+    return static_cast<std::int64_t>(r.width) * r.height;
+}
+
+std::uint32_t Word(Color32 c) {
+    return static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.g) << 8 | static_cast<std::uint32_t>(c.b) << 16 |
+           static_cast<std::uint32_t>(c.a) << 24;
+}
+
+// Whether `shown` is just what of `destination` lies within the `ground` pieces (all apart).
+bool ShownOnGround(std::span<const RectInt> shown, RectInt destination, std::span<const RectInt> ground) {
+    std::int64_t left = 0;
+    for (const RectInt& piece : shown) {
+        std::int64_t onGround = 0;
+        for (const RectInt& under : ground) {
+            onGround += Pixels(Intersection(piece, under));
+        }
+        if (onGround != Pixels(piece)) {
+            return false;
+        }
+        left += Pixels(piece);
+    }
+    for (const RectInt& under : ground) {
+        left -= Pixels(Intersection(under, destination));
+    }
+    return left == 0;
+}
+
+}  // namespace
 
 bool SdlQuadDrawing::CopyAlikeClipped(const AxisQuad& quad, const SdlUploads::Upload& upload) const {
     if (SdlUploads::ModulatedSolid(upload, quad.color)) {
@@ -24,15 +60,249 @@ bool SdlQuadDrawing::CopyAlikeClipped(const AxisQuad& quad, const SdlUploads::Up
     return !whole || _prepared.MadeReady(upload, *whole, quad.color) || CutsAlike(*whole);
 }
 
-void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& part,
-                              const SdlUploads::Upload* upload) {
-    const AxisQuad& quad = part.axis;
+std::optional<QuadCopy> SdlQuadDrawing::Drawn(const AxisQuad& quad, const SdlUploads::Upload* upload) const {
     const int texWidth = upload != nullptr ? upload->width : 0;
     const int texHeight = upload != nullptr ? upload->height : 0;
     // A 1:1 copy is cut by the clip from the copy cut to the screen alone, so that under any
     // clip each pixel takes the texel the whole copy gives it.
-    std::optional<QuadCopy> copy = CutAxisQuad(quad, ScreenArea(_renderer), texWidth, texHeight);
-    copy = copy && CutsAlike(*copy) ? CutOneToOne(*copy, _visible) : CutAxisQuad(quad, _visible, texWidth, texHeight);
+    const std::optional<QuadCopy> copy = CutAxisQuad(quad, ScreenArea(_renderer), texWidth, texHeight);
+    return copy && CutsAlike(*copy) ? CutOneToOne(*copy, _visible) : CutAxisQuad(quad, _visible, texWidth, texHeight);
+}
+
+void SdlQuadDrawing::Shown(const SdlPartPlan& plan, const SdlPartPlan::Part& part, RectInt destination,
+                           std::vector<RectInt>& shown) {
+    shown.clear();
+    if (!part.cut) {
+        shown.push_back(destination);
+        return;
+    }
+    for (const RectInt& piece : std::span<const RectInt>(plan.Uncovered()).subspan(part.cutFirst, part.cutCount)) {
+        if (const RectInt drawn = Intersection(piece, destination); !drawn.Empty()) {
+            shown.push_back(drawn);
+        }
+    }
+}
+
+std::size_t SdlQuadDrawing::DrawVeiled(const SdlPartPlan& plan, std::span<const SdlPartPlan::Part> parts) {
+    const SdlPartPlan::Part& under = parts.front();
+    // A veil is made ready from MinimumPixels up, within its ground: what is smaller is
+    // passed over at once (a map's dots, glyphs).
+    const AxisQuad& box = under.axis;
+    if (parts.size() < 2 || !under.drawn || !parts[1].quad || !parts[1].drawn ||
+        plan.BatchUpload(parts[1].batch) == nullptr ||
+        (box.right - box.left) * (box.bottom - box.top) < static_cast<float>(SdlPreparedDrawing::MinimumPixels)) {
+        return 0;
+    }
+    const SdlUploads::Upload* groundUpload = plan.BatchUpload(under.batch);
+    const std::optional<Color32> colour = groundUpload == nullptr ? std::optional(under.axis.color)
+                                                                  : SdlUploads::ModulatedSolid(*groundUpload, under.axis.color);
+    const RectInt screen = ScreenArea(_renderer);
+    const std::optional<QuadCopy> ground = CutAxisQuad(under.axis, screen, groundUpload != nullptr ? groundUpload->width : 0,
+                                                       groundUpload != nullptr ? groundUpload->height : 0);
+    const std::optional<QuadCopy> groundDrawn = Drawn(under.axis, groundUpload);
+    if (!ground || !groundDrawn || (colour && colour->a != 255)) {
+        return 0;
+    }
+    // What the veils' copies are kept by, blended over it, and what the ground's is.
+    std::vector<std::uint32_t> groundWords{0, Word(colour.value_or(Color32{}))};
+    PreparedCopies::Key groundKey;
+    if (!colour) {
+        groundKey = SdlPreparedDrawing::CopyKey(*groundUpload, *ground, under.axis.color);
+        if (!groundKey.opaque || !_prepared.MadeReady(*groundUpload, *ground, under.axis.color)) {
+            return 0;
+        }
+        groundWords = {1,
+                       static_cast<std::uint32_t>(groundUpload->id),
+                       static_cast<std::uint32_t>(groundUpload->id >> 32),
+                       static_cast<std::uint32_t>(groundUpload->version),
+                       static_cast<std::uint32_t>(groundUpload->version >> 32),
+                       static_cast<std::uint32_t>(ground->source.x),
+                       static_cast<std::uint32_t>(ground->source.y),
+                       static_cast<std::uint32_t>(ground->source.width),
+                       static_cast<std::uint32_t>(ground->source.height),
+                       Word(under.axis.color)};
+    }
+    Shown(plan, under, groundDrawn->destination, _groundShown);
+    PreparedCopies& copies = _prepared.Copies();
+    _veils.clear();
+    // A fill takes every veil that follows it within it apart from the others (a panel's
+    // slices); a copy, one veil of its very rectangle (beyond it the copy would be drawn in
+    // pieces around it).
+    for (std::size_t q = 1; q < parts.size() && (colour || q < 2); ++q) {
+        const SdlPartPlan::Part& over = parts[q];
+        const SdlUploads::Upload* upload = plan.BatchUpload(over.batch);
+        if (!over.quad || !over.drawn || upload == nullptr || SdlUploads::ModulatedSolid(*upload, over.axis.color)) {
+            break;
+        }
+        const Color32 tint = over.axis.color;
+        const std::optional<QuadCopy> veil = CutAxisQuad(over.axis, screen, upload->width, upload->height);
+        const std::optional<QuadCopy> drawn = Drawn(over.axis, upload);
+        if (!veil || !drawn || !_prepared.MadeReady(*upload, *veil, tint) ||
+            !(colour ? Holds(ground->destination, veil->destination)
+                     : ground->destination == veil->destination && groundDrawn->destination == drawn->destination) ||
+            std::any_of(_veils.begin(), _veils.end(),
+                        [&](const Veil& v) { return !Intersection(v.copy.destination, veil->destination).Empty(); })) {
+            break;
+        }
+        const PreparedCopies::Key veilKey = SdlPreparedDrawing::CopyKey(*upload, *veil, tint);
+        Shown(plan, over, drawn->destination, _shown);
+        if (veilKey.opaque || !ShownOnGround(_shown, drawn->destination, _groundShown)) {
+            break;
+        }
+        PreparedCopies::Key key = veilKey;
+        key.opaque = true;
+        key.under = groundWords;
+        SDL_Texture* together = copies.Kept(key);
+        // Made once both are kept, as they are when drawn alike again and again.
+        if (together == nullptr && copies.Keeps(veilKey) && (colour || copies.Keeps(groundKey)) &&
+            BlendOver(copies.Kept(veilKey), colour ? nullptr : copies.Kept(groundKey), colour.value_or(Color32{}))) {
+            together = copies.Take(veilKey, key);
+        }
+        if (together == nullptr) {
+            break;
+        }
+        _veils.push_back({&over, upload, *veil, drawn->destination, together});
+    }
+    if (_veils.empty()) {
+        return 0;
+    }
+    int failed = 0;
+    // A ground filled beyond the veils, around them, or under them where that would take too
+    // many pieces: they are opaque.
+    if (colour) {
+        _veilAreas.clear();
+        for (const Veil& v : _veils) {
+            _veilAreas.push_back(v.drawn);
+        }
+        ++_fill.copies;
+        for (const RectInt& shown : _groundShown) {
+            if (!PiecesOutside(shown, _veilAreas, MostGroundPieces, _shown)) {
+                _shown.assign(1, shown);
+            }
+            for (const RectInt& piece : _shown) {
+                _fill.pixels += static_cast<double>(Pixels(piece));
+                failed |= FillRect(piece, *colour);
+            }
+        }
+    }
+    for (const Veil& v : _veils) {
+        SDL_SetTextureBlendMode(v.texture, SDL_BLENDMODE_NONE);
+        ++_fill.copies;
+        ++_fill.prepared;
+        Shown(plan, *v.part, v.drawn, _shown);
+        for (const RectInt& piece : _shown) {
+            _fill.pixels += static_cast<double>(Pixels(piece));
+        }
+        const std::span<const RectInt> pieces =
+            v.part->cut ? std::span<const RectInt>(plan.Uncovered()).subspan(v.part->cutFirst, v.part->cutCount)
+                        : std::span<const RectInt>();
+        failed |= _prepared.Draw({v.texture, v.copy.destination, true, false, v.upload, v.copy.source, true, v.part->axis.color},
+                                 pieces);
+    }
+    if (failed != 0) {
+        Log::Error(std::string("SDL renderer: drawing failed: ") + SDL_GetError());
+    }
+    return 1 + _veils.size();
+}
+
+bool SdlQuadDrawing::BlendOver(SDL_Texture* over, SDL_Texture* ground, Color32 colour) {
+    // Each texture's texels as 32-bit pixels, alpha (or the screen's unused byte) in the top
+    // byte, as the rows paint them: lent where SDL lends them, else read back and written as
+    // copies onto the screen read them, while drawing onto the screen (whose viewport and
+    // clip come back as it is drawn onto again).
+    struct Texels {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t format = 0;
+        int access = 0;
+        int width = 0;
+        int height = 0;
+        void* lent = nullptr;
+        int pitch = 0;
+    };
+    const auto take = [&](SDL_Texture* texture, Texels& texels) {
+        texels.texture = texture;
+        return texture != nullptr &&
+               SDL_QueryTexture(texture, &texels.format, &texels.access, &texels.width, &texels.height) == 0 &&
+               (texels.format == SDL_PIXELFORMAT_ARGB8888 || texels.format == SDL_PIXELFORMAT_ABGR8888) &&
+               (texels.access == SDL_TEXTUREACCESS_STREAMING ||
+                (texels.access == SDL_TEXTUREACCESS_TARGET && SDL_GetRenderTarget(_renderer) == nullptr));
+    };
+    Texels veil;
+    Texels under;
+    if (!take(over, veil) || (ground != nullptr && (!take(ground, under) || under.format != veil.format ||
+                                                    under.width != veil.width || under.height != veil.height))) {
+        return false;
+    }
+    const auto lend = [](Texels& texels) {
+        return texels.access != SDL_TEXTUREACCESS_STREAMING ||
+               SDL_LockTexture(texels.texture, nullptr, &texels.lent, &texels.pitch) == 0;
+    };
+    const auto giveBack = [](Texels& texels) {
+        if (texels.lent != nullptr) {
+            SDL_UnlockTexture(texels.texture);
+        }
+    };
+    if (!lend(veil) || (ground != nullptr && !lend(under))) {
+        giveBack(veil);
+        return false;
+    }
+    SDL_PixelFormat* layout = SDL_AllocFormat(veil.format);
+    const std::uint32_t filled = layout != nullptr ? SDL_MapRGBA(layout, colour.r, colour.g, colour.b, 255) : 0;
+    SDL_FreeFormat(layout);
+    const int width = veil.width;
+    const int rows = std::max(1, std::min(veil.height, BandPixels / width));
+    const auto band = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
+    _veilBand.resize(veil.lent != nullptr ? 0 : band);
+    _groundBand.resize(ground == nullptr || under.lent != nullptr ? 0 : band);
+    _row.resize(static_cast<std::size_t>(width));
+    // The band's rows of the texels, read back into `into` unless lent.
+    const auto rowsOf = [&](const Texels& texels, int top, int count, std::vector<std::uint32_t>& into) -> std::uint32_t* {
+        if (texels.lent != nullptr) {
+            return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texels.lent) +
+                                                    static_cast<std::ptrdiff_t>(top) * texels.pitch);
+        }
+        const SDL_Rect rect{0, top, width, count};
+        return SDL_SetRenderTarget(_renderer, texels.texture) == 0 &&
+                       SDL_RenderReadPixels(_renderer, &rect, texels.format, into.data(), width * 4) == 0
+                   ? into.data()
+                   : nullptr;
+    };
+    bool done = true;
+    for (int top = 0; done && top < veil.height; top += rows) {
+        const int count = std::min(rows, veil.height - top);
+        std::uint32_t* veilRows = rowsOf(veil, top, count, _veilBand);
+        const std::uint32_t* groundRows = ground != nullptr ? rowsOf(under, top, count, _groundBand) : nullptr;
+        done = veilRows != nullptr && (ground == nullptr || groundRows != nullptr);
+        const std::ptrdiff_t veilStride = veil.lent != nullptr ? veil.pitch / 4 : width;
+        const std::ptrdiff_t groundStride = under.lent != nullptr ? under.pitch / 4 : width;
+        for (int y = 0; done && y < count; ++y) {
+            // The ground as an opaque copy leaves it on the screen, then the veil blended over it.
+            if (groundRows != nullptr) {
+                CopyRow(groundRows + y * groundStride, _row.data(), width, 0xFFFFFFFFu);
+            } else {
+                std::fill(_row.begin(), _row.end(), filled);
+            }
+            std::uint32_t* row = veilRows + y * veilStride;
+            BlendRow(row, _row.data(), width);
+            std::copy(_row.begin(), _row.end(), row);
+        }
+        if (done && veil.lent == nullptr) {
+            const SDL_Rect rect{0, top, width, count};
+            done = SDL_UpdateTexture(over, &rect, veilRows, width * 4) == 0;
+        }
+    }
+    if (veil.lent == nullptr || under.lent == nullptr) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+    giveBack(under);
+    giveBack(veil);
+    return done;
+}
+
+void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& part,
+                              const SdlUploads::Upload* upload) {
+    const AxisQuad& quad = part.axis;
+    const std::optional<QuadCopy> copy = Drawn(quad, upload);
     if (!copy) {
         return;
     }

@@ -8,7 +8,14 @@
 #include "platform/engine/Color32.hpp"
 #include "platform/engine/RectInt.hpp"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace platform {
 
@@ -24,10 +31,29 @@ public:
     // The plan's part, a quad, of the upload (none for a colour). A large opaque copy may be
     // held (SdlScreenCopy::Hold): the caller settles it before it draws anything but quads.
     void DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& part, const SdlUploads::Upload* upload);
+    // Draws the plan's quad `parts[0]` and those drawn right after it as one opaque copy each
+    // where they are see-through copies made ready (a glow, a fade's slices) over it, an
+    // opaque fill that holds them apart from one another or an opaque copy made ready of the
+    // same rectangle (a gradient), and the plan leaves them uncovered where it leaves the
+    // ground so: the copy of each kept, blended over the ground in its own texels once both
+    // are kept, so that a pixel is copied once rather than painted and blended over again in
+    // every frame. Answers how many of the parts it drew, none where they are to be drawn
+    // one after the other.
+    std::size_t DrawVeiled(const SdlPartPlan& plan, std::span<const SdlPartPlan::Part> parts);
     // Whether the quad's copy of the upload paints alike cut by a clip.
     bool CopyAlikeClipped(const AxisQuad& quad, const SdlUploads::Upload& upload) const;
 
 private:
+    // The copy DrawQuad draws of the quad: cut to what is visible as the whole of it paints there.
+    std::optional<QuadCopy> Drawn(const AxisQuad& quad, const SdlUploads::Upload* upload) const;
+    // What of the part's `destination` (as Drawn) the plan leaves uncovered, into `shown`.
+    static void Shown(const SdlPartPlan& plan, const SdlPartPlan::Part& part, RectInt destination,
+                      std::vector<RectInt>& shown);
+    // The kept copy `over` (see-through) made, in its own texels, what painting it over the
+    // kept opaque copy `ground` of its size, or else over `colour`, paints; false where their
+    // texels cannot be read and written as the screen's pixels (then, if it failed part way,
+    // `over` as it was only where it was not written).
+    bool BlendOver(SDL_Texture* over, SDL_Texture* ground, Color32 colour);
     // Fills the rectangle with a colour, blended unless opaque, over any copy held.
     int FillRect(RectInt area, Color32 color);
 
@@ -35,6 +61,27 @@ private:
     const RectInt& _visible;
     SdlFill& _fill;
     SdlPreparedDrawing& _prepared;
+    // A veil taken over the ground: its copy cut to the screen, as drawn, and kept blended.
+    struct Veil {
+        const SdlPartPlan::Part* part;
+        const SdlUploads::Upload* upload;
+        QuadCopy copy;
+        RectInt drawn;
+        SDL_Texture* texture;
+    };
+    // A ground filled around its veils in at most this many pieces each of its own.
+    static constexpr std::size_t MostGroundPieces = 32;
+    // Texels read back a band at a time, of about this many pixels.
+    static constexpr int BandPixels = 16 * 1024;
+
+    // Kept to reuse their storage.
+    std::vector<RectInt> _groundShown;
+    std::vector<RectInt> _shown;
+    std::vector<Veil> _veils;
+    std::vector<RectInt> _veilAreas;
+    std::vector<std::uint32_t> _row;
+    std::vector<std::uint32_t> _veilBand;
+    std::vector<std::uint32_t> _groundBand;
 };
 
 }  // namespace platform

@@ -115,6 +115,13 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
                 continue;
             }
         }
+        // See-through copies right over an opaque one, as one copy each of them over it.
+        if (part.quad) {
+            if (const std::size_t veiled = _quads.DrawVeiled(_plan, std::span(parts).subspan(p)); veiled > 0) {
+                p += veiled;
+                continue;
+            }
+        }
         if (!part.drawn || part.quad) {
             if (part.drawn) {
                 _quads.DrawQuad(_plan, part, upload);

@@ -18,7 +18,7 @@ constexpr int Plain = 1;
 constexpr int Tinted = 4;
 
 PreparedCopies::Key KeyOf(std::uint64_t texture, int width, int height) {
-    return {texture, 1, {0, 0, 8, 8}, width, height, {255, 255, 255, 255}, true, {}};
+    return {texture, 1, {0, 0, 8, 8}, width, height, {255, 255, 255, 255}, true, {}, {}};
 }
 
 // A copy is made on its showing in a second frame and handed back while it is drawn; one

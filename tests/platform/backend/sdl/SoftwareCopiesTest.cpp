@@ -518,5 +518,119 @@ TEST(SoftwareCopiesTest, CopiesMadeForOneDrawingPaintAsOnAFreshDeviceWhateverWas
     }
 }
 
+// See-through copies made ready drawn right over an opaque ground in one list (a glow over
+// the map's gradient, a fade's slices over a backdrop's fill) paint, once they are kept, what
+// they paint drawn apart over it, frame after frame, but as one copy each of them over the
+// ground: their pixels are filled once. The ground is a fill that holds them, apart from one
+// another, or a copy made ready of their very rectangle; a later opaque cover and the clip
+// cut them alike. A veil over another veil, beyond its ground, or over a see-through ground
+// is drawn over it as before.
+TEST(SoftwareCopiesTest, SeeThroughCopiesRightOverAnOpaqueGroundAreFilledOnceWithIt) {
+    SdlSession sdl;
+    constexpr int W = 160;
+    constexpr int H = 120;
+    const auto patterned = [](Texture& texture, bool seeThrough, int seed) {
+        texture.SetPixels32(Pattern(texture.Width(), texture.Height(), seeThrough, seed));
+        texture.SetFilterMode(FilterMode::Bilinear);
+    };
+    Texture gradient(20, 15);
+    patterned(gradient, false, 3);
+    Texture glow(12, 9);
+    patterned(glow, true, 4);
+    // A fade's slices: corners stretched from 8 x 8 texels, an edge from a column of one.
+    Texture fade(17, 16);
+    patterned(fade, true, 5);
+    const Color32 backdrop{30, 60, 90, 255};
+    struct Quad {
+        const Texture* texture;
+        std::array<float, 4> corners;
+        std::array<float, 4> uvs;
+        Color32 color = White;
+    };
+    constexpr std::array<float, 4> Whole{0.0f, 0.0f, 1.0f, 1.0f};
+    constexpr std::array<float, 4> Corner{0.0f, 0.0f, 8.0f / 17.0f, 0.5f};
+    constexpr std::array<float, 4> Edge{8.0f / 17.0f, 0.0f, 9.0f / 17.0f, 0.5f};
+    const Quad screen{&gradient, {0.0f, 0.0f, W, H}, Whole};
+    const Quad fill{nullptr, {0.0f, 0.0f, W, H}, Whole, backdrop};
+    const Quad cover{nullptr, {50.0f, 40.0f, 110.0f, 80.0f}, Whole, {200, 40, 40, 255}};
+    struct Case {
+        const char* name;
+        std::vector<Quad> quads;
+        std::optional<RectInt> clip;
+        // The pixels of the veils drawn over the ground, filled no more.
+        double veiled;
+    };
+    const Case cases[] = {
+        {"a glow over a gradient of its rectangle", {screen, {&glow, {0.0f, 0.0f, W, H}, Whole}}, {}, W * H},
+        {"the same, partly covered and clipped",
+         {screen, {&glow, {0.0f, 0.0f, W, H}, Whole}, cover},
+         RectInt{10, 5, 140, 100},
+         140.0 * 100.0 - 60.0 * 40.0},
+        {"a faded glow over a gradient", {screen, {&glow, {0.0f, 0.0f, W, H}, Whole, {255, 255, 255, 102}}}, {}, W * H},
+        {"a fade's slices over a fill",
+         {fill,
+          {&fade, {0.0f, 0.0f, 40.0f, 40.0f}, Corner},
+          {&fade, {40.0f, 0.0f, 120.0f, 40.0f}, Edge},
+          {&fade, {120.0f, 0.0f, 160.0f, 40.0f}, Corner}},
+         {},
+         160.0 * 40.0},
+        {"the same, partly covered and clipped",
+         {fill,
+          {&fade, {0.0f, 0.0f, 40.0f, 40.0f}, Corner},
+          {&fade, {40.0f, 40.0f, 120.0f, 80.0f}, Edge},
+          {&fade, {120.0f, 80.0f, 160.0f, 120.0f}, Corner},
+          cover},
+         RectInt{10, 5, 140, 100},
+         30.0 * 35.0 + (80.0 * 40.0 - 60.0 * 40.0) + 30.0 * 25.0},
+        {"a slice over a slice over a fill",
+         {fill, {&fade, {0.0f, 0.0f, 40.0f, 40.0f}, Corner}, {&fade, {20.0f, 20.0f, 100.0f, 60.0f}, Edge}},
+         {},
+         40.0 * 40.0},
+        {"a glow beyond its fill", {{nullptr, {0.0f, 0.0f, 120.0f, H}, Whole, backdrop}, {&glow, {0.0f, 0.0f, W, H}, Whole}},
+         {},
+         0.0},
+        {"a glow over a see-through fill",
+         {{nullptr, {0.0f, 0.0f, W, H}, Whole, {30, 60, 90, 200}}, {&glow, {0.0f, 0.0f, W, H}, Whole}},
+         {},
+         0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The quads in one list, or each in a list of its own (never taken together).
+        const auto frame = [&](SdlSurfaceTarget& target, bool apart) {
+            SdlRenderDevice& device = target.Device();
+            device.ResetFill();
+            std::vector<DrawList> lists(apart ? c.quads.size() : 1);
+            for (std::size_t i = 0; i < c.quads.size(); ++i) {
+                const Quad& q = c.quads[i];
+                const auto [x0, y0, x1, y1] = q.corners;
+                const auto [u0, v0, u1, v1] = q.uvs;
+                AddQuad(lists[apart ? i : 0], q.texture, Corners(x0, y0, x1, y1, u0, v0, u1, v1, q.color));
+            }
+            device.SetClip(c.clip);
+            for (const DrawList& list : lists) {
+                device.Draw(list);
+            }
+            device.SetClip(std::nullopt);
+            Image picture = device.ReadPixels({0, 0, W, H});
+            device.Present();
+            return std::pair(std::move(picture), device.FillSinceReset().pixels);
+        };
+        SdlSurfaceTarget together(W, H);
+        SdlSurfaceTarget apart(W, H);
+        const auto [first, pixelsFirst] = frame(together, false);
+        EXPECT_EQ(first, frame(apart, true).first);
+        for (int shown = 1; shown < 4; ++shown) {
+            SCOPED_TRACE(shown);
+            const auto [picture, pixels] = frame(together, false);
+            EXPECT_EQ(picture, frame(apart, true).first);
+            // Kept from their second showing on, the veils are taken with their ground by the third.
+            if (shown == 3) {
+                EXPECT_EQ(pixelsFirst - pixels, c.veiled);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
