@@ -111,6 +111,8 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     EdgeSpan span1(e1x, e1y, static_cast<std::int64_t>(w1Row) + bias1);
     EdgeSpan span2(e2x, e2y, static_cast<std::int64_t>(w2Row) + bias2);
     const std::int64_t limit = boxW;
+    // The pixels from a row's first in the box to the window's right edge.
+    const std::int64_t room = _pixels.width - (boxX - window.x);
     _skipped.clear();
     for (const RectInt& r : _unpainted) {
         if (r.x < boxX + boxW && boxX < r.x + r.width && r.y < boxY + boxH && boxY < r.y + r.height) {
@@ -125,27 +127,37 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
         if (first > last) {
             continue;
         }
-        const auto paintSpan = [&](std::int64_t from, std::int64_t to) {
+        // Most triangles meet nothing left unpainted: their rows need no spans worked out.
+        const std::pair<std::int64_t, std::int64_t> whole{first, last};
+        std::span<const std::pair<std::int64_t, std::int64_t>> runs(&whole, 1);
+        if (!_skipped.empty()) {
+            Spans(y + boxY, first, last, boxX);
+            runs = _spans;
+        }
+        std::uint8_t* row = _pixels.data + static_cast<std::size_t>(boxY - window.y + y) * _pixels.stride +
+                            static_cast<std::size_t>(boxX - window.x) * 4;
+        for (const auto& [from, to] : runs) {
             const std::int64_t w0 = w0Row + from * e0x;
             const std::int64_t w1 = w1Row + from * e1x;
             const std::int64_t w2 = w2Row + from * e2x;
             walk.Start(w0 * s20x + w1 * s21x + s2AreaX, w0 * s20y + w1 * s21y + s2AreaY);
+            std::uint8_t* out = row + from * 4;
+            if (spans) {
+                spans->Paint(walk, out, to - from + 1, room - from);
+                continue;
+            }
             if (!uniform) {
                 for (int k = 0; k < 4; ++k) {
                     const auto m = channels[k];
                     mod[k].Start(w0 * (c0.*m) + w1 * (c1.*m) + w2 * (c2.*m));
                 }
             }
-            std::uint8_t* out = _pixels.data + static_cast<std::size_t>(boxY - window.y + y) * _pixels.stride +
-                                static_cast<std::size_t>(boxX - window.x + from) * 4;
             const auto texelAt = [&] {
                 const std::uint8_t* t = texel + walk.Index() * 4;
                 walk.Next();
                 return t;
             };
-            if (spans) {
-                spans->Paint(walk, out, to - from + 1, _pixels.width - (boxX - window.x + from));
-            } else if (shades != nullptr) {
+            if (shades != nullptr) {
                 PaintFlatSpan(walk, texel + 3, *shades, out, to - from + 1);
             } else if (uniform) {
                 for (std::int64_t x = from; x <= to; ++x, out += 4) {
@@ -163,15 +175,6 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
                     Blend(Shade(Lanes{t[0], t[1], t[2], t[3]}, interpolated), out);
                 }
             }
-        };
-        // Most triangles meet nothing left unpainted: their rows need no spans worked out.
-        if (_skipped.empty()) {
-            paintSpan(first, last);
-            continue;
-        }
-        Spans(y + boxY, first, last, boxX);
-        for (std::size_t k = 0; k < _spans.size(); ++k) {
-            paintSpan(_spans[k].first, _spans[k].second);
         }
     }
 }
