@@ -66,13 +66,13 @@ SdlPreparedDrawing::SdlPreparedDrawing(SDL_Renderer* renderer, const std::option
                                        const RectInt& visible, SdlFill& fill, SdlUploads& uploads,
                                        SDL_Surface* screen)
     : _renderer(renderer), _screen(renderer, screen), _format(uploads.Format()), _clip(clip), _visible(visible), _fill(fill), _prepared([](SDL_Texture* texture) { SDL_DestroyTexture(texture); }),
-      _scratch(renderer, _format, SDL_TEXTUREACCESS_TARGET), _meshScratch(renderer, _format, SDL_TEXTUREACCESS_STREAMING) {}
+      _scratch(renderer, _format, SDL_TEXTUREACCESS_TARGET), _lentScratch(renderer, _format, SDL_TEXTUREACCESS_STREAMING) {}
 
 SdlPreparedDrawing::~SdlPreparedDrawing() = default;
 
 void SdlPreparedDrawing::EndFrame() {
     _scratch.EndFrame();
-    _meshScratch.EndFrame();
+    _lentScratch.EndFrame();
 }
 
 bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const int> batch,
@@ -208,7 +208,7 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
     for (const RectInt& area : unpainted) {
         _unpainted.push_back({area.x - box.x, area.y - box.y, area.width, area.height});
     }
-    SDL_Texture* made = scratch ? _meshScratch.Holding(window.width, window.height) : nullptr;
+    SDL_Texture* made = scratch ? _lentScratch.Holding(window.width, window.height) : nullptr;
     scratch = made != nullptr;
     if (made == nullptr) {
         made = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, window.width, window.height);
@@ -329,8 +329,17 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
         LinearStretch::Stretches(copy->source, width, height)) {
         return Prepared{nullptr, copy->destination, false, false, &upload, copy->source, opaque, tint};
     }
-    SDL_Texture* scratch = kept == nullptr ? _scratch.Holding(width, height) : nullptr;
-    SDL_Texture* texture = kept != nullptr ? kept : MakePreparedCopy(upload, *copy, tint, scratch);
+    // Made for this drawing alone: a magnified linear stretch made here as SDL makes it
+    // (LinearStretch), which costs a third of SDL's stretch and tint (a glow growing and
+    // fading every frame), in the scratch whose memory straight copies read; else by SDL.
+    SDL_Texture* scratch = nullptr;
+    SDL_Texture* texture = kept;
+    if (kept == nullptr) {
+        SDL_Texture* lent = StretchedHere(upload, *copy) ? _lentScratch.Holding(width, height) : nullptr;
+        texture = lent != nullptr ? MakeStretched(upload, *copy, tint, lent) : nullptr;
+        scratch = texture != nullptr ? lent : _scratch.Holding(width, height);
+        texture = texture != nullptr ? texture : MakePreparedCopy(upload, *copy, tint, scratch);
+    }
     if (texture == nullptr) {
         return std::nullopt;
     }
@@ -451,17 +460,25 @@ std::optional<SdlPreparedDrawing::Stretched> SdlPreparedDrawing::StretchSource(c
     return stretched;
 }
 
-SDL_Texture* SdlPreparedDrawing::MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint) {
+bool SdlPreparedDrawing::StretchedHere(const SdlUploads::Upload& upload, const QuadCopy& copy) {
     const int width = copy.destination.width;
     const int height = copy.destination.height;
-    if (!upload.linear ||
-        static_cast<std::int64_t>(copy.source.width) * copy.source.height >= static_cast<std::int64_t>(width) * height ||
-        !LinearStretch::Stretches(copy.source, width, height)) {
+    return upload.linear &&
+           static_cast<std::int64_t>(copy.source.width) * copy.source.height < static_cast<std::int64_t>(width) * height &&
+           LinearStretch::Stretches(copy.source, width, height);
+}
+
+SDL_Texture* SdlPreparedDrawing::MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
+                                               SDL_Texture* into) {
+    const int width = copy.destination.width;
+    const int height = copy.destination.height;
+    if (!StretchedHere(upload, copy)) {
         return nullptr;
     }
     const std::optional<Stretched> stretched = StretchSource(upload, copy.source);
-    SDL_Texture* made = stretched ? SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, width, height)
-                                  : nullptr;
+    SDL_Texture* made = !stretched      ? nullptr
+                        : into != nullptr ? into
+                                          : SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (made == nullptr) {
         return nullptr;
     }

@@ -90,8 +90,11 @@ private:
     SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
                                   SDL_Texture* into = nullptr);
     // A linear stretch of a smaller part of the upload's texels made here (LinearStretch) in a
-    // streaming texture of its own; none where it is not such a stretch or cannot be made.
-    SDL_Texture* MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint);
+    // streaming texture of its own, or in `into`'s upper left; none where it is not such a
+    // stretch or cannot be made.
+    SDL_Texture* MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
+                               SDL_Texture* into = nullptr);
+    static bool StretchedHere(const SdlUploads::Upload& upload, const QuadCopy& copy);
     // The texels a stretch of the upload's `source` reads: those it keeps, else that part
     // read back (`source` then from its upper left).
     struct Stretched {
@@ -108,7 +111,7 @@ private:
     std::vector<std::uint8_t> SourceTexels(const SdlUploads::Upload& upload, RectInt part);
     // The triangles' picture within `window` of their box (none where only SDL can draw
     // them and the window is not the whole box), left clear where painted from the texels
-    // within `unpainted` (on the screen); made in the mesh scratch's upper left when `scratch`
+    // within `unpainted` (on the screen); made in the lent scratch's upper left when `scratch`
     // and the scratch holds it (`scratch` tells then whether it went there). Its texels are
     // written in the texture's own memory, which straight copies onto the screen read as it
     // is (SdlScreenCopy).
@@ -139,9 +142,10 @@ private:
     std::vector<RectInt> _copyPieces;
     // A band of a copy drawn in bands.
     std::vector<std::uint8_t> _band;
-    // Copies SDL makes, and meshes' pictures painted here.
+    // Copies SDL makes, and pictures made here (meshes painted, stretches), whose memory
+    // straight copies onto the screen read as it is.
     ScratchTexture _scratch;
-    ScratchTexture _meshScratch;
+    ScratchTexture _lentScratch;
 };
 
 }  // namespace platform

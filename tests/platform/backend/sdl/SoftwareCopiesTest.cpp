@@ -362,6 +362,37 @@ TEST(SoftwareCopiesTest, WhatIsDrawnBetweenAnOpaqueCopyAndAVeilOverItLiesBetween
 // in, paints what SDL's own tinted copy paints but for its rounding, two steps at most: over a
 // busy ground, stretched or not, with either filter, a tint of colour or alpha or both, cut
 // by the clip. Where the texels are clear, the ground stays as it was.
+// A quad of the texture's `source` texels drawn through the device at `destination` with
+// `tint`, under `clip`, over a patterned ground of `width` x `height`: the ground as it was,
+// and as drawn.
+struct DrawnOverGround {
+    Image ground;
+    Image drawn;
+};
+DrawnOverGround DrawOverGround(const Texture& texture, int width, int height, Color32 tint, const SDL_Rect& source,
+                               const SDL_Rect& destination, const std::optional<RectInt>& clip = std::nullopt) {
+    Texture ground(width, height);
+    ground.SetPixels32(Pattern(width, height, false, 5));
+    ground.SetFilterMode(FilterMode::Point);
+    SdlSurfaceTarget target(width, height);
+    DrawGround(target.Device(), ground);
+    DrawnOverGround result{target.Device().ReadPixels({0, 0, width, height}), {}};
+    DrawList list;
+    const SDL_Rect& d = destination;
+    const SDL_Rect& t = source;
+    const auto across = static_cast<float>(texture.Width());
+    const auto down = static_cast<float>(texture.Height());
+    AddQuad(list, &texture,
+            Corners(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.w),
+                    static_cast<float>(d.y + d.h), t.x / across, t.y / down, (t.x + t.w) / across, (t.y + t.h) / down,
+                    tint));
+    target.Device().SetClip(clip);
+    target.Device().Draw(list);
+    target.Device().SetClip(std::nullopt);
+    result.drawn = target.Device().ReadPixels({0, 0, width, height});
+    return result;
+}
+
 TEST(SoftwareCopiesTest, ASeeThroughTintedCopyPaintsAsSdlsTintedCopyButForItsRounding) {
     SdlSession sdl;
     constexpr int W = 96;
@@ -391,23 +422,9 @@ TEST(SoftwareCopiesTest, ASeeThroughTintedCopyPaintsAsSdlsTintedCopyButForItsRou
         Texture texture(48, 40);
         texture.SetPixels32(Pattern(48, 40, c.seeThrough, 6));
         texture.SetFilterMode(c.filter);
-        Texture ground(W, H);
-        ground.SetPixels32(Pattern(W, H, false, 5));
-        ground.SetFilterMode(FilterMode::Point);
-        SdlSurfaceTarget target(W, H);
-        DrawGround(target.Device(), ground);
-        const Image groundPicture = target.Device().ReadPixels({0, 0, W, H});
-        DrawList list;
         const SDL_Rect& d = c.destination;
         const SDL_Rect& t = c.source;
-        AddQuad(list, &texture,
-                Corners(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.w),
-                        static_cast<float>(d.y + d.h), t.x / 48.0f, t.y / 40.0f, (t.x + t.w) / 48.0f,
-                        (t.y + t.h) / 40.0f, c.tint));
-        target.Device().SetClip(c.clip);
-        target.Device().Draw(list);
-        target.Device().SetClip(std::nullopt);
-        const Image drawn = target.Device().ReadPixels({0, 0, W, H});
+        const auto [groundPicture, drawn] = DrawOverGround(texture, W, H, c.tint, t, d, c.clip);
 
         SdlReference sdlCopy(groundPicture);
         SDL_Texture* copied = sdlCopy.MakeTexture(48, 40, texture.Pixels().Data(), c.filter);
@@ -443,6 +460,57 @@ TEST(SoftwareCopiesTest, ASeeThroughTintedCopyPaintsAsSdlsTintedCopyButForItsRou
         // SDL's plain blend takes d + (s - d) * a / 256 where the generic one takes
         // (s * a + d * (255 - a)) / 255, in each channel alpha included.
         EXPECT_LE(LargestDifference(drawn, expected), 2);
+    }
+}
+
+// A magnified linear stretch made for one drawing alone (a glow growing and fading every
+// frame) paints what SDL's own stretch of it paints once made without blending into a
+// texture of its size and blended from there: tinted or not, from texels kept at hand (a
+// small texture) or read back (a larger one).
+TEST(SoftwareCopiesTest, AStretchMadeForOneDrawingPaintsAsSdlsStretchBlendedFromATextureOfItsSize) {
+    SdlSession sdl;
+    constexpr int W = 200;
+    constexpr int H = 140;
+    struct Case {
+        std::string name;
+        int width;
+        Color32 tint;
+        SDL_Rect source;
+        SDL_Rect destination;
+    };
+    const Case cases[] = {
+        {"a glow growing and fading", 48, {255, 255, 255, 206}, {3, 4, 33, 24}, {5, 7, 166, 118}},
+        {"a tinted bar", 48, {141, 222, 0, 255}, {2, 2, 21, 21}, {10, 30, 170, 80}},
+        {"untinted, from texels read back", 96, {255, 255, 255, 255}, {7, 5, 40, 30}, {0, 0, W, H}},
+        {"tinted and faded, from texels read back", 96, {90, 255, 160, 140}, {10, 20, 30, 25}, {20, 12, 150, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int height = c.width * 5 / 6;
+        Texture texture(c.width, height);
+        texture.SetPixels32(Pattern(c.width, height, true, 6));
+        texture.SetFilterMode(FilterMode::Bilinear);
+        const SDL_Rect& d = c.destination;
+        const SDL_Rect& t = c.source;
+        const auto [groundPicture, drawn] = DrawOverGround(texture, W, H, c.tint, t, d);
+
+        SdlReference sdlCopy(groundPicture);
+        SDL_Texture* texels = sdlCopy.MakeTexture(c.width, height, texture.Pixels().Data(), FilterMode::Bilinear);
+        SDL_Texture* made =
+            SDL_CreateTexture(sdlCopy.Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, d.w, d.h);
+        ASSERT_NE(texels, nullptr);
+        ASSERT_NE(made, nullptr);
+        SDL_SetRenderTarget(sdlCopy.Renderer(), made);
+        SDL_SetTextureBlendMode(texels, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texels, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(texels, c.tint.a);
+        SDL_RenderCopy(sdlCopy.Renderer(), texels, &t, nullptr);
+        SDL_SetRenderTarget(sdlCopy.Renderer(), nullptr);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(sdlCopy.Renderer(), made, nullptr, &d);
+        const Image expected = sdlCopy.Picture();
+        SDL_DestroyTexture(made);
+        EXPECT_EQ(LargestDifference(drawn, expected), 0);
     }
 }
 
