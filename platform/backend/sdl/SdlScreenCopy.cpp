@@ -64,6 +64,18 @@ std::uint32_t* SdlScreenCopy::Painting::ScreenRow(int row) const {
            painted.x;
 }
 
+const std::uint32_t* SdlScreenCopy::Painting::TexelRow(const void* texels, int pitch, int row) const {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(texels) +
+                                                  static_cast<std::ptrdiff_t>(source.y + row) * pitch) +
+           source.x;
+}
+
+void SdlScreenCopy::Painting::AskRow(const void* texels, int pitch, int row) const {
+    if (row < painted.height) {
+        PrefetchRow(TexelRow(texels, pitch, row), painted.width);
+    }
+}
+
 std::optional<SdlScreenCopy::Painting> SdlScreenCopy::Plan(SDL_Texture* texture, const SDL_Rect& from,
                                                            const SDL_Rect& to) const {
     if (from.w != to.w || from.h != to.h) {
@@ -183,11 +195,8 @@ int SdlScreenCopy::PaintTogether(const Painting& under, const Painting& over) {
     if (SDL_LockTexture(over.texture, nullptr, &texels, &pitch) == 0) {
         const bool painted = PaintRows(under, [&](int top, int count) {
             for (int row = top; row < top + count; ++row) {
-                const auto* source = reinterpret_cast<const std::uint32_t*>(
-                                         static_cast<const std::uint8_t*>(texels) +
-                                         static_cast<std::ptrdiff_t>(over.source.y + row) * pitch) +
-                                     over.source.x;
-                BlendRow(source, under.ScreenRow(row), over.painted.width);
+                over.AskRow(texels, pitch, row + RowsAsked);
+                BlendRow(over.TexelRow(texels, pitch, row), under.ScreenRow(row), over.painted.width);
             }
         });
         SDL_UnlockTexture(over.texture);
@@ -211,10 +220,8 @@ bool SdlScreenCopy::PaintRows(const Painting& painting, F&& then) {
         return false;
     }
     for (int row = 0; row < painting.painted.height; ++row) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(
-                                 static_cast<const std::uint8_t*>(texels) +
-                                 static_cast<std::ptrdiff_t>(painting.source.y + row) * pitch) +
-                             painting.source.x;
+        painting.AskRow(texels, pitch, row + RowsAsked);
+        const std::uint32_t* source = painting.TexelRow(texels, pitch, row);
         if (painting.copied) {
             CopyRow(source, painting.ScreenRow(row), painting.painted.width, *painting.copied);
         } else {

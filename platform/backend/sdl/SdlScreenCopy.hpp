@@ -64,6 +64,10 @@ private:
         // The same picture painted over the box round `painted` and `area`.
         Painting Spanning(RectInt area) const;
         std::uint32_t* ScreenRow(int row) const;
+        // The texels of a row of it, in the memory a streaming texture lends (`texels`, `pitch`).
+        const std::uint32_t* TexelRow(const void* texels, int pitch, int row) const;
+        // Asks for the texels of a row to come into the cache, if it has that row.
+        void AskRow(const void* texels, int pitch, int row) const;
     };
 
     // How the copy is painted straight; none where SDL must.
@@ -89,6 +93,10 @@ private:
     template <class F>
     bool PaintTarget(const Painting& painting, F&& then);
 
+    // The rows of a texture lie a pitch apart, and a copy of part of its width reads each row
+    // alone: a row this far ahead is asked for as one is painted, so that it is in the cache
+    // by the time it is read, rather than read in the processor's wait.
+    static constexpr int RowsAsked = 2;
     // A band read back holds about this many pixels: it stays in the cache between the read
     // and the copy.
     static constexpr int BandPixels = 16 * 1024;

@@ -155,4 +155,15 @@ void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std:
     }
 }
 
+void PrefetchRow(const std::uint32_t* texels, int count) {
+    // A cache line a time: 16 pixels, the row's last one on a line of its own.
+    constexpr int LinePixels = 16;
+    for (int i = 0; i < count; i += LinePixels) {
+        __builtin_prefetch(texels + i);
+    }
+    if (count > 0) {
+        __builtin_prefetch(texels + count - 1);
+    }
+}
+
 }  // namespace platform

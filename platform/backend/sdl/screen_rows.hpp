@@ -19,4 +19,7 @@ void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count);
 // `keep`, the texels may be the pixels themselves (cut in place).
 void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t keep);
 
+// Asks for a row of texels to come into the cache ahead of its reading.
+void PrefetchRow(const std::uint32_t* texels, int count);
+
 }  // namespace platform
