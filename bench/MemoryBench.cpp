@@ -10,7 +10,8 @@
 // (where the peak is read at every frame, below; a golden taken of one screen after its
 // screenshot counts against that screen, not the next). The floor is SDL, SDL_image and
 // SDL_ttf started and one 640x1136 software frame drawn, in a process of its own (this
-// program, so the same code is mapped); its peak resident memory is printed first. Last,
+// program, so the same code is mapped): the mean peak resident memory of several such
+// processes, as where the program is laid out in memory moves it (FloorChildren). Last,
 // where the run's peak was reached: in which frame, on the way to which screenshot. With
 // --detail, under each screenshot's line what the resident memory is made of: the process's
 // anonymous and file-backed pages, the heap's blocks in use, its free blocks still resident
@@ -81,10 +82,15 @@ bool ResetPeak() {
     return static_cast<bool>(clear);
 }
 
-// The floor's peak resident memory, from a child process of this program.
-double FloorBytes() {
-    std::error_code error;
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+// How many child processes the floor is the mean of. Where the system lays the program and
+// its libraries out in memory moves which of their pages it maps at once, about 1 MB of
+// them from one process to the next (two layouts about as likely as each other, smaller
+// moves within each, and fewer pages while another process maps the same files): the mean
+// of this many is steady within 0.1 MB, for 40 ms a child.
+constexpr int FloorChildren = 40;
+
+// The floor's peak resident memory in one child process of this program.
+double ChildFloorBytes(const std::string& self) {
     const std::string command = "\"" + self + "\" --floor 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
     double bytes = 0.0;
@@ -92,6 +98,21 @@ double FloorBytes() {
         return 0.0;
     }
     return bytes;
+}
+
+// The floor's peak resident memory: the mean of FloorChildren children; none if one fails.
+double FloorBytes() {
+    std::error_code error;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    double sum = 0.0;
+    for (int child = 0; child < FloorChildren; ++child) {
+        const double bytes = ChildFloorBytes(self);
+        if (bytes <= 0.0) {
+            return 0.0;
+        }
+        sum += bytes;
+    }
+    return sum / FloorChildren;
 }
 
 // The atlases the game ships, by name (their textures are named after them).
@@ -209,7 +230,7 @@ public:
 
     void Summary() const {
         const double goal = 2.0 * _floor + _peak.atlases;
-        std::printf("\nSDL floor %.1f MB; the run's peak %.1f MB, reached in frame %lld on the way to %s, showing "
+        std::printf("\nSDL floor %.2f MB; the run's peak %.1f MB, reached in frame %lld on the way to %s, showing "
                     "%.1f MB of atlases (%s): goal %.1f MB, %.2fx it\n",
                     _floor / Megabyte, _peak.bytes / Megabyte, static_cast<long long>(_peak.frame),
                     _peakScreen.c_str(), _peak.atlases / Megabyte, _peak.names.c_str(), goal / Megabyte,
