@@ -160,8 +160,8 @@ platform::Rect MapDriftPicture::PictureView(int offsetX, int offsetY) const {
                                   _drawn.screenPixels.height / _drawn.screenView.height};
     const float width = _drawn.screenPixels.width + static_cast<float>(2 * _marginX);
     const float height = _drawn.screenPixels.height + static_cast<float>(2 * _marginY);
-    return {_drawn.screenView.x + static_cast<float>(offsetX - _marginX) / scale.x,
-            _drawn.screenView.y + static_cast<float>(offsetY - _marginY) / scale.y, width / scale.x,
+    return {_drawn.screenView.x + static_cast<float>(offsetX - _windowX - _marginX) / scale.x,
+            _drawn.screenView.y + static_cast<float>(offsetY - _windowY - _marginY) / scale.y, width / scale.x,
             height / scale.y};
 }
 
@@ -176,8 +176,8 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> MapDriftPicture::Stamps(con
 
 bool MapDriftPicture::PlacedAlike(const platform::Camera& screen, int offsetX, int offsetY) const {
     return screen.ViewRect() == _drawn.screenView && screen.PixelRect() == _drawn.screenPixels &&
-           platform::RenderSystem::Current()->Device().Resets() == _drawn.resets && std::abs(offsetX) <= _marginX &&
-           std::abs(offsetY) <= _marginY;
+           platform::RenderSystem::Current()->Device().Resets() == _drawn.resets &&
+           std::abs(offsetX - _windowX) <= _marginX && std::abs(offsetY - _windowY) <= _marginY;
 }
 
 bool MapDriftPicture::HoldsAlike(const platform::Camera& screen, int offsetX, int offsetY) {
@@ -209,8 +209,12 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     }
     _drawn.screenView = screen.ViewRect();
     _drawn.screenPixels = screen.PixelRect();
-    _marginX = static_cast<int>(std::ceil(_reach.x * scale.x)) + 2;
-    _marginY = static_cast<int>(std::ceil(_reach.y * scale.y)) + 2;
+    const int reachX = static_cast<int>(std::ceil(_reach.x * scale.x)) + 2;
+    const int reachY = static_cast<int>(std::ceil(_reach.y * scale.y)) + 2;
+    _marginX = std::min(reachX, WindowMargin);
+    _marginY = std::min(reachY, WindowMargin);
+    _windowX = WindowAt(offsetX, _moving.x, reachX, _marginX);
+    _windowY = WindowAt(offsetY, _moving.y, reachY, _marginY);
     const int width = static_cast<int>(std::lround(_drawn.screenPixels.width)) + 2 * _marginX;
     const int height = static_cast<int>(std::lround(_drawn.screenPixels.height)) + 2 * _marginY;
     if (!_picture || _picture->Width() != width || _picture->Height() != height) {
@@ -262,6 +266,13 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     return true;
 }
 
+int MapDriftPicture::WindowAt(int offset, float moving, int reach, int margin) {
+    const int ahead = moving > 0.0f ? offset + margin : moving < 0.0f ? offset - margin : offset;
+    const int window = std::clamp(ahead, margin - reach, reach - margin);
+    // Out of the reach (the drift's centre moved away) the window stands where the drift is.
+    return std::abs(offset - window) <= margin ? window : offset;
+}
+
 void MapDriftPicture::Place(int offsetX, int offsetY) {
     if (!_quad) {
         _quad = std::make_shared<platform::Mesh>();
@@ -300,6 +311,8 @@ bool MapDriftPicture::SceneSwitching() {
 }
 
 void MapDriftPicture::LateUpdate() {
+    _moving = _fromCentre - _lastFromCentre;
+    _lastFromCentre = _fromCentre;
     // While a scene switch is under way the leaving scene still holds its atlases as the
     // next one makes its own: the picture, the size of several screens, is not held then
     // beside both (let go as a switch away starts, made once a switch here has ended), and

@@ -23,13 +23,13 @@ class Texture;
 namespace Alpha {
 
 // A drifting map kept in one off-screen picture. The drifting object (with all it holds
-// now) moves to a layer the root camera does not draw and is drawn once into a picture
-// larger than the view by the drift's reach, as it stands at the drift's centre; each
-// frame a quad on the object of this component shows the picture where the drift has
-// taken it, in whole pixels, under what is drawn over the map (what is added to the
-// object later stays on the screen's layers). The picture is drawn again when what it
+// now) moves to a layer the root camera does not draw and is drawn into a picture larger
+// than the view by the part of the drift's reach ahead of it, as it stands at the drift's
+// centre; each frame a quad on the object of this component shows the picture where the
+// drift has taken it, in whole pixels, under what is drawn over the map (what is added to
+// the object later stays on the screen's layers). The picture is drawn again when what it
 // holds would draw differently (colours, sizes, text, textures' new pixels), when the
-// screen's size or camera changes, when the drift leaves the reach, and when the device
+// screen's size or camera changes, when the drift leaves that part, and when the device
 // lost its pictures; once what it holds changes, it is drawn as it stands (its picture let
 // go) until it holds still for a frame, so that a fade or a tween is not drawn into the
 // picture frame after frame. The picture is drawn into the device's own copy of it where the device
@@ -39,6 +39,11 @@ namespace Alpha {
 // stands.
 class MapDriftPicture : public platform::Component {
 public:
+    // The most picture pixels beyond the screen on each side: a picture of the whole reach
+    // at 640x1136 (1244x1260 pixels, 6.3 MB) is held as one of 772x1260 (3.9 MB), drawn
+    // again about every 128 pixels of the drift's path (every 5-12 seconds).
+    static constexpr int WindowMargin = 64;
+
     // Keeps `drifting`, with what it holds now, in the picture from the second frame on (the
     // first draws it as it stands); `reach`: how far it goes from the drift's centre along
     // each axis, in world units. Nothing is kept while no render system draws.
@@ -93,6 +98,11 @@ private:
     bool HoldsAsLastFrame(const platform::Camera& screen, int offsetX, int offsetY);
     bool Redraw(const platform::Camera& screen, int offsetX, int offsetY);
     void Place(int offsetX, int offsetY);
+    // Where along one axis the picture's window is centred, in pixels from the drift's
+    // centre, for the drift `offset` pixels from it and going the way of `moving`: ahead of
+    // it by the window's margin (it crosses twice the margin before the picture is drawn
+    // again), within the drift's reach of `reach` pixels.
+    static int WindowAt(int offset, float moving, int reach, int margin);
     static std::vector<std::pair<std::uint64_t, std::uint64_t>> Stamps(const platform::DrawList& list);
 
     platform::WeakHandle<platform::SceneObject> _drifting;
@@ -104,9 +114,16 @@ private:
     std::shared_ptr<const platform::PictureSeams> _seams;
     std::shared_ptr<platform::Mesh> _quad;
     platform::WeakHandle<platform::Camera> _camera;
-    // Picture pixels beyond the screen on each side.
+    // Picture pixels beyond the screen on each side, and the offset from the drift's centre
+    // they are centred on.
     int _marginX = 0;
     int _marginY = 0;
+    int _windowX = 0;
+    int _windowY = 0;
+    // Where the drift stood from its centre in the last frame, and how far it moved in this
+    // one, in world units.
+    platform::Vector2 _lastFromCentre;
+    platform::Vector2 _moving;
     // Drawn and still to be shown; off-screen drawing failed, for good.
     bool _valid = false;
     bool _failed = false;

@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -342,9 +343,15 @@ public:
     void End() { SceneTranslator::AnimateTranslation(); }
 };
 
-bool Holds(const platform::SdlRenderDevice& device, const char* name) {
+std::optional<platform::SdlRenderDevice::UploadedTexture> Held(const platform::SdlRenderDevice& device,
+                                                               const char* name) {
     const std::vector<platform::SdlRenderDevice::UploadedTexture> held = device.UploadedTextures();
-    return std::any_of(held.begin(), held.end(), [name](const auto& texture) { return texture.name == name; });
+    const auto found = std::find_if(held.begin(), held.end(), [name](const auto& texture) { return texture.name == name; });
+    return found != held.end() ? std::optional(*found) : std::nullopt;
+}
+
+bool Holds(const platform::SdlRenderDevice& device, const char* name) {
+    return Held(device, name).has_value();
 }
 
 // While a scene switch is under way both scenes hold their atlases: the drift picture, the
@@ -387,6 +394,61 @@ TEST_P(MapGameRenderTest, WhileASceneSwitchIsUnderWayNoDriftPictureIsHeld) {
     EXPECT_TRUE(picture->Showing()) << "drawn again once the switch has ended";
     EXPECT_EQ(picture->Redraws(), 2);
     EXPECT_LE(DifferentColours(scene.Picture(), kept), 64);
+}
+
+// The menu's backdrop started and its drift picture once `frames` frames have run; none
+// without a map.
+MapDriftPicture* DriftPictureAfter(MapRenderScene& scene, MapAsBackground& backdrop, int frames) {
+    backdrop.StartBackground();
+    if (backdrop.Map == nullptr) {
+        return nullptr;
+    }
+    scene.Frames(frames);
+    return backdrop.Object().GetComponentInChildren<MapDriftPicture>();
+}
+
+// The picture holds the screen and a margin round it, not the drift's whole path: drawn
+// with the margin ahead of the drift, it is drawn again only once the drift has crossed
+// about twice the margin, and each frame still equals the map drawn where it stands.
+TEST_P(MapGameRenderTest, TheDriftPictureHoldsThePathAheadOfTheDriftAndIsDrawnAgainOnlyAsTheDriftLeavesIt) {
+    MapRenderScene scene(GetParam());
+    auto& backdrop = platform::SceneObject::Create("MainMenu").AddComponent<MapAsBackground>();
+    MapDriftPicture* picture = DriftPictureAfter(scene, backdrop, 2);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->Showing());
+    auto& device = dynamic_cast<platform::SdlRenderDevice&>(platform::RenderSystem::Current()->Device());
+    const auto held = Held(device, "MapDriftPicture");
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->width, device.Width() + 2 * MapDriftPicture::WindowMargin) << "the drift goes further";
+    EXPECT_LE(held->height, device.Height() + 2 * MapDriftPicture::WindowMargin);
+    const platform::Vector2 scale = picture->PixelsPerUnit();
+    const auto at = [&] {
+        const platform::Vector2 position = backdrop.Map->Content->Position();
+        return platform::Vector2{position.x * scale.x, position.y * scale.y};
+    };
+    // Sped up so that the drift crosses the margin many times over, up to 60 pixels a frame
+    // (less than the margin).
+    scene.Engine().Time().SetTimeScale(150.0f);
+    const int first = picture->Redraws();
+    float path = 0.0f;
+    platform::Vector2 last = at();
+    int compared = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        const int redraws = picture->Redraws();
+        scene.Frames(1);
+        const platform::Vector2 now = at();
+        path += std::abs(now.x - last.x) + std::abs(now.y - last.y);
+        last = now;
+        // What the picture holds may change on the way (the map's animations, sped up too).
+        if (picture->Showing() && picture->Redraws() != redraws && compared < 2) {
+            ++compared;
+            EXPECT_LE(DifferentColours(scene.Picture(), DrawnInFull(scene, *picture)), 64) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(compared, 2);
+    const int redraws = picture->Redraws() - first;
+    EXPECT_GE(redraws, 2) << path << " pixels drifted";
+    EXPECT_LE(redraws, static_cast<int>(path) / MapDriftPicture::WindowMargin) << path << " pixels drifted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, MapGameRenderTest,
