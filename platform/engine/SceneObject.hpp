@@ -3,6 +3,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/EngineObject.hpp"
 #include "platform/engine/Transform.hpp"
+#include "platform/engine/component_kind.hpp"
 
 #include <any>
 #include <concepts>
@@ -178,7 +179,15 @@ private:
                           !std::is_same_v<std::remove_cv_t<T>, SceneObject>,
                       "transforms and scene objects are no components: use transform(), Children() "
                       "or a scene's GetRootObjects()");
-        return component.IsDestroying() ? nullptr : dynamic_cast<T*>(&component);
+        if (component.IsDestroying()) {
+            return nullptr;
+        }
+        if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+            return &component;
+        } else {
+            // A cast that fails walks the class's tree of bases: a miss is answered by kind.
+            return IsKind<T>(component) ? dynamic_cast<T*>(&component) : nullptr;
+        }
     }
 
     template <class T>

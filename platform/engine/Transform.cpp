@@ -31,7 +31,7 @@ Transform* Transform::Find(std::string_view namePath) const {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
-    _localEuler = {NormalizeAngle(degrees.x), NormalizeAngle(degrees.y), NormalizeAngle(degrees.z)};
+    SetEuler({NormalizeAngle(degrees.x), NormalizeAngle(degrees.y), NormalizeAngle(degrees.z)});
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {

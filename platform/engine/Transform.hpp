@@ -43,8 +43,8 @@ public:
     void SetLocalPosition(Vector3 position) { _localPosition = position; }
     Vector3 LocalEulerAngles() const { return _localEuler; }
     void SetLocalEulerAngles(Vector3 degrees);
-    Quaternion LocalRotation() const { return Quaternion::Euler(_localEuler); }
-    void SetLocalRotation(const Quaternion& rotation) { _localEuler = rotation.EulerAngles(); }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { SetEuler(rotation.EulerAngles()); }
     Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 scale) { _localScale = scale; }
 
@@ -75,9 +75,16 @@ public:
     }
 
 private:
+    // The angles, normalised, and the rotation made of them, which every matrix asks for.
+    void SetEuler(Vector3 degrees) {
+        _localEuler = degrees;
+        _localRotation = Quaternion::Euler(degrees);
+    }
+
     SceneObject& _object;
     Vector3 _localPosition;
     Vector3 _localEuler;
+    Quaternion _localRotation = Quaternion::Euler(_localEuler);
     Vector3 _localScale{1.0f, 1.0f, 1.0f};
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -12,6 +13,29 @@ std::uint64_t DrawList::NextStamp() {
     // One count for lists on any thread, so that no two contents share a stamp.
     static std::atomic<std::uint64_t> last{0};
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+DrawList::DrawList(DrawList&& other) noexcept
+    : _vertices(std::move(other._vertices)),
+      _indices(std::move(other._indices)),
+      _batches(std::move(other._batches)),
+      _itemEnds(std::move(other._itemEnds)),
+      _producers(std::move(other._producers)),
+      _stamp(other._stamp) {
+    other.Clear();
+}
+
+DrawList& DrawList::operator=(DrawList&& other) noexcept {
+    if (this != &other) {
+        _vertices = std::move(other._vertices);
+        _indices = std::move(other._indices);
+        _batches = std::move(other._batches);
+        _itemEnds = std::move(other._itemEnds);
+        _producers = std::move(other._producers);
+        _stamp = other._stamp;
+        other.Clear();
+    }
+    return *this;
 }
 
 int DrawList::AddVertices(std::span<const RenderVertex> vertices) {

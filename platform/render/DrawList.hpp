@@ -39,6 +39,15 @@ struct DrawBatch {
 // may be grouped into items too (one renderer's each), by which lists compare and copy.
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(const DrawList&) = default;
+    DrawList& operator=(const DrawList&) = default;
+    // The list moved from is left empty, under a stamp of its own: the one it had stood for
+    // what it held.
+    DrawList(DrawList&& other) noexcept;
+    DrawList& operator=(DrawList&& other) noexcept;
+    ~DrawList() = default;
+
     // Appends vertices and answers the index of the first.
     int AddVertices(std::span<const RenderVertex> vertices);
     // Appends triangles whose indices count from `baseVertex`.

@@ -95,21 +95,15 @@ void RenderSystem::RenderFrame() {
     if (_lists.size() < cameras.size()) {
         _lists.resize(cameras.size());
     }
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        BuildList(*cameras[i], renderers, _device.Height(), _lists[i]);
-    }
-    _unchanged = _skipUnchanged && SameAsLastFrame(cameras);
-    if (_unchanged) {
-        return;
-    }
     // What later cameras paint over opaquely is left out of earlier ones, and cameras under
-    // an opaque quad over the whole screen are not drawn at all (their scenes still run). An
-    // image effect reads what lies under its camera: nothing drawn after it hides anything
-    // from it or from the cameras before it.
+    // an opaque quad over the whole screen are not drawn at all, nor their lists built (their
+    // scenes still run). An image effect reads what lies under its camera: nothing drawn
+    // after it hides anything from it or from the cameras before it.
     std::size_t first = 0;
     _hidden.assign(cameras.size(), {});
     std::vector<RectInt> later;
     for (std::size_t i = cameras.size(); i-- > 0;) {
+        BuildList(*cameras[i], renderers, _device.Height(), _lists[i]);
         if (_effects.HasEffects(*cameras[i])) {
             later.clear();
         }
@@ -130,6 +124,10 @@ void RenderSystem::RenderFrame() {
         later.insert(later.end(), covers.begin(), covers.end());
     }
     _device.SetClip(std::nullopt);
+    _unchanged = _skipUnchanged && SameAsLastFrame(cameras, first);
+    if (_unchanged) {
+        return;
+    }
     // Black wherever no camera clears (the bars beside a letter-boxed camera), unless one
     // camera clears the whole screen anyway. The still part of the frame comes from the
     // kept layer.
@@ -167,10 +165,10 @@ void RenderSystem::RenderFrame() {
     _device.SetClip(std::nullopt);
 }
 
-bool RenderSystem::SameAsLastFrame(const std::vector<const Camera*>& cameras) {
+bool RenderSystem::SameAsLastFrame(const std::vector<const Camera*>& cameras, std::size_t first) {
     std::vector<FrameCamera> frame;
-    frame.reserve(cameras.size());
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
+    frame.reserve(cameras.size() - first);
+    for (std::size_t i = first; i < cameras.size(); ++i) {
         const Camera& camera = *cameras[i];
         FrameCamera drawn;
         drawn.area = DeviceArea(camera, _device.Height());
@@ -184,13 +182,14 @@ bool RenderSystem::SameAsLastFrame(const std::vector<const Camera*>& cameras) {
         }
         frame.push_back(std::move(drawn));
     }
-    const bool same = _lastLists.size() == cameras.size() && frame == _lastCameras &&
+    const auto drawn = _lists.begin() + static_cast<std::ptrdiff_t>(first);
+    const bool same = _lastLists.size() == cameras.size() - first && frame == _lastCameras &&
                       std::none_of(frame.begin(), frame.end(), [](const FrameCamera& c) { return c.effects; }) &&
-                      std::equal(_lastLists.begin(), _lastLists.end(), _lists.begin(),
+                      std::equal(_lastLists.begin(), _lastLists.end(), drawn,
                                  [](const DrawList& a, const DrawList& b) { return a.SameWithin(b, StillShift); });
     if (!same) {
         _lastCameras = std::move(frame);
-        _lastLists.assign(_lists.begin(), _lists.begin() + static_cast<std::ptrdiff_t>(cameras.size()));
+        _lastLists.assign(drawn, _lists.begin() + static_cast<std::ptrdiff_t>(cameras.size()));
     }
     return same;
 }
@@ -309,6 +308,9 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     const float oy = static_cast<float>(height) - pixels.y + view.y * sy;
 
     list.Clear();
+    const Material* programOf = nullptr;
+    MaterialProgram program = nullptr;
+    bool keeps = false;
     for (const DrawItem& item : _items) {
         const ImmediateDraw* immediate = item.immediate;
         const Mesh* mesh = immediate != nullptr ? immediate->mesh.get() : item.renderer->DrawnMesh();
@@ -324,8 +326,14 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             const Vector3 world = toWorld.MultiplyPoint3x4(vertex);
             _points.push_back({ox + world.x * sx, oy - world.y * sy});
         }
-        const MaterialProgram program = FindMaterialProgram(material->Shader());
-        if (immediate == nullptr && KeepsItsDrawing(material->Shader())) {
+        // Neighbours in the drawing order mostly share a material: its program is looked up
+        // by name once for a run of them (no material changes while the list is built).
+        if (material.get() != programOf) {
+            programOf = material.get();
+            program = FindMaterialProgram(material->Shader());
+            keeps = KeepsItsDrawing(material->Shader());
+        }
+        if (immediate == nullptr && keeps) {
             _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), {*mesh, *material, _points}, program, list);
         } else {
             program({*mesh, *material, _points}, list);

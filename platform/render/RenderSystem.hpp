@@ -121,9 +121,9 @@ private:
     // Draws the camera off-screen and reads the pixels back into its target; with `opaque`,
     // every pixel read back made opaque.
     bool ReadBackInto(const Camera& camera, bool opaque);
-    // Whether the cameras' lists (in _lists) draw what the last frame drawn drew; remembers
-    // them when not.
-    bool SameAsLastFrame(const std::vector<const Camera*>& cameras);
+    // Whether the cameras' lists (in _lists) from `first` on, those drawn, draw what the last
+    // frame drawn drew; remembers them when not.
+    bool SameAsLastFrame(const std::vector<const Camera*>& cameras, std::size_t first);
 
     // What a camera drew besides its list, to tell an unchanged frame.
     struct FrameCamera {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -114,6 +117,32 @@ TEST(DrawListTest, AnItemFarDownAListOfManyBatchesVisitsItsOwnTexturesInOrder) {
             << "item " << item;
     }
     EXPECT_EQ(visited(14), (std::vector<const Texture*>{lists.textures[10], lists.textures[11]}));
+}
+
+// A stamp stands for what the list holds: the list moved to takes the original's (it holds
+// what that held), and the one moved from, left empty, a stamp of its own.
+TEST(DrawListTest, AListMovedFromIsLeftEmptyUnderAStampOfItsOwn) {
+    ListBuilder lists;
+    const std::vector<std::pair<const char*, std::function<DrawList(DrawList&)>>> moves{
+        {"constructed", [](DrawList& from) { return DrawList(std::move(from)); }},
+        {"assigned", [&](DrawList& from) {
+             DrawList to = lists.Build(1, 0);
+             to = std::move(from);
+             return to;
+         }},
+    };
+    for (const auto& [way, move] : moves) {
+        DrawList from = lists.Build(3, 1);
+        const DrawList copy = from;
+        const std::uint64_t held = from.Stamp();
+        const DrawList to = move(from);
+        EXPECT_EQ(to.Stamp(), held) << way;
+        EXPECT_TRUE(to.SameWithin(copy, 0.5f)) << way;
+        EXPECT_EQ(to.ItemCount(), copy.ItemCount()) << way;
+        EXPECT_EQ(from.ItemCount(), 0) << way;
+        EXPECT_TRUE(from.Vertices().empty() && from.Indices().empty() && from.Batches().empty()) << way;
+        EXPECT_NE(from.Stamp(), held) << way;
+    }
 }
 
 }  // namespace

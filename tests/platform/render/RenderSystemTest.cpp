@@ -232,13 +232,14 @@ TEST_F(RenderSystemTest, AFrameThatMovedLessThanHalfAPixelSinceTheLastDrawnIsNot
         << "what is drawn stands where the scene puts it";
 }
 
-// Cameras under a later camera whose list covers the whole screen are left out.
+// Cameras under a later camera whose list covers the whole screen are left out, their lists
+// not even built: what changes under it leaves the frame unchanged.
 TEST_F(RenderSystemTest, CamerasUnderAScreenCoveringCameraAreNotDrawn) {
     Camera& top = AddCamera("Top", 1.0f);
     top.SetCullingMask(1u << 3);
     top.SetClearFlags(CameraClearFlags::Depth);
     camera->SetCullingMask(1u << 0);
-    Square("Under", {10.0f, 20.0f, 0.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
+    SceneObject& under = Square("Under", {10.0f, 20.0f, 0.0f}, {0.2f, 0.0f, 0.0f, 1.0f});
     Square("Over", {10.0f, 20.0f, 0.0f}, {0.6f, 0.0f, 0.0f, 1.0f}, 0, 3);
     engine.Step();
     EXPECT_EQ(DrawnReds(), (std::vector<int>{51, 153}));
@@ -246,6 +247,17 @@ TEST_F(RenderSystemTest, CamerasUnderAScreenCoveringCameraAreNotDrawn) {
     device.coverColor = Color32{153, 0, 0, 255};
     engine.Step();
     EXPECT_EQ(DrawnReds(), (std::vector<int>{153}));
+    EXPECT_EQ(renderer.LastFrame().renderers, 1);
+    renderer.SetSkipUnchangedFrames(true);
+    engine.Step();
+    ASSERT_FALSE(renderer.FrameUnchanged());
+    under.transform().SetPosition({30.0f, 20.0f, 0.0f});
+    engine.Step();
+    EXPECT_TRUE(renderer.FrameUnchanged());
+    device.coverColor.reset();
+    engine.Step();
+    EXPECT_FALSE(renderer.FrameUnchanged());
+    EXPECT_EQ(renderer.LastFrame().renderers, 2);
 }
 
 // An effect that leaves the picture as it is: only its presence matters here.
