@@ -1,16 +1,17 @@
 // The game's own screens against their drawing floor. Plays the whole-game script headless,
 // as its test does, and at the named screens measures frames of two kinds: "still", the
 // frame as it stands drawn again and again (the best of several draws), and "in play", the
-// frames of the game running on from there (the median of 30, the game's update, a small
-// fraction, left out of the time), once over the kept still layers (RenderSystem's
-// SetKeepStillLayers) and once drawn in full ("full"). The frames in play run in a forked
-// copy of the process, so the script's course does not change. Per line: the drawing's CPU
-// time, its overdraw (the pixels filled, in screens, wherever they are filled: on the
-// screen and in the off-screen targets the frame draws into, each piece cut to its clip),
-// and the floor: as many quads as the frame handed SDL (two triangles counting as one, a
-// copy of a kept layer or of a piece of it as one), each of the frame's mean area, drawn
-// straight through SDL's software renderer as blended copies of a texture of their own
-// size, its cheapest path; and the run's peak resident memory so far. Under an "in play"
+// frames of the game running on from there (of 30, the median time and, apart from it, the
+// median fill; the game's update, a small fraction, left out of the time), once over the
+// kept still layers (RenderSystem's SetKeepStillLayers) and once drawn in full ("full").
+// The frames in play run in a forked copy of the process, so the script's course does not
+// change. Per line: the drawing's CPU time, its overdraw (the pixels filled, in screens,
+// wherever they are filled: on the screen and in the off-screen targets the frame draws
+// into, each piece cut to its clip), and the floor: as many quads as the frame handed SDL
+// (two triangles counting as one, a copy of a kept layer or of a piece of it as one), each
+// of the frame's mean area, drawn straight through SDL's software renderer as blended
+// copies of a texture of their own size, its cheapest path; and the run's peak resident
+// memory so far. Under an "in play"
 // line, the mean of its frames and how many of them were drawn whole rather than only where
 // they changed over the last frame kept whole (RenderSystem::DrewWhole).
 //   screen_bench [DRAWS]
@@ -32,6 +33,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -132,8 +134,8 @@ void Report(const std::string& name, const char* kind, double seconds, const pla
     std::fflush(stdout);
 }
 
-// The frames of the game running on from here, in a forked copy: the median frame's time
-// and fill.
+// The frames of the game running on from here, in a forked copy: their median time, and the
+// median of their fills with its floor.
 void MeasureInPlay(const std::string& name, const char* kind, bool keepStill, int draws) {
     std::fflush(stdout);
     const pid_t child = fork();
@@ -166,9 +168,18 @@ void MeasureInPlay(const std::string& name, const char* kind, bool keepStill, in
         // As the game does: the frame shown ends it, and what the device kept for it alone goes.
         device.Present();
     }
-    std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto& median = frames[frames.size() / 2];
-    Report(name, kind, median.first, median.second, draws);
+    // The time and the fill are medians of their own: a frame picked by its time would give a
+    // fill that moves from run to run with the machine's load, where each frame's fill does not.
+    std::vector<double> times;
+    for (const auto& [seconds, fill] : frames) {
+        times.push_back(seconds);
+    }
+    std::nth_element(times.begin(), times.begin() + FramesInPlay / 2, times.end());
+    std::nth_element(frames.begin(), frames.begin() + FramesInPlay / 2, frames.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.second.pixels, a.second.copies, a.second.triangles) <
+               std::tie(b.second.pixels, b.second.copies, b.second.triangles);
+    });
+    Report(name, kind, times[FramesInPlay / 2], frames[FramesInPlay / 2].second, draws);
     if (keepStill) {
         std::printf("%-18s %-8s %8.2f ms mean, %d of %d frames drawn whole\n", "", "", total / FramesInPlay * 1e3,
                     whole, FramesInPlay);
