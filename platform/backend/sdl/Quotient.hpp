@@ -9,7 +9,7 @@ namespace platform {
 // numerator / area at each pixel of a row, the numerator growing by `step` a pixel: SDL
 // divides at every pixel; stepped here, to the same whole quotient (the numerator is never
 // negative inside a triangle, where truncation and flooring agree). The triangle painter
-// steps its interpolated colours with it, EdgeSpan where an edge test turns.
+// steps its interpolated colours with it, TriangleRows where an edge's test turns.
 class Quotient {
 public:
     Quotient(std::int64_t step, const Divisor& area)

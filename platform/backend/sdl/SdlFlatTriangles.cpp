@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlFlatTriangles.hpp"
 
-#include "platform/backend/sdl/EdgeSpan.hpp"
+#include "platform/backend/sdl/TriangleRows.hpp"
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/sdl_triangle_rules.hpp"
 #include "platform/render/DamageArea.hpp"
@@ -50,14 +50,10 @@ bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<co
             continue;
         }
         const std::uint32_t color = SDL_MapRGBA(surface->format, v0.color.r, v0.color.g, v0.color.b, v0.color.a);
-        EdgeSpan span0(setup.e0x, setup.e0y, static_cast<std::int64_t>(setup.w0) + setup.bias0);
-        EdgeSpan span1(setup.e1x, setup.e1y, static_cast<std::int64_t>(setup.w1) + setup.bias1);
-        EdgeSpan span2(setup.e2x, setup.e2y, static_cast<std::int64_t>(setup.w2) + setup.bias2);
-        const std::int64_t limit = setup.box.width;
-        for (int y = 0; y < setup.box.height; ++y, span0.NextRow(), span1.NextRow(), span2.NextRow()) {
-            // Where all three edge tests hold along the row.
-            const std::int64_t first = std::max({span0.First(limit), span1.First(limit), span2.First(limit)});
-            const std::int64_t last = std::min({span0.Last(limit), span1.Last(limit), span2.Last(limit), limit - 1});
+        TriangleRows rows(setup);
+        for (int y = 0; y < setup.box.height; ++y, rows.NextRow()) {
+            const std::int64_t first = rows.First();
+            const std::int64_t last = rows.Last();
             if (first > last) {
                 continue;
             }

@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/TriangleCover.hpp"
 
-#include "platform/backend/sdl/EdgeSpan.hpp"
+#include "platform/backend/sdl/TriangleRows.hpp"
 #include "platform/backend/sdl/sdl_triangle_rules.hpp"
 #include "platform/render/DamageArea.hpp"
 
@@ -61,15 +61,12 @@ void TriangleCover::Add(const RenderVertex& a, const RenderVertex& b, const Rend
         _covered.assign(_rowWords * static_cast<std::size_t>(_visible.height), 0);
     }
     _bounds = Union(_bounds, t.box);
-    EdgeSpan span0(t.e0x, t.e0y, static_cast<std::int64_t>(t.w0) + t.bias0);
-    EdgeSpan span1(t.e1x, t.e1y, static_cast<std::int64_t>(t.w1) + t.bias1);
-    EdgeSpan span2(t.e2x, t.e2y, static_cast<std::int64_t>(t.w2) + t.bias2);
+    TriangleRows rows(t);
     const int boxX = t.box.x;
     const int boxBottom = t.box.y + t.box.height;
-    const std::int64_t limit = t.box.width;
-    for (int y = t.box.y; y < boxBottom; ++y, span0.NextRow(), span1.NextRow(), span2.NextRow()) {
-        const std::int64_t first = std::max({span0.First(limit), span1.First(limit), span2.First(limit)});
-        const std::int64_t last = std::min({span0.Last(limit), span1.Last(limit), span2.Last(limit), limit - 1});
+    for (int y = t.box.y; y < boxBottom; ++y, rows.NextRow()) {
+        const std::int64_t first = rows.First();
+        const std::int64_t last = rows.Last();
         if (first > last) {
             continue;
         }

@@ -1,9 +1,9 @@
 #include "platform/backend/sdl/TrianglePainter.hpp"
 
 #include "platform/backend/sdl/Divisor.hpp"
-#include "platform/backend/sdl/EdgeSpan.hpp"
 #include "platform/backend/sdl/Quotient.hpp"
 #include "platform/backend/sdl/TexelWalk.hpp"
+#include "platform/backend/sdl/TriangleRows.hpp"
 #include "platform/backend/sdl/UniformSpans.hpp"
 #include "platform/backend/sdl/sdl_triangle_rules.hpp"
 #include "platform/backend/sdl/texel_shading.hpp"
@@ -82,20 +82,23 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     int w0Row = setup.w0;
     int w1Row = setup.w1;
     int w2Row = setup.w2;
-    const int bias0 = setup.bias0;
-    const int bias1 = setup.bias1;
-    const int bias2 = setup.bias2;
     // Counted from the part's upper left: the quotients come out that many texels less.
-    const std::int64_t s2AreaX = static_cast<std::int64_t>(s2.x - _part.part.x) * area;
-    const std::int64_t s2AreaY = static_cast<std::int64_t>(s2.y - _part.part.y) * area;
     const std::int64_t s20x = s0.x - s2.x;
     const std::int64_t s21x = s1.x - s2.x;
     const std::int64_t s20y = s0.y - s2.y;
     const std::int64_t s21y = s1.y - s2.y;
+    // The texel walk's numerators, linear in the pixel: at a row's first pixel of the box,
+    // stepped a row down, and what a pixel to the right adds.
+    std::int64_t uRow = w0Row * s20x + w1Row * s21x + static_cast<std::int64_t>(s2.x - _part.part.x) * area;
+    std::int64_t vRow = w0Row * s20y + w1Row * s21y + static_cast<std::int64_t>(s2.y - _part.part.y) * area;
+    const std::int64_t uDown = e0y * s20x + e1y * s21x;
+    const std::int64_t vDown = e0y * s20y + e1y * s21y;
+    const std::int64_t uRight = e0x * s20x + e1x * s21x;
+    const std::int64_t vRight = e0x * s20y + e1x * s21y;
 
     const std::uint8_t* texel = texels.Data();
     const Divisor byArea(area);
-    TexelWalk walk(e0x * s20x + e1x * s21x, e0x * s20y + e1x * s21y, byArea, texWidth);
+    TexelWalk walk(uRight, vRight, byArea, texWidth);
     std::optional<UniformSpans> spans;
     if (packed) {
         spans.emplace(walk, texel, modulation);
@@ -107,10 +110,7 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
                e2x * static_cast<std::int64_t>(c2.*m);
     };
     Quotient mod[4] = {{colorStep(0), byArea}, {colorStep(1), byArea}, {colorStep(2), byArea}, {colorStep(3), byArea}};
-    EdgeSpan span0(e0x, e0y, static_cast<std::int64_t>(w0Row) + bias0);
-    EdgeSpan span1(e1x, e1y, static_cast<std::int64_t>(w1Row) + bias1);
-    EdgeSpan span2(e2x, e2y, static_cast<std::int64_t>(w2Row) + bias2);
-    const std::int64_t limit = boxW;
+    TriangleRows rows(setup);
     // The pixels from a row's first in the box to the window's right edge.
     const std::int64_t room = _pixels.width - (boxX - window.x);
     _skipped.clear();
@@ -119,34 +119,41 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
             _skipped.push_back(r);
         }
     }
-    for (int y = 0; y < boxH;
-         ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y, span0.NextRow(), span1.NextRow(), span2.NextRow()) {
-        // Where all three edge tests hold along the row.
-        const std::int64_t first = std::max({span0.First(limit), span1.First(limit), span2.First(limit)});
-        const std::int64_t last = std::min({span0.Last(limit), span1.Last(limit), span2.Last(limit), limit - 1});
+    std::uint8_t* row = _pixels.data + static_cast<std::size_t>(boxY - window.y) * _pixels.stride +
+                        static_cast<std::size_t>(boxX - window.x) * 4;
+    for (int y = 0; y < boxH; ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y, uRow += uDown, vRow += vDown,
+             row += _pixels.stride, rows.NextRow()) {
+        const std::int64_t first = rows.First();
+        const std::int64_t last = rows.Last();
         if (first > last) {
             continue;
         }
+        const auto paintPacked = [&](std::int64_t from, std::int64_t to) {
+            walk.Start(uRow + from * uRight, vRow + from * vRight);
+            spans->Paint(walk, row + from * 4, to - from + 1, room - from);
+        };
         // Most triangles meet nothing left unpainted: their rows need no spans worked out.
+        if (spans && _skipped.empty()) {
+            paintPacked(first, last);
+            continue;
+        }
         const std::pair<std::int64_t, std::int64_t> whole{first, last};
         std::span<const std::pair<std::int64_t, std::int64_t>> runs(&whole, 1);
         if (!_skipped.empty()) {
             Spans(y + boxY, first, last, boxX);
             runs = _spans;
         }
-        std::uint8_t* row = _pixels.data + static_cast<std::size_t>(boxY - window.y + y) * _pixels.stride +
-                            static_cast<std::size_t>(boxX - window.x) * 4;
         for (const auto& [from, to] : runs) {
-            const std::int64_t w0 = w0Row + from * e0x;
-            const std::int64_t w1 = w1Row + from * e1x;
-            const std::int64_t w2 = w2Row + from * e2x;
-            walk.Start(w0 * s20x + w1 * s21x + s2AreaX, w0 * s20y + w1 * s21y + s2AreaY);
-            std::uint8_t* out = row + from * 4;
             if (spans) {
-                spans->Paint(walk, out, to - from + 1, room - from);
+                paintPacked(from, to);
                 continue;
             }
+            walk.Start(uRow + from * uRight, vRow + from * vRight);
+            std::uint8_t* out = row + from * 4;
             if (!uniform) {
+                const std::int64_t w0 = w0Row + from * e0x;
+                const std::int64_t w1 = w1Row + from * e1x;
+                const std::int64_t w2 = w2Row + from * e2x;
                 for (int k = 0; k < 4; ++k) {
                     const auto m = channels[k];
                     mod[k].Start(w0 * (c0.*m) + w1 * (c1.*m) + w2 * (c2.*m));

@@ -73,6 +73,19 @@ __attribute__((target("avx2"))) inline __m256i ShadeAndBlend(__m256i texels, __m
     return _mm256_add_epi16(shade, Div255x16(_mm256_mullo_epi16(pixels, keep)));
 }
 
+// Where a lane's remainders reached the divisor (they are below twice it), as
+// TexelWalk::Next: the remainders brought back under it and the index moved a texel or a
+// row on.
+__attribute__((target("avx2"))) inline void Carry(__m256i& u, __m256i& v, __m256i& indices, __m256i divisor,
+                                                  __m256i row) {
+    const __m256i lastRemainder = _mm256_sub_epi32(divisor, _mm256_set1_epi32(1));
+    const __m256i uCarry = _mm256_cmpgt_epi32(u, lastRemainder);
+    const __m256i vCarry = _mm256_cmpgt_epi32(v, lastRemainder);
+    u = _mm256_sub_epi32(u, _mm256_and_si256(uCarry, divisor));
+    v = _mm256_sub_epi32(v, _mm256_and_si256(vCarry, divisor));
+    indices = _mm256_add_epi32(_mm256_sub_epi32(indices, uCarry), _mm256_and_si256(vCarry, row));
+}
+
 }  // namespace
 #endif
 
@@ -82,24 +95,25 @@ __attribute__((target("avx2")))
 void UniformSpans::Paint(const TexelWalk& walk, std::uint8_t* out, std::int64_t count, std::int64_t room) const {
 #ifdef REGIME_X86_SPANS
     const TexelWalk::Position at = walk.Now();
-    auto u = static_cast<std::int32_t>(at.u);
-    auto v = static_cast<std::int32_t>(at.v);
-    auto index = static_cast<std::int32_t>(at.index);
-    const __m256i uAhead = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(_uAhead));
-    const __m256i vAhead = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(_vAhead));
-    const __m256i indexAhead = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(_indexAhead));
-    const __m256i lastRemainder = _mm256_set1_epi32(_divisor - 1);
+    const __m256i divisor = _mm256_set1_epi32(_divisor);
     const __m256i row = _mm256_set1_epi32(_texWidth);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i modulation = _mm256_set1_epi64x(static_cast<long long>(_modulation));
     const __m256i zero = _mm256_setzero_si256();
     const auto* texels = reinterpret_cast<const int*>(_texels);
+    // Each lane's own pixel of the run of eight: its remainders and index, each lane
+    // stepped eight pixels at a time as TexelWalk::Next steps one, carries and all.
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(at.u)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(_uAhead)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(at.v)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(_vAhead)));
+    __m256i indices = _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(at.index)),
+                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(_indexAhead)));
+    const __m256i uRun = _mm256_set1_epi32(_uAhead[8]);
+    const __m256i vRun = _mm256_set1_epi32(_vAhead[8]);
+    const __m256i indexRun = _mm256_set1_epi32(_indexAhead[8]);
+    Carry(u, v, indices, divisor, row);
     for (; count > 0; count -= 8, room -= 8, out += 32) {
-        // All ones where a lane's remainder carries.
-        const __m256i uCarry = _mm256_cmpgt_epi32(_mm256_add_epi32(_mm256_set1_epi32(u), uAhead), lastRemainder);
-        const __m256i vCarry = _mm256_cmpgt_epi32(_mm256_add_epi32(_mm256_set1_epi32(v), vAhead), lastRemainder);
-        const __m256i indices = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(index), indexAhead), uCarry),
-                                                 _mm256_and_si256(vCarry, row));
         const bool whole = count >= 8;
         const __m256i shown = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(whole ? 8 : count)), lanes);
         auto* at8 = reinterpret_cast<__m256i*>(out);
@@ -107,7 +121,8 @@ void UniformSpans::Paint(const TexelWalk& walk, std::uint8_t* out, std::int64_t 
         // the span takes the first lane's texel, which is there.
         alignas(32) std::int32_t taken[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(taken),
-                           whole ? indices : _mm256_blendv_epi8(_mm256_set1_epi32(index), indices, shown));
+                           whole ? indices
+                                 : _mm256_blendv_epi8(_mm256_broadcastd_epi32(_mm256_castsi256_si128(indices)), indices, shown));
         __m128i first = _mm_cvtsi32_si128(texels[taken[0]]);
         __m128i second = _mm_cvtsi32_si128(texels[taken[4]]);
         first = _mm_insert_epi32(first, texels[taken[1]], 1);
@@ -131,14 +146,10 @@ void UniformSpans::Paint(const TexelWalk& walk, std::uint8_t* out, std::int64_t 
         } else {
             _mm256_maskstore_epi32(reinterpret_cast<int*>(out), shown, result);
         }
-        // Without a branch, as TexelWalk::Next: whether they carry is as good as random.
-        u += _uAhead[8];
-        v += _vAhead[8];
-        const std::int32_t uCarried = (_divisor - 1 - u) >> 31;
-        const std::int32_t vCarried = (_divisor - 1 - v) >> 31;
-        u -= uCarried & _divisor;
-        v -= vCarried & _divisor;
-        index += _indexAhead[8] - uCarried + (vCarried & _texWidth);
+        u = _mm256_add_epi32(u, uRun);
+        v = _mm256_add_epi32(v, vRun);
+        indices = _mm256_add_epi32(indices, indexRun);
+        Carry(u, v, indices, divisor, row);
     }
 #else
     (void)walk;
