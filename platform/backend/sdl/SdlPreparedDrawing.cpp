@@ -49,14 +49,15 @@ constexpr std::size_t MaxCopyPieces = 12;
 // alpha modulation, copying without blending: each channel times its modulation, over 255,
 // cut to a whole.
 void Modulate(std::vector<std::uint8_t>& texels, Color32 tint) {
-    const auto times = [](std::uint8_t& channel, unsigned modulation) {
-        channel = static_cast<std::uint8_t>(channel * modulation / 255);
-    };
-    for (std::size_t i = 0; i + 4 <= texels.size(); i += 4) {
-        times(texels[i], tint.r);
-        times(texels[i + 1], tint.g);
-        times(texels[i + 2], tint.b);
-        times(texels[i + 3], tint.a);
+    const std::uint16_t modulation[4] = {tint.r, tint.g, tint.b, tint.a};
+    // Through a pointer of its own, which the bytes written cannot alias, so that the
+    // compiler takes many channels at a time.
+    std::uint8_t* channel = texels.data();
+    const std::size_t count = texels.size() / 4 * 4;
+    for (std::size_t i = 0; i < count; i += 4) {
+        for (std::size_t c = 0; c < 4; ++c) {
+            channel[i + c] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(channel[i + c] * modulation[c]) / 255);
+        }
     }
 }
 
@@ -425,14 +426,30 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
 }
 
 std::vector<std::uint8_t> SdlPreparedDrawing::SourceTexels(const SdlUploads::Upload& upload, RectInt part) {
-    // Copied 1:1 untinted without blending, the texels as they are.
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(part.width) * part.height * 4);
+    // Uploads are streaming only on the software renderer, which lends their own memory: read
+    // there, converted as SDL converts a copy of them read back.
+    std::uint32_t format = 0;
+    int access = 0;
+    void* lent = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{part.x, part.y, part.width, part.height};
+    if (SDL_QueryTexture(upload.texture, &format, &access, nullptr, nullptr) == 0 &&
+        access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(upload.texture, &area, &lent, &pitch) == 0) {
+        const int converted = ConvertTexels(part.width, part.height, format, lent, pitch, SDL_PIXELFORMAT_RGBA32,
+                                            texels.data(), part.width * 4);
+        SDL_UnlockTexture(upload.texture);
+        if (converted == 0) {
+            return texels;
+        }
+    }
+    // Else copied 1:1 untinted without blending, the texels as they are.
     SDL_Texture* copied = MakePreparedCopy(upload, {{0, 0, part.width, part.height}, part}, Untinted);
     if (copied == nullptr) {
         return {};
     }
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, copied);
-    std::vector<std::uint8_t> texels(static_cast<std::size_t>(part.width) * part.height * 4);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, texels.data(), part.width * 4) != 0) {
         texels.clear();
     }

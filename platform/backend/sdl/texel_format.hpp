@@ -17,9 +17,15 @@ namespace platform {
 // generic blitter at two to three times the cost.
 std::uint32_t DrawingFormat(std::uint32_t screenFormat);
 
+// As SDL_ConvertPixels (its answer too), but between ARGB8888 and RGBA32, or within one
+// format, done here several times as fast a pixel.
+int ConvertTexels(int width, int height, std::uint32_t from, const void* texels, int pitch, std::uint32_t to,
+                  void* out, int outPitch);
+
 // Writes RGBA32 texels (rows `width` * 4 bytes apart) over the `width` x `height` part of a
-// texture from its left edge and row `top` (the whole of one of that size), converted band by
-// band through `scratch` when the texture was made in another format.
+// texture from its left edge and row `top` (the whole of one of that size), converted when the
+// texture was made in another format: straight into the memory a streaming texture lends, else
+// band by band through `scratch`.
 void UpdateTexels(SDL_Texture* texture, const std::uint8_t* texels, int width, int height,
                   std::vector<std::uint8_t>& scratch, int top = 0);
 
