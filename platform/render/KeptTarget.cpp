@@ -112,10 +112,12 @@ bool KeptTarget::HeldAlike(RenderDevice& device, bool black, const std::vector<L
         Held& held = _kept[i];
         const DrawList& list = *passes[i].list;
         const int count = list.ItemCount();
-        if (!(held.pass == passes[i]) || (i + 1 < _kept.size() ? count != held.covered : count < held.covered)) {
+        const RectInt screen{0, 0, device.Width(), device.Height()};
+        const bool whole = i + 1 < _kept.size();
+        if (!(held.pass == passes[i]) || !Renumber(i, list, whole, frame, screen) ||
+            (whole ? count != held.covered : count < held.covered)) {
             return false;
         }
-        const RectInt screen{0, 0, device.Width(), device.Height()};
         const std::vector<int>& match = frame.Matches(i);
         const std::vector<char>& same = frame.Same(i);
         for (std::size_t k = 0; k < held.kept.size();) {
@@ -144,6 +146,64 @@ bool KeptTarget::HeldAlike(RenderDevice& device, bool black, const std::vector<L
             }
         }
     }
+    return true;
+}
+
+bool KeptTarget::Renumber(std::size_t pass, const DrawList& list, bool whole, const LastFrame& frame, RectInt screen) {
+    Held& held = _kept[pass];
+    const std::vector<int>& match = frame.Matches(pass);
+    const int count = list.ItemCount();
+    bool shifted = whole && count != held.covered;
+    for (int item = 0; !shifted && item < std::min(count, held.covered); ++item) {
+        const int was = match[static_cast<std::size_t>(item)];
+        shifted = was >= 0 && was != item;
+    }
+    if (!shifted) {
+        return true;
+    }
+    // Matched items keep their order: those now that stand for ones it stood for lead.
+    int covered = 0;
+    for (int item = 0; item < count; ++item) {
+        const int was = match[static_cast<std::size_t>(item)];
+        if (whole || (was >= 0 && was < held.covered)) {
+            covered = item + 1;
+        }
+    }
+    Held renumbered{held.pass, covered, {}, {}, {}, {}};
+    std::vector<char> stays(held.kept.size(), 0);
+    for (int item = 0; item < covered; ++item) {
+        const int was = match[static_cast<std::size_t>(item)];
+        if (was >= held.covered) {
+            return false;
+        }
+        if (was < 0) {
+            if (!frame.Bounds(pass)[static_cast<std::size_t>(item)].Empty()) {
+                return false;
+            }
+            renumbered.items.AppendItems(list, item, item + 1);
+            renumbered.textures.Add(list, item);
+            renumbered.matched.push_back(1);
+            renumbered.kept.push_back(item);
+            continue;
+        }
+        const auto found = std::lower_bound(held.kept.begin(), held.kept.end(), was);
+        // One lifted stays lifted.
+        if (found == held.kept.end() || *found != was) {
+            continue;
+        }
+        const auto entry = static_cast<std::size_t>(found - held.kept.begin());
+        stays[entry] = 1;
+        renumbered.items.AppendItems(held.items, static_cast<int>(entry), static_cast<int>(entry) + 1);
+        renumbered.textures.Append(held.textures, entry);
+        renumbered.matched.push_back(held.matched[entry]);
+        renumbered.kept.push_back(item);
+    }
+    for (std::size_t entry = 0; entry < stays.size(); ++entry) {
+        if (stays[entry] == 0 && !PaintBounds(held.items, static_cast<int>(entry), screen).Empty()) {
+            return false;
+        }
+    }
+    held = std::move(renumbered);
     return true;
 }
 

@@ -23,7 +23,9 @@ namespace platform {
 // draws it afresh, as does a reset of the device, which loses what its off-screen targets
 // hold (RenderDevice::Resets). A pass with an image effect ends the kept part. One the target
 // holds while nothing of it shows stays held while it lies so; one drawn into it off the
-// screen, of which it holds nothing, is lifted as it comes into view.
+// screen, of which it holds nothing, is lifted as it comes into view. Items that come or go
+// off the screen among those it stands for (a missile launched beyond the map's edge) leave
+// it held.
 class KeptTarget {
 public:
     // A pass as the target holds it.
@@ -68,6 +70,11 @@ private:
 
     // Whether the target's passes and kept items are alike in these passes.
     bool HeldAlike(RenderDevice& device, bool black, const std::vector<LayerPass>& passes, LastFrame& frame);
+    // Renumbers held pass `pass` by this frame's items where items came or went among those it
+    // stands for (LastFrame::Matches): one that comes showing nothing (off the screen) is
+    // taken as kept, of which the target holds nothing; one that goes must have left nothing
+    // in it. `whole`: it stands for all of the pass. False where it cannot be so renumbered.
+    bool Renumber(std::size_t pass, const DrawList& list, bool whole, const LastFrame& frame, RectInt screen);
     // Whether the choice covers all the target stands for.
     bool Reaches(const Choice& choice) const;
     // Whether the items the target lifts are the ones it stands for that moved since the last

@@ -23,6 +23,13 @@ void TextureStamps::Add(const DrawList& list, int item) {
     _ends.push_back(_stamps.size());
 }
 
+void TextureStamps::Append(const TextureStamps& other, std::size_t entry) {
+    const std::size_t from = entry > 0 ? other._ends[entry - 1] : 0;
+    _stamps.insert(_stamps.end(), other._stamps.begin() + static_cast<std::ptrdiff_t>(from),
+                   other._stamps.begin() + static_cast<std::ptrdiff_t>(other._ends[entry]));
+    _ends.push_back(_stamps.size());
+}
+
 bool TextureStamps::Match(std::size_t entry, const DrawList& list, int item) const {
     std::size_t at = entry > 0 ? _ends[entry - 1] : 0;
     const std::size_t end = _ends[entry];

@@ -161,5 +161,64 @@ TEST(CachedLayerTest, AnItemThatMovedInSeveralRecentFramesIsNotKeptWhileItHoldsS
     }
 }
 
+// A map pass whose missiles come and go, and a see-through veil over the whole screen in a
+// pass above it, kept with the map: a missile that comes or goes off the screen shows
+// nothing, and the layer stays; one that comes in view is lifted, and the veil over it ends
+// the kept part.
+TEST(CachedLayerTest, ItemsThatComeOrGoOffTheScreenLeaveTheLayerKept) {
+    // The land's producer, the missiles', the hill's over them.
+    constexpr std::uint64_t Land = 1;
+    constexpr std::uint64_t Missiles = 2;
+    constexpr std::uint64_t Hill = 3;
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 land{30, 120, 40, 255};
+    const Color32 missile{240, 40, 20, 255};
+    struct Frame {
+        const char* what;
+        std::vector<Box> missiles;
+        // The items taken from the kept layer in each pass; whether a screen's worth was
+        // painted into it (drawn afresh, or grown by the veil).
+        std::vector<int> kept;
+        bool afresh;
+    };
+    const Box away{-200, 50, 20, 10, missile};
+    const Box farAway{100, -300, 20, 10, missile};
+    const Box inView{300, 300, 20, 10, missile};
+    const Box movedInView{310, 300, 20, 10, missile};
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", {away}, {0, 0}, false},
+        {"and the next kept whole", {away}, {3, 2}, true},
+        {"a missile comes off the screen", {away, farAway}, {4, 2}, false},
+        {"the first goes", {farAway}, {3, 2}, false},
+        {"the last goes", {}, {2, 2}, false},
+        {"one comes in view: lifted, the veil over it ends the kept part", {inView}, {2, 0}, true},
+        {"it moves", {movedInView}, {2, 0}, false},
+        {"it goes in view, and the veil is kept again", {}, {2, 2}, true},
+        {"one comes off the screen again", {away}, {3, 2}, false},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        DrawList map;
+        AddItem(map, {{0, 0, Width, Height, land}}, Land);
+        for (const Box& m : frame.missiles) {
+            AddItem(map, {m}, Missiles);
+        }
+        AddItem(map, {{50, 400, 100, 50, land}}, Hill);
+        const DrawList over = ListOf(
+            {{0, 0, Width, Height, {200, 0, 0, 90}}, {100, 100, 200, 150, {200, 180, 90, 255}}}, {4, 5});
+        const std::vector<CachedLayer::Pass> passes{
+            {1, {0, 0, Width, Height}, sea, &map, false, {}},
+            {2, {0, 0, Width, Height}, std::nullopt, &over, false, {}}};
+        screen.offscreenPaints = 0;
+        layer.Draw(screen, false, passes, [](std::size_t) {});
+        PixelDevice whole(Width, Height, 0xFEEDu);
+        CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
+        EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
+        EXPECT_EQ(layer.KeptItems(), frame.kept) << frame.what;
+        EXPECT_EQ(screen.offscreenPaints >= Width * Height, frame.afresh) << frame.what;
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
