@@ -80,6 +80,16 @@ std::optional<Span> CutAxis(float low, float high, float tLow, float tHigh, int 
 
 std::optional<AxisQuad> FindAxisQuad(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
                                      const RenderVertex& d, const RenderVertex& e, const RenderVertex& f) {
+    // The first triangle's lone corner lines up with one of its others across and with one
+    // down: most triangles that are no such half (a turned particle's) fail on that alone,
+    // before their corners are matched with the second's.
+    const auto lined = [&](float RenderVertex::*axis) {
+        return Near(a.*axis, b.*axis, PositionSlack) || Near(b.*axis, c.*axis, PositionSlack) ||
+               Near(a.*axis, c.*axis, PositionSlack);
+    };
+    if (!lined(&RenderVertex::x) || !lined(&RenderVertex::y)) {
+        return std::nullopt;
+    }
     const std::array<const RenderVertex*, 3> first{&a, &b, &c};
     const std::array<const RenderVertex*, 3> second{&d, &e, &f};
     // The two corners the triangles share (their common edge) and the one each has alone.
