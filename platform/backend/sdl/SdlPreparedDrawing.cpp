@@ -199,7 +199,15 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
     // blend for such colours): divided by it again, they blend as the mesh did. Worked out
     // from the texels where the upload keeps them, else (only for the whole box) drawn by
     // SDL and read back.
-    _moved.assign(vertices.begin(), vertices.end());
+    // Only the run of vertices the triangles take (a list's holds every item's), their
+    // indices counted from its first.
+    const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
+    const int first = *lowest;
+    _moved.assign(vertices.begin() + first, vertices.begin() + *highest + 1);
+    _movedIndices.assign(indices.begin(), indices.end());
+    for (int& index : _movedIndices) {
+        index -= first;
+    }
     for (RenderVertex& vertex : _moved) {
         vertex.x -= static_cast<float>(box.x);
         vertex.y -= static_cast<float>(box.y);
@@ -225,9 +233,9 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
     }
     const PixelRegion into{static_cast<std::uint8_t*>(texels), window.width, window.height,
                            static_cast<std::size_t>(pitch)};
-    const bool painted = upload != nullptr && PaintTrianglesOverClear(_moved, indices, upload->texels, box.width,
+    const bool painted = upload != nullptr && PaintTrianglesOverClear(_moved, _movedIndices, upload->texels, box.width,
                                                                       box.height, part, into, _unpainted);
-    const bool drawn = painted || (window == box && DrawnBySdl(indices, upload, box, into));
+    const bool drawn = painted || (window == box && DrawnBySdl(upload, box, into));
     if (drawn) {
         DivideByAlpha(into, _format);
     }
@@ -242,8 +250,7 @@ SDL_Texture* SdlPreparedDrawing::MakePreparedMesh(std::span<const RenderVertex> 
     return made;
 }
 
-bool SdlPreparedDrawing::DrawnBySdl(std::span<const int> indices, const SdlUploads::Upload* upload, RectInt box,
-                                    const PixelRegion& into) {
+bool SdlPreparedDrawing::DrawnBySdl(const SdlUploads::Upload* upload, RectInt box, const PixelRegion& into) {
     // Into a target of the box's size, let go once read back: what is made of it is lent
     // to straight copies onto the screen (SdlScreenCopy), which a target's texels are not.
     SDL_Texture* drawn = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
@@ -260,7 +267,7 @@ bool SdlPreparedDrawing::DrawnBySdl(std::span<const int> indices, const SdlUploa
     const bool read =
         SDL_RenderGeometry(_renderer, upload != nullptr ? upload->texture : nullptr,
                            reinterpret_cast<const SDL_Vertex*>(_moved.data()), static_cast<int>(_moved.size()),
-                           indices.data(), static_cast<int>(indices.size())) == 0 &&
+                           _movedIndices.data(), static_cast<int>(_movedIndices.size())) == 0 &&
         SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, into.data, static_cast<int>(into.stride)) == 0;
     SDL_SetRenderTarget(_renderer, previous);
     ApplyClip(_renderer, _clip);

@@ -118,10 +118,10 @@ private:
     SDL_Texture* MakePreparedMesh(std::span<const RenderVertex> vertices, std::span<const int> indices,
                                   const SdlUploads::Upload* upload, RectInt box, RectInt window,
                                   std::span<const RectInt> unpainted, bool& scratch);
-    // The triangles (moved into their box, in _moved) drawn by SDL over clear pixels of a
-    // target of the box's size and read back as RGBA32 into `into`; false where SDL failed.
-    bool DrawnBySdl(std::span<const int> indices, const SdlUploads::Upload* upload, RectInt box,
-                    const PixelRegion& into);
+    // The triangles (moved into their box, in _moved and _movedIndices) drawn by SDL over
+    // clear pixels of a target of the box's size and read back as RGBA32 into `into`; false
+    // where SDL failed.
+    bool DrawnBySdl(const SdlUploads::Upload* upload, RectInt box, const PixelRegion& into);
 
     SDL_Renderer* _renderer;
     SdlScreenCopy _screen;
@@ -136,6 +136,7 @@ private:
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;
     std::vector<RenderVertex> _moved;
+    std::vector<int> _movedIndices;
     std::vector<std::uint8_t> _converted;
     std::vector<RectInt> _unpainted;
     // The pieces of a mesh's copy outside what is drawn over it.
