@@ -119,6 +119,8 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
             _skipped.push_back(r);
         }
     }
+    // From left to right, so that a row's gaps come in order.
+    std::sort(_skipped.begin(), _skipped.end(), [](const RectInt& a, const RectInt& b) { return a.x < b.x; });
     std::uint8_t* row = _pixels.data + static_cast<std::size_t>(boxY - window.y) * _pixels.stride +
                         static_cast<std::size_t>(boxX - window.x) * 4;
     for (int y = 0; y < boxH; ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y, uRow += uDown, vRow += vDown,
@@ -132,17 +134,15 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
             walk.Start(uRow + from * uRight, vRow + from * vRight);
             spans->Paint(walk, row + from * 4, to - from + 1, room - from);
         };
-        // Most triangles meet nothing left unpainted: their rows need no spans worked out.
-        if (spans && _skipped.empty()) {
+        // Most rows meet nothing left unpainted: they are painted whole.
+        const bool cut = !_skipped.empty() && Spans(y + boxY, first, last, boxX);
+        if (spans && !cut) {
             paintPacked(first, last);
             continue;
         }
         const std::pair<std::int64_t, std::int64_t> whole{first, last};
-        std::span<const std::pair<std::int64_t, std::int64_t>> runs(&whole, 1);
-        if (!_skipped.empty()) {
-            Spans(y + boxY, first, last, boxX);
-            runs = _spans;
-        }
+        const std::span<const std::pair<std::int64_t, std::int64_t>> runs =
+            cut ? std::span<const std::pair<std::int64_t, std::int64_t>>(_spans) : std::span(&whole, 1);
         for (const auto& [from, to] : runs) {
             if (spans) {
                 paintPacked(from, to);
@@ -186,32 +186,29 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     }
 }
 
-void TrianglePainter::Spans(int y, std::int64_t first, std::int64_t last, int left) {
+bool TrianglePainter::Spans(int y, std::int64_t first, std::int64_t last, int left) {
     _spans.clear();
-    _gaps.clear();
-    for (const RectInt& r : _skipped) {
-        if (r.y <= y && y < r.y + r.height) {
-            _gaps.emplace_back(r.x - left, r.x + r.width - 1 - left);
-        }
-    }
-    if (_gaps.empty()) {
-        _spans.emplace_back(first, last);
-        return;
-    }
-    std::sort(_gaps.begin(), _gaps.end());
     std::int64_t from = first;
-    for (const auto& [gapFirst, gapLast] : _gaps) {
-        if (from > last) {
+    bool cut = false;
+    for (const RectInt& r : _skipped) {
+        const std::int64_t gapFirst = r.x - left;
+        const std::int64_t gapLast = gapFirst + r.width - 1;
+        if (gapFirst > last) {
             break;
         }
-        if (gapFirst > from) {
-            _spans.emplace_back(from, std::min(last, gapFirst - 1));
+        if (y < r.y || y >= r.y + r.height || gapLast < from) {
+            continue;
         }
-        from = std::max(from, gapLast + 1);
+        cut = true;
+        if (gapFirst > from) {
+            _spans.emplace_back(from, gapFirst - 1);
+        }
+        from = gapLast + 1;
     }
-    if (from <= last) {
+    if (cut && from <= last) {
         _spans.emplace_back(from, last);
     }
+    return cut;
 }
 
 }  // namespace platform

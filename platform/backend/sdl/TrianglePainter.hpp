@@ -25,8 +25,8 @@ public:
 
 private:
     // The spans of row `y` from `first` to `last` (counted from `left`) outside those left
-    // unpainted, into _spans.
-    void Spans(int y, std::int64_t first, std::int64_t last, int left);
+    // unpainted, into _spans; false, with _spans unset, where none of them cuts the row.
+    bool Spans(int y, std::int64_t first, std::int64_t last, int left);
 
     const TexelPart& _part;
     // The texels of the part, from its upper left.
@@ -34,10 +34,9 @@ private:
     RectInt _window;
     PixelRegion _pixels;
     std::span<const RectInt> _unpainted;
-    // Those of them that meet the triangle painted, the spans of a row they leave out, and
-    // the spans to paint between.
+    // Those of them that meet the triangle painted, from left to right, and the spans of a
+    // row to paint between them.
     std::vector<RectInt> _skipped;
-    std::vector<std::pair<std::int64_t, std::int64_t>> _gaps;
     std::vector<std::pair<std::int64_t, std::int64_t>> _spans;
     // Made where first needed: where spans are painted eight pixels at a time (UniformSpans),
     // never.
