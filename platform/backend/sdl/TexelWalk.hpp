@@ -6,6 +6,23 @@
 
 namespace platform {
 
+// The numerators of a triangle's texel walk (u and v, over its divisor), linear in the
+// pixel: at the first pixel of the row at hand in the triangle's box, and what a row down and
+// a pixel to the right add. The triangle painter starts each span's TexelWalk from it.
+struct TexelPlane {
+    struct Numerators {
+        std::int64_t u = 0;
+        std::int64_t v = 0;
+    };
+    Numerators at;
+    Numerators down;
+    Numerators right;
+    void NextRow() {
+        at.u += down.u;
+        at.v += down.v;
+    }
+};
+
 // The texel each pixel of a row's span takes (u and v, each stepped as a Quotient is), as an
 // index into the texels stepped along the row: the quotients' carries move it a texel or a
 // row on, where multiplying out the row's offset at every pixel cost as much again. The
@@ -19,6 +36,10 @@ public:
         _uStep = uStep - uQ * _divisor;
         _vStep = vStep - vQ * _divisor;
         _indexStep = vQ * texWidth + uQ;
+    }
+    // At pixel `x` of the plane's row.
+    void Start(const TexelPlane& plane, std::int64_t x) {
+        Start(plane.at.u + x * plane.right.u, plane.at.v + x * plane.right.v);
     }
     void Start(std::int64_t uNumerator, std::int64_t vNumerator) {
         const std::int64_t u = _area.Floor(uNumerator);

@@ -87,18 +87,14 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     const std::int64_t s21x = s1.x - s2.x;
     const std::int64_t s20y = s0.y - s2.y;
     const std::int64_t s21y = s1.y - s2.y;
-    // The texel walk's numerators, linear in the pixel: at a row's first pixel of the box,
-    // stepped a row down, and what a pixel to the right adds.
-    std::int64_t uRow = w0Row * s20x + w1Row * s21x + static_cast<std::int64_t>(s2.x - _part.part.x) * area;
-    std::int64_t vRow = w0Row * s20y + w1Row * s21y + static_cast<std::int64_t>(s2.y - _part.part.y) * area;
-    const std::int64_t uDown = e0y * s20x + e1y * s21x;
-    const std::int64_t vDown = e0y * s20y + e1y * s21y;
-    const std::int64_t uRight = e0x * s20x + e1x * s21x;
-    const std::int64_t vRight = e0x * s20y + e1x * s21y;
+    TexelPlane plane{{w0Row * s20x + w1Row * s21x + static_cast<std::int64_t>(s2.x - _part.part.x) * area,
+                      w0Row * s20y + w1Row * s21y + static_cast<std::int64_t>(s2.y - _part.part.y) * area},
+                     {e0y * s20x + e1y * s21x, e0y * s20y + e1y * s21y},
+                     {e0x * s20x + e1x * s21x, e0x * s20y + e1x * s21y}};
 
     const std::uint8_t* texel = texels.Data();
     const Divisor byArea(area);
-    TexelWalk walk(uRight, vRight, byArea, texWidth);
+    TexelWalk walk(plane.right.u, plane.right.v, byArea, texWidth);
     std::optional<UniformSpans> spans;
     if (packed) {
         spans.emplace(walk, texel, modulation);
@@ -123,33 +119,29 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     std::sort(_skipped.begin(), _skipped.end(), [](const RectInt& a, const RectInt& b) { return a.x < b.x; });
     std::uint8_t* row = _pixels.data + static_cast<std::size_t>(boxY - window.y) * _pixels.stride +
                         static_cast<std::size_t>(boxX - window.x) * 4;
-    for (int y = 0; y < boxH; ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y, uRow += uDown, vRow += vDown,
-             row += _pixels.stride, rows.NextRow()) {
+    // Most triangles meet nothing left unpainted: their rows are painted whole.
+    if (spans && _skipped.empty()) {
+        spans->PaintRows(rows, boxH, walk, plane, row, _pixels.stride, room);
+        return;
+    }
+    for (int y = 0; y < boxH;
+         ++y, w0Row += e0y, w1Row += e1y, w2Row += e2y, plane.NextRow(), row += _pixels.stride, rows.NextRow()) {
         const std::int64_t first = rows.First();
         const std::int64_t last = rows.Last();
         if (first > last) {
             continue;
         }
-        const auto paintPacked = [&](std::int64_t from, std::int64_t to) {
-            walk.Start(uRow + from * uRight, vRow + from * vRight);
-            spans->Paint(walk, row + from * 4, to - from + 1, room - from);
-        };
-        // Most rows meet nothing left unpainted: they are painted whole.
         const bool cut = !_skipped.empty() && Spans(y + boxY, first, last, boxX);
-        if (spans && !cut) {
-            paintPacked(first, last);
-            continue;
-        }
         const std::pair<std::int64_t, std::int64_t> whole{first, last};
         const std::span<const std::pair<std::int64_t, std::int64_t>> runs =
             cut ? std::span<const std::pair<std::int64_t, std::int64_t>>(_spans) : std::span(&whole, 1);
         for (const auto& [from, to] : runs) {
+            walk.Start(plane, from);
+            std::uint8_t* out = row + from * 4;
             if (spans) {
-                paintPacked(from, to);
+                spans->Paint(walk, out, to - from + 1, room - from);
                 continue;
             }
-            walk.Start(uRow + from * uRight, vRow + from * vRight);
-            std::uint8_t* out = row + from * 4;
             if (!uniform) {
                 const std::int64_t w0 = w0Row + from * e0x;
                 const std::int64_t w1 = w1Row + from * e1x;

@@ -159,4 +159,20 @@ void UniformSpans::Paint(const TexelWalk& walk, std::uint8_t* out, std::int64_t 
 #endif
 }
 
+#ifdef REGIME_X86_SPANS
+// Paint taken into the loop, its constants set once for all the rows.
+__attribute__((target("avx2"), flatten))
+#endif
+void UniformSpans::PaintRows(TriangleRows& rows, int count, TexelWalk& walk, TexelPlane plane, std::uint8_t* row,
+                             std::size_t stride, std::int64_t room) const {
+    for (int y = 0; y < count; ++y, plane.NextRow(), row += stride, rows.NextRow()) {
+        const std::int64_t first = rows.First();
+        const std::int64_t last = rows.Last();
+        if (first <= last) {
+            walk.Start(plane, first);
+            Paint(walk, row + first * 4, last - first + 1, room - first);
+        }
+    }
+}
+
 }  // namespace platform

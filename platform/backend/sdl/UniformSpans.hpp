@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/backend/sdl/TexelWalk.hpp"
+#include "platform/backend/sdl/TriangleRows.hpp"
 #include "platform/backend/sdl/texel_shading.hpp"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -27,6 +29,12 @@ public:
     // the `room` pixels from `out` on that may be read and written again as they are (at
     // least `count`), no more than the next eight past them are.
     void Paint(const TexelWalk& walk, std::uint8_t* out, std::int64_t count, std::int64_t room) const;
+    // The next `count` rows of a triangle, from `row` on (the first pixel of its box there),
+    // `stride` bytes apart, each as Paint paints the span `rows` gives, the walk started
+    // where `plane` puts it; `room` as for a span from the box's first pixel. The rows' set-up
+    // costs as much as their pixels where a call paints each.
+    void PaintRows(TriangleRows& rows, int count, TexelWalk& walk, TexelPlane plane, std::uint8_t* row,
+                   std::size_t stride, std::int64_t room) const;
 
 private:
     const std::uint8_t* _texels;
