@@ -1,14 +1,15 @@
 // The game's memory against SDL's floor. Plays the whole-game script headless, as its test
 // does, and at each screenshot the script writes prints the process's resident memory now
 // and at its peak since the last screenshot, this one's frame included (VmRSS, VmHWM, which
-// each screenshot sets back where Linux lets it; elsewhere the peak so far), the decoded
-// atlases the screen in view draws with and those held (width x height x 4 bytes each, as
-// SDL keeps them), the other SDL textures held (glyph pages, generated ramps, off-screen
-// targets, the copies the software renderer keeps ready, scratch textures), and the
-// goal's figure for that screen: twice the floor plus its atlases, against which the memory
-// now is put, and the peak on the way to it against the figure of the frame that reached it
-// (where the peak is read at every frame, below; a golden taken of one screen after its
-// screenshot counts against that screen, not the next). The floor is SDL, SDL_image and
+// each screenshot sets back where Linux lets it; elsewhere the peak so far; the frame drawn
+// as the screenshot draws it), the decoded atlases the screen in view shows and those held
+// (width x height x 4 bytes each, as SDL keeps them), the other SDL textures held (glyph
+// pages, generated ramps, off-screen targets, the copies the software renderer keeps ready,
+// scratch textures), and the goal's figure for that screen: twice the floor plus its
+// atlases, against which the memory now is put, and the peak on the way to it against the
+// figure of the frame that reached it (where the peak is read at every frame, below; a
+// golden taken of one screen after its screenshot counts against that screen, not the
+// next). The floor is SDL, SDL_image and
 // SDL_ttf started and one 640x1136 software frame drawn, in a process of its own (this
 // program, so the same code is mapped): the mean peak resident memory of several such
 // processes, as where the program is laid out in memory moves it (FloorChildren). Last,
@@ -23,7 +24,8 @@
 // decoded on the drawing thread, or a scene built, shows there. Where Linux lets the peak be
 // set back, it is also read at every frame, against that frame's own figure: twice the floor
 // plus the atlases it shows, drawn or through a kept layer's copy (for a frame that draws
-// nothing there, those of the last frame that did), and the pages brought back for a screen
+// nothing there, those of the last frame that did still held), those in view as it started
+// (a frame that lets an atlas go held it until then), and the pages brought back for a screen
 // that holds them and not drawn yet: a dialog opening, its pages decoded as it starts to
 // slide in, is put against them from then on, not only from the frame that first draws it
 // (which would hold them all the same). So a frame in which two screens are in view (a scene
@@ -31,8 +33,8 @@
 // stands highest against its figure.
 // With --frames, every frame whose peak stands above its figure is printed as it ends, with
 // the heap's parts then. (A headless run draws a frame only where the script reads the screen:
-// between its screenshots a frame's atlases shown are those of the last frame drawn, and
-// those made ready since for what is to be drawn.)
+// between its screenshots a frame's atlases shown are those of the last frame drawn still
+// held, and those made ready since for what is to be drawn.)
 //   memory_bench [--detail | --frames]
 
 #include "bench/sdl_floor.hpp"
@@ -52,6 +54,7 @@
 #endif
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -86,7 +89,9 @@ bool ResetPeak() {
 // its libraries out in memory moves which of their pages it maps at once, about 1 MB of
 // them from one process to the next (two layouts about as likely as each other, smaller
 // moves within each, and fewer pages while another process maps the same files): the mean
-// of this many is steady within 0.1 MB, for 40 ms a child.
+// of this many, for 40 ms a child, stays within about 0.05 MB from one measure to the next
+// while the machine's load holds, and moves by up to 0.8 MB between runs at other loads, so
+// that figures of two runs are put side by side only as their ratios to their own floors.
 constexpr int FloorChildren = 40;
 
 // The floor's peak resident memory in one child process of this program.
@@ -136,15 +141,16 @@ void PrintHeap() {
 #endif
 }
 
-// The parts of the resident memory, the uploads held (`*`: the screen draws with it), and
+// The parts of the resident memory, the uploads held (`*`: one of the atlases `inView`), and
 // SDL's other textures (`uploaded`: the uploads' bytes).
-void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& textures, double uploaded) {
+void PrintDetail(const std::vector<platform::SdlRenderDevice::UploadedTexture>& textures, double uploaded,
+                 const std::map<std::string, double>& inView) {
     std::printf("    anon %.1f file %.1f;", StatusBytes("RssAnon") / Megabyte, StatusBytes("RssFile") / Megabyte);
     PrintHeap();
     std::printf("\n    textures:");
     for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
-        std::printf(" %s%s %dx%d", texture.name.empty() ? "(unnamed)" : texture.name.c_str(), texture.used ? "*" : "",
-                    texture.width, texture.height);
+        std::printf(" %s%s %dx%d", texture.name.empty() ? "(unnamed)" : texture.name.c_str(),
+                    inView.contains(texture.name) ? "*" : "", texture.width, texture.height);
     }
     const bench::SdlTextureCount sdl = bench::SdlTexturesHeld();
     std::printf("\n    SDL textures: %zu, %.1f MB; %zu of them no uploads (targets, copies kept ready, scratch): %.1f MB\n",
@@ -171,36 +177,27 @@ public:
             std::printf("%-34s no SDL device\n", file.c_str());
             return;
         }
-        // The frame as it stands, to learn which textures it draws with: in full, as a copy of
-        // the kept still part would draw none of those under it.
-        device->ResetFill();
-        system->SetKeepStillLayers(false);
-        system->RenderFrame();
-        system->SetKeepStillLayers(true);
-        double used = 0.0;
+        // The frame as the screenshot draws it (read from the screen, drawn once as the game
+        // draws it where it was not drawn yet), to learn which atlases it shows: what another
+        // drawing of it (in full, say) would make for itself would count in the peak.
+        system->ReadScreenPixels({0, 0, 1, 1});
+        const std::vector<platform::SdlRenderDevice::UploadedTexture> textures = device->UploadedTextures();
+        const Atlases frame = FrameAtlases(*device, textures);
         double held = 0.0;
         double uploaded = 0.0;
-        std::set<std::string> usedSet;
-        const std::vector<platform::SdlRenderDevice::UploadedTexture> textures = device->UploadedTextures();
         for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
             const double bytes = 4.0 * texture.width * texture.height;
             uploaded += bytes;
-            if (!_atlases.contains(texture.name)) {
-                continue;
-            }
-            held += bytes;
-            if (texture.used) {
-                used += bytes;
-                usedSet.insert(texture.name);
-            }
+            held += _atlases.contains(texture.name) ? bytes : 0.0;
         }
+        const double used = Bytes(_inView);
         const double other = bench::SdlTexturesHeld().bytes - held;
-        const std::string usedNames = Joined(usedSet);
-        // The peak of this screenshot's own frame counts against this screen, an earlier one
-        // against its own frame's figure.
+        const std::string usedNames = Joined(_inView);
+        // The peak of this screenshot's own frame counts against this screen (and what the
+        // frame held from its start), an earlier one against its own frame's figure.
         Peak peak = std::exchange(_sinceScreenshot, Peak{});
         if (const double now = StatusBytes("VmHWM"); now >= peak.bytes) {
-            peak = {now, used, usedNames, platform::Engine::Get().Time().FrameCount()};
+            peak = {now, Bytes(frame), Joined(frame), platform::Engine::Get().Time().FrameCount()};
         }
         if (peak.bytes > _peak.bytes) {
             _peak = peak;
@@ -220,7 +217,7 @@ public:
         _remade = remade;
         _longest = 0.0;
         if (_detail) {
-            PrintDetail(textures, uploaded);
+            PrintDetail(textures, uploaded, _inView);
         }
         std::fflush(stdout);
         if (_peakPerScreen) {
@@ -258,26 +255,21 @@ private:
         }
         _frameStart = now;
         platform::SdlRenderDevice* device = Device();
-        if (!_peakPerScreen || device == nullptr) {
+        if (device == nullptr) {
+            return;
+        }
+        if (!_peakPerScreen) {
+            // What a screenshot's frame shows is what it drew since this frame started.
+            device->ResetFill();
             return;
         }
         const std::vector<platform::SdlRenderDevice::UploadedTexture> textures = device->UploadedTextures();
-        const platform::SdlRenderDevice::Fill& screen = device->FillSinceReset();
-        if (screen.copies > 0 || screen.pixels > 0.0) {
-            _inView = 0.0;
-            _inViewNames.clear();
-            for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
-                if (texture.shown && _atlases.contains(texture.name)) {
-                    _inView += 4.0 * texture.width * texture.height;
-                    _inViewNames.insert(texture.name);
-                }
-            }
-        }
+        const Atlases held = FrameAtlases(*device, textures);
         device->ResetFill();
-        double atlases = _inView;
-        std::string names = Joined(_inViewNames);
+        double atlases = Bytes(held);
+        std::string names = Joined(held);
         for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
-            if (texture.ahead && _atlases.contains(texture.name) && !_inViewNames.contains(texture.name)) {
+            if (texture.ahead && _atlases.contains(texture.name) && !held.contains(texture.name)) {
                 atlases += 4.0 * texture.width * texture.height;
                 names += (names.empty() ? "" : ",") + texture.name + " (ahead)";
             }
@@ -300,9 +292,41 @@ private:
         ResetPeak();
     }
 
-    static std::string Joined(const std::set<std::string>& names) {
+    // Decoded atlases by name, with their bytes.
+    using Atlases = std::map<std::string, double>;
+
+    // Sets _inView to the atlases the frame since the last ResetFill() shows: where it drew,
+    // those it drew with, afresh or through a kept layer's copy; where it drew nothing (a
+    // headless run draws only the frames the script reads), those of the last frame that drew
+    // which are still held, so that an atlas let go since no longer counts. Answers those
+    // with the atlases in view as the frame started: one let go during the frame was held
+    // until then.
+    Atlases FrameAtlases(const platform::SdlRenderDevice& device,
+                         const std::vector<platform::SdlRenderDevice::UploadedTexture>& textures) {
+        const platform::SdlRenderDevice::Fill& screen = device.FillSinceReset();
+        const bool drew = screen.copies > 0 || screen.pixels > 0.0;
+        Atlases inView;
+        for (const platform::SdlRenderDevice::UploadedTexture& texture : textures) {
+            if ((drew ? texture.shown : _inView.contains(texture.name)) && _atlases.contains(texture.name)) {
+                inView[texture.name] = 4.0 * texture.width * texture.height;
+            }
+        }
+        Atlases frame = std::exchange(_inView, std::move(inView));
+        frame.insert(_inView.begin(), _inView.end());
+        return frame;
+    }
+
+    static double Bytes(const Atlases& atlases) {
+        double bytes = 0.0;
+        for (const auto& [name, size] : atlases) {
+            bytes += size;
+        }
+        return bytes;
+    }
+
+    static std::string Joined(const Atlases& atlases) {
         std::string joined;
-        for (const std::string& name : names) {
+        for (const auto& [name, size] : atlases) {
             joined += (joined.empty() ? "" : ",") + name;
         }
         return joined;
@@ -329,8 +353,7 @@ private:
     Peak _peak;
     std::string _peakScreen;
     Peak _sinceScreenshot;
-    double _inView = 0.0;
-    std::set<std::string> _inViewNames;
+    Atlases _inView;
     struct Worst {
         double ratio = 0.0;
         double peak = 0.0;
