@@ -126,9 +126,22 @@ void TriangleCover::Rectangles(std::size_t most, double large, std::vector<RectI
         int bestColumns[2] = {0, 0};
         int bestRows[2] = {0, 0};
         for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
+            // The tallest run and the widest stretch of runs: a rectangle over the row fits
+            // within both.
+            int tallest = 0;
+            int widest = 0;
+            for (int column = 0, across = 0; column < columns; ++column) {
                 int& run = _heights[static_cast<std::size_t>(column)];
                 run = _blocks[static_cast<std::size_t>(row) * columns + column] != 0 ? run + 1 : 0;
+                across = run != 0 ? across + 1 : 0;
+                tallest = std::max(tallest, run);
+                widest = std::max(widest, across);
+            }
+            // None over it beats the best yet or reaches `large` (the few large ones are taken
+            // first; most rows left after them hold only scraps).
+            const double bound = static_cast<double>(widest) * BlockSize * tallest * BlockSize;
+            if (bound <= best || bound < large) {
+                continue;
             }
             _stack.clear();
             for (int column = 0; column <= columns; ++column) {

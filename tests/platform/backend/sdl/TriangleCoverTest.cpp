@@ -46,10 +46,10 @@ Triangles Grid(float x0, float y0, int columns, int rows, float size) {
 }
 
 // The rectangles found within what the triangles fill lie within the visible area, apart
-// from one another, each of at least the size asked for and at most as many as asked for,
-// hold only pixels SDL fills (its top-left rule, corners dropped to whole half pixels,
-// either winding, cut by the clip, nothing left of the list before) and, of a large
-// watertight mesh, most of what it fills.
+// from one another, the largest first, each of at least the size asked for and at most as
+// many as asked for, hold only pixels SDL fills (its top-left rule, corners dropped to whole
+// half pixels, either winding, cut by the clip, nothing left of the list before) and, of a
+// large watertight mesh, most of what it fills.
 TEST(TriangleCoverTest, ItsRectanglesHoldOnlyPixelsSdlFillsAndMostOfAWatertightMesh) {
     SdlSession sdl;
     struct Case {
@@ -97,6 +97,10 @@ TEST(TriangleCoverTest, ItsRectanglesHoldOnlyPixelsSdlFillsAndMostOfAWatertightM
             EXPECT_EQ(Intersection(area, c.visible), area);
             for (std::size_t j = 0; j < i; ++j) {
                 EXPECT_TRUE(Intersection(area, areas[j]).Empty());
+            }
+            if (i > 0) {
+                EXPECT_LE(static_cast<double>(area.width) * area.height,
+                          static_cast<double>(areas[i - 1].width) * areas[i - 1].height);
             }
             for (int y = area.y; y < area.y + area.height; ++y) {
                 for (int x = area.x; x < area.x + area.width; ++x) {
