@@ -509,8 +509,11 @@ SDL_Texture* SdlPreparedDrawing::MakeStretched(const SdlUploads::Upload& upload,
     LinearStretch stretch(stretched->source, width, height);
     const int rows = std::max(1, BandPixels / width);
     _band.resize(static_cast<std::size_t>(width) * rows * 4);
-    for (int first = 0; first < height; first += rows) {
-        const int count = std::min(rows, height - first);
+    const int top = into != nullptr ? std::clamp(_visible.y - copy.destination.y, 0, height) : 0;
+    const int bottom =
+        into != nullptr ? std::clamp(_visible.y + _visible.height - copy.destination.y, top, height) : height;
+    for (int first = top; first < bottom; first += rows) {
+        const int count = std::min(rows, bottom - first);
         stretch.Part(stretched->Texels(), stretched->pitch, {0, first, width, count}, _band.data(), width * 4);
         if (tint != Untinted) {
             Modulate(_band, tint);

@@ -90,8 +90,9 @@ private:
     SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
                                   SDL_Texture* into = nullptr);
     // A linear stretch of a smaller part of the upload's texels made here (LinearStretch) in a
-    // streaming texture of its own, or in `into`'s upper left; none where it is not such a
-    // stretch or cannot be made.
+    // streaming texture of its own, or in `into`'s upper left for one drawing alone, only its
+    // rows within the visible area (no other is shown); none where it is not such a stretch
+    // or cannot be made.
     SDL_Texture* MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
                                SDL_Texture* into = nullptr);
     static bool StretchedHere(const SdlUploads::Upload& upload, const QuadCopy& copy);
