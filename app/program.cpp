@@ -59,20 +59,27 @@ std::optional<bool> PauseOf(const SDL_Event& event) {
 
 int Run(const app::Options& options, const std::filesystem::path& assetRoot, const app::ExtraInstall& extraInstall,
         const app::ScreenshotWatch& watch) {
-    // The texts of every language are read beside SDL's start; the loading screen picks
-    // the player's.
-    std::future<std::pair<platform::TextTable, bool>> texts =
-        std::async(std::launch::async, [folder = assetRoot / "localization"] {
+    // The texts of every language are read beside SDL's start, or in a window beside the
+    // window's opening: the loading screen picks the player's. In a window the thread starts
+    // only once SDL has, since SDL's video start forks where no session bus is known (D-Bus
+    // launching one), and a child forked while another thread allocates may wait for ever on
+    // a lock that thread held in the allocator (a sanitizer's takes no care of forks) before
+    // it runs what it was forked for, and SDL's start waits for the child.
+    std::future<std::pair<platform::TextTable, bool>> texts;
+    const auto readTexts = [&texts, folder = assetRoot / "localization"] {
+        texts = std::async(std::launch::async, [folder] {
             platform::TextTable table;
             const bool read = table.LoadFolder(folder);
             return std::pair{std::move(table), read};
         });
+    };
     std::optional<platform::SdlSession> sdl;
     std::unique_ptr<platform::SdlWindow> window;
     std::unique_ptr<platform::SdlSurfaceTarget> surface;
     if (!options.headless) {
         try {
             sdl.emplace(platform::SdlSession::Video::On);
+            readTexts();
             window = std::make_unique<platform::SdlWindow>(
                 "Regime", platform::SdlWindow::Size{DesignWidth, DesignHeight},
                 options.sized ? std::optional(platform::SdlWindow::Size{options.width, options.height}) : std::nullopt);
@@ -83,6 +90,10 @@ int Run(const app::Options& options, const std::filesystem::path& assetRoot, con
         }
     }
     if (!window) {
+        // SDL's start without video forks nothing.
+        if (!texts.valid()) {
+            readTexts();
+        }
         sdl.emplace(platform::SdlSession::Video::Off);
         surface = std::make_unique<platform::SdlSurfaceTarget>(options.width, options.height);
     }
