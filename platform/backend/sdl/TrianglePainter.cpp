@@ -53,6 +53,19 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     const int boxY = setup.box.y;
     const int boxW = setup.box.width;
     const int boxH = setup.box.height;
+    _skipped.clear();
+    for (const RectInt& r : _unpainted) {
+        // A triangle wholly under what is drawn over it opaquely (a particle behind a card)
+        // paints nothing.
+        if (r.x <= boxX && boxX + boxW <= r.x + r.width && r.y <= boxY && boxY + boxH <= r.y + r.height) {
+            return;
+        }
+        if (r.x < boxX + boxW && boxX < r.x + r.width && r.y < boxY + boxH && boxY < r.y + r.height) {
+            _skipped.push_back(r);
+        }
+    }
+    // From left to right, so that a row's gaps come in order.
+    std::sort(_skipped.begin(), _skipped.end(), [](const RectInt& a, const RectInt& b) { return a.x < b.x; });
     const RectInt& window = _window;
     IntPoint s0;
     IntPoint s1;
@@ -109,14 +122,6 @@ void TrianglePainter::Paint(const RenderVertex& v0, const RenderVertex& v1, cons
     TriangleRows rows(setup);
     // The pixels from a row's first in the box to the window's right edge.
     const std::int64_t room = _pixels.width - (boxX - window.x);
-    _skipped.clear();
-    for (const RectInt& r : _unpainted) {
-        if (r.x < boxX + boxW && boxX < r.x + r.width && r.y < boxY + boxH && boxY < r.y + r.height) {
-            _skipped.push_back(r);
-        }
-    }
-    // From left to right, so that a row's gaps come in order.
-    std::sort(_skipped.begin(), _skipped.end(), [](const RectInt& a, const RectInt& b) { return a.x < b.x; });
     std::uint8_t* row = _pixels.data + static_cast<std::size_t>(boxY - window.y) * _pixels.stride +
                         static_cast<std::size_t>(boxX - window.x) * 4;
     // Most triangles meet nothing left unpainted: their rows are painted whole.
