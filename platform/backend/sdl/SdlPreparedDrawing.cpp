@@ -344,7 +344,11 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     SDL_Texture* texture = kept;
     if (kept == nullptr) {
         SDL_Texture* lent = StretchedHere(upload, *copy) ? _lentScratch.Holding(width, height) : nullptr;
-        texture = lent != nullptr ? MakeStretched(upload, *copy, tint, lent) : nullptr;
+        const RectInt shown = Intersection(_visible, copy->destination);
+        texture = lent != nullptr ? MakeStretched(upload, *copy, tint, lent,
+                                                  RectInt{shown.x - copy->destination.x, shown.y - copy->destination.y,
+                                                          shown.width, shown.height})
+                                  : nullptr;
         scratch = texture != nullptr ? lent : _scratch.Holding(width, height);
         texture = texture != nullptr ? texture : MakePreparedCopy(upload, *copy, tint, scratch);
     }
@@ -493,34 +497,36 @@ bool SdlPreparedDrawing::StretchedHere(const SdlUploads::Upload& upload, const Q
 }
 
 SDL_Texture* SdlPreparedDrawing::MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
-                                               SDL_Texture* into) {
+                                               SDL_Texture* into, std::optional<RectInt> part) {
     const int width = copy.destination.width;
     const int height = copy.destination.height;
     if (!StretchedHere(upload, copy)) {
         return nullptr;
     }
+    const RectInt made = part ? Intersection(*part, {0, 0, width, height}) : RectInt{0, 0, width, height};
     const std::optional<Stretched> stretched = StretchSource(upload, copy.source);
-    SDL_Texture* made = !stretched      ? nullptr
-                        : into != nullptr ? into
-                                          : SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (made == nullptr) {
+    SDL_Texture* texture = !stretched      ? nullptr
+                           : into != nullptr ? into
+                                             : SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture == nullptr) {
         return nullptr;
     }
+    if (made.Empty()) {
+        return texture;
+    }
     LinearStretch stretch(stretched->source, width, height);
-    const int rows = std::max(1, BandPixels / width);
-    _band.resize(static_cast<std::size_t>(width) * rows * 4);
-    const int top = into != nullptr ? std::clamp(_visible.y - copy.destination.y, 0, height) : 0;
-    const int bottom =
-        into != nullptr ? std::clamp(_visible.y + _visible.height - copy.destination.y, top, height) : height;
-    for (int first = top; first < bottom; first += rows) {
-        const int count = std::min(rows, bottom - first);
-        stretch.Part(stretched->Texels(), stretched->pitch, {0, first, width, count}, _band.data(), width * 4);
+    const int rows = std::max(1, BandPixels / made.width);
+    for (int first = made.y; first < made.y + made.height; first += rows) {
+        const int count = std::min(rows, made.y + made.height - first);
+        _band.resize(static_cast<std::size_t>(made.width) * count * 4);
+        stretch.Part(stretched->Texels(), stretched->pitch, {made.x, first, made.width, count}, _band.data(),
+                     made.width * 4);
         if (tint != Untinted) {
             Modulate(_band, tint);
         }
-        UpdateTexels(made, _band.data(), width, count, _converted, first);
+        UpdateTexels(texture, _band.data(), made.width, count, _converted, first, made.x);
     }
-    return made;
+    return texture;
 }
 
 SDL_Texture* SdlPreparedDrawing::MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy,

@@ -90,11 +90,12 @@ private:
     SDL_Texture* MakePreparedCopy(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
                                   SDL_Texture* into = nullptr);
     // A linear stretch of a smaller part of the upload's texels made here (LinearStretch) in a
-    // streaming texture of its own, or in `into`'s upper left for one drawing alone, only its
-    // rows within the visible area (no other is shown); none where it is not such a stretch
-    // or cannot be made.
+    // streaming texture of its own, or in `into`'s upper left; none where it is not such a
+    // stretch or cannot be made. Given `part` (of the copy's own pixels), only those are
+    // made, the rest of `into` left as it was: a copy made for one drawing shows only within
+    // the clip.
     SDL_Texture* MakeStretched(const SdlUploads::Upload& upload, const QuadCopy& copy, Color32 tint,
-                               SDL_Texture* into = nullptr);
+                               SDL_Texture* into = nullptr, std::optional<RectInt> part = std::nullopt);
     static bool StretchedHere(const SdlUploads::Upload& upload, const QuadCopy& copy);
     // The texels a stretch of the upload's `source` reads: those it keeps, else that part
     // read back (`source` then from its upper left).

@@ -49,12 +49,12 @@ std::uint32_t DrawingFormat(std::uint32_t screenFormat) {
 }
 
 void UpdateTexels(SDL_Texture* texture, const std::uint8_t* texels, int width, int height,
-                  std::vector<std::uint8_t>& scratch, int top) {
+                  std::vector<std::uint8_t>& scratch, int top, int left) {
     std::uint32_t format = SDL_PIXELFORMAT_RGBA32;
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, &format, &access, nullptr, nullptr);
     const int pitch = width * 4;
-    const SDL_Rect part{0, top, width, height};
+    const SDL_Rect part{left, top, width, height};
     if (format == SDL_PIXELFORMAT_RGBA32) {
         SDL_UpdateTexture(texture, &part, texels, pitch);
         return;
@@ -75,7 +75,7 @@ void UpdateTexels(SDL_Texture* texture, const std::uint8_t* texels, int width, i
         const int band = std::min(rows, height - y);
         ConvertTexels(width, band, SDL_PIXELFORMAT_RGBA32, texels + static_cast<std::size_t>(y) * pitch, pitch, format,
                       scratch.data(), pitch);
-        const SDL_Rect area{0, top + y, width, band};
+        const SDL_Rect area{left, top + y, width, band};
         SDL_UpdateTexture(texture, &area, scratch.data(), pitch);
     }
 }

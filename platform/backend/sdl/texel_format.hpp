@@ -23,11 +23,11 @@ int ConvertTexels(int width, int height, std::uint32_t from, const void* texels,
                   void* out, int outPitch);
 
 // Writes RGBA32 texels (rows `width` * 4 bytes apart) over the `width` x `height` part of a
-// texture from its left edge and row `top` (the whole of one of that size), converted when the
+// texture from column `left` and row `top` (the whole of one of that size), converted when the
 // texture was made in another format: straight into the memory a streaming texture lends, else
 // band by band through `scratch`.
 void UpdateTexels(SDL_Texture* texture, const std::uint8_t* texels, int width, int height,
-                  std::vector<std::uint8_t>& scratch, int top = 0);
+                  std::vector<std::uint8_t>& scratch, int top = 0, int left = 0);
 
 // Turns RGBA32 pixels written into a texture's memory into the texture's `format`, row by
 // row through `scratch`.

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +143,71 @@ TEST(SoftwareStretchesTest, CopiesMadeForOneDrawingPaintAsOnAFreshDeviceWhatever
         EXPECT_EQ(prepared, 0);
         SdlSurfaceTarget fresh(W, H);
         EXPECT_EQ(picture, draw(fresh.Device(), frames[i]).first);
+    }
+}
+
+// A stretch made for one drawing alone is made only where the clip lets it show: frame after
+// frame, under clips within it, across its edges, beside it and none, the scratch holding what
+// earlier clips made, each frame's picture is the whole drawing's within the clip and the
+// ground's beyond it.
+TEST(SoftwareStretchesTest, AStretchMadeForOneDrawingUnderAClipPaintsWithinItAsTheWholeStretch) {
+    SdlSession sdl;
+    constexpr int W = 96;
+    constexpr int H = 64;
+    struct Frame {
+        const char* what;
+        std::optional<RectInt> clip;
+        Color32 tint;
+    };
+    const Frame frames[] = {
+        {"within it", RectInt{30, 20, 17, 11}, {255, 255, 255, 200}},
+        {"across its left and top edges", RectInt{0, 0, 25, 19}, {255, 255, 255, 200}},
+        {"tinted, across its right edge", RectInt{60, 10, 36, 40}, {90, 255, 160, 140}},
+        {"beside it", RectInt{0, 55, 96, 9}, {255, 255, 255, 200}},
+        {"a thin column", RectInt{41, 0, 1, 64}, {255, 255, 255, 230}},
+        {"no clip", std::nullopt, {255, 255, 255, 180}},
+        {"within it again", RectInt{35, 25, 20, 12}, {141, 222, 0, 255}},
+    };
+    Texture ground(W, H);
+    ground.SetPixels32(Pattern(W, H, false, 3));
+    ground.SetFilterMode(FilterMode::Point);
+    Texture texture(48, 40);
+    texture.SetPixels32(Pattern(48, 40, true, 4));
+    const auto groundList = [&] {
+        DrawList list;
+        AddQuad(list, &ground, Corners(0.0f, 0.0f, static_cast<float>(W), static_cast<float>(H)));
+        return list;
+    };
+    const auto stretchList = [&](Color32 tint) {
+        DrawList list;
+        AddQuad(list, &texture, Corners(8.0f, 5.0f, 82.0f, 52.0f, 0.1f, 0.05f, 0.9f, 0.85f, tint));
+        return list;
+    };
+    SdlSurfaceTarget target(W, H);
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        SdlRenderDevice& device = target.Device();
+        device.SetClip(std::nullopt);
+        device.Draw(groundList());
+        device.SetClip(f.clip);
+        device.Draw(stretchList(f.tint));
+        device.SetClip(std::nullopt);
+        const Image picture = device.ReadPixels({0, 0, W, H});
+        device.Present();
+        SdlSurfaceTarget whole(W, H);
+        whole.Device().Draw(groundList());
+        whole.Device().Draw(stretchList(f.tint));
+        const Image drawn = whole.Device().ReadPixels({0, 0, W, H});
+        SdlSurfaceTarget bare(W, H);
+        bare.Device().Draw(groundList());
+        Image expected = bare.Device().ReadPixels({0, 0, W, H});
+        const RectInt shown = f.clip.value_or(RectInt{0, 0, W, H});
+        for (int y = shown.y; y < shown.y + shown.height; ++y) {
+            for (int x = shown.x; x < shown.x + shown.width; ++x) {
+                expected.SetPixel(x, y, drawn.GetPixel(x, y));
+            }
+        }
+        EXPECT_EQ(LargestDifference(picture, expected), 0);
     }
 }
 
