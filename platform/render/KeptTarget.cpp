@@ -3,6 +3,7 @@
 #include "platform/render/DamageArea.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -11,6 +12,9 @@ namespace {
 // How many frames running more could be kept than the target holds before it is drawn
 // afresh: items that stop moving for a moment stay lifted.
 constexpr int SettleFrames = 8;
+
+// Changes in place that reach more than this share of the screen draw the target afresh.
+constexpr std::int64_t RepairShareDenominator = 4;
 
 }  // namespace
 
@@ -25,30 +29,49 @@ void KeptTarget::Held::Lift(std::size_t entry) {
     matched.erase(matched.begin() + static_cast<std::ptrdiff_t>(entry));
 }
 
+void KeptTarget::Held::Settle(std::size_t entry, const DrawList& list, int item) {
+    const int at = static_cast<int>(entry);
+    DrawList settled;
+    settled.AppendItems(items, 0, at);
+    settled.AppendItems(list, item, item + 1);
+    settled.AppendItems(items, at, items.ItemCount());
+    items = std::move(settled);
+    textures.Insert(entry, list, item);
+    kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(entry), item);
+    // The next frame compares its item with this one.
+    matched.insert(matched.begin() + static_cast<std::ptrdiff_t>(entry), 1);
+}
+
 void KeptTarget::Update(RenderDevice& device, bool black, const std::vector<LayerPass>& passes, LastFrame& frame) {
-    // The target holds while what it keeps is alike and nothing kept above an item it lifts
-    // may paint where that item may. What it lifts stays lifted, unless more could be kept
-    // for a while: then it is drawn afresh.
+    // The target holds while what it keeps is alike, but for what came to move, lifted in
+    // place, and nothing kept above an item it lifts may paint where that item may. What it
+    // lifts stays lifted, unless more could be kept for a while: then it is kept, in place
+    // where only what it lifts settles, else by drawing the target afresh.
+    _repairs.clear();
     bool held = HeldAlike(device, black, passes, frame);
     Choice choice;
     if (held) {
         choice = Choose(device, black, passes, frame, true, false);
         held = Reaches(choice);
     }
-    if (!held) {
-        _kept.clear();
-        choice = Choose(device, black, passes, frame, false, true);
-    } else if (LiftsWhatMoves(passes, frame)) {
+    if (held && LiftsWhatMoves(passes, frame)) {
         // A choice made afresh would be this one.
         _settling = 0;
-    } else {
+    } else if (held) {
         Choice fresh = Choose(device, black, passes, frame, false, false);
         _settling = fresh.kept > choice.kept ? _settling + 1 : 0;
         if (_settling >= SettleFrames) {
-            _kept.clear();
+            if (!SettleInPlace(passes, fresh, frame)) {
+                _kept.clear();
+            }
             choice = std::move(fresh);
             _settling = 0;
         }
+    }
+    held = held && (_kept.empty() || Repair(device));
+    if (!held) {
+        _kept.clear();
+        choice = Choose(device, black, passes, frame, false, true);
     }
     int keptBefore = 0;
     for (std::size_t i = 0; i < _kept.size(); ++i) {
@@ -137,12 +160,13 @@ bool KeptTarget::HeldAlike(RenderDevice& device, bool black, const std::vector<L
                 now.Empty() && then.Empty() ? nullptr : &frame.CoversOf(device, passes, i);
             if (frame.Unseen(now, covers, item) && frame.Unseen(then, covers, item)) {
                 ++k;
-            } else if (then.Empty()) {
-                // The target holds nothing of it (it lay off the screen): it comes to show
-                // lifted, and the target stays.
-                held.Lift(k);
             } else {
-                return false;
+                // It comes to show lifted, the target drawn again where it held it, if it
+                // held anything of it (it may have lain off the screen).
+                held.Lift(k);
+                if (!then.Empty()) {
+                    _repairs.push_back(then);
+                }
             }
         }
     }
@@ -210,6 +234,115 @@ bool KeptTarget::Renumber(std::size_t pass, const DrawList& list, bool whole, co
 bool KeptTarget::Reaches(const Choice& choice) const {
     const std::size_t last = _kept.size() - 1;
     return choice.pass > last || (choice.pass == last && choice.items >= _kept[last].covered);
+}
+
+bool KeptTarget::SettleInPlace(const std::vector<LayerPass>& passes, const Choice& fresh, const LastFrame& frame) {
+    if (!Reaches(fresh)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < _kept.size(); ++i) {
+        for (const int item : fresh.lifted[i]) {
+            if (Covered(i, item) && !Lifted(i, item)) {
+                return false;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < _kept.size(); ++i) {
+        Held& held = _kept[i];
+        const std::vector<int>& lifted = fresh.lifted[i];
+        for (int item = 0; item < held.covered; ++item) {
+            if (!Lifted(i, item) || std::binary_search(lifted.begin(), lifted.end(), item)) {
+                continue;
+            }
+            const auto entry = std::lower_bound(held.kept.begin(), held.kept.end(), item) - held.kept.begin();
+            held.Settle(static_cast<std::size_t>(entry), *passes[i].list, item);
+            if (const RectInt bounds = frame.Bounds(i)[static_cast<std::size_t>(item)]; !bounds.Empty()) {
+                _repairs.push_back(bounds);
+            }
+        }
+    }
+    return true;
+}
+
+bool KeptTarget::Repair(const RenderDevice& device) {
+    if (_repairs.empty()) {
+        return true;
+    }
+    RenderDevice& target = *_target;
+    const RectInt screen{0, 0, target.Width(), target.Height()};
+    _repaired.Reset(screen);
+    for (const RectInt& rect : _repairs) {
+        _repaired.Add(rect);
+    }
+    _keptBounds.clear();
+    for (const Held& held : _kept) {
+        for (int entry = 0; entry < held.items.ItemCount(); ++entry) {
+            _keptBounds.push_back(PaintBounds(held.items, entry, screen));
+        }
+    }
+    // As a frame drawn in part (FrameDamage): a rectangle that cuts a kept item where the
+    // device would not draw it alike so cut grows to hold it.
+    for (bool grown = true; grown;) {
+        if (_repaired.Pixels() * RepairShareDenominator > static_cast<std::int64_t>(screen.width) * screen.height) {
+            return false;
+        }
+        grown = false;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < _kept.size() && !grown; ++i) {
+            const Held& held = _kept[i];
+            const bool screenWide = held.pass.CoversScreen(screen.width, screen.height);
+            for (int entry = 0; entry < held.items.ItemCount() && !grown; ++entry) {
+                const RectInt bounds = _keptBounds[first + static_cast<std::size_t>(entry)];
+                for (const RectInt& rect : _repaired.Rects()) {
+                    const RectInt clip = Intersection(rect, held.pass.area);
+                    if (Intersection(clip, bounds).Empty()) {
+                        continue;
+                    }
+                    const RectInt need = screenWide ? Intersection(device.ClipMustHold(held.items, entry, clip), bounds)
+                                         : Holds(rect, bounds) ? RectInt{}
+                                                               : bounds;
+                    if (need.Empty()) {
+                        continue;
+                    }
+                    if (Holds(rect, need)) {
+                        return false;
+                    }
+                    _repaired.AddWhole(need);
+                    grown = true;
+                    break;
+                }
+            }
+            first += static_cast<std::size_t>(held.items.ItemCount());
+        }
+    }
+    for (const RectInt& rect : _repaired.Rects()) {
+        if (_black) {
+            target.SetClip(rect);
+            target.Clear({0, 0, 0, 255}, rect);
+        }
+        std::size_t first = 0;
+        for (const Held& held : _kept) {
+            const RectInt clip = Intersection(rect, held.pass.area);
+            const std::size_t bounds = std::exchange(first, first + static_cast<std::size_t>(held.items.ItemCount()));
+            if (clip.Empty()) {
+                continue;
+            }
+            // Only the items that may paint there.
+            _part.Clear();
+            for (int entry = 0; entry < held.items.ItemCount(); ++entry) {
+                if (!Intersection(clip, _keptBounds[bounds + static_cast<std::size_t>(entry)]).Empty()) {
+                    _part.AppendItems(held.items, entry, entry + 1);
+                }
+            }
+            target.SetClip(clip);
+            if (held.pass.clear) {
+                target.Clear(*held.pass.clear, clip);
+            }
+            target.Draw(_part);
+        }
+    }
+    target.SetClip(std::nullopt);
+    return true;
 }
 
 KeptTarget::Choice KeptTarget::Choose(const RenderDevice& device, bool black, const std::vector<LayerPass>& passes,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/DamageArea.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FootprintGrid.hpp"
 #include "platform/render/LastFrame.hpp"
@@ -19,9 +20,12 @@ namespace platform {
 // leading items of one more - drawn once, for as long as it stays alike. An item among them
 // that moves is lifted out of it, as long as nothing kept above it may paint where it may
 // (FootprintGrid); the first item kept above a moving one where it may paint ends the kept
-// part. What settles above the kept part is added to the target; any other change within it
-// draws it afresh, as does a reset of the device, which loses what its off-screen targets
-// hold (RenderDevice::Resets). A pass with an image effect ends the kept part. One the target
+// part. What settles above the kept part is added to the target. An item of it that comes to
+// move is lifted, and one lifted that settles is kept, each by drawing the target again only
+// around where it paints (a wave that rolls in, rests and rolls out again costs no more than
+// its own pixels); any other change within it, or such changes over much of the screen, draw
+// it afresh, as does a reset of the device, which loses what its off-screen targets hold
+// (RenderDevice::Resets). A pass with an image effect ends the kept part. One the target
 // holds while nothing of it shows stays held while it lies so; one drawn into it off the
 // screen, of which it holds nothing, is lifted as it comes into view. Items that come or go
 // off the screen among those it stands for (a missile launched beyond the map's edge) leave
@@ -44,6 +48,8 @@ public:
 
         // Drawn one `entry` is lifted instead: the target holds none of its pixels.
         void Lift(std::size_t entry);
+        // The list's item `item`, lifted so far, is drawn into it as drawn one `entry`.
+        void Settle(std::size_t entry, const DrawList& list, int item);
     };
 
     // Holds, grows or draws afresh the target for this frame, compared with the last.
@@ -86,6 +92,14 @@ private:
     // with them.
     Choice Choose(const RenderDevice& device, bool black, const std::vector<LayerPass>& passes,
                   const LastFrame& frame, bool sticky, bool restless);
+    // Keeps, in place, what the target lifts and the choice made afresh keeps, noting where
+    // to draw the target again; false, with nothing changed, when that choice differs from
+    // the target's otherwise (it lifts an item the target keeps, or stands for less).
+    bool SettleInPlace(const std::vector<LayerPass>& passes, const Choice& fresh, const LastFrame& frame);
+    // Draws the target again where it changed in place (_repairs), each rectangle grown to
+    // hold what the device would not draw alike cut (RenderDevice::ClipMustHold); false, with
+    // nothing drawn, where that reaches much of the screen.
+    bool Repair(const RenderDevice& device);
     // Draws the chosen items into the target from where it ends (from scratch when `fresh`).
     void Keep(const RenderDevice& device, bool black, const std::vector<LayerPass>& passes, const Choice& choice,
               bool fresh);
@@ -100,6 +114,13 @@ private:
     // Where the items a choice lifts may paint.
     FootprintGrid _moving;
     int _settling = 0;
+    // Where what the target holds changed in place this frame, and, kept to reuse their
+    // storage, the rectangles drawn again there, where the drawn items may paint and the
+    // items drawn in one of them.
+    std::vector<RectInt> _repairs;
+    DamageArea _repaired;
+    std::vector<RectInt> _keptBounds;
+    DrawList _part;
 };
 
 }  // namespace platform

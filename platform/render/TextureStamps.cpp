@@ -30,6 +30,20 @@ void TextureStamps::Append(const TextureStamps& other, std::size_t entry) {
     _ends.push_back(_stamps.size());
 }
 
+void TextureStamps::Insert(std::size_t entry, const DrawList& list, int item) {
+    const std::size_t from = entry > 0 ? _ends[entry - 1] : 0;
+    std::size_t at = from;
+    list.VisitItemTextures(item, [&](const Texture* texture) {
+        _stamps.insert(_stamps.begin() + static_cast<std::ptrdiff_t>(at), StampOf(texture));
+        ++at;
+    });
+    const std::size_t count = at - from;
+    for (std::size_t i = entry; i < _ends.size(); ++i) {
+        _ends[i] += count;
+    }
+    _ends.insert(_ends.begin() + static_cast<std::ptrdiff_t>(entry), at);
+}
+
 bool TextureStamps::Match(std::size_t entry, const DrawList& list, int item) const {
     std::size_t at = entry > 0 ? _ends[entry - 1] : 0;
     const std::size_t end = _ends[entry];

@@ -16,6 +16,8 @@ public:
     void Add(const DrawList& list, int item);
     // Entry `entry` of `other`, as it stamped it.
     void Append(const TextureStamps& other, std::size_t entry);
+    // As Add, but as entry `entry`, before the one there.
+    void Insert(std::size_t entry, const DrawList& list, int item);
     // Whether the list's item draws with the textures of entry `entry`, at their versions.
     bool Match(std::size_t entry, const DrawList& list, int item) const;
     void Erase(std::size_t entry);

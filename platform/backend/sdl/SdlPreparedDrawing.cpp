@@ -321,20 +321,24 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     const PreparedCopies::Key key = CopyKey(upload, *copy, tint);
     const bool opaque = key.opaque;
     const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
+    // One the clip leaves mostly out (a part of a frame, or of a kept picture, drawn again
+    // over a backdrop) is stretched only there, in bands, unless such drawings recur.
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    const RectInt visible = Intersection(_visible, copy->destination);
+    const bool mostlyOut = static_cast<std::int64_t>(visible.width) * visible.height * MostlyOut < pixels &&
+                           StretchedHere(upload, *copy);
     SDL_Texture* kept =
         _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens,
-                       tint == Untinted ? PlainCost : TintedCost, make);
+                       tint == Untinted ? PlainCost : TintedCost, make, mostlyOut);
     // SDL stretches an opaque untinted copy that the clip leaves whole as it stretches the
     // copy made ready: made for this drawing alone, it would only cost a texture of its size
     // (a map picture drawn once into a texture larger than the screen made two of 6 MB).
     if (kept == nullptr && !inPieces && opaque && tint == Untinted && Holds(_visible, copy->destination)) {
         return std::nullopt;
     }
-    // A linear stretch of a smaller part of the texels to a large copy is drawn in bands.
-    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-    if (kept == nullptr && pixels > ScratchTexture::MostPixels && upload.linear &&
-        static_cast<std::int64_t>(copy->source.width) * copy->source.height < pixels &&
-        LinearStretch::Stretches(copy->source, width, height)) {
+    // A linear stretch of a smaller part of the texels to a large copy is drawn in bands, as
+    // is one the clip leaves mostly out: only what the clip leaves is stretched.
+    if (kept == nullptr && ((pixels > ScratchTexture::MostPixels && StretchedHere(upload, *copy)) || mostlyOut)) {
         return Prepared{nullptr, copy->destination, false, false, &upload, copy->source, opaque, tint};
     }
     // Made for this drawing alone: a magnified linear stretch made here as SDL makes it
@@ -391,15 +395,16 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
         return -1;
     }
     // Only the pieces are stretched, a band of rows at a time: what lies between them (under
-    // what is drawn over the copy opaquely) is never drawn.
+    // what is drawn over the copy opaquely), or outside the clip, is never drawn.
+    const RectInt visible = Intersection(whole, _visible);
     std::vector<RectInt> shown;
     for (const RectInt& piece : pieces) {
-        if (const RectInt part = Intersection(piece, whole); !part.Empty()) {
+        if (const RectInt part = Intersection(piece, visible); !part.Empty()) {
             shown.push_back(part);
         }
     }
-    if (pieces.empty()) {
-        shown.push_back(whole);
+    if (pieces.empty() && !visible.Empty()) {
+        shown.push_back(visible);
     }
     if (shown.empty()) {
         return 0;

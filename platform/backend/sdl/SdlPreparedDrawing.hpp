@@ -33,6 +33,9 @@ class SdlPreparedDrawing {
 public:
     // Below this many pixels a copy costs SDL more in the call than in its pixels.
     static constexpr int MinimumPixels = 1024;
+    // A copy made for one drawing of which the clip leaves less than one part in this many is
+    // stretched only there.
+    static constexpr std::int64_t MostlyOut = 8;
 
     SdlPreparedDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,
                        SdlFill& fill, SdlUploads& uploads, SDL_Surface* screen);

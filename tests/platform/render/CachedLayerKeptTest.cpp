@@ -220,5 +220,59 @@ TEST(CachedLayerTest, ItemsThatComeOrGoOffTheScreenLeaveTheLayerKept) {
     }
 }
 
+// A wave over a glow (a copy the device samples anew when cut), a cloud and a veil over a
+// land: a wave the kept layer holds that comes to move is lifted, and one that settles is
+// kept again, each with the layer drawn again only around where it paints, grown to hold the
+// glow it crosses; a veil over much of the screen that comes to move draws the layer afresh.
+// The picture is always the whole drawing's.
+TEST(CachedLayerTest, WhatTheLayerHoldsComesToMoveAndSettlesInPlace) {
+    // Where the wave and the veil stand, the items taken from the kept layer and lifted out
+    // of it, and whether the layer was drawn afresh.
+    struct Frame {
+        const char* what;
+        float waveX;
+        float veilX;
+        int kept;
+        int lifted;
+        bool afresh;
+        // Frames drawn alike before this one.
+        int still = 0;
+    };
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", 210, 0, 0, 0, false},
+        {"and the next kept whole", 210, 0, 5, 0, true},
+        {"the wave comes to move: lifted where it lay", 214, 0, 4, 1, false},
+        {"and moves on", 218, 0, 4, 1, false},
+        {"holding still, it stays lifted for a while", 218, 0, 4, 1, false, 6},
+        {"then settles where it is", 218, 0, 5, 0, false},
+        {"the veil comes to move over much of the screen", 218, 1, 4, 1, true},
+    };
+    const Color32 sea{10, 20, 200, 255};
+    // A green of 1: the device samples it anew where a clip cuts it (PixelDevice).
+    const Color32 glow{90, 1, 160, 120};
+    PixelDevice screen(Width, Height, 0xBADu);
+    screen.tells = true;
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList list = ListOf({{0, 0, Width, Height, {30, 120, 40, 255}},
+                                      {200, 200, 100, 100, glow},
+                                      {frame.waveX, 240, 30, 10, {240, 250, 255, 150}},
+                                      {400, 50, 60, 40, {240, 240, 240, 200}},
+                                      {frame.veilX, 310, 480, 170, {0, 0, 0, 60}}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        for (int again = 0; again <= frame.still; ++again) {
+            screen.offscreenPaints = 0;
+            layer.Draw(screen, false, passes, [](std::size_t) {});
+            PixelDevice whole(Width, Height, 0xFEEDu);
+            CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
+            EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
+            EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
+            EXPECT_EQ(layer.LiftedItems(), std::vector<int>{frame.lifted}) << frame.what;
+        }
+        // Drawn afresh, the kept layer paints the land over the whole screen.
+        EXPECT_EQ(screen.offscreenPaints >= Width * Height, frame.afresh) << frame.what;
+    }
+}
+
 }  // namespace
 }  // namespace platform::test

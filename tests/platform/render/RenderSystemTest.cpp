@@ -268,11 +268,13 @@ public:
 
 // What the frame's cameras drew alike two frames running is kept off-screen and copied back
 // while it stays so: whole cameras, then the leading items of one more. A moving item that
-// nothing kept above it may paint over is lifted out of the kept part and drawn over its
-// copy; one that moves under a kept item ends the kept part below that item. Items that stop
-// moving join the kept part after a while; a change of a texture's pixels counts as a move;
-// a change of a camera, or a reset of the device (its off-screen targets lost), draws everything
-// afresh; an image effect ends the kept part.
+// nothing kept above it may paint over is lifted out of the kept part, which is drawn again
+// only where it was (here over nothing but the clear), and drawn over its copy; one that
+// moves under a kept item ends the kept part below that item. Items that stop moving join
+// the kept part after a while (drawn into it only where they are on a device that tells how
+// it draws what a clip cuts, ClipMustHold; afresh on this one); a change of a texture's
+// pixels counts as a move; a change of a camera, or a reset of the device (its off-screen
+// targets lost), draws everything afresh; an image effect ends the kept part.
 TEST_F(RenderSystemTest, StillItemsAreKeptOffScreenAndMovingOnesDrawnOverThemWhereNothingKeptCoversThem) {
     device.copies = true;
     Camera& top = AddCamera("Top", 1.0f);
@@ -307,13 +309,15 @@ TEST_F(RenderSystemTest, StillItemsAreKeptOffScreenAndMovingOnesDrawnOverThemWhe
         {"a first frame is drawn in full", [] {}, {0, 0}, 0, all},
         {"a frame alike is kept whole", [] {}, {3, 1}, 4, {}},
         {"and then copied without drawing", [] {}, {3, 1}, 0, {}},
-        {"a moving cloud is lifted out, the badge above stays kept", [&] { move(cloud, 1.0f); }, {2, 1}, 3, {153}},
+        {"a moving cloud is lifted out, the badge above stays kept", [&] { move(cloud, 1.0f); }, {2, 1}, 0, {153}},
         {"while it moves on, nothing is kept anew", [&] { move(cloud, 1.0f); }, {2, 1}, 0, {153}},
         {"once it stops, it stays lifted for a moment", [] {}, {2, 1}, 0, {153}},
         {"and after a while joins the kept part", [] {}, {3, 1}, 4, {}, 7},
-        {"a moving badge keeps the camera under it", [&] { move(badge, 1.0f); }, {3, 0}, 3, {204}},
-        {"a texture's new pixels lift what draws with it", [&] { texture->Apply(); }, {2, 1}, 3, {51}},
-        {"a moving land is lifted too", [&] { move(land, 1.0f); }, {2, 1}, 3, {102}},
+        {"a moving badge keeps the camera under it", [&] { move(badge, 1.0f); }, {3, 0}, 0, {204}},
+        {"and joins it again after a while", [] {}, {3, 1}, 4, {}, 8},
+        {"a texture's new pixels lift what draws with it", [&] { texture->Apply(); }, {2, 1}, 0, {51}},
+        {"and it joins again", [] {}, {3, 1}, 4, {}, 8},
+        {"a moving land is lifted too", [&] { move(land, 1.0f); }, {2, 1}, 0, {102}},
         {"land moved under the cloud ends the kept part below the cloud",
          [&] { land.transform().SetPosition(cloud.transform().Position() + Vector3{0.5f, 0.0f, 5.0f}); }, {1, 0},
          1, {102, 153, 204}},

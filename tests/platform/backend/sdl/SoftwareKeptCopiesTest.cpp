@@ -55,6 +55,8 @@ TEST(SoftwareKeptCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
         {"opaque, stretched", false, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {}, 1},
         {"opaque, stretched, clipped", false, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part,
          RectInt{20, 10, 50, 40}, 1},
+        {"see-through, stretched, the clip leaving a small part, first stretched there alone", true,
+         FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, RectInt{30, 20, 16, 12}, 1},
         {"opaque, stretched, off the screen's edges, the rest within the clip", false, FilterMode::Point, White,
          {-30.0f, -20.0f, 80.0f, 90.0f}, Whole, RectInt{0, 0, 85, H}, 1},
         {"opaque, stretched, partly covered", false, FilterMode::Bilinear, White, {4.0f, 2.0f, 92.0f, 62.0f}, Part, {},
