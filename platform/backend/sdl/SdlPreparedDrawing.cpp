@@ -74,6 +74,7 @@ SdlPreparedDrawing::~SdlPreparedDrawing() = default;
 void SdlPreparedDrawing::EndFrame() {
     _scratch.EndFrame();
     _lentScratch.EndFrame();
+    _readBack = {};
 }
 
 bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const int> batch,
@@ -426,7 +427,7 @@ int SdlPreparedDrawing::Draw(const Prepared& prepared, std::span<const RectInt> 
     for (const RectInt& part : shown) {
         for (int first = 0; first < part.height && failed == 0; first += rows) {
             const RectInt run{part.x, part.y + first, part.width, std::min(rows, part.height - first)};
-            stretch.Part(stretched->Texels(), stretched->pitch,
+            stretch.Part(stretched->texels, stretched->pitch,
                          {run.x - whole.x, run.y - whole.y, run.width, run.height}, _band.data(), widest * 4);
             if (prepared.tint != Untinted) {
                 Modulate(_band, prepared.tint);
@@ -479,15 +480,19 @@ std::optional<SdlPreparedDrawing::Stretched> SdlPreparedDrawing::StretchSource(c
                                                                                RectInt source) {
     Stretched stretched;
     if (!upload.texels.Empty()) {
-        stretched.kept = upload.texels.Data();
+        stretched.texels = upload.texels.Data();
         stretched.pitch = upload.texels.Width() * 4;
         stretched.source = source;
         return stretched;
     }
-    stretched.read = SourceTexels(upload, source);
-    if (stretched.read.empty()) {
-        return std::nullopt;
+    if (_readBack.texels.empty() || _readBack.id != upload.id || _readBack.version != upload.version ||
+        _readBack.part != source) {
+        _readBack = {upload.id, upload.version, source, SourceTexels(upload, source)};
+        if (_readBack.texels.empty()) {
+            return std::nullopt;
+        }
     }
+    stretched.texels = _readBack.texels.data();
     stretched.pitch = source.width * 4;
     stretched.source = {0, 0, source.width, source.height};
     return stretched;
@@ -524,7 +529,7 @@ SDL_Texture* SdlPreparedDrawing::MakeStretched(const SdlUploads::Upload& upload,
     for (int first = made.y; first < made.y + made.height; first += rows) {
         const int count = std::min(rows, made.y + made.height - first);
         _band.resize(static_cast<std::size_t>(made.width) * count * 4);
-        stretch.Part(stretched->Texels(), stretched->pitch, {made.x, first, made.width, count}, _band.data(),
+        stretch.Part(stretched->texels, stretched->pitch, {made.x, first, made.width, count}, _band.data(),
                      made.width * 4);
         if (tint != Untinted) {
             Modulate(_band, tint);

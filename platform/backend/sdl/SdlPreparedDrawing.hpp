@@ -101,13 +101,11 @@ private:
                                SDL_Texture* into = nullptr, std::optional<RectInt> part = std::nullopt);
     static bool StretchedHere(const SdlUploads::Upload& upload, const QuadCopy& copy);
     // The texels a stretch of the upload's `source` reads: those it keeps, else that part
-    // read back (`source` then from its upper left).
+    // read back (`source` then from its upper left), held until the frame ends.
     struct Stretched {
-        const std::uint8_t* kept = nullptr;
-        std::vector<std::uint8_t> read;
+        const std::uint8_t* texels = nullptr;
         int pitch = 0;
         RectInt source;
-        const std::uint8_t* Texels() const { return kept != nullptr ? kept : read.data(); }
     };
     std::optional<Stretched> StretchSource(const SdlUploads::Upload& upload, RectInt source);
     // The part of the upload's texels as RGBA32 rows `part.width * 4` bytes apart (none where
@@ -148,6 +146,15 @@ private:
     std::vector<RectInt> _copyPieces;
     // A band of a copy drawn in bands.
     std::vector<std::uint8_t> _band;
+    // The part of an upload's texels last read back for a stretch, by its id and version,
+    // until the frame ends: a frame drawn in part stretches a copy in each of its rectangles.
+    struct ReadBack {
+        std::uint64_t id = 0;
+        std::uint64_t version = 0;
+        RectInt part;
+        std::vector<std::uint8_t> texels;
+    };
+    ReadBack _readBack;
     // Copies SDL makes, and pictures made here (meshes painted, stretches), whose memory
     // straight copies onto the screen read as it is.
     ScratchTexture _scratch;

@@ -211,5 +211,55 @@ TEST(SoftwareStretchesTest, AStretchMadeForOneDrawingUnderAClipPaintsWithinItAsT
     }
 }
 
+// A stretch of a texture whose texels are read back (one too large to keep them at hand)
+// drawn again within one frame paints from the texels the texture has then: another part of
+// it, the same part after its pixels changed, or another texture of that size.
+TEST(SoftwareStretchesTest, AStretchDrawnAgainInOneFramePaintsTheTexelsItsTextureHasThen) {
+    SdlSession sdl;
+    constexpr int W = 120;
+    constexpr int H = 90;
+    constexpr int Size = 96;
+    Texture ground(W, H);
+    ground.SetPixels32(Pattern(W, H, false, 3));
+    ground.SetFilterMode(FilterMode::Point);
+    const auto draw = [&](SdlRenderDevice& device, Texture& texture, float u0) {
+        DrawList list;
+        AddQuad(list, &ground, Corners(0.0f, 0.0f, static_cast<float>(W), static_cast<float>(H)));
+        AddQuad(list, &texture, Corners(4.0f, 3.0f, 110.0f, 84.0f, u0, 0.1f, u0 + 0.3f, 0.4f, {255, 255, 255, 190}));
+        device.Draw(list);
+        return device.ReadPixels({0, 0, W, H});
+    };
+    struct Case {
+        std::string name;
+        bool other;
+        float u0;
+        // Pixels given to the texture drawn again, before it is drawn (seed; 0: none).
+        int newPixels;
+    };
+    const Case cases[] = {
+        {"the same part", false, 0.1f, 0},
+        {"another part", false, 0.5f, 0},
+        {"its pixels changed", false, 0.1f, 11},
+        {"another texture at the same version", true, 0.1f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture first(Size, Size);
+        first.SetPixels32(Pattern(Size, Size, true, 6));
+        Texture second(Size, Size);
+        second.SetPixels32(Pattern(Size, Size, true, 8));
+        Texture& again = c.other ? second : first;
+        SdlSurfaceTarget target(W, H);
+        draw(target.Device(), first, 0.1f);
+        if (c.newPixels != 0) {
+            again.SetPixels32(Pattern(Size, Size, true, c.newPixels));
+            again.Apply();
+        }
+        const Image picture = draw(target.Device(), again, c.u0);
+        SdlSurfaceTarget fresh(W, H);
+        EXPECT_EQ(LargestDifference(picture, draw(fresh.Device(), again, c.u0)), 0);
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
