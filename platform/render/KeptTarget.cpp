@@ -13,6 +13,10 @@ namespace {
 // afresh: items that stop moving for a moment stay lifted.
 constexpr int SettleFrames = 8;
 
+// Items kept above those lifted lifted with them in a frame, at most; past that the target
+// is drawn afresh.
+constexpr int MostLiftedAbove = 8;
+
 // Changes in place that reach more than this share of the screen draw the target afresh.
 constexpr std::int64_t RepairShareDenominator = 4;
 
@@ -52,6 +56,12 @@ void KeptTarget::Update(RenderDevice& device, bool black, const std::vector<Laye
     Choice choice;
     if (held) {
         choice = Choose(device, black, passes, frame, true, false);
+        // What the target keeps above an item it lifts, where that item may paint (a wave
+        // rolling under the next one), is lifted with it.
+        for (int above = 0; !Reaches(choice) && above < MostLiftedAbove && LiftInPlace(choice.pass, choice.items);
+             ++above) {
+            choice = Choose(device, black, passes, frame, true, false);
+        }
         held = Reaches(choice);
     }
     if (held && LiftsWhatMoves(passes, frame)) {
@@ -163,10 +173,7 @@ bool KeptTarget::HeldAlike(RenderDevice& device, bool black, const std::vector<L
             } else {
                 // It comes to show lifted, the target drawn again where it held it, if it
                 // held anything of it (it may have lain off the screen).
-                held.Lift(k);
-                if (!then.Empty()) {
-                    _repairs.push_back(then);
-                }
+                LiftInPlace(i, item);
             }
         }
     }
@@ -234,6 +241,21 @@ bool KeptTarget::Renumber(std::size_t pass, const DrawList& list, bool whole, co
 bool KeptTarget::Reaches(const Choice& choice) const {
     const std::size_t last = _kept.size() - 1;
     return choice.pass > last || (choice.pass == last && choice.items >= _kept[last].covered);
+}
+
+bool KeptTarget::LiftInPlace(std::size_t pass, int item) {
+    if (!Covered(pass, item) || Lifted(pass, item)) {
+        return false;
+    }
+    Held& held = _kept[pass];
+    const auto entry = std::lower_bound(held.kept.begin(), held.kept.end(), item) - held.kept.begin();
+    const RectInt then =
+        PaintBounds(held.items, static_cast<int>(entry), {0, 0, _target->Width(), _target->Height()});
+    held.Lift(static_cast<std::size_t>(entry));
+    if (!then.Empty()) {
+        _repairs.push_back(then);
+    }
+    return true;
 }
 
 bool KeptTarget::SettleInPlace(const std::vector<LayerPass>& passes, const Choice& fresh, const LastFrame& frame) {

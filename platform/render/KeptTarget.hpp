@@ -92,6 +92,9 @@ private:
     // with them.
     Choice Choose(const RenderDevice& device, bool black, const std::vector<LayerPass>& passes,
                   const LastFrame& frame, bool sticky, bool restless);
+    // Lifts, in place, the item the target keeps, noting where to draw the target again;
+    // false, with nothing changed, where it keeps no such item.
+    bool LiftInPlace(std::size_t pass, int item);
     // Keeps, in place, what the target lifts and the choice made afresh keeps, noting where
     // to draw the target again; false, with nothing changed, when that choice differs from
     // the target's otherwise (it lifts an item the target keeps, or stands for less).

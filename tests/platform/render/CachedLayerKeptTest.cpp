@@ -92,8 +92,8 @@ TEST(CachedLayerTest, WhatChangesOffTheScreenShowsNothingAndKeepsTheLayer) {
 
 // The kept layer holds a bird that lies off the screen, and so none of its pixels: as the
 // bird flies into view it is lifted and drawn over the layer's copy, and the layer stays;
-// only where something kept above it, the cloud, may paint where the bird does is the layer
-// drawn afresh.
+// where something kept above it, the cloud, may paint where the bird does, that is lifted
+// with it, and the layer still stays.
 TEST(CachedLayerTest, WhatTheLayerHoldsNothingOfComesIntoViewLifted) {
     const Color32 sea{10, 20, 200, 255};
     const Color32 land{30, 120, 40, 255};
@@ -114,7 +114,8 @@ TEST(CachedLayerTest, WhatTheLayerHoldsNothingOfComesIntoViewLifted) {
         {"and the next kept whole, the bird off the screen with it", birdAt(-100, 50), 3, 0, std::nullopt, true},
         {"the bird flies into view, lifted", birdAt(50, 50), 2, 1, Rects{{49, 49, 22, 22}}, false},
         {"and on", birdAt(60, 50), 2, 1, Rects{{49, 49, 32, 22}}, false},
-        {"and on under the cloud", birdAt(390, 190), 1, 1, Rects{{389, 189, 22, 22}, {59, 49, 22, 22}}, true},
+        {"and on under the cloud, lifted with it", birdAt(390, 190), 1, 2, Rects{{389, 189, 22, 22}, {59, 49, 22, 22}},
+         false},
     };
     PixelDevice screen(Width, Height, 0xBADu);
     CachedLayer layer;
@@ -223,7 +224,8 @@ TEST(CachedLayerTest, ItemsThatComeOrGoOffTheScreenLeaveTheLayerKept) {
 // A wave over a glow (a copy the device samples anew when cut), a cloud and a veil over a
 // land: a wave the kept layer holds that comes to move is lifted, and one that settles is
 // kept again, each with the layer drawn again only around where it paints, grown to hold the
-// glow it crosses; a veil over much of the screen that comes to move draws the layer afresh.
+// glow it crosses; a veil over much of the screen that comes to move, or settles, draws the
+// layer afresh; the cloud kept above the wave, as the wave moves under it, is lifted with it.
 // The picture is always the whole drawing's.
 TEST(CachedLayerTest, WhatTheLayerHoldsComesToMoveAndSettlesInPlace) {
     // Where the wave and the veil stand, the items taken from the kept layer and lifted out
@@ -246,6 +248,9 @@ TEST(CachedLayerTest, WhatTheLayerHoldsComesToMoveAndSettlesInPlace) {
         {"holding still, it stays lifted for a while", 218, 0, 4, 1, false, 6},
         {"then settles where it is", 218, 0, 5, 0, false},
         {"the veil comes to move over much of the screen", 218, 1, 4, 1, true},
+        {"and holds still, lifted for a while", 218, 1, 4, 1, false, 6},
+        {"then settles over much of the screen: afresh", 218, 1, 5, 0, true},
+        {"the wave moves under the cloud kept above it, lifted with it", 398, 1, 3, 2, false},
     };
     const Color32 sea{10, 20, 200, 255};
     // A green of 1: the device samples it anew where a clip cuts it (PixelDevice).
@@ -257,7 +262,7 @@ TEST(CachedLayerTest, WhatTheLayerHoldsComesToMoveAndSettlesInPlace) {
         const DrawList list = ListOf({{0, 0, Width, Height, {30, 120, 40, 255}},
                                       {200, 200, 100, 100, glow},
                                       {frame.waveX, 240, 30, 10, {240, 250, 255, 150}},
-                                      {400, 50, 60, 40, {240, 240, 240, 200}},
+                                      {400, 235, 60, 40, {240, 240, 240, 200}},
                                       {frame.veilX, 310, 480, 170, {0, 0, 0, 60}}});
         const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
         for (int again = 0; again <= frame.still; ++again) {

@@ -270,11 +270,11 @@ public:
 // while it stays so: whole cameras, then the leading items of one more. A moving item that
 // nothing kept above it may paint over is lifted out of the kept part, which is drawn again
 // only where it was (here over nothing but the clear), and drawn over its copy; one that
-// moves under a kept item ends the kept part below that item. Items that stop moving join
-// the kept part after a while (drawn into it only where they are on a device that tells how
-// it draws what a clip cuts, ClipMustHold; afresh on this one); a change of a texture's
-// pixels counts as a move; a change of a camera, or a reset of the device (its off-screen
-// targets lost), draws everything afresh; an image effect ends the kept part.
+// moves under a kept item lifts that item with it. Items that stop moving join the kept part
+// after a while (drawn into it only where they are on a device that tells how it draws what
+// a clip cuts, ClipMustHold; afresh on this one); a change of a texture's pixels counts as a
+// move; a change of a camera's colour, or a reset of the device (its off-screen targets
+// lost), draws everything afresh; an image effect ends the kept part.
 TEST_F(RenderSystemTest, StillItemsAreKeptOffScreenAndMovingOnesDrawnOverThemWhereNothingKeptCoversThem) {
     device.copies = true;
     Camera& top = AddCamera("Top", 1.0f);
@@ -318,11 +318,11 @@ TEST_F(RenderSystemTest, StillItemsAreKeptOffScreenAndMovingOnesDrawnOverThemWhe
         {"a texture's new pixels lift what draws with it", [&] { texture->Apply(); }, {2, 1}, 0, {51}},
         {"and it joins again", [] {}, {3, 1}, 4, {}, 8},
         {"a moving land is lifted too", [&] { move(land, 1.0f); }, {2, 1}, 0, {102}},
-        {"land moved under the cloud ends the kept part below the cloud",
-         [&] { land.transform().SetPosition(cloud.transform().Position() + Vector3{0.5f, 0.0f, 5.0f}); }, {1, 0},
-         1, {102, 153, 204}},
+        {"land moved under the cloud lifts the cloud with it",
+         [&] { land.transform().SetPosition(cloud.transform().Position() + Vector3{0.5f, 0.0f, 5.0f}); }, {1, 1},
+         0, {102, 153}},
         {"a moved camera draws its items over the copy of what it clears to",
-         [&] { move(camera->Object(), 1.0f); }, {0, 1}, 1, {51, 102, 153}},
+         [&] { move(camera->Object(), 1.0f); }, {0, 1}, 0, {51, 102, 153}},
         {"a new background colour draws everything in full",
          [&] { camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f}); }, {0, 0}, 0, all},
         // The effect's picture is drawn back as a white quad after its camera.
