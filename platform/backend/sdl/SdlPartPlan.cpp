@@ -26,10 +26,18 @@ constexpr std::size_t MaxUncoveredPieces = 64;
 constexpr std::size_t MostTriangleCovers = 16;
 constexpr double TriangleCoverShare = 0.25;
 
-// A quad hides what is under it from a sixty-fourth of the visible area up: the panels
-// and pictures that cover most of what lies beneath, few enough to test cheaply.
+// A quad is large from a sixty-fourth of the visible area up: only over such quads are the
+// rectangles within later opaque triangles looked for, and a pair of triangles at an angle
+// hides its opaque middle from that size, few enough to test cheaply.
 double LargeQuad(RectInt visible) {
     return static_cast<double>(visible.width) * visible.height / 64.0;
+}
+
+// A quad's opaque pixels hide what is under them from a 256th of the visible area up: a
+// button or a badge over a screen's backdrop hides two whole-screen layers (a picture and a
+// veil over it) at once, and a cover costs each later test a little.
+double LargeCover(RectInt visible) {
+    return LargeQuad(visible) / 4.0;
 }
 
 // Whether the quad's copy paints over what lies under it with opaque pixels, and is large.
@@ -131,7 +139,7 @@ void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& 
     const auto at = [&](std::size_t i) -> const RenderVertex& {
         return vertices[static_cast<std::size_t>(indices[i])];
     };
-    const double large = LargeQuad(visible);
+    const double large = LargeCover(visible);
     for (const DrawBatch& batch : list.Batches()) {
         const SdlUploads::Upload* upload = batch.texture != nullptr ? uploads.Prepare(*batch.texture) : nullptr;
         if (batch.texture != nullptr && upload == nullptr) {
@@ -193,6 +201,7 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
         }
     }
     const double large = LargeQuad(visible);
+    const double cover = LargeCover(visible);
     _triangleCover.Reset(visible);
     const auto left = static_cast<float>(visible.x);
     const auto top = static_cast<float>(visible.y);
@@ -235,9 +244,9 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
                 part->cutCount = _pieceAreas.size();
                 _uncovered.insert(_uncovered.end(), _pieceAreas.begin(), _pieceAreas.end());
             }
-            if (Covers(part->axis, *copy, upload, large)) {
+            if (Covers(part->axis, *copy, upload, cover)) {
                 add(d);
-            } else if (const RectInt opaque = OpaquePart(part->axis, *copy, upload, large); !opaque.Empty()) {
+            } else if (const RectInt opaque = OpaquePart(part->axis, *copy, upload, cover); !opaque.Empty()) {
                 add(opaque);
             }
             continue;

@@ -202,7 +202,8 @@ TEST(SoftwareOcclusionTest, OpaqueQuadsInLineHideTogetherWhatLiesAcrossThem) {
         {"in line, apart", {{8, 16, 20, 32}, {32, 16, 16, 32}}, {26, 30, 8, 4}, false,
          {{32, 16, 16, 32}, {8, 16, 20, 32}}},
     };
-    const Color32 red{255, 0, 0, 255};
+    // See-through, so that the dot hides nothing itself.
+    const Color32 red{255, 0, 0, 200};
     const Color32 panel{20, 40, 200, 255};
     for (const Case& c : cases) {
         // The dot first, under the panel's quads.
@@ -235,8 +236,9 @@ TEST(SoftwareOcclusionTest, OpaqueQuadsInLineHideTogetherWhatLiesAcrossThem) {
 // A quad whose texels fade on one side (a panel's edge, stretched along it) still paints over
 // opaquely what lies under the rest: a dot there is not drawn, one under the faded texels is;
 // stretched across too, filtered or not, the opaque part is drawn in by the stretch. So does one
-// faded on two opposite sides or all round (a bar with a rim and a shadow), unless too little
-// is left between them. The list names the opaque part; the picture is the one drawing each
+// faded on two opposite sides or all round (a bar with a rim and a shadow, a small badge whose
+// middle hides a backdrop's picture and the veil over it), unless too little is left between
+// them. The list names the opaque part; the picture is the one drawing each
 // alone gives.
 TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeAtItsSidesHidesWhatLiesUnderTheRest) {
     SdlSession sdl;
@@ -267,6 +269,8 @@ TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeAtItsSidesHidesWhatLiesUnderTheR
          {{{20, 50, 4, 4}, true}, {{2, 50, 4, 4}, false}, {{42, 50, 4, 4}, false}}, {{15, 10, 18, 100}}},
         {"faded all round", 48, 48, Left | Top | Right | Bottom, 48.0f, 58.0f, FilterMode::Point,
          {{{22, 38, 4, 4}, true}, {{22, 12, 4, 4}, false}}, {{15, 25, 18, 18}}},
+        {"a badge faded all round, its middle a 160th of the screen", 40, 40, Left | Top | Right | Bottom, 40.0f,
+         50.0f, FilterMode::Point, {{{18, 28, 4, 4}, true}, {{1, 12, 4, 4}, false}}, {{15, 25, 10, 10}}},
         {"too narrow between its faded sides", 24, 8, Left | Right, 24.0f, 110.0f, FilterMode::Point,
          {{{10, 50, 4, 4}, false}}, {}},
     };
