@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlFlatTriangles.hpp"
 
+#include "platform/backend/sdl/Divisor.hpp"
+#include "platform/backend/sdl/Quotient.hpp"
 #include "platform/backend/sdl/TriangleRows.hpp"
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/sdl_triangle_rules.hpp"
@@ -14,24 +16,100 @@
 
 namespace platform {
 
+namespace {
+
+bool OneColour(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2) {
+    return v0.color == v1.color && v1.color == v2.color;
+}
+
+// Three channels of eight bits each, as SDL_MapRGBA packs them with its losses of 0.
+bool WholeChannels(const SDL_PixelFormat& format) {
+    return format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0;
+}
+
+// Calls `paint(row, y, first, last)` for each row of the box with pixels SDL fills: the
+// surface's row, pointing at the box's left edge, and the span's ends counted from it.
+template <typename PaintSpan>
+void ForEachSpan(const TriangleSetup& setup, SDL_Surface& surface, PaintSpan paint) {
+    TriangleRows rows(setup);
+    for (int y = 0; y < setup.box.height; ++y, rows.NextRow()) {
+        const std::int64_t first = rows.First();
+        const std::int64_t last = rows.Last();
+        if (first > last) {
+            continue;
+        }
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                     static_cast<std::ptrdiff_t>(setup.box.y + y) * surface.pitch) +
+                    setup.box.x;
+        paint(row, y, first, last);
+    }
+}
+
+// SDL shades a pixel with the corners' colours weighted by its unbiased edge functions over
+// the area, truncated (never negative inside): along a row each channel's numerator grows
+// by a constant, so its quotient is stepped rather than divided out at every pixel.
+void PaintShaded(const TriangleSetup& setup, const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
+                 SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    const std::uint32_t alpha = SDL_MapRGBA(&format, 0, 0, 0, 255);
+    const std::uint8_t Color32::*channels[3] = {&Color32::r, &Color32::g, &Color32::b};
+    const int shifts[3] = {format.Rshift, format.Gshift, format.Bshift};
+    const auto numerator = [&](int k, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
+        const auto m = channels[k];
+        return w0 * v0.color.*m + w1 * v1.color.*m + w2 * v2.color.*m;
+    };
+    const Divisor byArea(setup.area);
+    Quotient shade[3] = {{numerator(0, setup.e0x, setup.e1x, setup.e2x), byArea},
+                         {numerator(1, setup.e0x, setup.e1x, setup.e2x), byArea},
+                         {numerator(2, setup.e0x, setup.e1x, setup.e2x), byArea}};
+    ForEachSpan(setup, surface, [&](std::uint32_t* row, int y, std::int64_t first, std::int64_t last) {
+        const std::int64_t w0 = setup.w0 + static_cast<std::int64_t>(y) * setup.e0y + first * setup.e0x;
+        const std::int64_t w1 = setup.w1 + static_cast<std::int64_t>(y) * setup.e1y + first * setup.e1x;
+        const std::int64_t w2 = setup.w2 + static_cast<std::int64_t>(y) * setup.e2y + first * setup.e2x;
+        for (int k = 0; k < 3; ++k) {
+            shade[k].Start(numerator(k, w0, w1, w2));
+        }
+        for (std::int64_t x = first; x <= last; ++x) {
+            std::uint32_t color = alpha;
+            for (int k = 0; k < 3; ++k) {
+                color |= static_cast<std::uint32_t>(shade[k].Value()) << shifts[k];
+                shade[k].Next();
+            }
+            row[x] = color;
+        }
+    });
+}
+
+void PaintFlat(const TriangleSetup& setup, const RenderVertex& v0, SDL_Surface& surface) {
+    const std::uint32_t color = SDL_MapRGBA(surface.format, v0.color.r, v0.color.g, v0.color.b, v0.color.a);
+    ForEachSpan(setup, surface, [color](std::uint32_t* row, int, std::int64_t first, std::int64_t last) {
+        std::fill(row + first, row + last + 1, color);
+    });
+}
+
+}  // namespace
+
 bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<const int> indices) {
     if (indices.empty() || indices.size() % 3 != 0) {
         return false;
     }
+    bool shaded = false;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         for (std::size_t k = 0; k < 3; ++k) {
             if (indices[i + k] < 0 || static_cast<std::size_t>(indices[i + k]) >= vertices.size()) {
                 return false;
             }
             const RenderVertex& v = vertices[static_cast<std::size_t>(indices[i + k])];
-            if (v.color != vertices[static_cast<std::size_t>(indices[i])].color || v.color.a != 255 ||
-                !(std::abs(v.x) < MaxCoordinate && std::abs(v.y) < MaxCoordinate)) {
+            if (v.color.a != 255 || !(std::abs(v.x) < MaxCoordinate && std::abs(v.y) < MaxCoordinate)) {
                 return false;
             }
         }
+        shaded = shaded || !OneColour(vertices[static_cast<std::size_t>(indices[i])],
+                                      vertices[static_cast<std::size_t>(indices[i + 1])],
+                                      vertices[static_cast<std::size_t>(indices[i + 2])]);
     }
     SDL_Surface* surface = StraightSurface(_renderer, _screen);
-    if (surface == nullptr) {
+    if (surface == nullptr || (shaded && !WholeChannels(*surface->format))) {
         return false;
     }
     RectInt within{0, 0, surface->w, surface->h};
@@ -44,23 +122,16 @@ bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<co
     SDL_RenderFlush(_renderer);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const RenderVertex& v0 = vertices[static_cast<std::size_t>(indices[i])];
+        const RenderVertex& v1 = vertices[static_cast<std::size_t>(indices[i + 1])];
+        const RenderVertex& v2 = vertices[static_cast<std::size_t>(indices[i + 2])];
         TriangleSetup setup;
-        if (!SetUpTriangle(v0, vertices[static_cast<std::size_t>(indices[i + 1])],
-                           vertices[static_cast<std::size_t>(indices[i + 2])], within, setup)) {
+        if (!SetUpTriangle(v0, v1, v2, within, setup)) {
             continue;
         }
-        const std::uint32_t color = SDL_MapRGBA(surface->format, v0.color.r, v0.color.g, v0.color.b, v0.color.a);
-        TriangleRows rows(setup);
-        for (int y = 0; y < setup.box.height; ++y, rows.NextRow()) {
-            const std::int64_t first = rows.First();
-            const std::int64_t last = rows.Last();
-            if (first > last) {
-                continue;
-            }
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                         static_cast<std::ptrdiff_t>(setup.box.y + y) * surface->pitch) +
-                        setup.box.x;
-            std::fill(row + first, row + last + 1, color);
+        if (OneColour(v0, v1, v2)) {
+            PaintFlat(setup, v0, *surface);
+        } else {
+            PaintShaded(setup, v0, v1, v2, *surface);
         }
     }
     return true;

@@ -9,12 +9,13 @@ struct SDL_Surface;
 
 namespace platform {
 
-// Opaque untextured triangles, each of one colour, painted straight onto the surface the
-// software renderer draws onto a row's span at a time, rather than by SDL's filler, which
-// tests each pixel of a triangle's box against its three edges: a large triangle (a menu's
-// slanted band over the map) costs it several times its fill. The pixels are SDL's: the same
-// corners and top-left rule (sdl_triangle_rules), the colour mapped to the surface's format
-// as SDL maps it, under the renderer's clip.
+// Opaque untextured triangles, of one colour or shaded between their corners' colours,
+// painted straight onto the surface the software renderer draws onto a row's span at a time,
+// rather than by SDL's filler, which tests each pixel of a triangle's box against its three
+// edges and, shaded, divides out each channel there: a large triangle (a menu's slanted band,
+// the map's regions) costs it several times its fill. The pixels are SDL's: the same corners
+// and top-left rule (sdl_triangle_rules), each pixel's colour weighted and truncated as SDL
+// weighs it and mapped to the surface's format as SDL maps it, under the renderer's clip.
 class SdlFlatTriangles {
 public:
     // `screen`: the surface a renderer not of a window draws onto (none: the window's).
@@ -22,8 +23,8 @@ public:
 
     // Paints the triangles of `indices` (into `vertices`) as SDL_RenderGeometry fills them
     // unblended, SDL's queued drawing first; false, with nothing painted, where SDL is to
-    // fill them: onto a target or a screen not drawn 1:1, corners of a triangle in colours
-    // that differ or are see-through, corners far off, indices past the vertices.
+    // fill them: onto a target or a screen not drawn 1:1, see-through corners, corners far
+    // off, indices past the vertices, shaded triangles onto channels not of eight bits.
     bool Draw(std::span<const RenderVertex> vertices, std::span<const int> indices);
 
 private:

@@ -31,8 +31,8 @@ namespace platform {
 // they fill enough of their box (SdlPreparedDrawing), the other triangles in runs, cut in
 // pieces where they are too large for SDL's texture interpolation, unblended where opaque,
 // painted here where they are see-through and of kept texels (SdlPaintedTriangles) or
-// opaque and untextured, of one colour each, onto the screen (SdlFlatTriangles). Draws
-// with the device's renderer, clip, visible area and fill count.
+// opaque and untextured onto the screen (SdlFlatTriangles). Draws with the device's
+// renderer, clip, visible area and fill count.
 class SdlSoftwareDrawing {
 public:
     SdlSoftwareDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip, const RectInt& visible,

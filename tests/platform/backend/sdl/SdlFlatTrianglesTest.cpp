@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,8 @@
 namespace platform::test {
 namespace {
 
-// Opaque triangles of one colour painted straight onto the screen's surface give SDL's own
-// pixels, byte for byte.
+// Opaque untextured triangles, of one colour or shaded from corner to corner, painted straight
+// onto the screen's surface give SDL's own pixels, byte for byte.
 
 constexpr int Width = 96;
 constexpr int Height = 64;
@@ -56,11 +57,15 @@ RenderVertex At(float x, float y, Color32 color) {
 
 const Color32 Yellow{255, 235, 4};
 const Color32 Blue{38, 54, 209};
+const Color32 Black{0, 0, 0};
+const Color32 White{255, 255, 255};
+const Color32 Moss{91, 140, 37};
 
 struct Case {
     const char* name;
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
+    bool shaded = false;
 };
 
 std::vector<Case> Cases() {
@@ -87,17 +92,37 @@ std::vector<Case> Cases() {
         {"an upright rectangle of two triangles",
          {At(11.0f, 7.0f, Yellow), At(71.0f, 7.0f, Yellow), At(71.0f, 47.0f, Yellow), At(11.0f, 47.0f, Yellow)},
          {0, 1, 2, 0, 2, 3}},
+        {"shaded and one-colour triangles over one another, one corner far beyond",
+         {At(0.0f, 0.0f, White), At(1300.0f, 5.0f, Moss), At(20.0f, 60.0f, Black), At(10.0f, 40.0f, Blue),
+          At(90.0f, 20.0f, Blue), At(60.0f, 63.0f, Blue)},
+         {0, 1, 2, 3, 4, 5}},
     };
+}
+
+// The case with its corners shaded in turn from five colours: black and white, each
+// channel's ends, and colours whose channels weigh out to remainders of all sizes.
+Case Shaded(Case c) {
+    const Color32 shades[] = {White, Black, Moss, Yellow, Blue};
+    for (std::size_t k = 0; k < c.vertices.size(); ++k) {
+        c.vertices[k].color = shades[k % std::size(shades)];
+    }
+    c.shaded = true;
+    return c;
 }
 
 TEST(SdlFlatTrianglesTest, PaintsWhatSdlFillsUnblendedOnEveryFormatUnderAnyClip) {
     SdlSession sdl;
+    std::vector<Case> cases = Cases();
+    for (const Case& c : Cases()) {
+        cases.push_back(Shaded(c));
+    }
     const std::uint32_t formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32};
     const std::optional<SDL_Rect> clips[] = {std::nullopt, SDL_Rect{17, 9, 51, 33}, SDL_Rect{0, 40, 96, 24}};
     for (const std::uint32_t format : formats) {
         for (const std::optional<SDL_Rect>& clip : clips) {
-            for (const Case& c : Cases()) {
-                SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + (clip ? ", clipped, " : ", ") + c.name);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + (clip ? ", clipped, " : ", ") +
+                             (c.shaded ? "shaded, " : "") + c.name);
                 Screen bySdl(format, clip);
                 std::vector<SDL_Vertex> corners;
                 for (const RenderVertex& v : c.vertices) {
@@ -127,9 +152,12 @@ TEST(SdlFlatTrianglesTest, LeavesToSdlWhatItWouldNotPaintAlike) {
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;
         bool ontoTarget = false;
+        std::uint32_t format = SDL_PIXELFORMAT_RGB888;
     };
     std::vector<RenderVertex> shaded = band;
     shaded[2].color = Blue;
+    std::vector<RenderVertex> cornerSeeThrough = shaded;
+    cornerSeeThrough[0].color.a = 254;
     std::vector<RenderVertex> seeThrough = band;
     for (RenderVertex& v : seeThrough) {
         v.color.a = 200;
@@ -137,7 +165,8 @@ TEST(SdlFlatTrianglesTest, LeavesToSdlWhatItWouldNotPaintAlike) {
     std::vector<RenderVertex> farOff = band;
     farOff[1].x = -5000.0f;
     const Refused refused[] = {
-        {"corners of other colours", shaded, indices},
+        {"one corner see-through", cornerSeeThrough, indices},
+        {"shaded onto channels of other than eight bits", shaded, indices, false, SDL_PIXELFORMAT_ARGB2101010},
         {"see-through", seeThrough, indices},
         {"a corner far off", farOff, indices},
         {"an index past the vertices", band, {0, 1, 4}},
@@ -146,7 +175,7 @@ TEST(SdlFlatTrianglesTest, LeavesToSdlWhatItWouldNotPaintAlike) {
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.name);
-        Screen screen(SDL_PIXELFORMAT_RGB888, std::nullopt);
+        Screen screen(r.format, std::nullopt);
         SDL_Texture* target =
             SDL_CreateTexture(screen.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Width, Height);
         if (r.ontoTarget) {
