@@ -181,6 +181,28 @@ bool MapDriftPicture::PlacedAlike(const platform::Camera& screen, int offsetX, i
 }
 
 bool MapDriftPicture::HoldsAlike(const platform::Camera& screen, int offsetX, int offsetY) {
+    // Asked the cheap way first: the kept drawings of its regions are used again only for a
+    // list that comes out bit for bit as before. Then as it stands, for a move of its parent.
+    return HoldsAsDrawn(screen, offsetX, offsetY) || DrawsAsDrawn(screen, offsetX, offsetY);
+}
+
+bool MapDriftPicture::HoldsAsDrawn(const platform::Camera& screen, int offsetX, int offsetY) {
+    // Shown moved by whole pixels, it must have moved by them (within a hair).
+    const platform::Vector2 scale = Scale(screen);
+    const platform::Vector2 moved = WorldXY(*_drifting.Get()) - _drawn.at;
+    if (std::abs(moved.x * scale.x - static_cast<float>(offsetX - _drawn.offsetX)) >= Unmoved ||
+        std::abs(moved.y * scale.y - static_cast<float>(offsetY - _drawn.offsetY)) >= Unmoved) {
+        return false;
+    }
+    platform::Transform& node = _drifting.Get()->transform();
+    const platform::Vector3 now = node.LocalPosition();
+    node.SetLocalPosition({_drawn.local.x, _drawn.local.y, now.z});
+    const bool alike = DrawsAsDrawn(screen, _drawn.offsetX, _drawn.offsetY);
+    node.SetLocalPosition(now);
+    return alike;
+}
+
+bool MapDriftPicture::DrawsAsDrawn(const platform::Camera& screen, int offsetX, int offsetY) {
     auto* camera = static_cast<PictureCamera*>(_camera.Get());
     camera->SetView(PictureView(offsetX, offsetY));
     platform::RenderSystem::Current()->BuildTargetList(*camera, _list);
@@ -257,6 +279,9 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
         system.KnowSeams(*_picture, _seams);
     }
     _drawn.at = WorldXY(*_drifting.Get());
+    _drawn.local = _drifting.Get()->transform().LocalPosition();
+    _drawn.offsetX = offsetX;
+    _drawn.offsetY = offsetY;
     _drawn.fromCentre = _fromCentre;
     _drawn.resets = system.Device().Resets();
     _drawn.textures = Stamps(_drawnList);

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Rect.hpp"
 #include "platform/engine/Vector2.hpp"
+#include "platform/engine/Vector3.hpp"
 #include "platform/engine/WeakHandle.hpp"
 #include "platform/render/DrawList.hpp"
 
@@ -70,6 +71,10 @@ private:
         // The drifting object's world place, and its offset from the centre in pixels.
         platform::Vector2 at;
         platform::Vector2 fromCentre;
+        // Its place in its parent, and the offset in whole pixels the picture's view was set for.
+        platform::Vector3 local;
+        int offsetX = 0;
+        int offsetY = 0;
         std::uint64_t resets = 0;
         std::vector<std::pair<std::uint64_t, std::uint64_t>> textures;
     };
@@ -94,6 +99,11 @@ private:
     bool PlacedAlike(const platform::Camera& screen, int offsetX, int offsetY) const;
     // Whether what it holds (on the picture's layer) draws as the picture drew it (into _list).
     bool HoldsAlike(const platform::Camera& screen, int offsetX, int offsetY);
+    // The same, told from the drifting object set back to where it stood as the picture was
+    // drawn: when only the drift moved it, its list comes out as then, bit for bit.
+    bool HoldsAsDrawn(const platform::Camera& screen, int offsetX, int offsetY);
+    // Whether it draws, seen through the picture's view for `offset`, as the picture drew it.
+    bool DrawsAsDrawn(const platform::Camera& screen, int offsetX, int offsetY);
     // Whether what it holds draws as in the last frame; remembers how it draws now.
     bool HoldsAsLastFrame(const platform::Camera& screen, int offsetX, int offsetY);
     bool Redraw(const platform::Camera& screen, int offsetX, int offsetY);

@@ -275,6 +275,12 @@ TEST_P(MapGameRenderTest, TheKeptDriftPictureShownAtItsOffsetIsTheMapDrawnThere)
         {"drifting on", [] {}, 0},
         {"a region's new colour", [&] { face.SetRegionColor1(platform::Color32(40, 200, 40).ToColor()); }, 1},
         {"drifting after it", [] {}, 0},
+        {"the map's parent moved by whole pixels",
+         [&] {
+             platform::Transform& parent = *backdrop.Map->Content->Object().transform().Parent();
+             parent.SetLocalPosition(parent.LocalPosition() + platform::Vector3{3.0f / scale.x, -2.0f / scale.y, 0.0f});
+         },
+         0},
         {"a menu page moving the centre out of the reach", [&] { backdrop.SetBackgroundOffset({-200.0f, 0.0f}); }, 1},
         {"the device lost its pictures",
          [] { dynamic_cast<platform::SdlRenderDevice&>(platform::RenderSystem::Current()->Device())
