@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -70,10 +72,12 @@ protected:
         std::ofstream(root / "Atlases" / "Bad" / name, std::ios::binary) << text;
     }
 
-    // One folder per test: CTest runs the cases of this fixture at the same time.
+    // One folder per test and process: CTest runs the cases of this fixture at the same time,
+    // and two trees' runs can share the temporary folder.
     fs::path root =
         fs::temp_directory_path() /
-        (std::string("regime_atlas_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        (std::string("regime_atlas_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+         "-" + std::to_string(::getpid()));
     SdlSession sdl;
     Resources resources;
 };

@@ -6,6 +6,7 @@
 #include "platform/backend/sdl/sdl_assets.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
+#include "tests/support/ScratchPath.hpp"
 #include "tests/support/image_compare.hpp"
 
 #include <SDL.h>
@@ -30,7 +31,8 @@ using test::SdlBackendTest;
 TEST_F(SdlBackendTest, PngFilesRoundTripAndBadBytesAreRefused) {
     Image picture(3, 2, {10, 20, 30, 255});
     picture.SetPixel(2, 1, {200, 100, 0, 128});
-    const std::string path = (std::filesystem::temp_directory_path() / "regime_png_round_trip.png").string();
+    const Testing::ScratchPath scratch("regime_png_round_trip", ".png");
+    const std::string path = scratch.String();
     ASSERT_TRUE(WritePng(picture, path));
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
@@ -39,7 +41,6 @@ TEST_F(SdlBackendTest, PngFilesRoundTripAndBadBytesAreRefused) {
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, picture);
     EXPECT_EQ(CountDifferentPixels(*read, picture, 0), 0);
-    std::filesystem::remove(path);
 
     LogCapture log;
     const std::vector<std::uint8_t> junk{1, 2, 3, 4};
@@ -79,7 +80,8 @@ TEST_F(SdlBackendTest, APngWrittenInBandsOfRowsIsTheFileOfTheWholePicture) {
     Image single(1, 1, {1, 2, 3, 4});
     Image small(3, 2, {10, 20, 30, 255});
     small.SetPixel(2, 1, {200, 100, 0, 128});
-    const std::string path = (std::filesystem::temp_directory_path() / "regime_png_in_bands.png").string();
+    const Testing::ScratchPath scratch("regime_png_in_bands", ".png");
+    const std::string path = scratch.String();
     for (const Image* picture : {&noise, &single, &small}) {
         const std::vector<std::uint8_t> whole = EncodePngBytes(*picture);
         for (const int bandRows : {1, 7, 64, picture->Height()}) {
@@ -93,11 +95,11 @@ TEST_F(SdlBackendTest, APngWrittenInBandsOfRowsIsTheFileOfTheWholePicture) {
             EXPECT_TRUE(FileBytes(path) == whole);
         }
     }
-    std::filesystem::remove(path);
 }
 
 TEST_F(SdlBackendTest, APngWrittenInBandsRefusesRowsThatDoNotFitAndLeavesNoFileBehind) {
-    const std::string path = (std::filesystem::temp_directory_path() / "regime_png_bands_refused.png").string();
+    const Testing::ScratchPath scratch("regime_png_bands_refused", ".png");
+    const std::string path = scratch.String();
     const Image rows(4, 3, {9, 9, 9, 255});
     LogCapture log;
     const auto refused = [&](const std::function<bool(PngRowWriter&)>& steps) {
