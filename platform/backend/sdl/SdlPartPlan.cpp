@@ -53,10 +53,12 @@ constexpr int InsetStep = 4;
 constexpr int MostInset = 32;
 
 // Of a quad whose copy is not opaque as a whole (a panel's edge whose outer texels fade, a bar
-// with a rounded rim and a shadow below it), the pixels it still paints over opaquely, if
-// large: its source drawn in from one side, two opposite sides or all four alike until what is
-// left is opaque, those sides of its pixels drawn in past the texels left out, with a texel's
-// stretch and two pixels to spare (its source is cut to whole texels, SDL rounds its stretch).
+// with a rounded rim and a shadow below it, a card's round corners), the pixels it still paints
+// over opaquely, if large: its source drawn in from one side, two opposite sides or all four
+// alike until what is left is opaque, and all four then drawn in less one way and as much more
+// the other as keeps it so (round corners leave more drawn in far one way and a little the
+// other), those sides of its pixels drawn in past the texels left out, with a texel's stretch
+// and two pixels to spare (its source is cut to whole texels, SDL rounds its stretch).
 RectInt OpaquePart(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads::Upload* upload, double large) {
     const RectInt& s = copy.source;
     const RectInt& d = copy.destination;
@@ -72,29 +74,67 @@ RectInt OpaquePart(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads:
         (side == 0 ? r.x : r.y) += side < 2 ? by : 0;
         return r;
     };
-    // Sides as bits from the left one: each alone, left and right, top and bottom, all four.
-    constexpr std::array<int, 7> SideSets{1, 2, 4, 8, 5, 10, 15};
-    RectInt best;
-    for (const int sides : SideSets) {
-        for (int inset = InsetStep; inset <= MostInset; inset += InsetStep) {
-            RectInt texels = s;
-            RectInt pixels = d;
-            for (int side = 0; side < 4; ++side) {
-                if ((sides >> side & 1) != 0) {
-                    texels = drawnIn(texels, side, inset);
-                    pixels = drawnIn(pixels, side,
-                                     static_cast<int>(std::ceil((inset + 1) * (side % 2 == 0 ? across : down))) + 2);
-                }
+    // The texels left with the sides (bits from the left one) drawn in, those across by `x`
+    // texels and those down by `y`, and the pixels they paint.
+    RectInt texels;
+    RectInt pixels;
+    const auto inset = [&](int sides, int x, int y) {
+        texels = s;
+        pixels = d;
+        for (int side = 0; side < 4; ++side) {
+            if ((sides >> side & 1) != 0) {
+                const int by = side % 2 == 0 ? x : y;
+                texels = drawnIn(texels, side, by);
+                const double stretch = side % 2 == 0 ? across : down;
+                pixels = drawnIn(pixels, side, static_cast<int>(std::ceil((by + 1) * stretch)) + 2);
             }
+        }
+    };
+    RectInt best;
+    // Whether what is left of the texels is opaque, and then whether its pixels are the most yet.
+    const auto opaque = [&] {
+        if (texels.Empty() || !upload->opaque.Opaque(texels)) {
+            return false;
+        }
+        if (!pixels.Empty() && static_cast<long long>(pixels.width) * pixels.height >
+                                   static_cast<long long>(best.width) * best.height) {
+            best = pixels;
+        }
+        return true;
+    };
+    constexpr int AllSides = 15;
+    // All four sides drawn in from `x` across and `y` down, which leave them opaque: one way
+    // less by a step at a time (across where `acrossLess`), the other more as it needs.
+    const auto lessOneWay = [&](int x, int y, bool acrossLess) {
+        int& less = acrossLess ? x : y;
+        int& more = acrossLess ? y : x;
+        for (less -= InsetStep; less >= InsetStep; less -= InsetStep) {
+            inset(AllSides, x, y);
+            bool found = opaque();
+            while (!found && more + InsetStep <= MostInset) {
+                more += InsetStep;
+                inset(AllSides, x, y);
+                found = opaque();
+            }
+            if (!found) {
+                return;
+            }
+        }
+    };
+    // Sides as bits from the left one: each alone, left and right, top and bottom, all four.
+    constexpr std::array<int, 7> SideSets{1, 2, 4, 8, 5, 10, AllSides};
+    for (const int sides : SideSets) {
+        for (int by = InsetStep; by <= MostInset; by += InsetStep) {
+            inset(sides, by, by);
             if (texels.Empty()) {
                 break;
             }
-            if (!upload->opaque.Opaque(texels)) {
+            if (!opaque()) {
                 continue;
             }
-            if (!pixels.Empty() && static_cast<long long>(pixels.width) * pixels.height >
-                                       static_cast<long long>(best.width) * best.height) {
-                best = pixels;
+            if (sides == AllSides) {
+                lessOneWay(by, by, true);
+                lessOneWay(by, by, false);
             }
             break;
         }

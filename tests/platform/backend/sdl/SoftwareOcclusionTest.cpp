@@ -238,8 +238,8 @@ TEST(SoftwareOcclusionTest, OpaqueQuadsInLineHideTogetherWhatLiesAcrossThem) {
 // stretched across too, filtered or not, the opaque part is drawn in by the stretch. So does one
 // faded on two opposite sides or all round (a bar with a rim and a shadow, a small badge whose
 // middle hides a backdrop's picture and the veil over it), unless too little is left between
-// them. The list names the opaque part; the picture is the one drawing each
-// alone gives.
+// them; one whose rims are deeper down than across is drawn in by each rim's depth. The list
+// names the opaque part; the picture is the one drawing each alone gives.
 TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeAtItsSidesHidesWhatLiesUnderTheRest) {
     SdlSession sdl;
     constexpr int Side = 128;
@@ -259,6 +259,8 @@ TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeAtItsSidesHidesWhatLiesUnderTheR
         // The dots under it, whether each is hidden, and what the list names.
         std::vector<std::pair<RectInt, bool>> dots;
         std::vector<RectInt> occluders;
+        // How many texels fade at the top and the bottom side.
+        int fadedDown = 4;
     };
     const std::vector<Case> cases{
         {"stretched along it", 24, 8, Left, 24.0f, 110.0f, FilterMode::Point,
@@ -273,6 +275,9 @@ TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeAtItsSidesHidesWhatLiesUnderTheR
          50.0f, FilterMode::Point, {{{18, 28, 4, 4}, true}, {{1, 12, 4, 4}, false}}, {{15, 25, 10, 10}}},
         {"too narrow between its faded sides", 24, 8, Left | Right, 24.0f, 110.0f, FilterMode::Point,
          {{{10, 50, 4, 4}, false}}, {}},
+        {"faded all round, deeper down than across", 64, 64, Left | Top | Right | Bottom, 64.0f, 74.0f,
+         FilterMode::Point, {{{17, 40, 4, 4}, true}, {{4, 40, 4, 4}, false}, {{30, 16, 4, 4}, false}},
+         {{15, 33, 34, 18}}, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,9 +285,9 @@ TEST(SoftwareOcclusionTest, AQuadWhoseTexelsFadeAtItsSidesHidesWhatLiesUnderTheR
         std::vector<Color32> texels = Pattern(c.width, c.height, false, 6);
         for (int y = 0; y < c.height; ++y) {
             for (int x = 0; x < c.width; ++x) {
-                const bool faded = ((c.faded & Left) != 0 && x < 4) || ((c.faded & Top) != 0 && y < 4) ||
+                const bool faded = ((c.faded & Left) != 0 && x < 4) || ((c.faded & Top) != 0 && y < c.fadedDown) ||
                                    ((c.faded & Right) != 0 && x >= c.width - 4) ||
-                                   ((c.faded & Bottom) != 0 && y >= c.height - 4);
+                                   ((c.faded & Bottom) != 0 && y >= c.height - c.fadedDown);
                 if (faded) {
                     texels[static_cast<std::size_t>(y * c.width + x)].a = 100;
                 }
