@@ -163,6 +163,7 @@ void PreparedCopies::EndFrame() {
         }
     }
     ++_frame;
+    _unasked = _clock != _frameStart ? 0 : _unasked + 1;
     _frameStart = _clock;
 }
 

@@ -87,6 +87,10 @@ public:
     // Lets go of the copies (kept or seen) not drawn in the last KeepFrames frames, the one
     // that ends among them.
     void EndFrame();
+    // Whether the frames that ended last asked for no copy for as long as a copy outlives its
+    // drawing (a screen read headless after frames left undrawn): nothing kept is left, and
+    // the next frame stands alone.
+    bool Idle() const { return _unasked >= KeepFrames; }
     // Lets go of the copies of textures that are gone.
     void Forget(const std::function<bool(std::uint64_t texture)>& gone);
     std::int64_t KeptPixels() const;
@@ -134,6 +138,8 @@ private:
     std::uint64_t _frame = 0;
     // Reads of the screen.
     std::uint64_t _reads = 0;
+    // Frames ended one after another that asked for no copy; none drawn yet counts as idle.
+    std::uint64_t _unasked = KeepFrames;
 };
 
 }  // namespace platform

@@ -323,14 +323,20 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     const bool opaque = key.opaque;
     const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
     // One the clip leaves mostly out (a part of a frame, or of a kept picture, drawn again
-    // over a backdrop) is stretched only there, in bands, unless such drawings recur.
+    // over a backdrop) is stretched only there, in bands, unless such drawings recur; so is
+    // one larger than the scratch in a frame drawn alone, after frames that asked for no copy
+    // (the screen read headless after frames left undrawn, each rectangle of it showing the
+    // copy again): made whole there, it was held beside all the screen holds for as long as
+    // a copy outlives its drawing, where it pays only over frames drawn one after another.
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
     const RectInt visible = Intersection(_visible, copy->destination);
     const bool mostlyOut = static_cast<std::int64_t>(visible.width) * visible.height * MostlyOut < pixels &&
                            StretchedHere(upload, *copy);
+    const bool banded = pixels > ScratchTexture::MostPixels && StretchedHere(upload, *copy);
     SDL_Texture* kept =
         _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens,
-                       tint == Untinted ? PlainCost : TintedCost, make, mostlyOut);
+                       tint == Untinted ? PlainCost : TintedCost, make,
+                       mostlyOut || (banded && _prepared.Idle()));
     // SDL stretches an opaque untinted copy that the clip leaves whole as it stretches the
     // copy made ready: made for this drawing alone, it would only cost a texture of its size
     // (a map picture drawn once into a texture larger than the screen made two of 6 MB).
@@ -339,7 +345,7 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     }
     // A linear stretch of a smaller part of the texels to a large copy is drawn in bands, as
     // is one the clip leaves mostly out: only what the clip leaves is stretched.
-    if (kept == nullptr && ((pixels > ScratchTexture::MostPixels && StretchedHere(upload, *copy)) || mostlyOut)) {
+    if (kept == nullptr && (banded || mostlyOut)) {
         return Prepared{nullptr, copy->destination, false, false, &upload, copy->source, opaque, tint};
     }
     // Made for this drawing alone: a magnified linear stretch made here as SDL makes it

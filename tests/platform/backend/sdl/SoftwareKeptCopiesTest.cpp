@@ -1,3 +1,4 @@
+#include "platform/backend/sdl/PreparedCopies.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/backend/sdl/SdlSession.hpp"
 #include "platform/backend/sdl/SdlSurfaceTarget.hpp"
@@ -164,6 +165,69 @@ TEST(SoftwareKeptCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
         const auto [changed, preparedChanged, pixelsChanged] = frame(target, c.covered);
         EXPECT_EQ(changed, std::get<0>(frame(fresh, c.covered)));
         EXPECT_EQ(preparedChanged, 0);
+    }
+}
+
+// A stretch larger than the scratch holds, shown in each rectangle of a frame drawn in two,
+// is kept only from a frame drawn right after one that showed it: a frame drawn alone (the
+// first, or one after frames left undrawn for as long as a copy is kept) stretches it in
+// bands within each rectangle and keeps nothing of it. One the scratch holds is kept from its
+// second showing on. Every frame paints what a fresh device paints.
+TEST(SoftwareKeptCopiesTest, AStretchLargerThanTheScratchIsKeptOnlyOverFramesDrawnOneAfterAnother) {
+    SdlSession sdl;
+    constexpr int W = 640;
+    constexpr int H = 1000;
+    struct Case {
+        std::string name;
+        std::array<float, 4> corners;
+        // Frames shown with nothing drawn between the first frame drawn and the next.
+        int undrawn;
+        // The kept copies drawn in each of three frames drawn.
+        std::array<int, 3> kept;
+    };
+    const Case cases[] = {
+        {"larger than the scratch, the next frame drawn", {40.0f, 30.0f, 600.0f, 830.0f}, 0, {0, 2, 2}},
+        {"larger than the scratch, a frame left undrawn", {40.0f, 30.0f, 600.0f, 830.0f}, 1, {0, 2, 2}},
+        {"larger than the scratch, frames left undrawn while a copy is kept", {40.0f, 30.0f, 600.0f, 830.0f},
+         static_cast<int>(PreparedCopies::KeepFrames), {0, 0, 2}},
+        {"held by the scratch, frames left undrawn while a copy is kept", {40.0f, 400.0f, 240.0f, 600.0f},
+         static_cast<int>(PreparedCopies::KeepFrames), {1, 1, 2}},
+    };
+    Texture ground(W, H);
+    ground.SetPixels32(Pattern(W, H, false, 7));
+    ground.SetFilterMode(FilterMode::Point);
+    Texture texture(48, 40);
+    texture.SetPixels32(Pattern(48, 40, true, 1));
+    texture.SetFilterMode(FilterMode::Bilinear);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto frame = [&](SdlSurfaceTarget& target) {
+            SdlRenderDevice& device = target.Device();
+            device.ResetFill();
+            DrawList list;
+            AddQuad(list, &ground, Corners(0.0f, 0.0f, static_cast<float>(W), static_cast<float>(H)));
+            const auto [x0, y0, x1, y1] = c.corners;
+            AddQuad(list, &texture, Corners(x0, y0, x1, y1));
+            for (const RectInt& rectangle : {RectInt{0, 0, W, H / 2}, RectInt{0, H / 2, W, H / 2}}) {
+                device.SetClip(rectangle);
+                device.Draw(list);
+            }
+            device.SetClip(std::nullopt);
+            Image picture = device.ReadPixels({0, 0, W, H});
+            device.Present();
+            return std::pair(std::move(picture), device.FillSinceReset().prepared);
+        };
+        SdlSurfaceTarget fresh(W, H);
+        const Image painted = frame(fresh).first;
+        SdlSurfaceTarget target(W, H);
+        for (int drawn = 0; drawn < 3; ++drawn) {
+            const auto [picture, kept] = frame(target);
+            EXPECT_EQ(picture, painted);
+            EXPECT_EQ(kept, c.kept[static_cast<std::size_t>(drawn)]) << "frame " << drawn;
+            for (int gap = 0; drawn == 0 && gap < c.undrawn; ++gap) {
+                target.Device().Present();
+            }
+        }
     }
 }
 
