@@ -66,12 +66,21 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
     // An item drawn over the kept layer's copy that a rectangle cuts, where the device would
     // not paint it alike so cut, grows the rectangle to hold it whole; not where what it
     // would paint otherwise lies under what is drawn after it opaquely within the rectangle
-    // too (later passes, later items of its own pass).
+    // too (later passes, later items of its own pass). After a rectangle grows, an item is
+    // asked again only of the rectangles it was not asked of (one grown or joined is new).
+    std::size_t items = 0;
+    for (const LayerPass& pass : passes) {
+        items += static_cast<std::size_t>(pass.list->ItemCount());
+    }
+    _asked.resize(std::max(_asked.size(), items));
+    std::for_each(_asked.begin(), _asked.begin() + static_cast<std::ptrdiff_t>(items),
+                  [](std::vector<RectInt>& asked) { asked.clear(); });
     for (bool grown = true; grown;) {
         if (tooMuch()) {
             return false;
         }
         grown = false;
+        std::size_t first = 0;
         for (std::size_t i = 0; i < passes.size() && !grown; ++i) {
             const DrawList& list = *passes[i].list;
             const bool screenWide = passes[i].CoversScreen(device.Width(), device.Height());
@@ -80,10 +89,15 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
                     continue;
                 }
                 const RectInt bounds = frame.Bounds(i)[static_cast<std::size_t>(item)];
+                std::vector<RectInt>& asked = _asked[first + static_cast<std::size_t>(item)];
                 for (const RectInt& rect : _damage.Rects()) {
+                    if (std::find(asked.begin(), asked.end(), rect) != asked.end()) {
+                        continue;
+                    }
                     // An item drawn in no part of the rectangle is not cut by it (DrawOver).
                     const RectInt clip = Intersection(rect, passes[i].area);
                     if (!frame.MayPaint(passes, i, item, clip)) {
+                        asked.push_back(rect);
                         continue;
                     }
                     // The device answers for a pass over the whole screen; in another an item
@@ -92,6 +106,7 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
                                          : Holds(rect, bounds) ? RectInt{}
                                                                : bounds;
                     if (need.Empty() || (screenWide && frame.PaintedOver(need, passes, i, item))) {
+                        asked.push_back(rect);
                         continue;
                     }
                     if (Holds(rect, need)) {
@@ -102,6 +117,7 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
                     break;
                 }
             }
+            first += static_cast<std::size_t>(list.ItemCount());
         }
     }
     return true;

@@ -67,6 +67,9 @@ private:
     std::vector<RectInt> _pieces;
     std::vector<RectInt> _shifted;
     std::vector<RectInt> _triangles;
+    // Per item of this frame's passes, one after another, the rectangles it needs nothing
+    // held of.
+    std::vector<std::vector<RectInt>> _asked;
 };
 
 }  // namespace platform

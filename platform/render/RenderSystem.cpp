@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +33,7 @@ constexpr float StillShift = 0.5f;
 // The transforms' matrices to the world met while building one list, each worked out once
 // however many renderers hang under it, as Transform works them out (the same products in
 // the same order: the same floats).
-using WorldMatrices = std::unordered_map<const Transform*, Matrix4x4>;
+using WorldMatrices = std::pmr::unordered_map<const Transform*, Matrix4x4>;
 
 const Matrix4x4& WorldMatrix(const Transform& transform, WorldMatrices& known) {
     if (const auto found = known.find(&transform); found != known.end()) {
@@ -286,7 +287,9 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     ++_stats.cameras;
     const Rect pixels = camera.PixelRect();
     _items.clear();
-    WorldMatrices world;
+    std::pmr::monotonic_buffer_resource block(_worldBlock.data(), _worldBlock.size());
+    WorldMatrices world(&block);
+    world.reserve(renderers.size());
     for (Renderer* renderer : renderers) {
         if (camera.SeesLayer(renderer->Object().Layer())) {
             _items.push_back(

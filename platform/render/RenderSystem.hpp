@@ -9,6 +9,7 @@
 #include "platform/render/KeptDrawings.hpp"
 #include "platform/render/draw_order.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -109,6 +110,8 @@ public:
     const FrameStats& LastFrame() const { return _stats; }
 
 private:
+    static constexpr std::size_t WorldBlockBytes = 64 * 1024;
+
     std::vector<Renderer*> ActiveRenderers() const;
     // The camera's pixel rectangle on a device of that height, from its upper left.
     static RectInt DeviceArea(const Camera& camera, int height);
@@ -154,6 +157,9 @@ private:
     std::vector<int> _liftedItems;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;
+    // Where the world matrices met while building a list are held: one block for them all,
+    // reused from list to list, rather than an allocation for each (hundreds a frame).
+    std::vector<std::byte> _worldBlock = std::vector<std::byte>(WorldBlockBytes);
     KeptDrawings _drawings;
     FrameStats _stats;
     bool _onDemand = false;

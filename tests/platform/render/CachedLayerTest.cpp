@@ -43,6 +43,8 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
     const Box dialog{80, 300, 480, 140, panel};
     const RectInt opaque{80, 300, 480, 140};
     const Box shown{200, 320, 100, 80, picture};
+    // Cut by no change of its own, only by the rectangle grown to hold the first.
+    const Box beside{290, 390, 60, 30, picture};
     const Color32 dark{5, 5, 5, 255};
     const Color32 grey{9, 9, 9, 255};
     const auto cloudAt = [&](float x) { return Box{x, 40, 60, 40, cloud}; };
@@ -57,8 +59,9 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
         {"and goes", {land, cloudAt(41.5f)}, dark, Rects{{399, 99, 22, 22}}},
         {"two clouds near each other are drawn in one rectangle",
          {land, cloudAt(42.5f), {150, 60, 30, 30, cloud}}, dark, Rects{{40, 39, 141, 52}}},
-        {"one under the picture grows its rectangle to hold the picture, the one it left stays apart",
-         {land, cloudAt(42.5f), {260, 380, 20, 20, cloud}}, dark, Rects{{149, 59, 32, 32}, {199, 319, 102, 82}}},
+        {"one under the picture grows its rectangle to hold the picture, and then the picture beside it that "
+         "the grown rectangle cuts; the one it left stays apart",
+         {land, cloudAt(42.5f), {260, 380, 20, 20, cloud}}, dark, Rects{{149, 59, 32, 32}, {199, 319, 152, 102}}},
         {"a new background colour draws the frame whole", {land, cloudAt(42.5f)}, grey, std::nullopt},
         {"then into the frame kept", {land, cloudAt(42.5f)}, grey, std::nullopt},
         {"after which it moves in rectangles", {land, cloudAt(43.5f)}, grey, Rects{{41, 39, 64, 42}}},
@@ -79,7 +82,7 @@ TEST(CachedLayerTest, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeDrawingsPictur
             ++screen.resets;
         }
         const DrawList map = ListOf(frame.map);
-        const DrawList cover = ListOf({{0, 0, Width, Height, veil}, dialog, shown});
+        const DrawList cover = ListOf({{0, 0, Width, Height, veil}, dialog, shown, beside});
         const std::vector<CachedLayer::Pass> passes{
             {1, {0, 0, Width, Height}, frame.background, &map, false, frame.hidden},
             {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
