@@ -10,6 +10,7 @@
 #include "platform/render/Graphics.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/PointPlacement.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Texture.hpp"
@@ -305,10 +306,11 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
 
     // World to device pixels: x grows right, device y grows down from the top.
     const Rect view = camera.ViewRect();
-    const float sx = pixels.width / view.width;
-    const float sy = pixels.height / view.height;
-    const float ox = pixels.x - view.x * sx;
-    const float oy = static_cast<float>(height) - pixels.y + view.y * sy;
+    PointPlacement placement;
+    placement.scaleX = pixels.width / view.width;
+    placement.scaleY = pixels.height / view.height;
+    placement.offsetX = pixels.x - view.x * placement.scaleX;
+    placement.offsetY = static_cast<float>(height) - pixels.y + view.y * placement.scaleY;
 
     list.Clear();
     const Material* programOf = nullptr;
@@ -322,13 +324,8 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
         if (mesh == nullptr || !mesh->IsAlive() || !material || !material->IsAlive() || mesh->Triangles().empty()) {
             continue;
         }
-        const Matrix4x4 toWorld =
+        placement.toWorld =
             immediate != nullptr ? immediate->matrix : WorldMatrix(item.renderer->Object().transform(), world);
-        _points.clear();
-        for (const Vector3& vertex : mesh->Vertices()) {
-            const Vector3 world = toWorld.MultiplyPoint3x4(vertex);
-            _points.push_back({ox + world.x * sx, oy - world.y * sy});
-        }
         // Neighbours in the drawing order mostly share a material: its program is looked up
         // by name once for a run of them (no material changes while the list is built).
         if (material.get() != programOf) {
@@ -337,8 +334,10 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             keeps = KeepsItsDrawing(material->Shader());
         }
         if (immediate == nullptr && keeps) {
-            _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), {*mesh, *material, _points}, program, list);
+            _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), *mesh, *material, placement, program,
+                           list);
         } else {
+            placement.Place(*mesh, _points);
             program({*mesh, *material, _points}, list);
             list.EndItem(immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId());
         }

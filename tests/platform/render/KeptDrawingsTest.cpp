@@ -2,6 +2,7 @@
 
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/PointPlacement.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,13 @@ struct KeptInput {
     }
     Mesh mesh;
     Material material;
-    std::vector<Vector2> points{{4, 8}, {4, 18}, {14, 18}, {14, 8}};
+    PointPlacement placement{Matrix4x4::Identity(), 1.0f, -1.0f, 4.0f, 8.0f};
 };
 
-// A renderer's drawing is copied while its mesh, material and points stay as they were, and
-// drawn again once any of them changes (a point only in its sign bit, too), in each camera
-// of its own; the copy is the item the program draws, ended with the renderer as producer.
+// A renderer's drawing is copied while its mesh, material and placement stay as they were,
+// and drawn again once any of them changes (the placement only in a sign bit, too), in each
+// camera of its own; the copy is the item the program draws from the points so placed,
+// ended with the renderer as producer.
 // What a camera's renderers did not draw in a list is forgotten.
 TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
     struct Step {
@@ -64,9 +66,10 @@ TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
         {"a property of the material changed", [](KeptInput& in) { in.material.SetFloat("_opacity", 0.5f); }, 1,
          true},
         {"the mesh changed", [](KeptInput& in) { in.mesh.SetUv({{0, 0}, {0, 1}, {1, 0.5f}, {1, 0}}); }, 1, true},
-        {"a point moved", [](KeptInput& in) { in.points[2].x = 14.25f; }, 1, true},
-        {"a point at 0", [](KeptInput& in) { in.points[0] = {0.0f, 8.0f}; }, 1, true},
-        {"then at -0", [](KeptInput& in) { in.points[0] = {-0.0f, 8.0f}; }, 1, true},
+        {"the placement moved", [](KeptInput& in) { in.placement.offsetX = 4.25f; }, 1, true},
+        {"the renderer moved", [](KeptInput& in) { in.placement.toWorld(1, 3) = 2.0f; }, 1, true},
+        {"placed at 0", [](KeptInput& in) { in.placement.offsetX = 0.0f; }, 1, true},
+        {"then at -0", [](KeptInput& in) { in.placement.offsetX = -0.0f; }, 1, true},
         {"still alike", [](KeptInput&) {}, 1, false},
         {"after a list of the camera without it", [](KeptInput&) {}, 1, true, true},
     };
@@ -84,10 +87,12 @@ TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
             s_drawn = 0;
             DrawList list;
             list.EndItem(7);
-            drawings.Draw(step.camera, 42, {in.mesh, in.material, in.points}, Counted, list);
+            drawings.Draw(step.camera, 42, in.mesh, in.material, in.placement, Counted, list);
             EXPECT_EQ(s_drawn, step.drawn ? 1 : 0);
+            std::vector<Vector2> points;
+            in.placement.Place(in.mesh, points);
             DrawList fresh;
-            FindMaterialProgram(shader)({in.mesh, in.material, in.points}, fresh);
+            FindMaterialProgram(shader)({in.mesh, in.material, points}, fresh);
             fresh.EndItem();
             ASSERT_EQ(list.ItemCount(), 2);
             ASSERT_GT(fresh.TriangleCount(), 0);
