@@ -71,9 +71,16 @@ bool DrawList::SameWithin(const DrawList& other, float shift) const {
         return std::abs(a.x - b.x) < shift && std::abs(a.y - b.y) < shift && a.color == b.color && a.u == b.u &&
                a.v == b.v;
     };
+    // Most lists asked are copies bit for bit (kept drawings copied again, a still picture's
+    // list built again): their vertices are compared whole first, a pass the size of memory.
+    static_assert(sizeof(RenderVertex) == 5 * sizeof(float), "compared as its bytes alone");
+    const bool copied = _vertices.size() == other._vertices.size() &&
+                        (_vertices.empty() || std::memcmp(_vertices.data(), other._vertices.data(),
+                                                          _vertices.size() * sizeof(RenderVertex)) == 0);
     return _indices == other._indices &&
            std::equal(_batches.begin(), _batches.end(), other._batches.begin(), other._batches.end(), sameBatch) &&
-           std::equal(_vertices.begin(), _vertices.end(), other._vertices.begin(), other._vertices.end(), sameVertex);
+           (copied ||
+            std::equal(_vertices.begin(), _vertices.end(), other._vertices.begin(), other._vertices.end(), sameVertex));
 }
 
 void DrawList::Clear() {

@@ -60,7 +60,7 @@ public:
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
     // The same triangles, vertex for vertex and texture for texture (the textures' pixels
     // are not compared), but for vertices that lie less than `shift` pixels off their place
-    // in `other` along each axis.
+    // in `other` along each axis; a copy bit for bit is the same whatever its vertices hold.
     bool SameWithin(const DrawList& other, float shift) const;
 
     // Closes an item: the triangles added since the last one, made by `producer` (an id that

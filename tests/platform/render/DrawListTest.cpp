@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -117,6 +118,40 @@ TEST(DrawListTest, AnItemFarDownAListOfManyBatchesVisitsItsOwnTexturesInOrder) {
             << "item " << item;
     }
     EXPECT_EQ(visited(14), (std::vector<const Texture*>{lists.textures[10], lists.textures[11]}));
+}
+
+// Lists are the same within a shift where every vertex lies less than it off its place along
+// each axis and all else is alike; a copy bit for bit is the same even where a vertex is not
+// a number, which no shift holds.
+TEST(DrawListTest, ListsAreTheSameWithinAShiftOrAsCopiesBitForBit) {
+    ListBuilder lists;
+    const DrawList base = lists.Build(4, 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto at = [](float x) {
+        DrawList list;
+        ListBuilder::Add(list, nullptr, x, false);
+        return list;
+    };
+    struct Case {
+        const char* what;
+        DrawList other;
+        DrawList list;
+        bool same;
+    };
+    const Case cases[] = {
+        {"a copy", base, base, true},
+        {"a corner off by less than the shift", base, lists.Build(4, 0, 2, 0.25f), true},
+        {"a corner off by the shift", base, lists.Build(4, 0, 2, 0.5f), false},
+        {"a corner at -0 against one at 0", at(0.0f), at(-0.0f), true},
+        {"its triangle's corners in another order", base, lists.Build(4, 0, 2, 0.0f, true), false},
+        {"another texture", base, lists.Build(4, 0, -1, 0.0f, false, 2), false},
+        {"one item fewer", base, lists.Build(3, 0), false},
+        {"a corner not a number, copied", lists.Build(4, 0, 1, nan), lists.Build(4, 0, 1, nan), true},
+        {"a corner not a number against a number", base, lists.Build(4, 0, 1, nan), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.list.SameWithin(c.other, 0.5f), c.same) << c.what;
+    }
 }
 
 // A stamp stands for what the list holds: the list moved to takes the original's (it holds
