@@ -9,6 +9,14 @@
 
 namespace platform {
 
+namespace {
+
+bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
+    return a.texture == b.texture && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+}
+
+}  // namespace
+
 std::uint64_t DrawList::NextStamp() {
     // One count for lists on any thread, so that no two contents share a stamp.
     static std::atomic<std::uint64_t> last{0};
@@ -64,9 +72,6 @@ void DrawList::AddTriangles(const Texture* texture, int baseVertex, std::span<co
 }
 
 bool DrawList::SameWithin(const DrawList& other, float shift) const {
-    const auto sameBatch = [](const DrawBatch& a, const DrawBatch& b) {
-        return a.texture == b.texture && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
-    };
     const auto sameVertex = [shift](const RenderVertex& a, const RenderVertex& b) {
         return std::abs(a.x - b.x) < shift && std::abs(a.y - b.y) < shift && a.color == b.color && a.u == b.u &&
                a.v == b.v;
@@ -78,7 +83,7 @@ bool DrawList::SameWithin(const DrawList& other, float shift) const {
                         (_vertices.empty() || std::memcmp(_vertices.data(), other._vertices.data(),
                                                           _vertices.size() * sizeof(RenderVertex)) == 0);
     return _indices == other._indices &&
-           std::equal(_batches.begin(), _batches.end(), other._batches.begin(), other._batches.end(), sameBatch) &&
+           std::equal(_batches.begin(), _batches.end(), other._batches.begin(), other._batches.end(), SameBatch) &&
            (copied ||
             std::equal(_vertices.begin(), _vertices.end(), other._vertices.begin(), other._vertices.end(), sameVertex));
 }
@@ -157,6 +162,33 @@ void DrawList::AppendItems(const DrawList& other, int first, int last) {
             at = stop;
         }
         EndItem(other.ItemProducer(item));
+    }
+}
+
+void DrawList::PutItem(int at, const DrawList& other, int item) {
+    if (at < ItemCount() && ItemProducer(at) == other.ItemProducer(item) && SameItem(at, other, item)) {
+        return;
+    }
+    KeepItems(at);
+    AppendItems(other, item, item + 1);
+}
+
+void DrawList::KeepItems(int count) {
+    if (count >= ItemCount()) {
+        return;
+    }
+    _stamp = NextStamp();
+    const ItemEnd end = Start(count);
+    _vertices.resize(end.vertices);
+    _indices.resize(end.indices);
+    _itemEnds.resize(static_cast<std::size_t>(count));
+    _producers.resize(static_cast<std::size_t>(count));
+    const auto indices = static_cast<int>(end.indices);
+    while (!_batches.empty() && _batches.back().firstIndex >= indices) {
+        _batches.pop_back();
+    }
+    if (!_batches.empty()) {
+        _batches.back().indexCount = indices - _batches.back().firstIndex;
     }
 }
 

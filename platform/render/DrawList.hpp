@@ -78,6 +78,13 @@ public:
     int SameLeadingItems(const DrawList& other) const;
     // Appends the other list's items from `first` up to (not including) `last`.
     void AppendItems(const DrawList& other, int first, int last);
+    // Makes item `at` (at most ItemCount()) hold the other list's item `item`: where it holds
+    // that already, the list stays as it is, under its stamp; otherwise its items from `at` on
+    // give way to it. A list built again item by item so stays as it was where it comes out
+    // the same, with no second copy of it built beside it.
+    void PutItem(int at, const DrawList& other, int item);
+    // Drops the items from `count` on, if it holds more.
+    void KeepItems(int count);
     // The indices of an item's triangles (into Vertices()).
     std::span<const int> ItemIndices(int item) const;
     // Whether this list's item holds what the other's holds, vertex for vertex and texture

@@ -72,11 +72,19 @@ bool Apart(const Triangle& a, const Triangle& b) {
 }  // namespace
 
 void FootprintGrid::Reset(int width, int height) {
-    _width = std::max(0, width);
-    _height = std::max(0, height);
-    _columns = (_width + (1 << CellShift) - 1) >> CellShift;
-    _rows = (_height + (1 << CellShift) - 1) >> CellShift;
-    _heads.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), -1);
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == _width && height == _height) {
+        // Reset every frame on the same device, and mostly marked in a few blocks: only the
+        // cells of marked blocks hold links.
+        ForgetMarkedCells();
+    } else {
+        _width = width;
+        _height = height;
+        _columns = (_width + (1 << CellShift) - 1) >> CellShift;
+        _rows = (_height + (1 << CellShift) - 1) >> CellShift;
+        _heads.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), -1);
+    }
     _blockColumns = (_columns + (1 << BlockShift) - 1) >> BlockShift;
     const int blockRows = (_rows + (1 << BlockShift) - 1) >> BlockShift;
     const std::size_t blocks = static_cast<std::size_t>(_blockColumns) * static_cast<std::size_t>(blockRows);
@@ -88,6 +96,22 @@ void FootprintGrid::Reset(int width, int height) {
     _links.clear();
     _big.clear();
     _bigLinks.clear();
+}
+
+void FootprintGrid::ForgetMarkedCells() {
+    for (std::size_t block = 0; block < _blocks.size(); ++block) {
+        if (_blocks[block] == 0) {
+            continue;
+        }
+        const int bx = static_cast<int>(block % static_cast<std::size_t>(_blockColumns));
+        const int by = static_cast<int>(block / static_cast<std::size_t>(_blockColumns));
+        const int x0 = bx << BlockShift;
+        const int x1 = std::min(_columns, (bx + 1) << BlockShift);
+        for (int y = by << BlockShift; y < std::min(_rows, (by + 1) << BlockShift); ++y) {
+            const auto row = _heads.begin() + static_cast<std::ptrdiff_t>(y) * _columns;
+            std::fill(row + x0, row + x1, -1);
+        }
+    }
 }
 
 FootprintGrid::Triangle FootprintGrid::Corners(const DrawList& list, int item, std::size_t first) {

@@ -48,6 +48,9 @@ private:
         int triangle;
     };
 
+    // Sets the heads of the cells in marked blocks back to none, as Mark links cells only
+    // within blocks it marks.
+    void ForgetMarkedCells();
     static Triangle Corners(const DrawList& list, int item, std::size_t first);
     // Whether the item's corners all lie farther than a triangle's reach from every marked
     // triangle's box along one axis.

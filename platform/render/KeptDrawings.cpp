@@ -6,7 +6,7 @@
 namespace platform {
 
 void KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
-                        const PointPlacement& placement, MaterialProgram program, DrawList& list) {
+                        const PointPlacement& placement, MaterialProgram program, DrawList& list, int at) {
     Kept& kept = _kept[{camera, renderer}];
     kept.used = true;
     const bool stands = kept.drawn.ItemCount() == 1 && kept.mesh == mesh.InstanceId() &&
@@ -23,7 +23,7 @@ void KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh
         program({mesh, material, _points}, kept.drawn);
         kept.drawn.EndItem(renderer);
     }
-    list.AppendItems(kept.drawn, 0, 1);
+    list.PutItem(at, kept.drawn, 0);
 }
 
 void KeptDrawings::EndList(std::uint64_t camera) {

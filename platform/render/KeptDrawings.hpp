@@ -18,11 +18,11 @@ namespace platform {
 // copied rather than drawn again, and a kept one costs no placing of its points either.
 class KeptDrawings {
 public:
-    // Appends the renderer's item to `list`, ended with the renderer as its producer: the
-    // kept one when it still stands, else drawn by `program` from the mesh's points so
-    // placed, and kept.
+    // Puts the renderer's item as item `at` of `list` (DrawList::PutItem), ended with the
+    // renderer as its producer: the kept one when it still stands, else drawn by `program`
+    // from the mesh's points so placed, and kept.
     void Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
-              const PointPlacement& placement, MaterialProgram program, DrawList& list);
+              const PointPlacement& placement, MaterialProgram program, DrawList& list, int at);
     // Forgets what the camera's renderers not drawn since the last call had drawn.
     void EndList(std::uint64_t camera);
 

@@ -37,6 +37,8 @@ void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& pass
         bounds.clear();
         _itemRuns[i].assign(static_cast<std::size_t>(list.ItemCount()), Runs{});
         std::vector<int>& match = _match[i];
+        // A list under the last one's stamp holds what it held, item for item.
+        const bool sameList = i < _last.size() && _last[i].items.Stamp() == list.Stamp();
         if (i < _last.size() && _last[i].pass == passes[i]) {
             MatchItems(list, _last[i].items, match);
         } else {
@@ -51,7 +53,8 @@ void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& pass
             const auto before = static_cast<std::uint8_t>(
                 last != nullptr && wasAt < last->changes.size() ? last->changes[wasAt] << 1 : 0);
             changes[at] = before;
-            if (last != nullptr && list.SameItem(item, last->items, was) && last->textures.Match(wasAt, list, item)) {
+            if (last != nullptr && ((sameList && was == item) || list.SameItem(item, last->items, was)) &&
+                last->textures.Match(wasAt, list, item)) {
                 same[at] = AlikeExactly;
                 bounds.push_back(screen == _lastScreen && wasAt < last->bounds.size()
                                      ? last->bounds[wasAt]
@@ -80,7 +83,10 @@ void LastFrame::Remember(bool black, const std::vector<LayerPass>& passes, RectI
     for (std::size_t i = 0; i < passes.size(); ++i) {
         Drawn& drawn = _last[i];
         drawn.pass = passes[i];
-        drawn.items = *passes[i].list;
+        // A list kept under its stamp from the last frame holds what was copied then.
+        if (drawn.items.Stamp() != passes[i].list->Stamp()) {
+            drawn.items = *passes[i].list;
+        }
         drawn.bounds = _bounds[i];
         drawn.covers = std::move(_covers[i]);
         drawn.changes = _changes[i];

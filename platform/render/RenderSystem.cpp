@@ -312,7 +312,9 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     placement.offsetX = pixels.x - view.x * placement.scaleX;
     placement.offsetY = static_cast<float>(height) - pixels.y + view.y * placement.scaleY;
 
-    list.Clear();
+    // Built again over what it holds, item by item: where it comes out the same, it stays
+    // under its stamp, and what the device found for it still holds.
+    int items = 0;
     const Material* programOf = nullptr;
     MaterialProgram program = nullptr;
     bool keeps = false;
@@ -335,15 +337,27 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
         }
         if (immediate == nullptr && keeps) {
             _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), *mesh, *material, placement, program,
-                           list);
+                           list, items);
         } else {
             placement.Place(*mesh, _points);
-            program({*mesh, *material, _points}, list);
-            list.EndItem(immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId());
+            const std::uint64_t producer =
+                immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId();
+            if (items < list.ItemCount()) {
+                _item.Clear();
+                program({*mesh, *material, _points}, _item);
+                _item.EndItem(producer);
+                list.PutItem(items, _item, 0);
+            } else {
+                // Past the items it held, or once one came out otherwise: straight into it.
+                program({*mesh, *material, _points}, list);
+                list.EndItem(producer);
+            }
         }
+        ++items;
         ++_stats.renderers;
     }
     _drawings.EndList(camera.InstanceId());
+    list.KeepItems(items);
     _stats.triangles += list.TriangleCount();
     _stats.batches += static_cast<int>(list.Batches().size());
 }

@@ -148,6 +148,8 @@ private:
     // One list per camera drawn on the screen, and the last frame's.
     std::vector<DrawList> _lists;
     std::vector<DrawList> _lastLists;
+    // An item being built (BuildList), kept to reuse its storage.
+    DrawList _item;
     std::vector<FrameCamera> _lastCameras;
     // Per camera drawn, what later cameras paint over opaquely.
     std::vector<std::vector<RectInt>> _hidden;

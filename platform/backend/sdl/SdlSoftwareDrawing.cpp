@@ -11,6 +11,13 @@
 
 namespace platform {
 
+namespace {
+
+// Lists whose covers are known at once, at most: more than a frame draws.
+constexpr std::size_t MostKnownCovers = 16;
+
+}  // namespace
+
 SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::optional<RectInt>& clip,
                                        const RectInt& visible, SdlFill& fill, SdlUploads& uploads,
                                        SDL_Surface* screen)
@@ -21,15 +28,38 @@ SdlSoftwareDrawing::SdlSoftwareDrawing(SDL_Renderer* renderer, const std::option
 const std::vector<std::pair<std::size_t, RectInt>>& SdlSoftwareDrawing::QuadCovers(const DrawList& list) {
     _asked.list = list.Stamp();
     _asked.visible = _visible;
-    _asked.versions.clear();
+    _asked.textures.clear();
     for (const DrawBatch& batch : list.Batches()) {
-        _asked.versions.push_back(batch.texture != nullptr ? batch.texture->Version() : 0);
+        if (batch.texture == nullptr) {
+            _asked.textures.insert(_asked.textures.end(), {0, 0, 0});
+            continue;
+        }
+        // A texture let go and another made where it lay may stand in a list kept alike: the
+        // ids tell them apart. One that cannot be uploaded covers nothing.
+        const bool uploaded = _uploads.Prepare(*batch.texture) != nullptr;
+        _asked.textures.insert(_asked.textures.end(),
+                               {batch.texture->InstanceId(), batch.texture->Version(), uploaded ? 1u : 0u});
     }
-    if (!(_asked == _quadCoversOf)) {
-        SdlPartPlan::FindCovers(list, _visible, _uploads, _quadCovers);
-        std::swap(_quadCoversOf, _asked);
+    const auto known = std::find_if(_knownCovers.begin(), _knownCovers.end(),
+                                    [this](const KnownCovers& k) { return k.of == _asked; });
+    if (known != _knownCovers.end()) {
+        known->asked = true;
+        return known->covers;
     }
-    return _quadCovers;
+    if (_knownCovers.size() >= MostKnownCovers) {
+        _knownCovers.erase(_knownCovers.begin());
+    }
+    KnownCovers& found = _knownCovers.emplace_back();
+    SdlPartPlan::FindCovers(list, _visible, _uploads, found.covers);
+    found.of = _asked;
+    return found.covers;
+}
+
+void SdlSoftwareDrawing::ForgetUnaskedCovers() {
+    std::erase_if(_knownCovers, [](const KnownCovers& known) { return !known.asked; });
+    for (KnownCovers& known : _knownCovers) {
+        known.asked = false;
+    }
 }
 
 std::vector<RectInt> SdlSoftwareDrawing::Occluders(const DrawList& list) {

@@ -50,14 +50,17 @@ public:
     void EndFrame() {
         _painted.EndFrame();
         _prepared.EndFrame();
-        _quadCoversOf = {};
+        ForgetUnaskedCovers();
     }
 
 private:
     // The list's covers (SdlPartPlan::FindCovers), found again only when the list, the area
-    // seen or a texture's version changes, or a frame has ended since: a frame asks for them
-    // as it lays out its cameras and again as it is compared with the last.
+    // seen or its textures change: a frame asks for them as it lays out its cameras and again
+    // as it is compared with the last, and a frame that draws what the last one did asks for
+    // the same lists' covers again.
     const std::vector<std::pair<std::size_t, RectInt>>& QuadCovers(const DrawList& list);
+    // The covers of lists not asked for in the frame ending go.
+    void ForgetUnaskedCovers();
     void DrawParts(const DrawList& list);
     // Paints the copy held by the quads drawn (SdlScreenCopy::Hold), before anything else is.
     void Settle();
@@ -84,15 +87,20 @@ private:
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;
     TrianglesInPieces _inPieces;
-    std::vector<std::pair<std::size_t, RectInt>> _quadCovers;
-    // What _quadCovers were found for: the list's stamp, the area seen, its textures' versions.
+    // What covers were found for: the list's stamp, the area seen and, per batch, its
+    // texture's id and version (0: untextured) and whether it could be uploaded.
     struct CoversOf {
         std::uint64_t list = 0;
         RectInt visible;
-        std::vector<std::uint64_t> versions;
+        std::vector<std::uint64_t> textures;
         friend bool operator==(const CoversOf&, const CoversOf&) = default;
     };
-    CoversOf _quadCoversOf;
+    struct KnownCovers {
+        CoversOf of;
+        std::vector<std::pair<std::size_t, RectInt>> covers;
+        bool asked = true;
+    };
+    std::vector<KnownCovers> _knownCovers;
     CoversOf _asked;
 };
 

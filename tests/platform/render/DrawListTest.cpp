@@ -94,6 +94,60 @@ TEST(DrawListTest, AnItemIsTheSameAsAnotherByItsOwnVerticesTrianglesAndTexturesW
     }
 }
 
+// A list built again item by item over what it holds (PutItem, then KeepItems) holds what a
+// list built afresh holds, batch for batch, even where its items share a batch (the leading
+// ones, untextured); it stays under its stamp only where it comes out the same.
+TEST(DrawListTest, AListBuiltAgainOverItselfHoldsWhatAFreshOneHoldsUnderItsStampWhereAlike) {
+    ListBuilder lists;
+    struct Shape {
+        int items;
+        int leading;
+        int changed = -1;
+        float shift = 0.0f;
+        int retextured = -1;
+    };
+    struct Case {
+        const char* what;
+        Shape before;
+        Shape after;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"alike", {12, 3}, {12, 3}, true},
+        {"an item moved", {12, 3}, {12, 3, 9, 0.25f}, false},
+        {"an item with another texture", {12, 3}, {12, 3, -1, 0.0f, 9}, false},
+        {"items gone from the end", {12, 3}, {9, 3}, false},
+        {"items come at the end", {9, 3}, {12, 3}, false},
+        {"a leading item gone, within their batch", {12, 3}, {12, 2}, false},
+        {"a leading item come, into their batch", {12, 2}, {12, 3}, false},
+        {"all gone", {12, 3}, {0, 0}, false},
+    };
+    const auto build = [&](const Shape& shape) {
+        return lists.Build(shape.items, shape.leading, shape.changed, shape.shift, false, shape.retextured);
+    };
+    for (const Case& c : cases) {
+        DrawList list = build(c.before);
+        const std::uint64_t stamp = list.Stamp();
+        const DrawList fresh = build(c.after);
+        for (int item = 0; item < fresh.ItemCount(); ++item) {
+            list.PutItem(item, fresh, item);
+        }
+        list.KeepItems(fresh.ItemCount());
+        EXPECT_EQ(list.Stamp() == stamp, c.kept) << c.what;
+        ASSERT_EQ(list.ItemCount(), fresh.ItemCount()) << c.what;
+        EXPECT_TRUE(list.SameWithin(fresh, 0.001f)) << c.what;
+        ASSERT_EQ(list.Batches().size(), fresh.Batches().size()) << c.what;
+        for (std::size_t b = 0; b < fresh.Batches().size(); ++b) {
+            EXPECT_EQ(list.Batches()[b].texture, fresh.Batches()[b].texture) << c.what << ", batch " << b;
+            EXPECT_EQ(list.Batches()[b].firstIndex, fresh.Batches()[b].firstIndex) << c.what << ", batch " << b;
+            EXPECT_EQ(list.Batches()[b].indexCount, fresh.Batches()[b].indexCount) << c.what << ", batch " << b;
+        }
+        for (int item = 0; item < fresh.ItemCount(); ++item) {
+            EXPECT_TRUE(list.SameItem(item, fresh, item)) << c.what << ", item " << item;
+        }
+    }
+}
+
 TEST(DrawListTest, AnItemFarDownAListOfManyBatchesVisitsItsOwnTexturesInOrder) {
     ListBuilder lists;
     DrawList list = lists.Build(12, 2);

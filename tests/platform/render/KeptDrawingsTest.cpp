@@ -87,7 +87,7 @@ TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
             s_drawn = 0;
             DrawList list;
             list.EndItem(7);
-            drawings.Draw(step.camera, 42, in.mesh, in.material, in.placement, Counted, list);
+            drawings.Draw(step.camera, 42, in.mesh, in.material, in.placement, Counted, list, 1);
             EXPECT_EQ(s_drawn, step.drawn ? 1 : 0);
             std::vector<Vector2> points;
             in.placement.Place(in.mesh, points);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -297,6 +298,35 @@ TEST(FootprintGridTest, MarkedItemsOfEverySizeAreMetExactlyWhereOneOfThemIsMetBy
             const auto bottom = static_cast<float>(area.y + area.height);
             ASSERT_EQ(grid.Meets(area), meetsAny({{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, false))
                 << "round " << round << ", area " << query;
+        }
+    }
+}
+
+// Marks are forgotten on every reset, whether the device keeps its size or takes another:
+// the small items marked all over one frame's device meet nothing after it.
+TEST(FootprintGridTest, ResetForgetsEveryMarkAtTheSameSizeOrAnother) {
+    const std::vector<std::pair<int, int>> sizes{{300, 230}, {300, 230}, {48, 48}, {48, 48}, {0, 0}, {300, 230}};
+    FootprintGrid grid;
+    for (std::size_t step = 0; step < sizes.size(); ++step) {
+        const auto [width, height] = sizes[step];
+        grid.Reset(width, height);
+        DrawList list;
+        for (int y = 2; y < 300; y += 9) {
+            for (int x = 2; x < 300; x += 9) {
+                const auto fx = static_cast<float>(x);
+                const auto fy = static_cast<float>(y);
+                AddItem(list, nullptr, {{fx, fy}, {fx + 2, fy}, {fx + 2, fy + 2}, {fx, fy + 2}});
+            }
+        }
+        for (int item = 0; item < list.ItemCount(); ++item) {
+            ASSERT_FALSE(grid.Meets(list, item)) << "step " << step << ", item " << item;
+        }
+        ASSERT_FALSE(grid.Meets(RectInt{0, 0, width, height})) << "step " << step;
+        for (int item = 0; item < list.ItemCount(); ++item) {
+            grid.Mark(list, item);
+        }
+        if (width > 0) {
+            ASSERT_TRUE(grid.Meets(list, 0)) << "step " << step;
         }
     }
 }

@@ -124,9 +124,9 @@ TEST(SoftwareOcclusionTest, TheListNamesTheLargeOpaqueQuadsNoLaterOneHides) {
 }
 
 // A list's covers are asked for more than once a frame (as the cameras are laid out, then
-// as the frame is compared with the last): after a change to the list, to the clip or to a
-// texture's texels, they are those a device that never saw the list finds, and a copy of the
-// list has the same.
+// as the frame is compared with the last), and again in the frames after: after a change to
+// the list, to the clip or to a texture's texels, in the same frame or in a later one, they
+// are those a device that never saw the list finds, and a copy of the list has the same.
 TEST(SoftwareOcclusionTest, TheCoversAskedForAgainAreThoseOfTheListAsItStandsThen) {
     SdlSession sdl;
     const Color32 green{0, 120, 0, 255};
@@ -153,6 +153,12 @@ TEST(SoftwareOcclusionTest, TheCoversAskedForAgainAreThoseOfTheListAsItStandsThe
         {"the card's texels see-through",
          [&] {
              card.Fill({1.0f, 1.0f, 1.0f, 0.5f});
+             card.Apply();
+         }},
+        {"shown, and the card's texels opaque again",
+         [&] {
+             asked.Device().Present();
+             card.Fill({1.0f, 1.0f, 1.0f, 1.0f});
              card.Apply();
          }},
     };
