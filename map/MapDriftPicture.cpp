@@ -282,7 +282,6 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     _drawn.local = _drifting.Get()->transform().LocalPosition();
     _drawn.offsetX = offsetX;
     _drawn.offsetY = offsetY;
-    _drawn.fromCentre = _fromCentre;
     _drawn.resets = system.Device().Resets();
     _drawn.textures = Stamps(_drawnList);
     _valid = true;
@@ -366,12 +365,16 @@ void MapDriftPicture::LateUpdate() {
         return;
     }
     const platform::Vector2 scale = Scale(*screen);
-    // Where the drifting object stands from the centre: since the picture was drawn, it has
-    // moved with the drift and with the centre.
-    const platform::Vector2 fromCentre =
-        _valid ? _drawn.fromCentre + (WorldXY(*_drifting.Get()) - _drawn.at) : _fromCentre;
-    int offsetX = static_cast<int>(std::lround(fromCentre.x * scale.x));
-    int offsetY = static_cast<int>(std::lround(fromCentre.y * scale.y));
+    // Where the picture is shown, in pixels from the centre: since it was drawn, the drifting
+    // object has moved with the drift and with the centre, by whole pixels, counted from the
+    // offset it was drawn at. Not rounded as one sum with where it stood then: a centre on
+    // about half a pixel would make that come out a pixel off the move now and then, and
+    // the picture be drawn again for it, frame after frame.
+    const platform::Vector2 moved = _valid ? WorldXY(*_drifting.Get()) - _drawn.at : platform::Vector2{};
+    int offsetX = _valid ? _drawn.offsetX + static_cast<int>(std::lround(moved.x * scale.x))
+                         : static_cast<int>(std::lround(_fromCentre.x * scale.x));
+    int offsetY = _valid ? _drawn.offsetY + static_cast<int>(std::lround(moved.y * scale.y))
+                         : static_cast<int>(std::lround(_fromCentre.y * scale.y));
     if (_settling) {
         // Drawn as it stands while what it holds changes (a fade, a tween), which costs less
         // than drawing it into the picture and showing that frame after frame.

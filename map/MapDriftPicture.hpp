@@ -68,9 +68,8 @@ private:
     struct Drawn {
         platform::Rect screenView;
         platform::Rect screenPixels;
-        // The drifting object's world place, and its offset from the centre in pixels.
+        // The drifting object's world place.
         platform::Vector2 at;
-        platform::Vector2 fromCentre;
         // Its place in its parent, and the offset in whole pixels the picture's view was set for.
         platform::Vector3 local;
         int offsetX = 0;

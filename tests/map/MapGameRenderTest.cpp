@@ -5,6 +5,7 @@
 #include "game/root/SceneTranslator.hpp"
 #include "game/root/SceneTranslatorManager.hpp"
 #include "game/root/root_camera.hpp"
+#include "game/root/screen_metrics.hpp"
 #include "map/MapAsBackground.hpp"
 #include "map/MapContent.hpp"
 #include "map/MapController.hpp"
@@ -455,6 +456,42 @@ TEST_P(MapGameRenderTest, TheDriftPictureHoldsThePathAheadOfTheDriftAndIsDrawnAg
     const int redraws = picture->Redraws() - first;
     EXPECT_GE(redraws, 2) << path << " pixels drifted";
     EXPECT_LE(redraws, static_cast<int>(path) / MapDriftPicture::WindowMargin) << path << " pixels drifted";
+}
+
+// The picture is shown where the drift has taken the map since it was drawn, by the whole
+// pixels the map moved: a drift about a centre that stands on half a pixel, where the map's
+// offset from the centre rounds either way as the arithmetic of its place wavers by a hair,
+// shows it frame after frame and draws it again only as the drift leaves it.
+TEST_P(MapGameRenderTest, ADriftAboutACentreOnHalfAPixelIsDrawnAgainOnlyAsItLeavesThePicture) {
+    // A pixel wider and higher: pixels per unit that no float holds exactly, as most windows' are.
+    MapRenderScene scene({GetParam().name, GetParam().width + 1, GetParam().height + 1});
+    auto& backdrop = platform::SceneObject::Create("MainMenu").AddComponent<MapAsBackground>();
+    MapDriftPicture* picture = DriftPictureAfter(scene, backdrop, 2);
+    ASSERT_NE(picture, nullptr);
+    const platform::Vector2 scale = picture->PixelsPerUnit();
+    ASSERT_GT(scale.x, 0.0f);
+    const platform::Vector3 screen = Help::TargetScreenSize();
+    const auto halfPixelOff = [](float centre, float pixels) {
+        return (std::floor(centre * pixels) + 0.5f) / pixels - centre;
+    };
+    backdrop.SetBackgroundOffset({halfPixelOff(screen.x / 2.0f, scale.x), halfPixelOff(screen.y / 2.0f, scale.y)});
+    scene.Frames(3);
+    ASSERT_TRUE(picture->Showing());
+    // Sped up to cross a few pixels a frame.
+    scene.Engine().Time().SetTimeScale(6.0f);
+    const int first = picture->Redraws();
+    float path = 0.0f;
+    platform::Vector2 last = backdrop.Map->Content->Position();
+    for (int frame = 0; frame < 90; ++frame) {
+        scene.Frames(1);
+        const platform::Vector2 now = backdrop.Map->Content->Position();
+        path += std::abs(now.x - last.x) * scale.x + std::abs(now.y - last.y) * scale.y;
+        last = now;
+        ASSERT_TRUE(picture->Showing()) << "frame " << frame;
+    }
+    EXPECT_LE(picture->Redraws() - first, static_cast<int>(path) / MapDriftPicture::WindowMargin)
+        << path << " pixels drifted";
+    EXPECT_LE(DifferentColours(scene.Picture(), DrawnInFull(scene, *picture)), 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, MapGameRenderTest,
