@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/Divisor.hpp"
 #include "platform/backend/sdl/Quotient.hpp"
 #include "platform/backend/sdl/TriangleRows.hpp"
+#include "platform/backend/sdl/screen_rows.hpp"
 #include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/sdl_triangle_rules.hpp"
 #include "platform/render/DamageArea.hpp"
@@ -28,9 +29,10 @@ bool WholeChannels(const SDL_PixelFormat& format) {
 }
 
 // Calls `paint(row, y, first, last)` for each row of the box with pixels SDL fills: the
-// surface's row, pointing at the box's left edge, and the span's ends counted from it.
+// surface's row, pointing at the box's left edge, and the span's ends counted from it; then
+// blends the veil, if any, over what of the span it spans.
 template <typename PaintSpan>
-void ForEachSpan(const TriangleSetup& setup, SDL_Surface& surface, PaintSpan paint) {
+void ForEachSpan(const TriangleSetup& setup, SDL_Surface& surface, const SdlFlatTriangles::Veil* veil, PaintSpan paint) {
     TriangleRows rows(setup);
     for (int y = 0; y < setup.box.height; ++y, rows.NextRow()) {
         const std::int64_t first = rows.First();
@@ -38,10 +40,23 @@ void ForEachSpan(const TriangleSetup& setup, SDL_Surface& surface, PaintSpan pai
         if (first > last) {
             continue;
         }
+        const int screenY = setup.box.y + y;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                                     static_cast<std::ptrdiff_t>(setup.box.y + y) * surface.pitch) +
+                                                     static_cast<std::ptrdiff_t>(screenY) * surface.pitch) +
                     setup.box.x;
         paint(row, y, first, last);
+        if (veil == nullptr || screenY < veil->area.y || screenY >= veil->area.y + veil->area.height) {
+            continue;
+        }
+        const std::int64_t left = std::max<std::int64_t>(setup.box.x + first, veil->area.x);
+        const std::int64_t right = std::min<std::int64_t>(setup.box.x + last + 1, veil->area.x + veil->area.width);
+        if (left < right) {
+            const auto* texels = reinterpret_cast<const std::uint32_t*>(
+                                     static_cast<const std::uint8_t*>(veil->texels) +
+                                     static_cast<std::ptrdiff_t>(screenY - veil->area.y) * veil->pitch) +
+                                 (left - veil->area.x);
+            BlendRow(texels, row + (left - setup.box.x), static_cast<int>(right - left));
+        }
     }
 }
 
@@ -49,7 +64,7 @@ void ForEachSpan(const TriangleSetup& setup, SDL_Surface& surface, PaintSpan pai
 // the area, truncated (never negative inside): along a row each channel's numerator grows
 // by a constant, so its quotient is stepped rather than divided out at every pixel.
 void PaintShaded(const TriangleSetup& setup, const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
-                 SDL_Surface& surface) {
+                 SDL_Surface& surface, const SdlFlatTriangles::Veil* veil) {
     const SDL_PixelFormat& format = *surface.format;
     const std::uint32_t alpha = SDL_MapRGBA(&format, 0, 0, 0, 255);
     const std::uint8_t Color32::*channels[3] = {&Color32::r, &Color32::g, &Color32::b};
@@ -62,7 +77,7 @@ void PaintShaded(const TriangleSetup& setup, const RenderVertex& v0, const Rende
     Quotient shade[3] = {{numerator(0, setup.e0x, setup.e1x, setup.e2x), byArea},
                          {numerator(1, setup.e0x, setup.e1x, setup.e2x), byArea},
                          {numerator(2, setup.e0x, setup.e1x, setup.e2x), byArea}};
-    ForEachSpan(setup, surface, [&](std::uint32_t* row, int y, std::int64_t first, std::int64_t last) {
+    ForEachSpan(setup, surface, veil, [&](std::uint32_t* row, int y, std::int64_t first, std::int64_t last) {
         const std::int64_t w0 = setup.w0 + static_cast<std::int64_t>(y) * setup.e0y + first * setup.e0x;
         const std::int64_t w1 = setup.w1 + static_cast<std::int64_t>(y) * setup.e1y + first * setup.e1x;
         const std::int64_t w2 = setup.w2 + static_cast<std::int64_t>(y) * setup.e2y + first * setup.e2x;
@@ -80,28 +95,29 @@ void PaintShaded(const TriangleSetup& setup, const RenderVertex& v0, const Rende
     });
 }
 
-void PaintFlat(const TriangleSetup& setup, const RenderVertex& v0, SDL_Surface& surface) {
+void PaintFlat(const TriangleSetup& setup, const RenderVertex& v0, SDL_Surface& surface,
+               const SdlFlatTriangles::Veil* veil) {
     const std::uint32_t color = SDL_MapRGBA(surface.format, v0.color.r, v0.color.g, v0.color.b, v0.color.a);
-    ForEachSpan(setup, surface, [color](std::uint32_t* row, int, std::int64_t first, std::int64_t last) {
+    ForEachSpan(setup, surface, veil, [color](std::uint32_t* row, int, std::int64_t first, std::int64_t last) {
         std::fill(row + first, row + last + 1, color);
     });
 }
 
 }  // namespace
 
-bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<const int> indices) {
+SDL_Surface* SdlFlatTriangles::Surface(std::span<const RenderVertex> vertices, std::span<const int> indices) const {
     if (indices.empty() || indices.size() % 3 != 0) {
-        return false;
+        return nullptr;
     }
     bool shaded = false;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         for (std::size_t k = 0; k < 3; ++k) {
             if (indices[i + k] < 0 || static_cast<std::size_t>(indices[i + k]) >= vertices.size()) {
-                return false;
+                return nullptr;
             }
             const RenderVertex& v = vertices[static_cast<std::size_t>(indices[i + k])];
             if (v.color.a != 255 || !(std::abs(v.x) < MaxCoordinate && std::abs(v.y) < MaxCoordinate)) {
-                return false;
+                return nullptr;
             }
         }
         shaded = shaded || !OneColour(vertices[static_cast<std::size_t>(indices[i])],
@@ -109,7 +125,22 @@ bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<co
                                       vertices[static_cast<std::size_t>(indices[i + 2])]);
     }
     SDL_Surface* surface = StraightSurface(_renderer, _screen);
-    if (surface == nullptr || (shaded && !WholeChannels(*surface->format))) {
+    return surface == nullptr || (shaded && !WholeChannels(*surface->format)) ? nullptr : surface;
+}
+
+bool SdlFlatTriangles::Blends(std::uint32_t texels) const {
+    const SDL_Surface* surface = StraightSurface(_renderer, _screen);
+    if (surface == nullptr) {
+        return false;
+    }
+    const std::uint32_t screen = surface->format->format;
+    return ((texels == SDL_PIXELFORMAT_ARGB8888 || texels == SDL_PIXELFORMAT_ABGR8888) && texels == screen) ||
+           (texels == SDL_PIXELFORMAT_ARGB8888 && screen == SDL_PIXELFORMAT_RGB888);
+}
+
+bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<const int> indices, const Veil* veil) {
+    SDL_Surface* surface = Surface(vertices, indices);
+    if (surface == nullptr) {
         return false;
     }
     RectInt within{0, 0, surface->w, surface->h};
@@ -129,9 +160,9 @@ bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<co
             continue;
         }
         if (OneColour(v0, v1, v2)) {
-            PaintFlat(setup, v0, *surface);
+            PaintFlat(setup, v0, *surface, veil);
         } else {
-            PaintShaded(setup, v0, v1, v2, *surface);
+            PaintShaded(setup, v0, v1, v2, *surface, veil);
         }
     }
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/engine/RectInt.hpp"
 #include "platform/render/DrawList.hpp"
 
+#include <cstdint>
 #include <span>
 
 struct SDL_Renderer;
@@ -21,13 +23,34 @@ public:
     // `screen`: the surface a renderer not of a window draws onto (none: the window's).
     SdlFlatTriangles(SDL_Renderer* renderer, SDL_Surface* screen) : _renderer(renderer), _screen(screen) {}
 
+    // A see-through picture 1:1 on the screen over `area`, its texels in the screen's channel
+    // order, rows `pitch` bytes apart: what a copy of it drawn right after the triangles
+    // would blend over their pixels, blended there as they are painted.
+    struct Veil {
+        const void* texels = nullptr;
+        int pitch = 0;
+        RectInt area;
+    };
+
     // Paints the triangles of `indices` (into `vertices`) as SDL_RenderGeometry fills them
-    // unblended, SDL's queued drawing first; false, with nothing painted, where SDL is to
-    // fill them: onto a target or a screen not drawn 1:1, see-through corners, corners far
-    // off, indices past the vertices, shaded triangles onto channels not of eight bits.
-    bool Draw(std::span<const RenderVertex> vertices, std::span<const int> indices);
+    // unblended, SDL's queued drawing first, with `veil` (if any) blended over them; false,
+    // with nothing painted, where SDL is to fill them (Paints).
+    bool Draw(std::span<const RenderVertex> vertices, std::span<const int> indices, const Veil* veil = nullptr);
+    // Whether Draw paints the triangles: not onto a target or a screen not drawn 1:1, nor
+    // with see-through corners, corners far off, indices past the vertices or shaded
+    // triangles onto channels not of eight bits.
+    bool Paints(std::span<const RenderVertex> vertices, std::span<const int> indices) const {
+        return Surface(vertices, indices) != nullptr;
+    }
+
+    // Whether a veil of texels in the format (an SDL_PixelFormatEnum) blends onto the surface
+    // Draw paints onto, as copies onto the screen blend: its channels in the same order.
+    bool Blends(std::uint32_t texels) const;
 
 private:
+    // The surface Draw paints the triangles onto, none where it does not.
+    SDL_Surface* Surface(std::span<const RenderVertex> vertices, std::span<const int> indices) const;
+
     SDL_Renderer* _renderer;
     SDL_Surface* _screen;
 };

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,30 @@ bool ShownOnGround(std::span<const RectInt> shown, RectInt destination, std::spa
     return left == 0;
 }
 
+// The texture's size where SDL lends its texels as 32-bit pixels, alpha in the top byte.
+std::optional<std::array<int, 3>> Lent(SDL_Texture* texture) {
+    std::uint32_t format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+        return std::nullopt;
+    }
+    return std::array<int, 3>{static_cast<int>(format), width, height};
+}
+
+// The words that tell the copy the key keeps, as another key's `under` holds them.
+void AppendWords(const PreparedCopies::Key& key, std::vector<std::uint32_t>& words) {
+    words.insert(words.end(), {static_cast<std::uint32_t>(key.texture), static_cast<std::uint32_t>(key.texture >> 32),
+                               static_cast<std::uint32_t>(key.version), static_cast<std::uint32_t>(key.version >> 32),
+                               static_cast<std::uint32_t>(key.source.x), static_cast<std::uint32_t>(key.source.y),
+                               static_cast<std::uint32_t>(key.source.width), static_cast<std::uint32_t>(key.source.height),
+                               static_cast<std::uint32_t>(key.width), static_cast<std::uint32_t>(key.height),
+                               Word(key.tint)});
+}
+
 }  // namespace
 
 bool SdlQuadDrawing::CopyAlikeClipped(const AxisQuad& quad, const SdlUploads::Upload& upload) const {
@@ -83,7 +108,28 @@ void SdlQuadDrawing::Shown(const SdlPartPlan& plan, const SdlPartPlan::Part& par
     }
 }
 
-std::size_t SdlQuadDrawing::DrawVeiled(const SdlPartPlan& plan, std::span<const SdlPartPlan::Part> parts) {
+std::optional<PreparedCopies::Key> SdlQuadDrawing::OverlayKey(const SdlPartPlan& plan, const SdlPartPlan::Part& part,
+                                                              const QuadCopy& ground, const QuadCopy& groundDrawn) {
+    const SdlUploads::Upload* upload = plan.BatchUpload(part.batch);
+    if (!part.quad || !part.drawn || upload == nullptr || SdlUploads::ModulatedSolid(*upload, part.axis.color)) {
+        return std::nullopt;
+    }
+    const std::optional<QuadCopy> copy = CutAxisQuad(part.axis, ScreenArea(_renderer), upload->width, upload->height);
+    const std::optional<QuadCopy> drawn = Drawn(part.axis, upload);
+    if (!copy || !drawn || copy->destination != ground.destination || drawn->destination != groundDrawn.destination ||
+        !_prepared.MadeReady(*upload, *copy, part.axis.color)) {
+        return std::nullopt;
+    }
+    PreparedCopies::Key key = SdlPreparedDrawing::CopyKey(*upload, *copy, part.axis.color);
+    if (key.opaque || !_prepared.Copies().Keeps(key)) {
+        return std::nullopt;
+    }
+    return key;
+}
+
+std::size_t SdlQuadDrawing::DrawVeiled(const SdlPartPlan& plan, std::span<const SdlPartPlan::Part> parts,
+                                       std::size_t overlay) {
+    _overlaid.reset();
     const SdlPartPlan::Part& under = parts.front();
     // A veil is made ready from MinimumPixels up, within its ground: what is smaller is
     // passed over at once (a map's dots, glyphs).
@@ -152,7 +198,36 @@ std::size_t SdlQuadDrawing::DrawVeiled(const SdlPartPlan& plan, std::span<const 
         PreparedCopies::Key key = veilKey;
         key.opaque = true;
         key.under = groundWords;
-        SDL_Texture* together = copies.Kept(key);
+        // With an overlay over the ground and its one veil (the triangles between them apart),
+        // the copy of the two kept is kept with the overlay blended over it as well.
+        const std::optional<PreparedCopies::Key> overlayKey =
+            !colour && overlay > q + 1 && !parts[q + 1].quad
+                ? OverlayKey(plan, parts[overlay], *ground, *groundDrawn)
+                : std::nullopt;
+        SDL_Texture* together = nullptr;
+        if (overlayKey) {
+            PreparedCopies::Key allKey = *overlayKey;
+            allKey.opaque = true;
+            allKey.under = key.under;
+            AppendWords(veilKey, allKey.under);
+            together = copies.Kept(allKey);
+            SDL_Texture* two = together == nullptr ? copies.Kept(key) : nullptr;
+            // Blended over the triangles from its own texels.
+            SDL_Texture* overlayCopy = copies.Kept(*overlayKey);
+            if (!Lent(overlayCopy)) {
+                together = nullptr;
+            } else if (two != nullptr && BlendOnto(two, overlayCopy)) {
+                together = copies.Take(key, allKey);
+            }
+            if (together != nullptr) {
+                _overlaid = Overlaid{overlayCopy, ground->destination};
+            } else {
+                together = two;
+            }
+        }
+        if (together == nullptr) {
+            together = copies.Kept(key);
+        }
         // Made once both are kept, as they are when drawn alike again and again.
         if (together == nullptr && copies.Keeps(veilKey) && (colour || copies.Keeps(groundKey)) &&
             BlendOver(copies.Kept(veilKey), colour ? nullptr : copies.Kept(groundKey), colour.value_or(Color32{}))) {
@@ -164,6 +239,7 @@ std::size_t SdlQuadDrawing::DrawVeiled(const SdlPartPlan& plan, std::span<const 
         _veils.push_back({&over, upload, *veil, drawn->destination, together});
     }
     if (_veils.empty()) {
+        _overlaid.reset();
         return 0;
     }
     int failed = 0;
@@ -297,6 +373,37 @@ bool SdlQuadDrawing::BlendOver(SDL_Texture* over, SDL_Texture* ground, Color32 c
     giveBack(under);
     giveBack(veil);
     return done;
+}
+
+bool SdlQuadDrawing::BlendOnto(SDL_Texture* ground, SDL_Texture* over) {
+    const std::optional<std::array<int, 3>> under = Lent(ground);
+    if (!under || under != Lent(over)) {
+        return false;
+    }
+    const int width = (*under)[1];
+    const int height = (*under)[2];
+    void* groundTexels = nullptr;
+    void* overTexels = nullptr;
+    int groundPitch = 0;
+    int overPitch = 0;
+    if (SDL_LockTexture(ground, nullptr, &groundTexels, &groundPitch) != 0) {
+        return false;
+    }
+    if (SDL_LockTexture(over, nullptr, &overTexels, &overPitch) != 0) {
+        SDL_UnlockTexture(ground);
+        return false;
+    }
+    // As the ground's copy leaves it on the screen, then the overlay blended over it.
+    for (int y = 0; y < height; ++y) {
+        BlendRow(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(overTexels) +
+                                                        static_cast<std::ptrdiff_t>(y) * overPitch),
+                 reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(groundTexels) +
+                                                  static_cast<std::ptrdiff_t>(y) * groundPitch),
+                 width);
+    }
+    SDL_UnlockTexture(over);
+    SDL_UnlockTexture(ground);
+    return true;
 }
 
 void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& part,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/sdl/PreparedCopies.hpp"
 #include "platform/backend/sdl/SdlFill.hpp"
 #include "platform/backend/sdl/SdlPartPlan.hpp"
 #include "platform/backend/sdl/SdlPreparedDrawing.hpp"
@@ -38,8 +39,20 @@ public:
     // ground so: the copy of each kept, blended over the ground in its own texels once both
     // are kept, so that a pixel is copied once rather than painted and blended over again in
     // every frame. Answers how many of the parts it drew, none where they are to be drawn
-    // one after the other.
-    std::size_t DrawVeiled(const SdlPartPlan& plan, std::span<const SdlPartPlan::Part> parts);
+    // one after the other. Given `overlay` (the index among `parts` of a see-through quad
+    // drawn over the ground's very rectangle after only opaque triangles that the caller
+    // paints with a veil), the copy of a copy ground and its one veil is kept with the
+    // overlay blended over it too, in its own texels, once the overlay's copy is kept:
+    // TakenOverlay() then tells the overlay's copy, which the caller blends over the triangles
+    // in between as they are painted and leaves undrawn itself, so that no pixel under it is
+    // filled for it alone.
+    std::size_t DrawVeiled(const SdlPartPlan& plan, std::span<const SdlPartPlan::Part> parts, std::size_t overlay = 0);
+    // The overlay's copy kept, 1:1 at `destination`, where the last DrawVeiled took its overlay.
+    struct Overlaid {
+        SDL_Texture* texture = nullptr;
+        RectInt destination;
+    };
+    const std::optional<Overlaid>& TakenOverlay() const { return _overlaid; }
     // Whether the quad's copy of the upload paints alike cut by a clip.
     bool CopyAlikeClipped(const AxisQuad& quad, const SdlUploads::Upload& upload) const;
 
@@ -54,6 +67,13 @@ private:
     // texels cannot be read and written as the screen's pixels (then, if it failed part way,
     // `over` as it was only where it was not written).
     bool BlendOver(SDL_Texture* over, SDL_Texture* ground, Color32 colour);
+    // The kept copy `over` (see-through) blended over the kept opaque copy `ground` of its
+    // size, in `ground`'s own texels; false where they are not both lent as the screen's pixels.
+    static bool BlendOnto(SDL_Texture* ground, SDL_Texture* over);
+    // What the overlay part's copy, of the ground's very rectangle (`ground` cut to the screen,
+    // `groundDrawn` as drawn), is kept by, if it is kept see-through.
+    std::optional<PreparedCopies::Key> OverlayKey(const SdlPartPlan& plan, const SdlPartPlan::Part& part,
+                                                  const QuadCopy& ground, const QuadCopy& groundDrawn);
     // Fills the rectangle with a colour, blended unless opaque, over any copy held.
     int FillRect(RectInt area, Color32 color);
 
@@ -82,6 +102,7 @@ private:
     std::vector<std::uint32_t> _row;
     std::vector<std::uint32_t> _veilBand;
     std::vector<std::uint32_t> _groundBand;
+    std::optional<Overlaid> _overlaid;
 };
 
 }  // namespace platform

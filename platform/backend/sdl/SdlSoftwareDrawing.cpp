@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -114,7 +115,16 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
     }
     std::size_t nextItem = 0;
     std::size_t p = 0;
+    // An overlay taken with the ground's copy under it, blended over the triangles up to it
+    // as they are painted, and not drawn itself.
+    std::optional<SdlQuadDrawing::Overlaid> overlay;
+    std::size_t overlayAt = 0;
     while (p < parts.size()) {
+        if (overlay && p == overlayAt) {
+            overlay.reset();
+            ++p;
+            continue;
+        }
         const SdlPartPlan::Part& part = parts[p];
         const SdlUploads::Upload* upload = _plan.BatchUpload(part.batch);
         const DrawBatch& batch = list.Batches()[part.batch];
@@ -147,7 +157,12 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
         }
         // See-through copies right over an opaque one, as one copy each of them over it.
         if (part.quad) {
-            if (const std::size_t veiled = _quads.DrawVeiled(_plan, std::span(parts).subspan(p)); veiled > 0) {
+            const std::size_t over = overlay ? 0 : OverlayAfter(list, p);
+            if (const std::size_t veiled = _quads.DrawVeiled(_plan, std::span(parts).subspan(p), over); veiled > 0) {
+                if (_quads.TakenOverlay()) {
+                    overlay = _quads.TakenOverlay();
+                    overlayAt = p + over;
+                }
                 p += veiled;
                 continue;
             }
@@ -169,21 +184,94 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
         }
         const std::size_t end = parts[q - 1].first + 3;
         DrawTriangles(list, std::span<const int>(indices + part.first, end - part.first), upload,
-                      _plan.Over(parts[q - 1]));
+                      _plan.Over(parts[q - 1]), overlay ? &*overlay : nullptr);
         p = q;
     }
 }
 
+std::size_t SdlSoftwareDrawing::OverlayAfter(const DrawList& list, std::size_t ground) {
+    const std::vector<SdlPartPlan::Part>& parts = _plan.Parts();
+    const AxisQuad& box = parts[ground].axis;
+    if (!parts[ground].quad || !parts[ground].drawn ||
+        static_cast<double>(box.right - box.left) * (box.bottom - box.top) <
+            static_cast<double>(_visible.width) * _visible.height / 4.0) {
+        return 0;
+    }
+    std::size_t p = ground + 1;
+    while (p < parts.size() && parts[p].quad) {
+        ++p;
+    }
+    // The next quad drawn, over the ground's very box, before the triangles are looked at.
+    std::size_t overlay = p;
+    while (overlay < parts.size() && !(parts[overlay].quad && parts[overlay].drawn)) {
+        ++overlay;
+    }
+    const auto sameBox = [&box](const AxisQuad& other) {
+        return other.left == box.left && other.top == box.top && other.right == box.right && other.bottom == box.bottom;
+    };
+    if (overlay == parts.size() || !sameBox(parts[overlay].axis) || !_flat.Blends(_uploads.Format())) {
+        return 0;
+    }
+    const int* indices = list.Indices().data();
+    const std::vector<RenderVertex>& vertices = list.Vertices();
+    _drawnBetween.clear();
+    // A batch at a time: one wholly hidden paints nothing; one drawn in part is drawn as one
+    // copy with its hidden triangles unless they are all opaque.
+    while (p < overlay) {
+        const std::size_t batch = parts[p].batch;
+        const std::size_t first = p;
+        bool drawn = false;
+        bool opaque = true;
+        for (; p < overlay && parts[p].batch == batch; ++p) {
+            const std::span<const int> triangle(indices + parts[p].first, 3);
+            drawn = drawn || parts[p].drawn;
+            opaque = opaque && !parts[p].quad && std::all_of(triangle.begin(), triangle.end(), [&](int i) {
+                return vertices[static_cast<std::size_t>(i)].color.a == 255;
+            });
+        }
+        if (!drawn) {
+            continue;
+        }
+        if (list.Batches()[batch].texture != nullptr || !opaque) {
+            return 0;
+        }
+        for (std::size_t k = first; k < p; ++k) {
+            if (parts[k].drawn) {
+                _drawnBetween.insert(_drawnBetween.end(), indices + parts[k].first, indices + parts[k].first + 3);
+            }
+        }
+    }
+    return _drawnBetween.empty() || _flat.Paints(vertices, _drawnBetween) ? overlay - ground : 0;
+}
+
 void SdlSoftwareDrawing::DrawTriangles(const DrawList& list, std::span<const int> indices,
-                                       const SdlUploads::Upload* upload, std::span<const RectInt> over) {
+                                       const SdlUploads::Upload* upload, std::span<const RectInt> over,
+                                       const SdlQuadDrawing::Overlaid* overlay) {
     if (indices.size() < 3) {
         return;
     }
+    // The overlay's texels, lent while the triangles are painted.
+    void* texels = nullptr;
+    SdlFlatTriangles::Veil veil;
+    const bool lent = overlay != nullptr && SDL_LockTexture(overlay->texture, nullptr, &texels, &veil.pitch) == 0;
+    if (overlay != nullptr && !lent) {
+        Log::Error(std::string("SDL renderer: an overlay's texels cannot be read: ") + SDL_GetError());
+    }
+    veil.texels = texels;
+    veil.area = lent ? overlay->destination : RectInt{};
+    DrawRun(list, indices, upload, over, lent ? &veil : nullptr);
+    if (lent) {
+        SDL_UnlockTexture(overlay->texture);
+    }
+}
+
+void SdlSoftwareDrawing::DrawRun(const DrawList& list, std::span<const int> indices, const SdlUploads::Upload* upload,
+                                 std::span<const RectInt> over, const SdlFlatTriangles::Veil* veil) {
     // Blended, SDL fills a triangle's box through a scratch surface and blits it: cut, that
     // comes out otherwise.
     if (upload == nullptr && SdlUploads::OpaqueTriangles(list, indices, upload) &&
         _inPieces.Cut(list.Vertices(), indices, _visible, over)) {
-        DrawInPieces(list);
+        DrawInPieces(list, veil);
         return;
     }
     _fill.CountTriangles(list, indices, _visible);
@@ -197,7 +285,7 @@ void SdlSoftwareDrawing::DrawTriangles(const DrawList& list, std::span<const int
     if (!cut && !opaque && upload != nullptr && _painted.Draw(list.Vertices(), indices, *upload)) {
         return;
     }
-    if (opaque && upload == nullptr && _flat.Draw(list.Vertices(), indices)) {
+    if (opaque && upload == nullptr && _flat.Draw(list.Vertices(), indices, veil)) {
         return;
     }
     const auto blend = [&](SDL_BlendMode mode) {
@@ -221,7 +309,7 @@ void SdlSoftwareDrawing::DrawTriangles(const DrawList& list, std::span<const int
     }
 }
 
-void SdlSoftwareDrawing::DrawInPieces(const DrawList& list) {
+void SdlSoftwareDrawing::DrawInPieces(const DrawList& list, const SdlFlatTriangles::Veil* veil) {
     SDL_Rect clip;
     const SDL_bool clipped = SDL_RenderIsClipEnabled(_renderer);
     SDL_RenderGetClipRect(_renderer, &clip);
@@ -236,7 +324,7 @@ void SdlSoftwareDrawing::DrawInPieces(const DrawList& list) {
         _fill.CountTriangles(list, indices, piece);
         const SDL_Rect rect{piece.x, piece.y, piece.width, piece.height};
         SDL_RenderSetClipRect(_renderer, &rect);
-        if (!_flat.Draw(list.Vertices(), indices)) {
+        if (!_flat.Draw(list.Vertices(), indices, veil)) {
             failed |= SDL_RenderGeometry(_renderer, nullptr,
                                          reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()),
                                          static_cast<int>(list.Vertices().size()), indices.data(),

@@ -64,11 +64,20 @@ private:
     void DrawParts(const DrawList& list);
     // Paints the copy held by the quads drawn (SdlScreenCopy::Hold), before anything else is.
     void Settle();
-    // The triangles of a run, `over` what is painted over them opaquely after the last.
+    // The triangles of a run, `over` what is painted over them opaquely after the last, with
+    // the overlay's copy (if any) blended over them as they are painted.
     void DrawTriangles(const DrawList& list, std::span<const int> indices, const SdlUploads::Upload* upload,
-                       std::span<const RectInt> over);
+                       std::span<const RectInt> over, const SdlQuadDrawing::Overlaid* overlay);
+    // The same, with the overlay's texels lent as `veil`.
+    void DrawRun(const DrawList& list, std::span<const int> indices, const SdlUploads::Upload* upload,
+                 std::span<const RectInt> over, const SdlFlatTriangles::Veil* veil);
     // Opaque untextured triangles cut by _inPieces, each piece clipped to.
-    void DrawInPieces(const DrawList& list);
+    void DrawInPieces(const DrawList& list, const SdlFlatTriangles::Veil* veil);
+    // Of a large quad part, the index (counted from it) of the next quad part drawn, over its
+    // very box, where only opaque untextured triangles that _flat paints are drawn between
+    // them after the quads right after it: an overlay the ground's copy may take
+    // (SdlQuadDrawing::DrawVeiled); 0 if none.
+    std::size_t OverlayAfter(const DrawList& list, std::size_t ground);
 
     SDL_Renderer* _renderer;
     const RectInt& _visible;
@@ -87,6 +96,8 @@ private:
     std::vector<RenderVertex> _pieces;
     std::vector<int> _pieceIndices;
     TrianglesInPieces _inPieces;
+    // The drawn triangles' indices between a ground and its overlay (OverlayAfter).
+    std::vector<int> _drawnBetween;
     // What covers were found for: the list's stamp, the area seen and, per batch, its
     // texture's id and version (0: untextured) and whether it could be uploaded.
     struct CoversOf {

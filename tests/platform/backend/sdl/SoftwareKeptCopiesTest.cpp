@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -281,6 +282,37 @@ TEST(SoftwareKeptCopiesTest, WhatIsDrawnBetweenAnOpaqueCopyAndAVeilOverItLiesBet
     }
 }
 
+// Spread texels, filtered linearly.
+void Patterned(Texture& texture, bool seeThrough, int seed) {
+    texture.SetPixels32(Pattern(texture.Width(), texture.Height(), seeThrough, seed));
+    texture.SetFilterMode(FilterMode::Bilinear);
+}
+
+// The lists drawn as a frame under the clip, shown: its picture and the pixels it filled.
+std::pair<Image, double> DrawnFrame(SdlSurfaceTarget& target, const std::vector<DrawList>& lists,
+                                    const std::optional<RectInt>& clip) {
+    SdlRenderDevice& device = target.Device();
+    device.ResetFill();
+    device.SetClip(clip);
+    for (const DrawList& list : lists) {
+        device.Draw(list);
+    }
+    device.SetClip(std::nullopt);
+    Image picture = device.ReadPixels({0, 0, device.Width(), device.Height()});
+    device.Present();
+    return std::pair(std::move(picture), device.FillSinceReset().pixels);
+}
+
+// A gradient stretched over the screen as a ground, and a glow stretched over it.
+struct GlowingGround {
+    Texture gradient{20, 15};
+    Texture glow{12, 9};
+    GlowingGround() {
+        Patterned(gradient, false, 3);
+        Patterned(glow, true, 4);
+    }
+};
+
 // See-through copies made ready drawn right over an opaque ground in one list (a glow over
 // the map's gradient, a fade's slices over a backdrop's fill) paint, once they are kept, what
 // they paint drawn apart over it, frame after frame, but as one copy each of them over the
@@ -292,17 +324,12 @@ TEST(SoftwareKeptCopiesTest, SeeThroughCopiesRightOverAnOpaqueGroundAreFilledOnc
     SdlSession sdl;
     constexpr int W = 160;
     constexpr int H = 120;
-    const auto patterned = [](Texture& texture, bool seeThrough, int seed) {
-        texture.SetPixels32(Pattern(texture.Width(), texture.Height(), seeThrough, seed));
-        texture.SetFilterMode(FilterMode::Bilinear);
-    };
-    Texture gradient(20, 15);
-    patterned(gradient, false, 3);
-    Texture glow(12, 9);
-    patterned(glow, true, 4);
+    const GlowingGround ground;
+    const Texture& gradient = ground.gradient;
+    const Texture& glow = ground.glow;
     // A fade's slices: corners stretched from 8 x 8 texels, an edge from a column of one.
     Texture fade(17, 16);
-    patterned(fade, true, 5);
+    Patterned(fade, true, 5);
     const Color32 backdrop{30, 60, 90, 255};
     struct Quad {
         const Texture* texture;
@@ -361,8 +388,6 @@ TEST(SoftwareKeptCopiesTest, SeeThroughCopiesRightOverAnOpaqueGroundAreFilledOnc
         SCOPED_TRACE(c.name);
         // The quads in one list, or each in a list of its own (never taken together).
         const auto frame = [&](SdlSurfaceTarget& target, bool apart) {
-            SdlRenderDevice& device = target.Device();
-            device.ResetFill();
             std::vector<DrawList> lists(apart ? c.quads.size() : 1);
             for (std::size_t i = 0; i < c.quads.size(); ++i) {
                 const Quad& q = c.quads[i];
@@ -370,14 +395,7 @@ TEST(SoftwareKeptCopiesTest, SeeThroughCopiesRightOverAnOpaqueGroundAreFilledOnc
                 const auto [u0, v0, u1, v1] = q.uvs;
                 AddQuad(lists[apart ? i : 0], q.texture, Corners(x0, y0, x1, y1, u0, v0, u1, v1, q.color));
             }
-            device.SetClip(c.clip);
-            for (const DrawList& list : lists) {
-                device.Draw(list);
-            }
-            device.SetClip(std::nullopt);
-            Image picture = device.ReadPixels({0, 0, W, H});
-            device.Present();
-            return std::pair(std::move(picture), device.FillSinceReset().pixels);
+            return DrawnFrame(target, lists, c.clip);
         };
         SdlSurfaceTarget together(W, H);
         SdlSurfaceTarget apart(W, H);
@@ -390,6 +408,92 @@ TEST(SoftwareKeptCopiesTest, SeeThroughCopiesRightOverAnOpaqueGroundAreFilledOnc
             // Kept from their second showing on, the veils are taken with their ground by the third.
             if (shown == 3) {
                 EXPECT_EQ(pixelsFirst - pixels, c.veiled);
+            }
+        }
+    }
+}
+
+// A see-through overlay of an opaque ground's very rectangle, drawn after a glow over the
+// ground and opaque untextured triangles over both (a backdrop over the map's sea and its
+// regions), paints, once the copies are kept, what it paints drawn apart over them, frame
+// after frame, but blended into the ground's copy and over the triangles as they are
+// painted: its pixels are filled no more. A later opaque cover and the clip cut it alike; a
+// see-through triangle between, or an overlay of another rectangle, leaves it drawn over
+// them as before.
+TEST(SoftwareKeptCopiesTest, AnOverlayOverAGlowingGroundAndTrianglesOverItIsFilledOnceWithThem) {
+    SdlSession sdl;
+    constexpr int W = 160;
+    constexpr int H = 120;
+    const GlowingGround sea;
+    Texture haze(16, 16);
+    Patterned(haze, true, 8);
+    const Color32 red{198, 0, 33, 255};
+    // One region of one colour, one shaded between its corners.
+    const std::vector<RenderVertex> regions{{10.0f, 10.0f, red},
+                                            {90.5f, 20.0f, red},
+                                            {40.0f, 100.0f, red},
+                                            {80.0f, 30.0f, {255, 0, 42, 255}},
+                                            {150.0f, 60.5f, {40, 200, 90, 255}},
+                                            {100.0f, 110.0f, {10, 20, 250, 255}}};
+    std::vector<RenderVertex> seeThrough = regions;
+    seeThrough[4].color.a = 140;
+    const std::array<float, 4> whole{0.0f, 0.0f, W, H};
+    struct Case {
+        const char* name;
+        std::vector<RenderVertex> triangles;
+        std::array<float, 4> overlay;
+        bool covered;
+        std::optional<RectInt> clip;
+        // The overlay's pixels filled once all is kept: none where it is taken.
+        double filled;
+        // A see-through triangle of a texture off the screen drawn after the regions.
+        bool hidden = false;
+    };
+    const Case cases[] = {
+        {"an overlay over the glow, the ground and regions", regions, whole, false, {}, 0.0},
+        {"the same, partly covered and clipped", regions, whole, true, RectInt{10, 5, 140, 100}, 0.0},
+        {"a see-through region between", seeThrough, whole, false, {}, W * H},
+        {"an overlay of another rectangle", regions, {0.0f, 0.0f, 120.0f, H}, false, {}, 120.0 * H},
+        {"hidden triangles of a texture between", regions, whole, false, {}, 0.0, true},
+    };
+    const RenderVertex offScreen[] = {{-60.0f, 10.0f, White, 0.0f, 0.0f},
+                                      {-10.0f, 20.0f, White, 1.0f, 0.0f},
+                                      {-30.0f, 70.0f, White, 0.0f, 1.0f}};
+    const int corners[] = {0, 1, 2, 3, 4, 5};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Drawn in one list, or each in a list of its own (never taken together); with the
+        // overlay or without it.
+        const auto frame = [&](SdlSurfaceTarget& target, bool apart, bool overlaid) {
+            std::vector<DrawList> lists(apart ? 5 : 1);
+            const auto list = [&](std::size_t k) -> DrawList& { return lists[apart ? k : 0]; };
+            AddQuad(list(0), &sea.gradient, Corners(0.0f, 0.0f, W, H));
+            AddQuad(list(1), &sea.glow, Corners(0.0f, 0.0f, W, H));
+            list(2).AddTriangles(nullptr, list(2).AddVertices(c.triangles), corners);
+            if (c.hidden) {
+                list(2).AddTriangles(&sea.glow, list(2).AddVertices(offScreen), std::span(corners, 3));
+            }
+            if (overlaid) {
+                const auto [x0, y0, x1, y1] = c.overlay;
+                AddQuad(list(3), &haze, Corners(x0, y0, x1, y1, 0.0f, 0.0f, 1.0f, 1.0f, {255, 255, 255, 102}));
+            }
+            if (c.covered) {
+                AddQuad(list(4), nullptr, Corners(50.0f, 40.0f, 110.0f, 80.0f, 0.0f, 0.0f, 1.0f, 1.0f, {200, 40, 40, 255}));
+            }
+            return DrawnFrame(target, lists, c.clip);
+        };
+        SdlSurfaceTarget together(W, H);
+        SdlSurfaceTarget apart(W, H);
+        SdlSurfaceTarget bare(W, H);
+        for (int shown = 0; shown < 5; ++shown) {
+            SCOPED_TRACE(shown);
+            const auto [picture, pixels] = frame(together, false, true);
+            EXPECT_EQ(picture, frame(apart, true, true).first);
+            const double without = frame(bare, false, false).second;
+            // Kept from their second showing on, the glow is taken with its ground by the
+            // third, the overlay with both by the fourth.
+            if (shown == 4) {
+                EXPECT_EQ(pixels - without, c.filled);
             }
         }
     }
