@@ -21,14 +21,15 @@ std::uint32_t BlendPixel(std::uint32_t texel, std::uint32_t pixel) {
     if (a == 255) {
         return texel;
     }
+    // Two bytes at a time, each in a 16-bit lane that holds its product whole; a byte's two
+    // terms add up to at most 254, so no lane carries into the next.
+    constexpr std::uint32_t Lanes = 0x00FF00FFu;
     const std::uint32_t source = texel | 0xFF000000u;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t t = (source >> shift) & 0xFF;
-        const std::uint32_t p = (pixel >> shift) & 0xFF;
-        out |= (((t * a) >> 8) + ((p * (255 - a)) >> 8)) << shift;
-    }
-    return out;
+    const std::uint32_t inverse = 255 - a;
+    const auto blend = [&](std::uint32_t t, std::uint32_t p) {
+        return ((((t & Lanes) * a) >> 8) & Lanes) + ((((p & Lanes) * inverse) >> 8) & Lanes);
+    };
+    return blend(source, pixel) | blend(source >> 8, pixel >> 8) << 8;
 }
 
 #ifdef REGIME_X86_ROWS
