@@ -21,7 +21,7 @@ PreparedCopies::~PreparedCopies() {
 }
 
 SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, int cost,
-                                  const std::function<SDL_Texture*()>& make, bool recurring) {
+                                  const std::function<SDL_Texture*()>& make, int running) {
     ++_clock;
     const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == key; });
     if (found == _entries.end()) {
@@ -49,7 +49,7 @@ SDL_Texture* PreparedCopies::Find(const Key& key, std::int64_t budget, int cost,
     if (found->texture != nullptr) {
         return found->texture;
     }
-    if (drawnAgain || (recurring && !found->drawnRunning) || !MakeRoom(*found, budget)) {
+    if (drawnAgain || found->running < running || !MakeRoom(*found, budget)) {
         return nullptr;
     }
     // Making room moved the entries after those it dropped.
@@ -93,7 +93,7 @@ SDL_Texture* PreparedCopies::Take(const Key& kept, const Key& as) {
 
 void PreparedCopies::NoteFrame(Entry& entry) const {
     if (entry.lastFrame != _frame) {
-        entry.drawnRunning = entry.lastFrame + 1 == _frame;
+        entry.running = entry.lastFrame + 1 == _frame ? entry.running + 1 : 1;
         entry.shownBefore = entry.shown;
         entry.shown = 0;
         entry.lastFrame = _frame;

@@ -66,12 +66,14 @@ public:
     // screen not read since the first; or in an earlier frame, within KeepFrames), what `make` makes of
     // it (none when it cannot, or when it would go beyond `budget` pixels beside the copies
     // that do not give way to it). `cost` is what making it costs a pixel, against other copies.
-    // With `recurring`, it is made only where it was drawn in the last frame too: a drawing
-    // that needs little of it (a clip that leaves most of it out) is worth making it whole
-    // for only where such drawings come frame after frame, not for a picture kept off-screen
-    // drawn again in a part once in a while.
+    // With `running` above one, it is made only from a showing in the running-th of frames
+    // drawn one after another that show it: a drawing that needs only a part of it (a clip
+    // that cuts it) is worth making it whole for only where such drawings come frame after
+    // frame, not for a picture kept off-screen drawn again in a part once in a while, nor for
+    // one that changes size every other frame (a piece sliding off at the screen's edge), made
+    // whole for the parts of its second frame alone.
     SDL_Texture* Find(const Key& key, std::int64_t budget, int cost, const std::function<SDL_Texture*()>& make,
-                      bool recurring = false);
+                      int running = 1);
     // The copy kept for the key, if it is (then drawn in this frame); none else, and the key
     // not noted as seen.
     SDL_Texture* Kept(const Key& key);
@@ -110,8 +112,8 @@ private:
         // Where its first showing came in the frame it was last drawn in: the copies handed out
         // in that frame before it, and it.
         std::uint64_t firstAt = 0;
-        // Whether the frame it was last drawn in came right after one it was drawn in too.
-        bool drawnRunning = false;
+        // The frames drawn one after another that drew it, up to the one it was last drawn in.
+        int running = 1;
     };
     // Copies seen once and not kept: enough to tell a frame's repeats among them.
     static constexpr std::size_t MaxSeen = 64;

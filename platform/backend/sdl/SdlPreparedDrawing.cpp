@@ -42,6 +42,11 @@ constexpr double MeshDensity = 2.0;
 // of its size too. The bands are stretched as such a texture was made (LinearStretch), a
 // band at a time, so they cost no more. One the scratch holds SDL makes faster.
 constexpr int BandPixels = 4096;
+// The frames running that show a stretch the clip leaves mostly out, or one larger than the
+// scratch drawn in a frame alone, and one the clip and the screen's edge cut, before it is
+// made whole (PreparedCopies::Find).
+constexpr int PartRunning = 2;
+constexpr int EdgeRunning = 3;
 // A mesh's copy is cut around what is drawn over it opaquely into at most this many pieces.
 constexpr std::size_t MaxCopyPieces = 12;
 
@@ -323,20 +328,27 @@ std::optional<SdlPreparedDrawing::Prepared> SdlPreparedDrawing::PreparedCopy(con
     const bool opaque = key.opaque;
     const auto make = [&] { return MakePreparedCopy(upload, *copy, tint); };
     // One the clip leaves mostly out (a part of a frame, or of a kept picture, drawn again
-    // over a backdrop) is stretched only there, in bands, unless such drawings recur; so is
-    // one larger than the scratch in a frame drawn alone, after frames that asked for no copy
-    // (the screen read headless after frames left undrawn, each rectangle of it showing the
-    // copy again): made whole there, it was held beside all the screen holds for as long as
-    // a copy outlives its drawing, where it pays only over frames drawn one after another.
+    // over a backdrop) is stretched only there, in bands, unless such drawings come in two
+    // frames running; so is one larger than the scratch in a frame drawn alone, after frames
+    // that asked for no copy (the screen read headless after frames left undrawn, each
+    // rectangle of it showing the copy again): made whole there, it was held beside all the
+    // screen holds for as long as a copy outlives its drawing, where it pays only over frames
+    // drawn one after another. One the screen's edge cuts is another copy wherever it moves
+    // (a piece sliding off at the edge, at another size every other frame): one the clip cuts
+    // too is stretched only where it shows unless such drawings come in three frames running,
+    // as made whole sooner it served a few parts of it alone.
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
     const RectInt visible = Intersection(_visible, copy->destination);
-    const bool mostlyOut = static_cast<std::int64_t>(visible.width) * visible.height * MostlyOut < pixels &&
-                           StretchedHere(upload, *copy);
+    const std::int64_t shownPixels = static_cast<std::int64_t>(visible.width) * visible.height;
+    const bool cut = shownPixels < pixels && StretchedHere(upload, *copy);
+    const bool mostlyOut = shownPixels * MostlyOut < pixels && cut;
     const bool banded = pixels > ScratchTexture::MostPixels && StretchedHere(upload, *copy);
-    SDL_Texture* kept =
-        _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens,
-                       tint == Untinted ? PlainCost : TintedCost, make,
-                       mostlyOut || (banded && _prepared.Idle()));
+    const bool edge = quad.left < static_cast<float>(screen.x) || quad.top < static_cast<float>(screen.y) ||
+                      quad.right > static_cast<float>(screen.x + screen.width) ||
+                      quad.bottom > static_cast<float>(screen.y + screen.height);
+    const int running = cut && edge ? EdgeRunning : mostlyOut || (banded && _prepared.Idle()) ? PartRunning : 1;
+    SDL_Texture* kept = _prepared.Find(key, static_cast<std::int64_t>(screen.width) * screen.height * PreparedScreens,
+                                       tint == Untinted ? PlainCost : TintedCost, make, running);
     // SDL stretches an opaque untinted copy that the clip leaves whole as it stretches the
     // copy made ready: made for this drawing alone, it would only cost a texture of its size
     // (a map picture drawn once into a texture larger than the screen made two of 6 MB).

@@ -173,7 +173,10 @@ TEST(SoftwareKeptCopiesTest, ACopyKeptReadyPaintsWhatItsFirstDrawingPainted) {
 // is kept only from a frame drawn right after one that showed it: a frame drawn alone (the
 // first, or one after frames left undrawn for as long as a copy is kept) stretches it in
 // bands within each rectangle and keeps nothing of it. One the scratch holds is kept from its
-// second showing on. Every frame paints what a fresh device paints.
+// second showing on, unless the screen's edge cuts it too: then only from the third frame
+// running that shows it, the frames before stretching it only within each rectangle, so that
+// one a pixel narrower in every other frame is never made whole. Every frame paints what a
+// fresh device paints.
 TEST(SoftwareKeptCopiesTest, AStretchLargerThanTheScratchIsKeptOnlyOverFramesDrawnOneAfterAnother) {
     SdlSession sdl;
     constexpr int W = 640;
@@ -185,6 +188,8 @@ TEST(SoftwareKeptCopiesTest, AStretchLargerThanTheScratchIsKeptOnlyOverFramesDra
         int undrawn;
         // The kept copies drawn in each of three frames drawn.
         std::array<int, 3> kept;
+        // A pixel narrower in every other frame: the first two frames alike, the third narrower.
+        bool narrowing = false;
     };
     const Case cases[] = {
         {"larger than the scratch, the next frame drawn", {40.0f, 30.0f, 600.0f, 830.0f}, 0, {0, 2, 2}},
@@ -193,6 +198,10 @@ TEST(SoftwareKeptCopiesTest, AStretchLargerThanTheScratchIsKeptOnlyOverFramesDra
          static_cast<int>(PreparedCopies::KeepFrames), {0, 0, 2}},
         {"held by the scratch, frames left undrawn while a copy is kept", {40.0f, 400.0f, 240.0f, 600.0f},
          static_cast<int>(PreparedCopies::KeepFrames), {1, 1, 2}},
+        {"held by the scratch, off the screen's edge, the next frame drawn", {-40.0f, 400.0f, 160.0f, 600.0f}, 0,
+         {0, 0, 2}},
+        {"held by the scratch, off the screen's edge, a pixel narrower in every other frame",
+         {-40.0f, 400.0f, 160.0f, 600.0f}, 0, {0, 0, 0}, true},
     };
     Texture ground(W, H);
     ground.SetPixels32(Pattern(W, H, false, 7));
@@ -202,13 +211,13 @@ TEST(SoftwareKeptCopiesTest, AStretchLargerThanTheScratchIsKeptOnlyOverFramesDra
     texture.SetFilterMode(FilterMode::Bilinear);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto frame = [&](SdlSurfaceTarget& target) {
+        const auto frame = [&](SdlSurfaceTarget& target, int drawn) {
             SdlRenderDevice& device = target.Device();
             device.ResetFill();
             DrawList list;
             AddQuad(list, &ground, Corners(0.0f, 0.0f, static_cast<float>(W), static_cast<float>(H)));
             const auto [x0, y0, x1, y1] = c.corners;
-            AddQuad(list, &texture, Corners(x0, y0, x1, y1));
+            AddQuad(list, &texture, Corners(x0, y0, x1 - (c.narrowing && drawn == 2 ? 1.0f : 0.0f), y1));
             for (const RectInt& rectangle : {RectInt{0, 0, W, H / 2}, RectInt{0, H / 2, W, H / 2}}) {
                 device.SetClip(rectangle);
                 device.Draw(list);
@@ -218,11 +227,11 @@ TEST(SoftwareKeptCopiesTest, AStretchLargerThanTheScratchIsKeptOnlyOverFramesDra
             device.Present();
             return std::pair(std::move(picture), device.FillSinceReset().prepared);
         };
-        SdlSurfaceTarget fresh(W, H);
-        const Image painted = frame(fresh).first;
         SdlSurfaceTarget target(W, H);
         for (int drawn = 0; drawn < 3; ++drawn) {
-            const auto [picture, kept] = frame(target);
+            SdlSurfaceTarget fresh(W, H);
+            const Image painted = frame(fresh, drawn).first;
+            const auto [picture, kept] = frame(target, drawn);
             EXPECT_EQ(picture, painted);
             EXPECT_EQ(kept, c.kept[static_cast<std::size_t>(drawn)]) << "frame " << drawn;
             for (int gap = 0; drawn == 0 && gap < c.undrawn; ++gap) {
