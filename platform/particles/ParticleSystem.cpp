@@ -78,11 +78,19 @@ Color ParticleSystem::CurrentColor(const Particle& particle) const {
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
+    return CurrentOrigin().WorldPosition(particle);
+}
+
+ParticleSystem::Origin ParticleSystem::CurrentOrigin() const {
     if (_space == ParticleSimulationSpace::World) {
-        return particle.position;
+        return {};
     }
     const Transform& transform = Object().transform();
-    return transform.Position() + transform.Rotation() * particle.position;
+    return {_space, transform.Position(), transform.Rotation()};
+}
+
+Vector3 ParticleSystem::Origin::WorldPosition(const Particle& particle) const {
+    return space == ParticleSimulationSpace::World ? particle.position : position + rotation * particle.position;
 }
 
 void ParticleSystem::Simulate(float seconds) {

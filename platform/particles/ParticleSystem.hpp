@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Quaternion.hpp"
 #include "platform/engine/Signal.hpp"
 #include "platform/engine/Vector3.hpp"
 #include "platform/particles/Gradient.hpp"
@@ -148,6 +149,17 @@ public:
     Color CurrentColor(const Particle& particle) const;
     // A particle's position in world units.
     Vector3 WorldPosition(const Particle& particle) const;
+    // What the particles' positions count from as the object stands now, worked out once
+    // for as many particles as are placed before it moves.
+    struct Origin {
+        ParticleSimulationSpace space = ParticleSimulationSpace::World;
+        // In local space only: the object's place and turn in the world.
+        Vector3 position;
+        Quaternion rotation;
+        // As ParticleSystem::WorldPosition.
+        Vector3 WorldPosition(const Particle& particle) const;
+    };
+    Origin CurrentOrigin() const;
 
     // Raised once per Play, when the system has stopped emitting and its last particle has
     // died (see above).

@@ -4,6 +4,7 @@
 #include "platform/particles/ParticleSystem.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -17,12 +18,11 @@ struct QuadAxes {
     Vector3 across;
 };
 
-QuadAxes AxesOf(const ParticleSystem& system, const Particle& particle, float velocityScale) {
+QuadAxes AxesOf(const ParticleSystem::Origin& origin, const Particle& particle, float velocityScale) {
     const float half = particle.startSize * 0.5f;
     if (velocityScale > 0.0f) {
-        const Vector3 velocity = system.SimulationSpace() == ParticleSimulationSpace::World
-                                     ? particle.velocity
-                                     : system.Object().transform().Rotation() * particle.velocity;
+        const Vector3 velocity = origin.space == ParticleSimulationSpace::World ? particle.velocity
+                                                                                : origin.rotation * particle.velocity;
         const Vector3 flat{velocity.x, velocity.y, 0.0f};
         const float speed = flat.Magnitude();
         if (speed > 0.0f) {
@@ -35,6 +35,12 @@ QuadAxes AxesOf(const ParticleSystem& system, const Particle& particle, float ve
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     return {Vector3{c, s, 0.0f} * half, Vector3{-s, c, 0.0f} * half};
+}
+
+// Bit for bit, so that a mesh rebuilt alike stays as it was (a -0 is not a 0).
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 bool Degenerate(Vector3 scale) {
@@ -51,34 +57,36 @@ const Mesh* ParticleSystemRenderer::DrawnMesh() const {
         return nullptr;
     }
     const Matrix4x4 toLocal = transform.WorldToLocalMatrix();
-    std::vector<Vector3> vertices;
-    std::vector<Color> colors;
-    std::vector<Vector2> uv;
-    std::vector<int> triangles;
-    const std::size_t count = system->Particles().size();
-    vertices.reserve(count * 4);
-    colors.reserve(count * 4);
-    uv.reserve(count * 4);
-    triangles.reserve(count * 6);
+    const ParticleSystem::Origin origin = system->CurrentOrigin();
+    _vertices.clear();
+    _colors.clear();
+    _uv.clear();
+    _triangles.clear();
     for (const Particle& particle : system->Particles()) {
-        const Vector3 centre = system->WorldPosition(particle);
-        const QuadAxes axes = AxesOf(*system, particle, _velocityScale);
-        const int first = static_cast<int>(vertices.size());
+        const Vector3 centre = origin.WorldPosition(particle);
+        const QuadAxes axes = AxesOf(origin, particle, _velocityScale);
+        const int first = static_cast<int>(_vertices.size());
         // Corners lower left, upper left, upper right, lower right, as the uvs run.
-        vertices.push_back(toLocal.MultiplyPoint3x4(centre - axes.along - axes.across));
-        vertices.push_back(toLocal.MultiplyPoint3x4(centre - axes.along + axes.across));
-        vertices.push_back(toLocal.MultiplyPoint3x4(centre + axes.along + axes.across));
-        vertices.push_back(toLocal.MultiplyPoint3x4(centre + axes.along - axes.across));
-        uv.insert(uv.end(), {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
+        _vertices.push_back(toLocal.MultiplyPoint3x4(centre - axes.along - axes.across));
+        _vertices.push_back(toLocal.MultiplyPoint3x4(centre - axes.along + axes.across));
+        _vertices.push_back(toLocal.MultiplyPoint3x4(centre + axes.along + axes.across));
+        _vertices.push_back(toLocal.MultiplyPoint3x4(centre + axes.along - axes.across));
+        _uv.insert(_uv.end(), {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
         const Color color = system->CurrentColor(particle);
-        colors.insert(colors.end(), {color, color, color, color});
-        triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        _colors.insert(_colors.end(), {color, color, color, color});
+        _triangles.insert(_triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    // Particles that did not move (a frame drawn again before the next step) leave the mesh
+    // and its version as they were, so that what was drawn from it still stands.
+    if (SameBytes(_vertices, _mesh.Vertices()) && SameBytes(_colors, _mesh.Colors()) && SameBytes(_uv, _mesh.Uv()) &&
+        SameBytes(_triangles, _mesh.Triangles())) {
+        return &_mesh;
     }
     _mesh.Clear();
-    _mesh.SetVertices(std::move(vertices));
-    _mesh.SetColors(std::move(colors));
-    _mesh.SetUv(std::move(uv));
-    _mesh.SetTriangles(std::move(triangles));
+    _mesh.SetVertices(_vertices);
+    _mesh.SetColors(_colors);
+    _mesh.SetUv(_uv);
+    _mesh.SetTriangles(_triangles);
     return &_mesh;
 }
 

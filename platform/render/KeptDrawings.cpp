@@ -6,18 +6,31 @@
 namespace platform {
 
 void KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
-                        const PointPlacement& placement, MaterialProgram program, DrawList& list, int at) {
+                        const PointPlacement& placement, MaterialProgram program, bool keep, DrawList& list, int at) {
     Kept& kept = _kept[{camera, renderer}];
     kept.used = true;
-    const bool stands = kept.drawn.ItemCount() == 1 && kept.mesh == mesh.InstanceId() &&
-                        kept.meshVersion == mesh.Version() && kept.material == material.InstanceId() &&
-                        kept.materialVersion == material.Version() && kept.placement.SameAs(placement);
+    const bool stands = kept.mesh == mesh.InstanceId() && kept.meshVersion == mesh.Version() &&
+                        kept.material == material.InstanceId() && kept.materialVersion == material.Version() &&
+                        kept.placement.SameAs(placement);
+    // The list holds what it held once built with the item there, the item too.
+    if (stands && kept.at == at && kept.list == list.Stamp()) {
+        return;
+    }
+    kept.at = at;
     if (!stands) {
         kept.mesh = mesh.InstanceId();
         kept.meshVersion = mesh.Version();
         kept.material = material.InstanceId();
         kept.materialVersion = material.Version();
         kept.placement = placement;
+        kept.drawn.Clear();
+    }
+    if (!keep) {
+        placement.Place(mesh, _points);
+        PutProgramItem(program, {mesh, material, _points}, renderer, list, at, _item);
+        return;
+    }
+    if (kept.drawn.ItemCount() != 1) {
         placement.Place(mesh, _points);
         kept.drawn.Clear();
         program({mesh, material, _points}, kept.drawn);
@@ -26,13 +39,14 @@ void KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh
     list.PutItem(at, kept.drawn, 0);
 }
 
-void KeptDrawings::EndList(std::uint64_t camera) {
+void KeptDrawings::EndList(std::uint64_t camera, const DrawList& list) {
     const auto first = _kept.lower_bound({camera, 0});
     for (auto it = first; it != _kept.end() && it->first.first == camera;) {
         if (!it->second.used) {
             it = _kept.erase(it);
         } else {
             it->second.used = false;
+            it->second.list = list.Stamp();
             ++it;
         }
     }

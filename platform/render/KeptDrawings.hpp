@@ -12,19 +12,24 @@
 
 namespace platform {
 
-// What the dearer material programs (KeepsItsDrawing) drew for each renderer in each camera,
-// kept while the renderer's mesh and material stay at the versions they had and its
-// placement stays as it was: the program's triangles depend on nothing else, so they are
-// copied rather than drawn again, and a kept one costs no placing of its points either.
+// What each renderer drew in each camera's list, told by its mesh and material at the
+// versions they had and its placement, for the programs whose triangles depend on nothing
+// else (DrawsFromItsInputs). While those stay as they were, an item of a list that has not
+// changed since it was last built with it, as a frame that changes nothing builds it again,
+// stands as it is: it is neither drawn nor compared. The dearer programs' drawings
+// (KeepsItsDrawing) are kept besides, so that a list that no longer holds one has it copied
+// rather than drawn again, at no cost of placing its points either.
 class KeptDrawings {
 public:
     // Puts the renderer's item as item `at` of `list` (DrawList::PutItem), ended with the
-    // renderer as its producer: the kept one when it still stands, else drawn by `program`
-    // from the mesh's points so placed, and kept.
+    // renderer as its producer: left as it stands where it still does, else the kept drawing
+    // where `keep` asks for one and it still stands, else drawn by `program` from the mesh's
+    // points so placed (and kept, with `keep`).
     void Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
-              const PointPlacement& placement, MaterialProgram program, DrawList& list, int at);
-    // Forgets what the camera's renderers not drawn since the last call had drawn.
-    void EndList(std::uint64_t camera);
+              const PointPlacement& placement, MaterialProgram program, bool keep, DrawList& list, int at);
+    // Ends the camera's list, which holds what its items were drawn into: forgets what its
+    // renderers not drawn since the last call had drawn.
+    void EndList(std::uint64_t camera, const DrawList& list);
 
 private:
     struct Kept {
@@ -33,14 +38,19 @@ private:
         std::uint64_t material = 0;
         std::uint64_t materialVersion = 0;
         PointPlacement placement;
+        // Kept drawings only.
         DrawList drawn;
+        // Where the item stood in the list, and the list's stamp once built with it.
+        int at = -1;
+        std::uint64_t list = 0;
         bool used = false;
     };
 
     // By camera and renderer.
     std::map<std::pair<std::uint64_t, std::uint64_t>, Kept> _kept;
-    // Kept to reuse its storage.
+    // Kept to reuse their storage.
     std::vector<Vector2> _points;
+    DrawList _item;
 };
 
 }  // namespace platform

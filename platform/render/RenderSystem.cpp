@@ -313,10 +313,13 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     placement.offsetY = static_cast<float>(height) - pixels.y + view.y * placement.scaleY;
 
     // Built again over what it holds, item by item: where it comes out the same, it stays
-    // under its stamp, and what the device found for it still holds.
+    // under its stamp, and what the device found for it still holds. A renderer's item drawn
+    // from what it was drawn from before, in a list unchanged up to it, is not drawn again
+    // (KeptDrawings).
     int items = 0;
     const Material* programOf = nullptr;
     MaterialProgram program = nullptr;
+    bool follows = false;
     bool keeps = false;
     for (const DrawItem& item : _items) {
         const ImmediateDraw* immediate = item.immediate;
@@ -333,31 +336,23 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
         if (material.get() != programOf) {
             programOf = material.get();
             program = FindMaterialProgram(material->Shader());
+            follows = DrawsFromItsInputs(material->Shader());
             keeps = KeepsItsDrawing(material->Shader());
         }
-        if (immediate == nullptr && keeps) {
+        if (immediate == nullptr && follows) {
             _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), *mesh, *material, placement, program,
-                           list, items);
+                           keeps, list, items);
         } else {
             placement.Place(*mesh, _points);
-            const std::uint64_t producer =
-                immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId();
-            if (items < list.ItemCount()) {
-                _item.Clear();
-                program({*mesh, *material, _points}, _item);
-                _item.EndItem(producer);
-                list.PutItem(items, _item, 0);
-            } else {
-                // Past the items it held, or once one came out otherwise: straight into it.
-                program({*mesh, *material, _points}, list);
-                list.EndItem(producer);
-            }
+            PutProgramItem(program, {*mesh, *material, _points},
+                           immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId(), list,
+                           items, _item);
         }
         ++items;
         ++_stats.renderers;
     }
-    _drawings.EndList(camera.InstanceId());
     list.KeepItems(items);
+    _drawings.EndList(camera.InstanceId(), list);
     _stats.triangles += list.TriangleCount();
     _stats.batches += static_cast<int>(list.Batches().size());
 }

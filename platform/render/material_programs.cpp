@@ -336,8 +336,25 @@ bool HasMaterialProgram(const std::string& shader) {
     return Programs().contains(shader);
 }
 
+bool DrawsFromItsInputs(const std::string& shader) {
+    return shader != "ImageEffects/ScreenWater";
+}
+
 bool KeepsItsDrawing(const std::string& shader) {
     return shader == "Materials/MapRegionView" || shader == "Materials/MapRocketCurve" || shader == "Materials/MapDots";
+}
+
+void PutProgramItem(MaterialProgram program, const ProgramInput& input, std::uint64_t producer, DrawList& list,
+                    int at, DrawList& scratch) {
+    if (at < list.ItemCount()) {
+        scratch.Clear();
+        program(input, scratch);
+        scratch.EndItem(producer);
+        list.PutItem(at, scratch, 0);
+    } else {
+        program(input, list);
+        list.EndItem(producer);
+    }
 }
 
 MaterialProgram FindMaterialProgram(const std::string& shader) {

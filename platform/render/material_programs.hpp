@@ -2,6 +2,7 @@
 
 #include "platform/engine/Vector2.hpp"
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -52,9 +53,17 @@ using MaterialProgram = void (*)(const ProgramInput& input, DrawList& out);
 MaterialProgram FindMaterialProgram(const std::string& shader);
 // Whether the shader has a program of its own.
 bool HasMaterialProgram(const std::string& shader);
+// Whether what the shader's program draws depends on nothing but the mesh, the material and
+// the points (not the screen water's, which reads the game's time and its textures' pixels).
+bool DrawsFromItsInputs(const std::string& shader);
 // Whether what the shader's program draws is worth keeping while the mesh, the material and
 // the points stay the same (KeptDrawings): it depends on nothing else, and costs more than
 // copying it (the map's regions, rocket curves and dots).
 bool KeepsItsDrawing(const std::string& shader);
+// Makes item `at` of `list` (at most its ItemCount()) the program's drawing, ended with
+// `producer` (DrawList::PutItem): drawn into `scratch` where the list holds an item there, to
+// be compared with it, and straight into the list past the items it holds.
+void PutProgramItem(MaterialProgram program, const ProgramInput& input, std::uint64_t producer, DrawList& list,
+                    int at, DrawList& scratch);
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform::test {
@@ -76,6 +78,40 @@ TEST_F(ParticleRendererTest, StretchedQuadsRunAlongTheMotion) {
     system.SetParticles({At({0.0f, 0.0f}, 2.0f, 0.0f, {0.0f, 10.0f}), At({5.0f, 5.0f}, 2.0f)});
     EXPECT_THAT(Corners(), ElementsAre(Near(1, -3.5), Near(-1, -3.5), Near(-1, 3.5), Near(1, 3.5), Near(4, 4),
                                        Near(4, 6), Near(6, 6), Near(6, 4)));
+}
+
+// A mesh asked for again over particles that did not change stays as it was, under its
+// version, so that what was drawn from it still stands; any change makes it anew.
+TEST_F(ParticleRendererTest, AMeshBuiltAlikeStaysUnderItsVersion) {
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"asked again", [] {}, false},
+        {"a particle moved", [this] { system.SetParticles({At({10.0f, 21.0f}, 4.0f), At({0.0f, 0.0f}, 2.0f)}); },
+         true},
+        {"asked again after it", [] {}, false},
+        {"its colour faded", [this] { system.SetColorOverLifetime(Gradient({}, {{0.5f, 0.0f}})); }, true},
+        {"one particle fewer", [this] { system.SetParticles({At({10.0f, 21.0f}, 4.0f)}); }, true},
+        {"the same particle set again", [this] { system.SetParticles({At({10.0f, 21.0f}, 4.0f)}); }, false},
+    };
+    system.SetColorOverLifetimeEnabled(true);
+    system.SetParticles({At({10.0f, 20.0f}, 4.0f), At({0.0f, 0.0f}, 2.0f)});
+    const Mesh* mesh = renderer.DrawnMesh();
+    ASSERT_NE(mesh, nullptr);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::uint64_t version = mesh->Version();
+        const std::vector<Vector3> corners = mesh->Vertices();
+        const std::vector<Color> colors = mesh->Colors();
+        step.change();
+        ASSERT_EQ(renderer.DrawnMesh(), mesh);
+        EXPECT_EQ(mesh->Version() != version, step.changes);
+        EXPECT_EQ(mesh->Vertices() != corners || mesh->Colors() != colors, step.changes);
+        EXPECT_EQ(mesh->Triangles().size(), mesh->Vertices().size() / 4 * 6);
+    }
 }
 
 }  // namespace

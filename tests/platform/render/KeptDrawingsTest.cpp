@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,20 @@ struct KeptInput {
     PointPlacement placement{Matrix4x4::Identity(), 1.0f, -1.0f, 4.0f, 8.0f};
 };
 
+// Item 1 of the list is what the shader's program draws from the input's points so placed,
+// ended with renderer 42 as its producer.
+void ExpectDrawnItem(const DrawList& list, const KeptInput& in, const char* shader) {
+    std::vector<Vector2> points;
+    in.placement.Place(in.mesh, points);
+    DrawList fresh;
+    FindMaterialProgram(shader)({in.mesh, in.material, points}, fresh);
+    fresh.EndItem();
+    ASSERT_EQ(list.ItemCount(), 2);
+    ASSERT_GT(fresh.TriangleCount(), 0);
+    EXPECT_TRUE(list.SameItem(1, fresh, 0));
+    EXPECT_EQ(list.ItemProducer(1), 42u);
+}
+
 // A renderer's drawing is copied while its mesh, material and placement stay as they were,
 // and drawn again once any of them changes (the placement only in a sign bit, too), in each
 // camera of its own; the copy is the item the program draws from the points so placed,
@@ -81,24 +96,77 @@ TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string(shader) + ": " + step.what);
             if (step.endList) {
-                drawings.EndList(1);
+                drawings.EndList(1, DrawList{});
             }
             step.change(in);
             s_drawn = 0;
             DrawList list;
             list.EndItem(7);
-            drawings.Draw(step.camera, 42, in.mesh, in.material, in.placement, Counted, list, 1);
+            drawings.Draw(step.camera, 42, in.mesh, in.material, in.placement, Counted, true, list, 1);
             EXPECT_EQ(s_drawn, step.drawn ? 1 : 0);
-            std::vector<Vector2> points;
-            in.placement.Place(in.mesh, points);
-            DrawList fresh;
-            FindMaterialProgram(shader)({in.mesh, in.material, points}, fresh);
-            fresh.EndItem();
-            ASSERT_EQ(list.ItemCount(), 2);
-            ASSERT_GT(fresh.TriangleCount(), 0);
-            EXPECT_TRUE(list.SameItem(1, fresh, 0));
-            EXPECT_EQ(list.ItemProducer(1), 42u);
-            drawings.EndList(step.camera);
+            ExpectDrawnItem(list, in, shader);
+            drawings.EndList(step.camera, list);
+        }
+    }
+}
+
+// A list built again that holds what it held when last built with a renderer's item, as a
+// frame that changes nothing builds it, leaves the item as it stands, under the list's
+// stamp, whatever the program: nothing is drawn or copied. Once the list changed before it,
+// the item is drawn again (a kept drawing copied); once what it is drawn from changed, drawn.
+TEST(KeptDrawingsTest, AnItemStandsInAListUnchangedSinceItWasBuiltWithIt) {
+    struct Step {
+        const char* what;
+        std::function<void(KeptInput&, DrawList&)> change;
+        bool stands;
+        // Whether a kept drawing is drawn again rather than copied, where the item does not stand.
+        bool keptDrawn;
+        bool endListBefore = false;
+    };
+    const auto otherFirst = [](DrawList& list, std::uint64_t producer) {
+        list.KeepItems(0);
+        const RenderVertex corner{1.0f, 2.0f, Color32{255, 255, 255, 255}, 0.0f, 0.0f};
+        list.AddTriangles(nullptr, list.AddVertices(std::vector<RenderVertex>(3, corner)), std::vector<int>{0, 1, 2});
+        list.EndItem(producer);
+    };
+    const Step steps[] = {
+        {"a first drawing", [&](KeptInput&, DrawList& list) { otherFirst(list, 7); }, false, true},
+        {"the list built again alike", [](KeptInput&, DrawList&) {}, true, false},
+        {"and again", [](KeptInput&, DrawList&) {}, true, false},
+        {"the item before it changed", [&](KeptInput&, DrawList& list) { otherFirst(list, 8); }, false, false},
+        {"the list built alike after it", [](KeptInput&, DrawList&) {}, true, false},
+        {"its material changed",
+         [](KeptInput& in, DrawList&) {
+             in.material.SetColor("_Color", {1.0f, 0.5f, 0.5f, 1.0f});
+             in.material.SetColor("_color1", {0.1f, 0.5f, 0.5f, 1.0f});
+         },
+         false, true},
+        {"alike after it", [](KeptInput&, DrawList&) {}, true, false},
+        {"after a list of the camera without it", [](KeptInput&, DrawList&) {}, false, true, true},
+    };
+    for (const char* shader : {"Sprites/Default", "Materials/MapRegionView"}) {
+        const bool keep = KeepsItsDrawing(shader);
+        ASSERT_TRUE(DrawsFromItsInputs(shader)) << shader;
+        s_shader = shader;
+        KeptInput in(shader);
+        KeptDrawings drawings;
+        DrawList list;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(shader) + ": " + step.what);
+            if (step.endListBefore) {
+                drawings.EndList(1, list);
+            }
+            step.change(in, list);
+            const std::uint64_t stamp = list.Stamp();
+            s_drawn = 0;
+            drawings.Draw(1, 42, in.mesh, in.material, in.placement, Counted, keep, list, 1);
+            list.KeepItems(2);
+            drawings.EndList(1, list);
+            if (step.stands) {
+                EXPECT_EQ(list.Stamp(), stamp);
+            }
+            EXPECT_EQ(s_drawn, step.stands || (keep && !step.keptDrawn) ? 0 : 1);
+            ExpectDrawnItem(list, in, shader);
         }
     }
 }
