@@ -1,6 +1,7 @@
 #include "app/SceneTextureUnloader.hpp"
 
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/backend/sdl/trim_heap.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
 #include "platform/engine/SceneObject.hpp"
@@ -20,6 +21,7 @@ SceneTextureUnloader::SceneTextureUnloader(platform::SceneManager& scenes, platf
       _device(device),
       _unloaded(scenes.SceneUnloaded.Add([this](platform::Scene& leaving) {
           Check(&leaving, false);
+          platform::TrimHeap();
           _checkNextFrame = true;
       })),
       _loaded(scenes.SceneLoaded.Add([this](platform::Scene&) { Check(nullptr, false); })),
@@ -27,6 +29,7 @@ SceneTextureUnloader::SceneTextureUnloader(platform::SceneManager& scenes, platf
           const bool due = ++_frames % CheckEveryFrames == 0;
           if (std::exchange(_checkNextFrame, false)) {
               Check(nullptr, false);
+              platform::TrimHeap();
           } else if (due) {
               Check(nullptr, true);
           }

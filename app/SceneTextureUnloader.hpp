@@ -27,7 +27,9 @@ namespace app {
 // again: as a scene is loaded, and at each check, the unloaded pages that an active
 // renderer holds start decoding off the drawing thread, and their first draw waits for what
 // is left; the pages active renderers hold count as in use for the device, drawn or
-// covered.
+// covered. As a scene is unloaded, and again as the next frame starts, the heap's freed
+// memory is given back (TrimHeap), so that what the scene's objects held is not resident
+// beside what the next screen makes until the next trim.
 class SceneTextureUnloader {
 public:
     // A sixth of a second at 60 frames a second; a check walks every renderer.

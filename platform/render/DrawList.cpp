@@ -53,6 +53,11 @@ int DrawList::AddVertices(std::span<const RenderVertex> vertices) {
     return base;
 }
 
+void DrawList::Reserve(std::size_t vertices, std::size_t indices) {
+    _vertices.reserve(_vertices.size() + vertices);
+    _indices.reserve(_indices.size() + indices);
+}
+
 void DrawList::AddTriangles(const Texture* texture, int baseVertex, std::span<const int> indices) {
     if (indices.empty()) {
         return;

@@ -52,6 +52,9 @@ public:
     int AddVertices(std::span<const RenderVertex> vertices);
     // Appends triangles whose indices count from `baseVertex`.
     void AddTriangles(const Texture* texture, int baseVertex, std::span<const int> indices);
+    // Room for that many more vertices and indices, for what is added in runs (a list kept
+    // from drawing to drawing then holds what it is filled with, not up to twice that).
+    void Reserve(std::size_t vertices, std::size_t indices);
     void Clear();
 
     const std::vector<RenderVertex>& Vertices() const { return _vertices; }

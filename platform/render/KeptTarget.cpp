@@ -337,6 +337,10 @@ bool KeptTarget::Repair(const RenderDevice& device) {
             first += static_cast<std::size_t>(held.items.ItemCount());
         }
     }
+    // The items drawn again in a rectangle: not kept from repair to repair, as one around
+    // much of the screen would hold a list of all it keeps there (0.75 MB in the whole-game
+    // run) from then on, for repairs most of which draw a few items.
+    DrawList part;
     for (const RectInt& rect : _repaired.Rects()) {
         if (_black) {
             target.SetClip(rect);
@@ -350,17 +354,17 @@ bool KeptTarget::Repair(const RenderDevice& device) {
                 continue;
             }
             // Only the items that may paint there.
-            _part.Clear();
+            part.Clear();
             for (int entry = 0; entry < held.items.ItemCount(); ++entry) {
                 if (!Intersection(clip, _keptBounds[bounds + static_cast<std::size_t>(entry)]).Empty()) {
-                    _part.AppendItems(held.items, entry, entry + 1);
+                    part.AppendItems(held.items, entry, entry + 1);
                 }
             }
             target.SetClip(clip);
             if (held.pass.clear) {
                 target.Clear(*held.pass.clear, clip);
             }
-            target.Draw(_part);
+            target.Draw(part);
         }
     }
     target.SetClip(std::nullopt);

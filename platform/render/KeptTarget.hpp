@@ -118,12 +118,10 @@ private:
     FootprintGrid _moving;
     int _settling = 0;
     // Where what the target holds changed in place this frame, and, kept to reuse their
-    // storage, the rectangles drawn again there, where the drawn items may paint and the
-    // items drawn in one of them.
+    // storage, the rectangles drawn again there and where the drawn items may paint.
     std::vector<RectInt> _repairs;
     DamageArea _repaired;
     std::vector<RectInt> _keptBounds;
-    DrawList _part;
 };
 
 }  // namespace platform

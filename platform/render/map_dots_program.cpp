@@ -7,8 +7,10 @@
 #include "platform/render/generated_textures.hpp"
 #include "platform/render/material_programs.hpp"
 
+#include <array>
+#include <cstddef>
 #include <memory>
-#include <vector>
+#include <span>
 
 namespace platform {
 
@@ -17,6 +19,8 @@ namespace {
 // More dots than this on one quad are not a grid but a flat tint; they are left out.
 constexpr float MaxDots = 40000.0f;
 constexpr int DiscSize = 8;
+// A dot's two triangles, by its corners.
+constexpr std::array<int, 6> QuadCorners{0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -51,25 +55,51 @@ void DrawMapDots(const ProgramInput& in, DrawList& out) {
         return texture;
     });
     const Color32 shade = Color32::FromColor(color);
-    // Kept from call to call: a map holds some fourteen thousand dots, built every frame.
-    thread_local std::vector<RenderVertex> vertices;
-    thread_local std::vector<int> indices;
-    vertices.clear();
-    indices.clear();
+    // Added to the list a run of dots at a time from a small block on the stack (one batch
+    // still, as the runs share the disc), room made for them all first, rather than built
+    // whole beside it: a buffer kept from call to call for a map's thousands of dots held
+    // 0.85 MB beside the list's own copy of them from the first map drawn on.
+    std::size_t across = 0;
+    for (float u = spaceX * 0.5f; u < 1.0f; u += spaceX) {
+        ++across;
+    }
+    std::size_t down = 0;
+    for (float v = spaceY * 0.5f; v < 1.0f; v += spaceY) {
+        ++down;
+    }
+    out.Reserve(4 * across * down, 6 * across * down);
+    constexpr int RunDots = 128;
+    std::array<RenderVertex, 4 * RunDots> vertices;
+    std::array<int, 6 * RunDots> indices;
+    int dots = 0;
+    const auto addRun = [&] {
+        const auto count = static_cast<std::size_t>(dots);
+        out.AddTriangles(disc, out.AddVertices(std::span(vertices).first(4 * count)),
+                         std::span(indices).first(6 * count));
+        dots = 0;
+    };
     for (float v = spaceY * 0.5f; v < 1.0f; v += spaceY) {
         for (float u = spaceX * 0.5f; u < 1.0f; u += spaceX) {
             const Vector2 centre = at(u, v);
-            const int first = static_cast<int>(vertices.size());
-            for (const Vector2 corner : {at(u - radiusX, v - radiusY), at(u - radiusX, v + radiusY),
-                                         at(u + radiusX, v + radiusY), at(u + radiusX, v - radiusY)}) {
-                vertices.push_back({corner.x, corner.y, shade, corner.x > centre.x ? FarTextureEdge : 0.0f,
-                                    corner.y > centre.y ? FarTextureEdge : 0.0f});
+            const int first = 4 * dots;
+            int corner = first;
+            for (const Vector2 point : {at(u - radiusX, v - radiusY), at(u - radiusX, v + radiusY),
+                                        at(u + radiusX, v + radiusY), at(u + radiusX, v - radiusY)}) {
+                vertices[static_cast<std::size_t>(corner++)] = {point.x, point.y, shade,
+                                                                point.x > centre.x ? FarTextureEdge : 0.0f,
+                                                                point.y > centre.y ? FarTextureEdge : 0.0f};
             }
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            for (std::size_t k = 0; k < QuadCorners.size(); ++k) {
+                indices[6 * static_cast<std::size_t>(dots) + k] = first + QuadCorners[k];
+            }
+            if (++dots == RunDots) {
+                addRun();
+            }
         }
     }
-    const int base = out.AddVertices(vertices);
-    out.AddTriangles(disc, base, indices);
+    if (dots > 0) {
+        addRun();
+    }
 }
 
 }  // namespace platform

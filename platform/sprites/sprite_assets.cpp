@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,18 @@ namespace {
 std::string LastPart(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A page decoded from its file, read again for each decode rather than its bytes held beside
+// the page (the game's pages' files hold about 1.2 MB): the first decode, and each after a
+// device has unloaded the page, reads it. None to read (the file gone since) draws transparent.
+SpriteCollection::PageSource PageFromFile(const Resources& resources, const ImageDecoder& decoder,
+                                          const std::string& path) {
+    return [decoder, file = resources.FindAssetFile(path).value_or(std::string())](PixelRegion into) {
+        const std::optional<std::vector<std::uint8_t>> bytes =
+            file.empty() ? std::nullopt : Resources::ReadFile(file);
+        return bytes && decoder(*bytes, into);
+    };
 }
 
 // Registered after the atlas loader; a path with an index is an atlas's, even a broken one.
@@ -43,14 +57,11 @@ std::shared_ptr<SpriteCollection> LoadSingleSprite(Resources& resources, const I
     sprite.name = LastPart(path);
     sprite.cell = {0, 0, picture.Width(), picture.Height()};
     sprite.size = {static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
-    // The file's bytes stay, as an atlas page's do, so that a device that lost or unloaded the
-    // texture can make it again.
-    return std::make_shared<SpriteCollection>(
-        sprite.name, picture.Width(), picture.Height(),
-        [decoder, bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes))](PixelRegion into) {
-            return decoder(*bytes, into);
-        },
-        std::vector<SpriteDefinition>{sprite});
+    // Read again, as an atlas page's file is, when a device that lost or unloaded the texture
+    // makes it again.
+    return std::make_shared<SpriteCollection>(sprite.name, picture.Width(), picture.Height(),
+                                              PageFromFile(resources, decoder, path + ".png"),
+                                              std::vector<SpriteDefinition>{sprite});
 }
 
 }  // namespace
@@ -83,13 +94,9 @@ void RegisterAtlasAssets(Resources& resources, ImageDecoder decoder) {
                 Log::Error("Atlas '" + path + "': the page '" + index->page + "' cannot be read");
                 return nullptr;
             }
-            // The file's bytes (a small part of the decoded page) stay, to decode the page
-            // again after a device has unloaded it.
-            return std::make_shared<SpriteCollection>(
-                LastPart(path), size->first, size->second,
-                [decoder, bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*pageBytes))](
-                    PixelRegion into) { return decoder(*bytes, into); },
-                index->sprites);
+            return std::make_shared<SpriteCollection>(LastPart(path), size->first, size->second,
+                                                      PageFromFile(resources, decoder, folder + index->page),
+                                                      index->sprites);
         });
     resources.RegisterLoader<SpriteCollection>(
         [&resources, decoder = std::move(decoder)](const std::string& path) {

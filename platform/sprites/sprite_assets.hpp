@@ -20,9 +20,9 @@ class Resources;
 // PNG: it is laid out on the size its header announces and decoded straight into its
 // texture's pixels on the shared PageDecodeQueue, its pixels waited for when the atlas is
 // first drawn (a run's frames do not depend on the thread's timing); one that then does not
-// decode to that size draws transparent, with an error. Its file's bytes are kept: when no
-// screen has drawn the atlas for a while the device drops the decoded page, and it is
-// decoded from them again at its next draw.
+// decode to that size draws transparent, with an error. Its file is read again for each
+// decode, not held: when no screen has drawn the atlas for a while the device drops the
+// decoded page, and it is decoded from its file again at its next draw.
 //
 // Single sprites (also SpriteCollection), for any path without an atlas index: the picture
 // "<path>.png" as a collection named after the path's last part holding one sprite of that

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/PixelRegion.hpp"
 #include "platform/render/Texture.hpp"
+#include "tests/platform/backend/sdl/FreedBelowInUse.hpp"
 #include "tests/platform/engine/EngineTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,44 @@ TEST_F(SceneTextureUnloaderTest, ThePagesOfARootDestroyedAsItsSceneIsMergedAwayG
     EXPECT_EQ(Held(), (std::vector<std::string>{"Menu"}));
     EXPECT_TRUE(result->Unloaded());
 }
+
+// A sanitizer's build brings its own allocator, which the C library's trim does not reach.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// What a scene's objects held in the heap, freed as it goes (below blocks still in use, so
+// that freeing alone gives nothing back), is given back to the system then, and again as the
+// next frame starts, after a root destroyed as its scene was merged away has gone: not held
+// beside what the next screen makes until the next trim.
+TEST_F(SceneTextureUnloaderTest, MemoryFreedInTheHeapIsGivenBackAsASceneGoesAndAsTheNextFrameStarts) {
+    SceneManager& scenes = engine.Scenes();
+    SceneObject* oldRoot = nullptr;
+    scenes.RegisterScene("Menu", [](SceneObject&) {});
+    scenes.RegisterScene("Old", [&](SceneObject& root) { oldRoot = &root; });
+    scenes.RegisterScene("New", [](SceneObject&) {});
+    Scene* menu = scenes.LoadScene("Menu");
+    ASSERT_NE(menu, nullptr);
+    const app::SceneTextureUnloader unloader(scenes, engine.FrameStarted(), target.Device());
+    std::vector<std::unique_ptr<char[]>> blocks = WrittenBlocks();
+    double freed = FreeBelowTheLast(blocks);
+    ASSERT_NE(scenes.UnloadSceneAsync(*menu), nullptr);
+    Frames(1);
+    EXPECT_LT(ResidentBytes(), freed - FreedBytes * 3 / 4) << "as the scene goes";
+
+    Scene* old = scenes.LoadScene("Old", LoadSceneMode::Additive);
+    Scene* next = scenes.LoadScene("New", LoadSceneMode::Additive);
+    ASSERT_NE(old, nullptr);
+    ASSERT_NE(next, nullptr);
+    blocks = WrittenBlocks();
+    SceneObject& switcher = SceneObject::Create("Switcher", oldRoot);
+    switcher.AddComponent<Recorder>(log, "switch").On("Update", [&](Recorder&) {
+        Destroy(oldRoot);
+        scenes.MergeScenes(*old, *next);
+    });
+    Frames(1);
+    freed = FreeBelowTheLast(blocks);
+    Frames(1);
+    EXPECT_LT(ResidentBytes(), freed - FreedBytes * 3 / 4) << "as the next frame starts";
+}
+#endif
 
 }  // namespace
 }  // namespace platform::test

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlTargetDevice.hpp"
 
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/backend/sdl/trim_heap.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/errors.hpp"
 #include "platform/render/DrawList.hpp"
@@ -28,6 +29,7 @@ SdlTargetDevice::SdlTargetDevice(SdlRenderDevice& screen, SDL_Texture* target, i
 SdlTargetDevice::~SdlTargetDevice() {
     if (_owned) {
         SDL_DestroyTexture(_target);
+        TrimHeap();
     }
 }
 

@@ -17,8 +17,11 @@ class SdlRenderDevice;
 // SdlRenderDevice::CreateOffscreen hands out for cameras that draw into textures and for
 // image effects. Drawing through the screen's renderer shares the screen's uploads, so a
 // texture uploaded once (and its memory copy released) draws here too. After the screen's
-// renderer lost its device, the target is made again (blank) when next used. Must not
-// outlive the screen device.
+// renderer lost its device, the target is made again (blank) when next used. As a target
+// of its own goes, the heap's freed memory is given back (TrimHeap): a target goes rarely (a
+// kept layer let go as its screen leaves, a new size), and what is made next (the menu's map
+// picture, made as the kept layer is let go) would otherwise stand beside its pixels until
+// the next trim. Must not outlive the screen device.
 class SdlTargetDevice final : public RenderDevice {
 public:
     // Raises IOError when SDL cannot make the target texture.

@@ -210,6 +210,26 @@ TEST(DrawListTest, ListsAreTheSameWithinAShiftOrAsCopiesBitForBit) {
 
 // A stamp stands for what the list holds: the list moved to takes the original's (it holds
 // what that held), and the one moved from, left empty, a stamp of its own.
+// Room made for what comes in runs holds it all where it was first put, over what the list
+// held already: the list is not moved on as it fills.
+TEST(DrawListTest, RoomReservedHoldsWhatIsAddedInRunsWithoutMovingTheList) {
+    DrawList list;
+    const RenderVertex corner{};
+    const std::array<RenderVertex, 3> run{corner, corner, corner};
+    const std::array<int, 3> indices{0, 1, 2};
+    list.AddTriangles(nullptr, list.AddVertices(run), indices);
+    list.Reserve(3 * 100, 3 * 100);
+    const RenderVertex* vertices = list.Vertices().data();
+    const int* firstIndex = list.Indices().data();
+    for (int i = 0; i < 100; ++i) {
+        list.AddTriangles(nullptr, list.AddVertices(run), indices);
+    }
+    EXPECT_EQ(list.Vertices().data(), vertices);
+    EXPECT_EQ(list.Indices().data(), firstIndex);
+    EXPECT_EQ(list.TriangleCount(), 101);
+    EXPECT_EQ(list.Indices().back(), 3 * 100 + 2);
+}
+
 TEST(DrawListTest, AListMovedFromIsLeftEmptyUnderAStampOfItsOwn) {
     ListBuilder lists;
     const std::vector<std::pair<const char*, std::function<DrawList(DrawList&)>>> moves{

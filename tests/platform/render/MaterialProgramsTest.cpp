@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -195,6 +196,40 @@ TEST(MaterialProgramsTest, RegionsColourFacesAndEdgeStrips) {
     EXPECT_EQ(list.Vertices()[0].color, (Color32{255, 0, 0, 255}));
     EXPECT_EQ(list.Vertices()[1].color, (Color32{0, 255, 0, 255}));
     EXPECT_EQ(list.Vertices()[2].color, (Color32{0, 0, 255, 255}));
+}
+
+TEST(MaterialProgramsTest, MapDotsDrawOneQuadOfTheDiscPerCellCentreInOneBatch) {
+    // A grid of 40 x 25 cells: more dots than are built at a time.
+    QuadInput quad;
+    Material material("Materials/MapDots");
+    material.SetFloat("_spaceSizeX", 1.0f / 40.0f);
+    material.SetFloat("_spaceSizeY", 1.0f / 25.0f);
+    material.SetFloat("_dotSizeX", 0.01f);
+    material.SetFloat("_dotSizeY", 0.02f);
+    material.SetColor("_color", {1, 0, 0, 1});
+    const DrawList list = Draw(material.Shader(), material, quad);
+    constexpr int Dots = 40 * 25;
+    ASSERT_EQ(list.Vertices().size(), 4u * Dots);
+    ASSERT_EQ(list.Indices().size(), 6u * Dots);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_NE(list.Batches()[0].texture, nullptr);
+    EXPECT_EQ(list.Batches()[0].indexCount, 6 * Dots);
+    const int corners[] = {0, 1, 2, 0, 2, 3};
+    for (int dot = 0; dot < Dots; ++dot) {
+        SCOPED_TRACE(dot);
+        const auto first = static_cast<std::size_t>(4 * dot);
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(list.Indices()[static_cast<std::size_t>(6 * dot + k)], 4 * dot + corners[k]);
+        }
+        // Centred in its cell, row after row, one step of 10 / 40 along and 10 / 25 down.
+        const RenderVertex& low = list.Vertices()[first];
+        const RenderVertex& high = list.Vertices()[first + 2];
+        EXPECT_NEAR((low.x + high.x) / 2.0f, (static_cast<float>(dot % 40) + 0.5f) * 0.25f, 1e-3f);
+        EXPECT_NEAR((low.y + high.y) / 2.0f, (static_cast<float>(dot / 40) + 0.5f) * 0.4f, 1e-3f);
+        EXPECT_NEAR(high.x - low.x, 0.1f, 1e-4f);
+        EXPECT_NEAR(high.y - low.y, 0.2f, 1e-4f);
+        EXPECT_EQ(low.color, (Color32{255, 0, 0, 255}));
+    }
 }
 
 TEST(MaterialProgramsTest, RegionStripsAreDrawnBehindTheFaces) {

@@ -61,8 +61,9 @@ protected:
             << R"({"page": "Test.png", "sprites": [{"name": "Cell", "x": 1, "y": 1, "w": 4, "h": 2}]})";
         std::ofstream(root / "Atlases/Test/Test.png", std::ios::binary) << PngStart(6, 4, "pixels");
         resources.SetAssetRoot(root.string());
-        RegisterAtlasAssets(resources, [this](std::span<const std::uint8_t>, PixelRegion into) {
+        RegisterAtlasAssets(resources, [this](std::span<const std::uint8_t> bytes, PixelRegion into) {
             decodedOn = std::this_thread::get_id();
+            decodedBytes.assign(bytes.begin(), bytes.end());
             decodedInto = into;
             ++decodes;
             const std::uint8_t texel[] = {colour.r, colour.g, colour.b, colour.a};
@@ -85,6 +86,7 @@ protected:
     Answer answer = Answer::Decoded;
     std::thread::id decodedOn;
     PixelRegion decodedInto;
+    std::vector<std::uint8_t> decodedBytes;
     std::atomic<int> decodes = 0;
 };
 
@@ -168,6 +170,24 @@ TEST_F(AtlasPageDecodeLoadTest, AnUnloadedPageIsDecodedAgainFromItsFileOnTheThre
     EXPECT_EQ(texture.Pixels(), first) << "the page and its placeholder, as the first time";
     EXPECT_EQ(decodes, 2);
     EXPECT_EQ(decodedOn, std::this_thread::get_id());
+}
+
+// The page's file is read for each decode rather than its bytes held beside the page: one
+// made again after an unload is decoded from the file as it stands then.
+TEST_F(AtlasPageDecodeLoadTest, AnUnloadedPageIsDecodedFromItsFileAsItStandsThenNotFromBytesHeld) {
+    const auto atlas = resources.Load<SpriteCollection>("Atlases/Test/Test");
+    ASSERT_NE(atlas, nullptr);
+    const Texture& texture = *atlas->Texture();
+    texture.Pixels();
+    const std::string first = PngStart(6, 4, "pixels");
+    EXPECT_EQ(std::string(decodedBytes.begin(), decodedBytes.end()), first);
+    const std::string rewritten = PngStart(6, 4, "other pixels");
+    std::ofstream(root / "Atlases/Test/Test.png", std::ios::binary) << rewritten;
+    texture.ReleaseUnlessReadable();
+    ASSERT_TRUE(texture.Unload());
+    texture.Pixels();
+    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(std::string(decodedBytes.begin(), decodedBytes.end()), rewritten);
 }
 
 TEST_F(AtlasPageDecodeLoadTest, APageThatDoesNotDecodeIsLoggedAndDrawnTransparentEvenWhereItWroteRows) {

@@ -1,13 +1,11 @@
 #include "platform/backend/sdl/trim_heap.hpp"
 
+#include "tests/platform/backend/sdl/FreedBelowInUse.hpp"
 #include "tests/platform/backend/sdl/SdlBackendTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,57 +14,45 @@
 
 namespace {
 
+using platform::test::FreeBelowTheLast;
+using platform::test::FreedBytes;
+using platform::test::ResidentBytes;
 using platform::test::SdlBackendTest;
-
-double ResidentBytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * 4096.0;
-}
-
-constexpr std::size_t BlockBytes = 64u << 10;
-constexpr int Blocks = 640;
-constexpr double Freed = static_cast<double>(BlockBytes) * Blocks;
-
-// Blocks written to, the last of them to stay in use; the others are freed below it.
-std::vector<std::unique_ptr<char[]>> Written() {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    for (int i = 0; i <= Blocks; ++i) {
-        blocks.push_back(std::make_unique<char[]>(BlockBytes));
-        std::memset(blocks.back().get(), 1, BlockBytes);
-    }
-    return blocks;
-}
+using platform::test::WrittenBlocks;
 
 // Blocks freed below one still in use (a frame's copies under a page that stays) are not
 // at the heap's top, so freeing them gives nothing back; the trim does.
 TEST(TrimHeapTest, MemoryFreedBelowABlockStillInUseIsGivenBack) {
-    std::vector<std::unique_ptr<char[]>> blocks = Written();
+    std::vector<std::unique_ptr<char[]>> blocks = WrittenBlocks();
     const double held = ResidentBytes();
-    blocks.erase(blocks.begin(), blocks.end() - 1);
-    const double freed = ResidentBytes();
+    const double freed = FreeBelowTheLast(blocks);
     platform::TrimHeap();
     const double trimmed = ResidentBytes();
-    EXPECT_GT(freed, held - Freed / 2) << "freeing alone keeps most of it resident";
-    EXPECT_LT(trimmed, freed - Freed * 3 / 4);
+    EXPECT_GT(freed, held - FreedBytes / 2) << "freeing alone keeps most of it resident";
+    EXPECT_LT(trimmed, freed - FreedBytes * 3 / 4);
 }
 
 // What the device never heard of (a scene's objects freed as it closes) is given back too,
 // within TrimHeapEveryFrames frames.
 TEST_F(SdlBackendTest, MemoryFreedElsewhereIsGivenBackWithinTrimHeapEveryFramesPresents) {
-    std::vector<std::unique_ptr<char[]>> blocks = Written();
-    blocks.erase(blocks.begin(), blocks.end() - 1);
-    const double freed = ResidentBytes();
+    std::vector<std::unique_ptr<char[]>> blocks = WrittenBlocks();
+    const double freed = FreeBelowTheLast(blocks);
     for (std::uint64_t frame = 0; frame < platform::SdlRenderDevice::TrimHeapEveryFrames; ++frame) {
         target.Device().Present();
     }
-    EXPECT_LT(ResidentBytes(), freed - Freed * 3 / 4);
+    EXPECT_LT(ResidentBytes(), freed - FreedBytes * 3 / 4);
+}
+
+// An off-screen target goes rarely (a kept layer let go as its screen leaves, a new size),
+// and what is made next (the menu's map picture) would otherwise stand beside its pixels
+// until the next trim: as it goes, the heap's freed memory is given back at once.
+TEST_F(SdlBackendTest, MemoryFreedInTheHeapIsGivenBackAsAnOffscreenTargetGoes) {
+    std::unique_ptr<platform::RenderDevice> offscreen = target.Device().CreateOffscreen(64, 64);
+    ASSERT_NE(offscreen, nullptr);
+    std::vector<std::unique_ptr<char[]>> blocks = WrittenBlocks();
+    const double freed = FreeBelowTheLast(blocks);
+    offscreen.reset();
+    EXPECT_LT(ResidentBytes(), freed - FreedBytes * 3 / 4);
 }
 
 }  // namespace
