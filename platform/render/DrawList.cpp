@@ -197,6 +197,14 @@ void DrawList::KeepItems(int count) {
     }
 }
 
+bool DrawList::ItemPaints(int item) const {
+    const ItemEnd start = Start(item);
+    const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];
+    return std::any_of(_vertices.begin() + static_cast<std::ptrdiff_t>(start.vertices),
+                       _vertices.begin() + static_cast<std::ptrdiff_t>(end.vertices),
+                       [](const RenderVertex& v) { return v.color.a != 0; });
+}
+
 std::span<const int> DrawList::ItemIndices(int item) const {
     const ItemEnd start = Start(item);
     const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];

@@ -88,6 +88,9 @@ public:
     void PutItem(int at, const DrawList& other, int item);
     // Drops the items from `count` on, if it holds more.
     void KeepItems(int count);
+    // Whether any vertex of the item is less than wholly see-through: every device blends
+    // what it draws, so one whose vertices are all of alpha 0 leaves every pixel as it was.
+    bool ItemPaints(int item) const;
     // The indices of an item's triangles (into Vertices()).
     std::span<const int> ItemIndices(int item) const;
     // Whether this list's item holds what the other's holds, vertex for vertex and texture

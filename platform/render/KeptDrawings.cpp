@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
+bool KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
                         const PointPlacement& placement, MaterialProgram program, bool keep, DrawList& list, int at) {
     Kept& kept = _kept[{camera, renderer}];
     kept.used = true;
@@ -14,7 +14,7 @@ void KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh
                         kept.placement.SameAs(placement);
     // The list holds what it held once built with the item there, the item too.
     if (stands && kept.at == at && kept.list == list.Stamp()) {
-        return;
+        return kept.paints;
     }
     kept.at = at;
     if (!stands) {
@@ -27,8 +27,8 @@ void KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh
     }
     if (!keep) {
         placement.Place(mesh, _points);
-        PutProgramItem(program, {mesh, material, _points}, renderer, list, at, _item);
-        return;
+        kept.paints = PutProgramItem(program, {mesh, material, _points}, renderer, list, at, _item);
+        return kept.paints;
     }
     if (kept.drawn.ItemCount() != 1) {
         placement.Place(mesh, _points);
@@ -36,7 +36,11 @@ void KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh
         program({mesh, material, _points}, kept.drawn);
         kept.drawn.EndItem(renderer);
     }
-    list.PutItem(at, kept.drawn, 0);
+    kept.paints = kept.drawn.ItemPaints(0);
+    if (kept.paints) {
+        list.PutItem(at, kept.drawn, 0);
+    }
+    return kept.paints;
 }
 
 void KeptDrawings::EndList(std::uint64_t camera, const DrawList& list) {

@@ -24,8 +24,9 @@ public:
     // Puts the renderer's item as item `at` of `list` (DrawList::PutItem), ended with the
     // renderer as its producer: left as it stands where it still does, else the kept drawing
     // where `keep` asks for one and it still stands, else drawn by `program` from the mesh's
-    // points so placed (and kept, with `keep`).
-    void Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
+    // points so placed (and kept, with `keep`); none where it paints nothing
+    // (DrawList::ItemPaints), when the answer is false.
+    bool Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
               const PointPlacement& placement, MaterialProgram program, bool keep, DrawList& list, int at);
     // Ends the camera's list, which holds what its items were drawn into: forgets what its
     // renderers not drawn since the last call had drawn.
@@ -43,6 +44,8 @@ private:
         // Where the item stood in the list, and the list's stamp once built with it.
         int at = -1;
         std::uint64_t list = 0;
+        // Whether the drawing paints anything, so that it was put there.
+        bool paints = false;
         bool used = false;
     };
 

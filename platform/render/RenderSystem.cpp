@@ -339,17 +339,22 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             follows = DrawsFromItsInputs(material->Shader());
             keeps = KeepsItsDrawing(material->Shader());
         }
+        // One that paints nothing (a circle faded out as it grows on) is left out: it is
+        // neither drawn nor stretched, nor does its move damage the frame.
+        bool put = false;
         if (immediate == nullptr && follows) {
-            _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), *mesh, *material, placement, program,
-                           keeps, list, items);
+            put = _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), *mesh, *material, placement, program,
+                                 keeps, list, items);
         } else {
             placement.Place(*mesh, _points);
-            PutProgramItem(program, {*mesh, *material, _points},
-                           immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId(), list,
-                           items, _item);
+            put = PutProgramItem(program, {*mesh, *material, _points},
+                                 immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId(),
+                                 list, items, _item);
         }
-        ++items;
-        ++_stats.renderers;
+        if (put) {
+            ++items;
+            ++_stats.renderers;
+        }
     }
     list.KeepItems(items);
     _drawings.EndList(camera.InstanceId(), list);

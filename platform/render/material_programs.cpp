@@ -344,17 +344,16 @@ bool KeepsItsDrawing(const std::string& shader) {
     return shader == "Materials/MapRegionView" || shader == "Materials/MapRocketCurve" || shader == "Materials/MapDots";
 }
 
-void PutProgramItem(MaterialProgram program, const ProgramInput& input, std::uint64_t producer, DrawList& list,
+bool PutProgramItem(MaterialProgram program, const ProgramInput& input, std::uint64_t producer, DrawList& list,
                     int at, DrawList& scratch) {
-    if (at < list.ItemCount()) {
-        scratch.Clear();
-        program(input, scratch);
-        scratch.EndItem(producer);
-        list.PutItem(at, scratch, 0);
-    } else {
-        program(input, list);
-        list.EndItem(producer);
+    scratch.Clear();
+    program(input, scratch);
+    scratch.EndItem(producer);
+    if (!scratch.ItemPaints(0)) {
+        return false;
     }
+    list.PutItem(at, scratch, 0);
+    return true;
 }
 
 MaterialProgram FindMaterialProgram(const std::string& shader) {

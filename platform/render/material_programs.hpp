@@ -61,9 +61,10 @@ bool DrawsFromItsInputs(const std::string& shader);
 // copying it (the map's regions, rocket curves and dots).
 bool KeepsItsDrawing(const std::string& shader);
 // Makes item `at` of `list` (at most its ItemCount()) the program's drawing, ended with
-// `producer` (DrawList::PutItem): drawn into `scratch` where the list holds an item there, to
-// be compared with it, and straight into the list past the items it holds.
-void PutProgramItem(MaterialProgram program, const ProgramInput& input, std::uint64_t producer, DrawList& list,
+// `producer` (DrawList::PutItem), drawn into `scratch` first; unless it paints nothing
+// (DrawList::ItemPaints), when the list is left as it stands, under its stamp, and the answer
+// is false.
+bool PutProgramItem(MaterialProgram program, const ProgramInput& input, std::uint64_t producer, DrawList& list,
                     int at, DrawList& scratch);
 
 }  // namespace platform

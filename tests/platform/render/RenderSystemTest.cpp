@@ -197,6 +197,33 @@ TEST_F(RenderSystemTest, AnUnchangedFrameIsNotDrawnAgainWhenSoAsked) {
     EXPECT_EQ(device.lists.size(), 4u);
 }
 
+// What is wholly see-through paints nothing, whether faded by its material or by every one of
+// its vertices: it is left out of the list, and a frame holding it still is not drawn again;
+// one vertex of it less than see-through draws it all.
+TEST_F(RenderSystemTest, AnItemWhollySeeThroughIsLeftOutOfTheList) {
+    renderer.SetSkipUnchangedFrames(true);
+    Square("Shown", {0, 0, 0}, {0.1f, 0, 0, 1});
+    Square("FadedByVertices", {0, 0, 0}, {0.2f, 0, 0, 0}, 1);
+    SceneObject& oneVertex = Square("OneVertexShows", {0, 0, 0}, {0.3f, 0, 0, 0}, 2);
+    oneVertex.GetComponent<MeshFilter>()->SharedMesh()->SetColors(
+        {{0.3f, 0, 0, 0}, {0.3f, 0, 0, 0}, {0.3f, 0, 0, 0.01f}, {0.3f, 0, 0, 0}});
+    SceneObject& faded = Square("FadedByMaterial", {0, 0, 0}, {0.4f, 0, 0, 1}, 3);
+    auto clear = std::make_shared<Material>();
+    clear->SetColor({1, 1, 1, 0});
+    faded.GetComponent<MeshRenderer>()->SetSharedMaterial(clear);
+    engine.Step();
+    EXPECT_THAT(DrawnReds(), ::testing::ElementsAre(26, 77));
+    EXPECT_EQ(device.lists.back().ItemCount(), 2);
+    engine.Step();
+    EXPECT_TRUE(renderer.FrameUnchanged());
+    EXPECT_EQ(renderer.LastFrame().triangles, 4);
+    // Shown again, it is drawn where it stands.
+    clear->SetColor({1, 1, 1, 0.5f});
+    engine.Step();
+    EXPECT_FALSE(renderer.FrameUnchanged());
+    EXPECT_EQ(device.lists.back().ItemCount(), 3);
+}
+
 // A slow drift is drawn as it moves on the screen: a frame whose squares moved less than
 // half a pixel since the last frame drawn is not drawn, however many such steps came since;
 // the step that takes one half a pixel or more from there is drawn, as is any change of
