@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace platform {
@@ -179,33 +178,24 @@ RectInt PaintBounds(const DrawList& list, int item, RectInt screen) {
 }
 
 RectInt PaintBounds(const std::vector<RenderVertex>& vertices, std::span<const int> indices, RectInt screen) {
-    float left = std::numeric_limits<float>::infinity();
-    float top = left;
-    float right = -left;
-    float bottom = -left;
-    bool finite = true;
-    for (const int index : indices) {
-        const RenderVertex& v = vertices[static_cast<std::size_t>(index)];
-        finite = finite && std::isfinite(v.x) && std::isfinite(v.y);
-        left = std::min(left, v.x);
-        top = std::min(top, v.y);
-        right = std::max(right, v.x);
-        bottom = std::max(bottom, v.y);
-    }
-    if (!finite) {
-        return screen;
-    }
-    if (!(left <= right)) {
+    return PaintBounds(VertexBox::Of(vertices, indices), screen);
+}
+
+RectInt PaintBounds(const VertexBox& box, RectInt screen) {
+    if (box.Empty()) {
         return {};
+    }
+    if (!box.Finite()) {
+        return screen;
     }
     // Far off the screen the floats would not fit an int: cut to it first.
     const auto cut = [](float value, int low, int high) {
         return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
     };
-    const int x0 = cut(std::floor(left) - 1.0f, screen.x, screen.x + screen.width);
-    const int y0 = cut(std::floor(top) - 1.0f, screen.y, screen.y + screen.height);
-    const int x1 = cut(std::ceil(right) + 1.0f, screen.x, screen.x + screen.width);
-    const int y1 = cut(std::ceil(bottom) + 1.0f, screen.y, screen.y + screen.height);
+    const int x0 = cut(std::floor(box.left) - 1.0f, screen.x, screen.x + screen.width);
+    const int y0 = cut(std::floor(box.top) - 1.0f, screen.y, screen.y + screen.height);
+    const int x1 = cut(std::ceil(box.right) + 1.0f, screen.x, screen.x + screen.width);
+    const int y1 = cut(std::ceil(box.bottom) + 1.0f, screen.y, screen.y + screen.height);
     return x1 > x0 && y1 > y0 ? RectInt{x0, y0, x1 - x0, y1 - y0} : RectInt{};
 }
 

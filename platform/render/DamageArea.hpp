@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/RectInt.hpp"
+#include "platform/render/VertexBox.hpp"
 
 #include <cstdint>
 #include <span>
@@ -57,7 +58,8 @@ bool Holds(RectInt outer, RectInt inner);
 // a pixel each way (a device fills a pixel within a pixel of a triangle), cut to `screen`;
 // all of it where a coordinate is not finite.
 RectInt PaintBounds(const DrawList& list, int item, RectInt screen);
-// The same for the triangles of `indices` into `vertices`.
+// The same for the triangles of `indices` into `vertices`, and for triangles of that box.
 RectInt PaintBounds(const std::vector<RenderVertex>& vertices, std::span<const int> indices, RectInt screen);
+RectInt PaintBounds(const VertexBox& box, RectInt screen);
 
 }  // namespace platform

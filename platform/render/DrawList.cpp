@@ -205,6 +205,12 @@ bool DrawList::ItemPaints(int item) const {
                        [](const RenderVertex& v) { return v.color.a != 0; });
 }
 
+void DrawList::CopyAfter(const DrawList& other, int alike) {
+    KeepItems(alike);
+    AppendItems(other, alike, other.ItemCount());
+    _stamp = other._stamp;
+}
+
 std::span<const int> DrawList::ItemIndices(int item) const {
     const ItemEnd start = Start(item);
     const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];

@@ -91,6 +91,10 @@ public:
     // Whether any vertex of the item is less than wholly see-through: every device blends
     // what it draws, so one whose vertices are all of alpha 0 leaves every pixel as it was.
     bool ItemPaints(int item) const;
+    // Becomes a copy of the other list, under its stamp, where its first `alike` items hold
+    // what the other's do where they stand, vertex for vertex, triangle for triangle, texture
+    // for texture and producer for producer: only the items after them are copied.
+    void CopyAfter(const DrawList& other, int alike);
     // The indices of an item's triangles (into Vertices()).
     std::span<const int> ItemIndices(int item) const;
     // Whether this list's item holds what the other's holds, vertex for vertex and texture

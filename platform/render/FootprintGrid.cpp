@@ -94,7 +94,6 @@ void FootprintGrid::Reset(int width, int height) {
     _right = _bottom = -std::numeric_limits<float>::infinity();
     _triangles.clear();
     _links.clear();
-    _big.clear();
     _bigLinks.clear();
 }
 
@@ -159,8 +158,9 @@ FootprintGrid::Cells FootprintGrid::CellsOf(float left, float top, float right, 
 void FootprintGrid::Mark(const DrawList& list, int item) {
     const std::size_t count = list.ItemIndices(item).size();
     for (std::size_t first = 0; first + 2 < count; first += 3) {
-        const Triangle t = Corners(list, item, first);
+        Triangle t = Corners(list, item, first);
         const Cells cells = CellsOf(t.left, t.top, t.right, t.bottom);
+        t.cells = cells;
         const int index = static_cast<int>(_triangles.size());
         _triangles.push_back(t);
         _left = std::min(_left, t.left);
@@ -168,13 +168,11 @@ void FootprintGrid::Mark(const DrawList& list, int item) {
         _right = std::max(_right, t.right);
         _bottom = std::max(_bottom, t.bottom);
         if ((cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) > BigCells) {
-            const int big = static_cast<int>(_big.size());
-            _big.push_back({cells, index});
             for (int by = cells.y0 >> BlockShift; by <= cells.y1 >> BlockShift; ++by) {
                 for (int bx = cells.x0 >> BlockShift; bx <= cells.x1 >> BlockShift; ++bx) {
                     int& head = _bigHeads[static_cast<std::size_t>(by) * static_cast<std::size_t>(_blockColumns) +
                                           static_cast<std::size_t>(bx)];
-                    _bigLinks.push_back({big, head});
+                    _bigLinks.push_back({index, head});
                     head = static_cast<int>(_bigLinks.size()) - 1;
                 }
             }
@@ -206,12 +204,13 @@ bool FootprintGrid::AnyNear(Cells cells, Test test) const {
             const std::size_t block = static_cast<std::size_t>(by) * static_cast<std::size_t>(_blockColumns) +
                                       static_cast<std::size_t>(bx);
             for (int link = _bigHeads[block]; link >= 0; link = _bigLinks[static_cast<std::size_t>(link)].next) {
-                const Big& big = _big[static_cast<std::size_t>(_bigLinks[static_cast<std::size_t>(link)].triangle)];
+                const Triangle& big =
+                    _triangles[static_cast<std::size_t>(_bigLinks[static_cast<std::size_t>(link)].triangle)];
                 // Tried once, in the first block both span, and only where they share a cell.
                 const bool first = bx == std::max(bx0, big.cells.x0 >> BlockShift) &&
                                    by == std::max(by0, big.cells.y0 >> BlockShift);
                 if (first && big.cells.x0 <= cells.x1 && cells.x0 <= big.cells.x1 && big.cells.y0 <= cells.y1 &&
-                    cells.y0 <= big.cells.y1 && test(_triangles[static_cast<std::size_t>(big.triangle)])) {
+                    cells.y0 <= big.cells.y1 && test(big)) {
                     return true;
                 }
             }
@@ -225,7 +224,11 @@ bool FootprintGrid::AnyNear(Cells cells, Test test) const {
                     for (int link = _heads[static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) +
                                            static_cast<std::size_t>(x)];
                          link >= 0; link = _links[static_cast<std::size_t>(link)].next) {
-                        if (test(_triangles[static_cast<std::size_t>(_links[static_cast<std::size_t>(link)].triangle)])) {
+                        const Triangle& marked =
+                            _triangles[static_cast<std::size_t>(_links[static_cast<std::size_t>(link)].triangle)];
+                        // Linked from every cell it spans, and tried once, in the first both span.
+                        if (x == std::max(cells.x0, marked.cells.x0) && y == std::max(cells.y0, marked.cells.y0) &&
+                            test(marked)) {
                             return true;
                         }
                     }
@@ -236,28 +239,8 @@ bool FootprintGrid::AnyNear(Cells cells, Test test) const {
     return false;
 }
 
-bool FootprintGrid::FarFromMarks(const DrawList& list, int item) const {
-    float left = std::numeric_limits<float>::infinity();
-    float top = left;
-    float right = -left;
-    float bottom = -left;
-    for (const int index : list.ItemIndices(item)) {
-        const RenderVertex& v = list.Vertices()[static_cast<std::size_t>(index)];
-        // A corner not finite may meet anything.
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
-            return false;
-        }
-        left = std::min(left, v.x);
-        top = std::min(top, v.y);
-        right = std::max(right, v.x);
-        bottom = std::max(bottom, v.y);
-    }
-    // As Apart tells boxes apart, for each of the item's triangles against each marked one.
-    return BoxesApart(left, top, right, bottom, _left, _top, _right, _bottom);
-}
-
-bool FootprintGrid::Meets(const DrawList& list, int item) const {
-    if (_triangles.empty() || FarFromMarks(list, item)) {
+bool FootprintGrid::Meets(const DrawList& list, int item, const VertexBox& box) const {
+    if (!BoxMeets(box.left, box.top, box.right, box.bottom)) {
         return false;
     }
     const std::size_t count = list.ItemIndices(item).size();
@@ -272,11 +255,11 @@ bool FootprintGrid::Meets(const DrawList& list, int item) const {
 }
 
 bool FootprintGrid::Meets(RectInt area) const {
-    const auto left = static_cast<float>(area.x);
-    const auto top = static_cast<float>(area.y);
-    const auto right = static_cast<float>(area.x + area.width);
-    const auto bottom = static_cast<float>(area.y + area.height);
-    // As for an item: an area apart from every marked triangle's box meets none of them.
+    return BoxMeets(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.width),
+                    static_cast<float>(area.y + area.height));
+}
+
+bool FootprintGrid::BoxMeets(float left, float top, float right, float bottom) const {
     if (_triangles.empty() || BoxesApart(left, top, right, bottom, _left, _top, _right, _bottom)) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/RectInt.hpp"
+#include "platform/render/VertexBox.hpp"
 
 #include <vector>
 
@@ -19,11 +20,18 @@ public:
     // Forgets every mark; the device's size.
     void Reset(int width, int height);
     void Mark(const DrawList& list, int item);
-    // Whether the list's item, or what fills the area, may paint a pixel a marked item may.
-    bool Meets(const DrawList& list, int item) const;
+    // Whether the list's item (whose corners lie in `box`), or what fills the area, may paint
+    // a pixel a marked item may.
+    bool Meets(const DrawList& list, int item, const VertexBox& box) const;
     bool Meets(RectInt area) const;
 
 private:
+    struct Cells {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = -1;
+        int y1 = -1;
+    };
     struct Triangle {
         float x[3];
         float y[3];
@@ -32,29 +40,22 @@ private:
         float right;
         float bottom;
         bool finite;
-    };
-    struct Cells {
-        int x0 = 0;
-        int y0 = 0;
-        int x1 = -1;
-        int y1 = -1;
+        // A marked one's: those within its reach.
+        Cells cells;
     };
     struct Link {
         int triangle;
         int next;
-    };
-    struct Big {
-        Cells cells;
-        int triangle;
     };
 
     // Sets the heads of the cells in marked blocks back to none, as Mark links cells only
     // within blocks it marks.
     void ForgetMarkedCells();
     static Triangle Corners(const DrawList& list, int item, std::size_t first);
-    // Whether the item's corners all lie farther than a triangle's reach from every marked
-    // triangle's box along one axis.
-    bool FarFromMarks(const DrawList& list, int item) const;
+    // Whether a marked triangle's box lies within a triangle's reach of the box: none where
+    // the box lies farther from their common box, else as the cells near it tell. An item of
+    // several triangles none of which lies near one is told apart from all at once so.
+    bool BoxMeets(float left, float top, float right, float bottom) const;
     Cells CellsOf(float left, float top, float right, float bottom) const;
     // Whether a marked triangle in the cells passes `test`.
     template <class Test>
@@ -79,9 +80,8 @@ private:
     int _blockColumns = 0;
     std::vector<char> _blocks;
     std::vector<Link> _links;
-    // Per block, its first link to a big triangle (-1: none); the links name `_big`.
+    // Per block, its first link to a big triangle (-1: none).
     std::vector<int> _bigHeads;
-    std::vector<Big> _big;
     std::vector<Link> _bigLinks;
 };
 

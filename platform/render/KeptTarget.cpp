@@ -399,7 +399,7 @@ KeptTarget::Choice KeptTarget::Choose(const RenderDevice& device, bool black, co
             if (moves) {
                 _moving.Mark(list, item);
                 choice.lifted.back().push_back(item);
-            } else if (_moving.Meets(list, item)) {
+            } else if (_moving.Meets(list, item, frame.Boxes(i)[static_cast<std::size_t>(item)])) {
                 return choice;
             } else if (!frame.Bounds(i)[static_cast<std::size_t>(item)].Empty()) {
                 ++choice.kept;

@@ -25,6 +25,7 @@ void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& pass
     _itemRuns.resize(passes.size());
     _same.resize(passes.size());
     _changes.resize(passes.size());
+    _boxes.resize(passes.size());
     _bounds.resize(passes.size());
     _match.resize(passes.size());
     for (std::size_t i = 0; i < passes.size(); ++i) {
@@ -33,6 +34,8 @@ void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& pass
         same.assign(static_cast<std::size_t>(list.ItemCount()), Unlike);
         std::vector<std::uint8_t>& changes = _changes[i];
         changes.assign(static_cast<std::size_t>(list.ItemCount()), 0);
+        std::vector<VertexBox>& boxes = _boxes[i];
+        boxes.clear();
         std::vector<RectInt>& bounds = _bounds[i];
         bounds.clear();
         _itemRuns[i].assign(static_cast<std::size_t>(list.ItemCount()), Runs{});
@@ -56,12 +59,14 @@ void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& pass
             if (last != nullptr && ((sameList && was == item) || list.SameItem(item, last->items, was)) &&
                 last->textures.Match(wasAt, list, item)) {
                 same[at] = AlikeExactly;
+                boxes.push_back(wasAt < last->boxes.size() ? last->boxes[wasAt] : VertexBox::Of(list, item));
                 bounds.push_back(screen == _lastScreen && wasAt < last->bounds.size()
                                      ? last->bounds[wasAt]
-                                     : PaintBounds(list, item, screen));
+                                     : PaintBounds(boxes.back(), screen));
                 continue;
             }
-            bounds.push_back(PaintBounds(list, item, screen));
+            boxes.push_back(VertexBox::Of(list, item));
+            bounds.push_back(PaintBounds(boxes.back(), screen));
             if (last == nullptr) {
                 continue;
             }
@@ -83,10 +88,27 @@ void LastFrame::Remember(bool black, const std::vector<LayerPass>& passes, RectI
     for (std::size_t i = 0; i < passes.size(); ++i) {
         Drawn& drawn = _last[i];
         drawn.pass = passes[i];
-        // A list kept under its stamp from the last frame holds what was copied then.
-        if (drawn.items.Stamp() != passes[i].list->Stamp()) {
-            drawn.items = *passes[i].list;
+        // A list kept under its stamp from the last frame holds what was copied then, and
+        // its leading items alike exactly where they stood hold what they did.
+        const DrawList& list = *passes[i].list;
+        if (drawn.items.Stamp() != list.Stamp()) {
+            const auto alikeWhereItStood = [&](int item) {
+                const auto at = static_cast<std::size_t>(item);
+                return _match[i][at] == item && _same[i][at] == AlikeExactly &&
+                       list.ItemProducer(item) == drawn.items.ItemProducer(item);
+            };
+            const int both = std::min(list.ItemCount(), drawn.items.ItemCount());
+            int alike = 0;
+            while (alike < both && alikeWhereItStood(alike)) {
+                ++alike;
+            }
+            if (alike > 0) {
+                drawn.items.CopyAfter(list, alike);
+            } else {
+                drawn.items = list;
+            }
         }
+        drawn.boxes = _boxes[i];
         drawn.bounds = _bounds[i];
         drawn.covers = std::move(_covers[i]);
         drawn.changes = _changes[i];

@@ -5,6 +5,7 @@
 #include "platform/render/LayerPass.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/TextureStamps.hpp"
+#include "platform/render/VertexBox.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +40,8 @@ public:
         LayerPass pass;
         DrawList items;
         TextureStamps textures;
-        // Where each item may paint (PaintBounds).
+        // Where each item's corners lie, and where it may paint (PaintBounds).
+        std::vector<VertexBox> boxes;
         std::vector<RectInt> bounds;
         // What its items paint over opaquely, if it was asked.
         std::optional<std::vector<RenderDevice::ItemCover>> covers;
@@ -47,8 +49,9 @@ public:
         std::vector<std::uint8_t> changes;
     };
 
-    // Compares the passes with the last frame's. Also finds where each item may paint: an
-    // item alike exactly paints where it did on a screen of the same size.
+    // Compares the passes with the last frame's. Also finds where each item's corners lie and
+    // where it may paint: an item alike exactly lies where it did, and paints where it did on
+    // a screen of the same size.
     void Compare(RenderDevice& device, const std::vector<LayerPass>& passes, RectInt screen);
     // The passes become the last frame.
     void Remember(bool black, const std::vector<LayerPass>& passes, RectInt screen);
@@ -56,9 +59,10 @@ public:
     const std::vector<Drawn>& Passes() const { return _last; }
     bool Black() const { return _lastBlack; }
     // Per item of pass `pass` of this frame, the last frame's item it stands for (-1: none),
-    // how it compares with that one, and where it may paint.
+    // how it compares with that one, where its corners lie and where it may paint.
     const std::vector<int>& Matches(std::size_t pass) const { return _match[pass]; }
     const std::vector<char>& Same(std::size_t pass) const { return _same[pass]; }
+    const std::vector<VertexBox>& Boxes(std::size_t pass) const { return _boxes[pass]; }
     const std::vector<RectInt>& Bounds(std::size_t pass) const { return _bounds[pass]; }
     // Whether the item changed in several of the recent frames, though not in this one.
     bool Restless(std::size_t pass, int item) const;
@@ -88,8 +92,9 @@ private:
     // Per pass of this frame, per item, a bit for each recent frame it changed in (Unlike
     // with the one it stands for), this frame's lowest.
     std::vector<std::vector<std::uint8_t>> _changes;
-    // Per pass of this frame, where each item may paint, and what its items paint over
-    // opaquely once asked.
+    // Per pass of this frame, where each item's corners lie and where it may paint, and what
+    // its items paint over opaquely once asked.
+    std::vector<std::vector<VertexBox>> _boxes;
     std::vector<std::vector<RectInt>> _bounds;
     std::vector<std::optional<std::vector<RenderDevice::ItemCover>>> _covers;
     // Per pass of this frame, per item, where its runs of triangles lie among _runs: from

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -96,7 +98,9 @@ TEST(DrawListTest, AnItemIsTheSameAsAnotherByItsOwnVerticesTrianglesAndTexturesW
 
 // A list built again item by item over what it holds (PutItem, then KeepItems) holds what a
 // list built afresh holds, batch for batch, even where its items share a batch (the leading
-// ones, untextured); it stays under its stamp only where it comes out the same.
+// ones, untextured); it stays under its stamp only where it comes out the same. One copied
+// after the items it holds alike where they stand (CopyAfter) holds the same under the fresh
+// one's stamp.
 TEST(DrawListTest, AListBuiltAgainOverItselfHoldsWhatAFreshOneHoldsUnderItsStampWhereAlike) {
     ListBuilder lists;
     struct Shape {
@@ -125,8 +129,22 @@ TEST(DrawListTest, AListBuiltAgainOverItselfHoldsWhatAFreshOneHoldsUnderItsStamp
     const auto build = [&](const Shape& shape) {
         return lists.Build(shape.items, shape.leading, shape.changed, shape.shift, false, shape.retextured);
     };
+    const auto expectHolds = [](const DrawList& list, const DrawList& fresh, const std::string& what) {
+        ASSERT_EQ(list.ItemCount(), fresh.ItemCount()) << what;
+        EXPECT_TRUE(list.SameWithin(fresh, 0.001f)) << what;
+        ASSERT_EQ(list.Batches().size(), fresh.Batches().size()) << what;
+        for (std::size_t b = 0; b < fresh.Batches().size(); ++b) {
+            EXPECT_EQ(list.Batches()[b].texture, fresh.Batches()[b].texture) << what << ", batch " << b;
+            EXPECT_EQ(list.Batches()[b].firstIndex, fresh.Batches()[b].firstIndex) << what << ", batch " << b;
+            EXPECT_EQ(list.Batches()[b].indexCount, fresh.Batches()[b].indexCount) << what << ", batch " << b;
+        }
+        for (int item = 0; item < fresh.ItemCount(); ++item) {
+            EXPECT_TRUE(list.SameItem(item, fresh, item)) << what << ", item " << item;
+        }
+    };
     for (const Case& c : cases) {
         DrawList list = build(c.before);
+        DrawList copied = list;
         const std::uint64_t stamp = list.Stamp();
         const DrawList fresh = build(c.after);
         for (int item = 0; item < fresh.ItemCount(); ++item) {
@@ -134,17 +152,14 @@ TEST(DrawListTest, AListBuiltAgainOverItselfHoldsWhatAFreshOneHoldsUnderItsStamp
         }
         list.KeepItems(fresh.ItemCount());
         EXPECT_EQ(list.Stamp() == stamp, c.kept) << c.what;
-        ASSERT_EQ(list.ItemCount(), fresh.ItemCount()) << c.what;
-        EXPECT_TRUE(list.SameWithin(fresh, 0.001f)) << c.what;
-        ASSERT_EQ(list.Batches().size(), fresh.Batches().size()) << c.what;
-        for (std::size_t b = 0; b < fresh.Batches().size(); ++b) {
-            EXPECT_EQ(list.Batches()[b].texture, fresh.Batches()[b].texture) << c.what << ", batch " << b;
-            EXPECT_EQ(list.Batches()[b].firstIndex, fresh.Batches()[b].firstIndex) << c.what << ", batch " << b;
-            EXPECT_EQ(list.Batches()[b].indexCount, fresh.Batches()[b].indexCount) << c.what << ", batch " << b;
+        expectHolds(list, fresh, c.what);
+        int alike = 0;
+        while (alike < std::min(copied.ItemCount(), fresh.ItemCount()) && copied.SameItem(alike, fresh, alike)) {
+            ++alike;
         }
-        for (int item = 0; item < fresh.ItemCount(); ++item) {
-            EXPECT_TRUE(list.SameItem(item, fresh, item)) << c.what << ", item " << item;
-        }
+        copied.CopyAfter(fresh, alike);
+        EXPECT_EQ(copied.Stamp(), fresh.Stamp()) << c.what;
+        expectHolds(copied, fresh, std::string(c.what) + ", copied after " + std::to_string(alike));
     }
 }
 

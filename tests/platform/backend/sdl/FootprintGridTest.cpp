@@ -24,22 +24,33 @@ struct Corner {
     float y;
 };
 
-// One item: a triangle (three corners) or a quad (four, as two triangles).
-void AddItem(DrawList& list, const Texture* texture, const std::vector<Corner>& corners) {
-    std::vector<RenderVertex> vertices;
+// One item of shapes, each a triangle (three corners) or a quad (four, as two triangles).
+void AddShapes(DrawList& list, const Texture* texture, const std::vector<std::vector<Corner>>& shapes) {
     const float uv[4][2] = {{0.0f, 0.0f}, {FarTextureEdge, 0.0f}, {FarTextureEdge, FarTextureEdge}, {0.0f, FarTextureEdge}};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        vertices.push_back({corners[i].x, corners[i].y, {255, 255, 255, 255}, uv[i][0], uv[i][1]});
-    }
     const int triangle[] = {0, 1, 2};
     const int quad[] = {0, 1, 2, 0, 2, 3};
-    const int base = list.AddVertices(vertices);
-    if (corners.size() == 4) {
-        list.AddTriangles(texture, base, quad);
-    } else {
-        list.AddTriangles(texture, base, triangle);
+    for (const std::vector<Corner>& corners : shapes) {
+        std::vector<RenderVertex> vertices;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            vertices.push_back({corners[i].x, corners[i].y, {255, 255, 255, 255}, uv[i][0], uv[i][1]});
+        }
+        const int base = list.AddVertices(vertices);
+        if (corners.size() == 4) {
+            list.AddTriangles(texture, base, quad);
+        } else {
+            list.AddTriangles(texture, base, triangle);
+        }
     }
     list.EndItem();
+}
+
+void AddItem(DrawList& list, const Texture* texture, const std::vector<Corner>& corners) {
+    AddShapes(list, texture, {corners});
+}
+
+// Whether the list's item meets the grid's marks, its corners' box found as a frame finds it.
+bool Meets(const FootprintGrid& grid, const DrawList& list, int item) {
+    return grid.Meets(list, item, VertexBox::Of(list, item));
 }
 
 // Which pixels the device paints for the list's item alone.
@@ -189,7 +200,7 @@ TEST(FootprintGridTest, ItemsToldApartPaintNoPixelInCommon) {
         randomItem(list, x, y);
         grid.Reset(Side, Side);
         grid.Mark(list, 0);
-        if (grid.Meets(list, 1)) {
+        if (Meets(grid, list, 1)) {
             continue;
         }
         const std::vector<bool> first = Painted(device, list, 0);
@@ -222,7 +233,7 @@ TEST(FootprintGridTest, ItemsToldApartPaintNoPixelInCommon) {
         AddItem(list, nullptr, c.other);
         grid.Reset(Side, Side);
         grid.Mark(list, 0);
-        EXPECT_EQ(grid.Meets(list, 1), c.meets) << c.what;
+        EXPECT_EQ(Meets(grid, list, 1), c.meets) << c.what;
     }
     // An area counts as filled whole.
     EXPECT_TRUE(grid.Meets(RectInt{0, 0, 12, 12}));
@@ -286,9 +297,20 @@ TEST(FootprintGridTest, MarkedItemsOfEverySizeAreMetExactlyWhereOneOfThemIsMetBy
             return false;
         };
         for (int query = 0; query < 40; ++query) {
-            const std::vector<Corner> corners = randomCorners();
-            AddItem(list, nullptr, corners);
-            ASSERT_EQ(grid.Meets(list, list.ItemCount() - 1), meetsAny(Triangles(corners), true)) << "round " << round << ", item " << query;
+            // One shape, or a run of several like a line of text.
+            std::vector<std::vector<Corner>> shapes{randomCorners()};
+            while (query % 3 == 0 && shapes.size() < 6) {
+                shapes.push_back(randomCorners());
+            }
+            AddShapes(list, nullptr, shapes);
+            std::vector<std::vector<Corner>> triangles;
+            for (const std::vector<Corner>& shape : shapes) {
+                for (const std::vector<Corner>& t : Triangles(shape)) {
+                    triangles.push_back(t);
+                }
+            }
+            ASSERT_EQ(Meets(grid, list, list.ItemCount() - 1), meetsAny(triangles, true))
+                << "round " << round << ", item " << query;
             const int x = static_cast<int>(next(-30.0f, Width + 30.0f));
             const int y = static_cast<int>(next(-30.0f, Height + 30.0f));
             const RectInt area{x, y, static_cast<int>(next(0.0f, 80.0f)), static_cast<int>(next(0.0f, 80.0f))};
@@ -319,14 +341,14 @@ TEST(FootprintGridTest, ResetForgetsEveryMarkAtTheSameSizeOrAnother) {
             }
         }
         for (int item = 0; item < list.ItemCount(); ++item) {
-            ASSERT_FALSE(grid.Meets(list, item)) << "step " << step << ", item " << item;
+            ASSERT_FALSE(Meets(grid, list, item)) << "step " << step << ", item " << item;
         }
         ASSERT_FALSE(grid.Meets(RectInt{0, 0, width, height})) << "step " << step;
         for (int item = 0; item < list.ItemCount(); ++item) {
             grid.Mark(list, item);
         }
         if (width > 0) {
-            ASSERT_TRUE(grid.Meets(list, 0)) << "step " << step;
+            ASSERT_TRUE(Meets(grid, list, 0)) << "step " << step;
         }
     }
 }
