@@ -144,17 +144,12 @@ RectInt OpaquePart(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads:
 
 // Whether the corners' box is large: two triangles' that may hold a large opaque middle, or
 // a triangle's that may begin a large quad (three corners of a rectangle span all of it).
-bool LargeBox(std::initializer_list<const RenderVertex*> corners, double large) {
-    float x0 = (*corners.begin())->x;
-    float x1 = x0;
-    float y0 = (*corners.begin())->y;
-    float y1 = y0;
-    for (const RenderVertex* c : corners) {
-        x0 = std::min(x0, c->x);
-        x1 = std::max(x1, c->x);
-        y0 = std::min(y0, c->y);
-        y1 = std::max(y1, c->y);
-    }
+template <class... Corners>
+bool LargeBox(double large, const RenderVertex& first, const Corners&... rest) {
+    const float x0 = std::min({first.x, rest.x...});
+    const float x1 = std::max({first.x, rest.x...});
+    const float y0 = std::min({first.y, rest.y...});
+    const float y1 = std::max({first.y, rest.y...});
     return static_cast<double>(x1 - x0) * (y1 - y0) >= large;
 }
 
@@ -191,7 +186,7 @@ void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& 
             // A quad is of one colour and its triangles each span its box: one whose first
             // corner is see-through, or whose first triangle spans too little for a cover (the
             // map's dots), steps on as Plan steps over it, a triangle at a time within it.
-            const auto quad = i + 5 < end && at(i).color.a == 255 && LargeBox({&at(i), &at(i + 1), &at(i + 2)}, large)
+            const auto quad = i + 5 < end && at(i).color.a == 255 && LargeBox(large, at(i), at(i + 1), at(i + 2))
                                   ? FindAxisQuad(at(i), at(i + 1), at(i + 2), at(i + 3), at(i + 4), at(i + 5))
                                   : std::nullopt;
             if (!quad) {
@@ -313,7 +308,7 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
         // With the triangle after it, the opaque middle of a quad drawn at an angle.
         const auto next = part.base();
         if (next != _parts.end() && !next->quad && next->batch == part->batch && next->first == part->first + 3 &&
-            LargeBox({&a, &b, &c, &at(next->first)}, large)) {
+            LargeBox(large, a, b, c, at(next->first))) {
             const RectInt interior =
                 Intersection(OpaqueInterior(a, b, c, at(next->first), at(next->first + 1), at(next->first + 2),
                                             upload != nullptr ? upload->width : 0, upload != nullptr ? upload->height : 0,
