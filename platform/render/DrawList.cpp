@@ -15,6 +15,10 @@ bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
     return a.texture == b.texture && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
 }
 
+// Drops remembered, at most: a list built again over itself drops items once or twice a
+// drawing.
+constexpr std::size_t KnownDrops = 4;
+
 }  // namespace
 
 std::uint64_t DrawList::NextStamp() {
@@ -29,7 +33,8 @@ DrawList::DrawList(DrawList&& other) noexcept
       _batches(std::move(other._batches)),
       _itemEnds(std::move(other._itemEnds)),
       _producers(std::move(other._producers)),
-      _stamp(other._stamp) {
+      _stamp(other._stamp),
+      _drops(std::move(other._drops)) {
     other.Clear();
 }
 
@@ -41,6 +46,7 @@ DrawList& DrawList::operator=(DrawList&& other) noexcept {
         _itemEnds = std::move(other._itemEnds);
         _producers = std::move(other._producers);
         _stamp = other._stamp;
+        _drops = std::move(other._drops);
         other.Clear();
     }
     return *this;
@@ -100,6 +106,7 @@ void DrawList::Clear() {
     _batches.clear();
     _itemEnds.clear();
     _producers.clear();
+    _drops.clear();
 }
 
 void DrawList::EndItem(std::uint64_t producer) {
@@ -182,6 +189,10 @@ void DrawList::KeepItems(int count) {
     if (count >= ItemCount()) {
         return;
     }
+    if (_drops.size() >= KnownDrops) {
+        _drops.erase(_drops.begin());
+    }
+    _drops.push_back({_stamp, count});
     _stamp = NextStamp();
     const ItemEnd end = Start(count);
     _vertices.resize(end.vertices);
@@ -195,6 +206,20 @@ void DrawList::KeepItems(int count) {
     if (!_batches.empty()) {
         _batches.back().indexCount = indices - _batches.back().firstIndex;
     }
+}
+
+int DrawList::ItemsKeptSince(std::uint64_t stamp) const {
+    int kept = ItemCount();
+    if (stamp == _stamp) {
+        return kept;
+    }
+    for (auto drop = _drops.rbegin(); drop != _drops.rend(); ++drop) {
+        kept = std::min(kept, drop->kept);
+        if (drop->before == stamp) {
+            return kept;
+        }
+    }
+    return 0;
 }
 
 bool DrawList::ItemPaints(int item) const {

@@ -88,6 +88,10 @@ public:
     void PutItem(int at, const DrawList& other, int item);
     // Drops the items from `count` on, if it holds more.
     void KeepItems(int count);
+    // How many leading items the list holds as it did under `stamp`, an earlier stamp of its
+    // own: none where that is not known (items are only ever dropped or added at the end,
+    // so what the last few drops kept tells).
+    int ItemsKeptSince(std::uint64_t stamp) const;
     // Whether any vertex of the item is less than wholly see-through: every device blends
     // what it draws, so one whose vertices are all of alpha 0 leaves every pixel as it was.
     bool ItemPaints(int item) const;
@@ -134,6 +138,12 @@ private:
     std::vector<ItemEnd> _itemEnds;
     std::vector<std::uint64_t> _producers;
     std::uint64_t _stamp = NextStamp();
+    // The last few KeepItems that dropped items: the stamp before and the items kept.
+    struct Drop {
+        std::uint64_t before = 0;
+        int kept = 0;
+    };
+    std::vector<Drop> _drops;
 
     static std::uint64_t NextStamp();
 };

@@ -167,15 +167,20 @@ bool TakenForRectangle(const DrawList& list, const SdlPartPlan::Part& part) {
 }  // namespace
 
 void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& uploads,
-                             std::vector<std::pair<std::size_t, RectInt>>& covers) {
-    covers.clear();
+                             std::vector<std::pair<std::size_t, RectInt>>& covers, std::size_t firstBatch) {
+    const auto& batches = list.Batches();
+    const std::size_t start = firstBatch < batches.size() ? static_cast<std::size_t>(batches[firstBatch].firstIndex)
+                                                          : list.Indices().size();
+    std::erase_if(covers, [start](const auto& cover) { return cover.first >= start; });
+    std::reverse(covers.begin(), covers.end());
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     const auto at = [&](std::size_t i) -> const RenderVertex& {
         return vertices[static_cast<std::size_t>(indices[i])];
     };
     const double large = LargeCover(visible);
-    for (const DrawBatch& batch : list.Batches()) {
+    for (std::size_t b = firstBatch; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
         const SdlUploads::Upload* upload = batch.texture != nullptr ? uploads.Prepare(*batch.texture) : nullptr;
         if (batch.texture != nullptr && upload == nullptr) {
             continue;

@@ -47,13 +47,51 @@ const std::vector<std::pair<std::size_t, RectInt>>& SdlSoftwareDrawing::QuadCove
         known->asked = true;
         return known->covers;
     }
+    // A list built again over itself from the last drawing keeps its leading items: the
+    // covers of the batches wholly among them, with the same textures, stay.
+    std::vector<std::pair<std::size_t, RectInt>> covers;
+    const std::size_t kept = KeptBatches(list, covers);
     if (_knownCovers.size() >= MostKnownCovers) {
         _knownCovers.erase(_knownCovers.begin());
     }
     KnownCovers& found = _knownCovers.emplace_back();
-    SdlPartPlan::FindCovers(list, _visible, _uploads, found.covers);
+    found.covers = std::move(covers);
+    SdlPartPlan::FindCovers(list, _visible, _uploads, found.covers, kept);
     found.of = _asked;
     return found.covers;
+}
+
+std::size_t SdlSoftwareDrawing::KeptBatches(const DrawList& list,
+                                            std::vector<std::pair<std::size_t, RectInt>>& covers) const {
+    std::size_t most = 0;
+    for (const KnownCovers& known : _knownCovers) {
+        if (known.of.visible != _visible) {
+            continue;
+        }
+        const int items = list.ItemsKeptSince(known.of.list);
+        if (items == 0) {
+            continue;
+        }
+        // The batch holding the first index not kept may go on past it in either list; those
+        // before it end within what is kept, in both.
+        const std::size_t changed =
+            items < list.ItemCount() ? static_cast<std::size_t>(list.ItemIndices(items).data() - list.Indices().data())
+                                     : list.Indices().size();
+        const auto& batches = list.Batches();
+        std::size_t batch = 0;
+        while (batch + 1 < batches.size() && static_cast<std::size_t>(batches[batch + 1].firstIndex) < changed) {
+            ++batch;
+        }
+        const std::size_t texturesKept = std::min(known.of.textures.size(), 3 * batch);
+        const auto differs = std::mismatch(_asked.textures.begin(), _asked.textures.begin() + texturesKept,
+                                           known.of.textures.begin());
+        batch = std::min(batch, static_cast<std::size_t>(differs.first - _asked.textures.begin()) / 3);
+        if (batch > most) {
+            most = batch;
+            covers = known.covers;
+        }
+    }
+    return most;
 }
 
 void SdlSoftwareDrawing::ForgetUnaskedCovers() {

@@ -59,6 +59,10 @@ private:
     // as it is compared with the last, and a frame that draws what the last one did asks for
     // the same lists' covers again.
     const std::vector<std::pair<std::size_t, RectInt>>& QuadCovers(const DrawList& list);
+    // How many leading batches of the list hold what they did in a list whose covers are
+    // known, seen as now and with the same textures (the most of any such): its covers into
+    // `covers`.
+    std::size_t KeptBatches(const DrawList& list, std::vector<std::pair<std::size_t, RectInt>>& covers) const;
     // The covers of lists not asked for in the frame ending go.
     void ForgetUnaskedCovers();
     void DrawParts(const DrawList& list);

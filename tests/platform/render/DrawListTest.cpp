@@ -100,7 +100,8 @@ TEST(DrawListTest, AnItemIsTheSameAsAnotherByItsOwnVerticesTrianglesAndTexturesW
 // list built afresh holds, batch for batch, even where its items share a batch (the leading
 // ones, untextured); it stays under its stamp only where it comes out the same. One copied
 // after the items it holds alike where they stand (CopyAfter) holds the same under the fresh
-// one's stamp.
+// one's stamp. The list tells how many leading items it holds as under its stamp before,
+// where items were dropped from the first one not alike (not where items were only added).
 TEST(DrawListTest, AListBuiltAgainOverItselfHoldsWhatAFreshOneHoldsUnderItsStampWhereAlike) {
     ListBuilder lists;
     struct Shape {
@@ -115,16 +116,18 @@ TEST(DrawListTest, AListBuiltAgainOverItselfHoldsWhatAFreshOneHoldsUnderItsStamp
         Shape before;
         Shape after;
         bool kept;
+        int keptItems;
     };
     const Case cases[] = {
-        {"alike", {12, 3}, {12, 3}, true},
-        {"an item moved", {12, 3}, {12, 3, 9, 0.25f}, false},
-        {"an item with another texture", {12, 3}, {12, 3, -1, 0.0f, 9}, false},
-        {"items gone from the end", {12, 3}, {9, 3}, false},
-        {"items come at the end", {9, 3}, {12, 3}, false},
-        {"a leading item gone, within their batch", {12, 3}, {12, 2}, false},
-        {"a leading item come, into their batch", {12, 2}, {12, 3}, false},
-        {"all gone", {12, 3}, {0, 0}, false},
+        {"alike", {12, 3}, {12, 3}, true, 15},
+        {"an item moved", {12, 3}, {12, 3, 9, 0.25f}, false, 12},
+        {"the first item after the leading ones moved", {12, 3}, {12, 3, 0, 0.25f}, false, 3},
+        {"an item with another texture", {12, 3}, {12, 3, -1, 0.0f, 9}, false, 12},
+        {"items gone from the end", {12, 3}, {9, 3}, false, 12},
+        {"items come at the end", {9, 3}, {12, 3}, false, 0},
+        {"a leading item gone, within their batch", {12, 3}, {12, 2}, false, 2},
+        {"a leading item come, into their batch", {12, 2}, {12, 3}, false, 2},
+        {"all gone", {12, 3}, {0, 0}, false, 0},
     };
     const auto build = [&](const Shape& shape) {
         return lists.Build(shape.items, shape.leading, shape.changed, shape.shift, false, shape.retextured);
@@ -152,6 +155,7 @@ TEST(DrawListTest, AListBuiltAgainOverItselfHoldsWhatAFreshOneHoldsUnderItsStamp
         }
         list.KeepItems(fresh.ItemCount());
         EXPECT_EQ(list.Stamp() == stamp, c.kept) << c.what;
+        EXPECT_EQ(list.ItemsKeptSince(stamp), c.keptItems) << c.what;
         expectHolds(list, fresh, c.what);
         int alike = 0;
         while (alike < std::min(copied.ItemCount(), fresh.ItemCount()) && copied.SameItem(alike, fresh, alike)) {

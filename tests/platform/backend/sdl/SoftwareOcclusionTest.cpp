@@ -185,6 +185,81 @@ TEST(SoftwareOcclusionTest, TheCoversAskedForAgainAreThoseOfTheListAsItStandsThe
     EXPECT_EQ(asked.Device().Occluders(copy), before);
 }
 
+// A list built again item by item over itself keeps its leading items; the covers asked for
+// then, where the first item not alike stands first, amid a batch, last, or where items come
+// or go (and where a texture of an item kept changes), are those a device that never saw the
+// list finds.
+TEST(SoftwareOcclusionTest, TheCoversOfAListBuiltAgainOverItselfAreThoseOfTheListAsItStands) {
+    SdlSession sdl;
+    Texture card(2, 2);
+    card.Fill({1.0f, 1.0f, 1.0f, 1.0f});
+    struct Piece {
+        const Texture* texture;
+        float x0, y0, x1, y1;
+    };
+    // Untextured, two cards in one batch, untextured, a card.
+    std::vector<Piece> pieces{{nullptr, 0.0f, 0.0f, 64.0f, 16.0f},
+                              {&card, 0.0f, 16.0f, 32.0f, 32.0f},
+                              {&card, 32.0f, 16.0f, 64.0f, 32.0f},
+                              {nullptr, 0.0f, 32.0f, 64.0f, 48.0f},
+                              {&card, 0.0f, 48.0f, 64.0f, 64.0f}};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"as built", [] {}},
+        {"the first item changed", [&] { pieces[0].x1 = 48.0f; }},
+        {"an item amid a batch changed", [&] { pieces[2].x1 = 56.0f; }},
+        {"the last item changed", [&] { pieces[4].x1 = 40.0f; }},
+        {"an item added", [&] { pieces.push_back({nullptr, 40.0f, 0.0f, 64.0f, 64.0f}); }},
+        {"items removed", [&] { pieces.resize(3); }},
+        {"an untextured item in a card's place, and one more",
+         [&] {
+             pieces[2].texture = nullptr;
+             pieces.push_back({nullptr, 0.0f, 32.0f, 64.0f, 48.0f});
+         }},
+        {"a kept item's texels see-through, and the last item changed",
+         [&] {
+             card.Fill({1.0f, 1.0f, 1.0f, 0.5f});
+             card.Apply();
+             pieces[3].x1 = 48.0f;
+         }},
+    };
+    const Color32 green{0, 120, 0, 255};
+    const auto items = [](const std::vector<RenderDevice::ItemCover>& covers) {
+        std::vector<std::pair<int, RectInt>> found;
+        for (const RenderDevice::ItemCover& cover : covers) {
+            found.emplace_back(cover.item, cover.area);
+        }
+        return found;
+    };
+    SdlSurfaceTarget asked(64, 64);
+    DrawList list;
+    std::vector<std::pair<int, RectInt>> before;
+    for (const Step& step : steps) {
+        step.change();
+        DrawList built;
+        for (const Piece& piece : pieces) {
+            AddQuad(built, piece.texture,
+                    Corners(piece.x0, piece.y0, piece.x1, piece.y1, 0.0f, 0.0f, 1.0f, 1.0f,
+                            piece.texture != nullptr ? White : green));
+            built.EndItem();
+        }
+        for (int item = 0; item < built.ItemCount(); ++item) {
+            list.PutItem(item, built, item);
+        }
+        list.KeepItems(built.ItemCount());
+        SdlSurfaceTarget fresh(64, 64);
+        const auto covers = items(asked.Device().ItemOccluders(list));
+        EXPECT_EQ(covers, items(fresh.Device().ItemOccluders(list))) << step.what;
+        EXPECT_EQ(asked.Device().Occluders(list), fresh.Device().Occluders(list)) << step.what;
+        EXPECT_NE(covers, before) << step.what << ": the step shows nothing";
+        before = covers;
+        asked.Device().Present();
+    }
+}
+
 // Opaque quads side by side in line (a sliced panel's middle and edge, or rows of one) hide
 // together a dot that lies across them, as one rectangle; quads not in line, or apart, hide
 // only what lies under one of them. The picture is the one drawing each quad alone gives.
