@@ -59,15 +59,16 @@ void DrawMapDots(const ProgramInput& in, DrawList& out) {
     // still, as the runs share the disc), room made for them all first, rather than built
     // whole beside it: a buffer kept from call to call for a map's thousands of dots held
     // 0.85 MB beside the list's own copy of them from the first map drawn on.
-    std::size_t across = 0;
-    for (float u = spaceX * 0.5f; u < 1.0f; u += spaceX) {
-        ++across;
-    }
-    std::size_t down = 0;
-    for (float v = spaceY * 0.5f; v < 1.0f; v += spaceY) {
-        ++down;
-    }
-    out.Reserve(4 * across * down, 6 * across * down);
+    // Counted as the loops below step, so that the room made is what they fill.
+    const auto centres = [](float space) {
+        std::size_t count = 0;
+        for (float t = space * 0.5f; t < 1.0f; t += space) {
+            ++count;
+        }
+        return count;
+    };
+    const std::size_t dotsInAll = centres(spaceX) * centres(spaceY);
+    out.Reserve(4 * dotsInAll, 6 * dotsInAll);
     constexpr int RunDots = 128;
     std::array<RenderVertex, 4 * RunDots> vertices;
     std::array<int, 6 * RunDots> indices;
