@@ -20,7 +20,10 @@ if(REGIME_ASAN)
         # GCC's flow analysis reports uninitialised reads inside the standard library's
         # std::function and std::optional once the sanitizers instrument optimised code;
         # these are false positives, and the sanitizers themselves check the real thing.
-        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
+        # Line tables are all the sanitizers' reports read; full debug information made
+        # every instrumented test program half a gigabyte, past what a CI machine's disk holds.
+        -g1)
     target_link_options(regime_build INTERFACE -fsanitize=address,undefined)
 endif()
 
