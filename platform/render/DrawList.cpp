@@ -208,6 +208,53 @@ void DrawList::KeepItems(int count) {
     }
 }
 
+void DrawList::DropItem(int item) {
+    if (_drops.size() >= KnownDrops) {
+        _drops.erase(_drops.begin());
+    }
+    _drops.push_back({_stamp, item});
+    _stamp = NextStamp();
+    const ItemEnd start = Start(item);
+    const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];
+    const std::size_t vertices = end.vertices - start.vertices;
+    const std::size_t indices = end.indices - start.indices;
+    _vertices.erase(_vertices.begin() + static_cast<std::ptrdiff_t>(start.vertices),
+                    _vertices.begin() + static_cast<std::ptrdiff_t>(end.vertices));
+    _indices.erase(_indices.begin() + static_cast<std::ptrdiff_t>(start.indices),
+                   _indices.begin() + static_cast<std::ptrdiff_t>(end.indices));
+    // The items after it count their indices from where their vertices now stand.
+    for (std::size_t i = start.indices; i < _indices.size(); ++i) {
+        _indices[i] -= static_cast<int>(vertices);
+    }
+    _itemEnds.erase(_itemEnds.begin() + item);
+    for (auto after = _itemEnds.begin() + item; after != _itemEnds.end(); ++after) {
+        after->vertices -= vertices;
+        after->indices -= indices;
+    }
+    _producers.erase(_producers.begin() + item);
+    // The batches lose its triangles; one left with none goes, and neighbours that come to
+    // share a texture join, as AddTriangles joins a run of them.
+    const auto cutFirst = static_cast<int>(start.indices);
+    const auto cutEnd = static_cast<int>(end.indices);
+    std::size_t kept = 0;
+    for (const DrawBatch& batch : _batches) {
+        const int first = batch.firstIndex;
+        const int last = batch.firstIndex + batch.indexCount;
+        const int cut = std::max(0, std::min(last, cutEnd) - std::max(first, cutFirst));
+        const int count = batch.indexCount - cut;
+        if (count == 0) {
+            continue;
+        }
+        if (kept > 0 && _batches[kept - 1].texture == batch.texture) {
+            _batches[kept - 1].indexCount += count;
+            continue;
+        }
+        _batches[kept++] = {batch.texture, first < cutFirst ? first : std::max(cutFirst, first - (cutEnd - cutFirst)),
+                            count};
+    }
+    _batches.resize(kept);
+}
+
 int DrawList::ItemsKeptSince(std::uint64_t stamp) const {
     int kept = ItemCount();
     if (stamp == _stamp) {

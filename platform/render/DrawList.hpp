@@ -88,9 +88,13 @@ public:
     void PutItem(int at, const DrawList& other, int item);
     // Drops the items from `count` on, if it holds more.
     void KeepItems(int count);
+    // Drops the one item, the ones after it moving up: the list then holds what the items
+    // before it and after it appended again would, batch for batch, without copying the
+    // ones before it.
+    void DropItem(int item);
     // How many leading items the list holds as it did under `stamp`, an earlier stamp of its
-    // own: none where that is not known (items are only ever dropped or added at the end,
-    // so what the last few drops kept tells).
+    // own: none where that is not known (items are only ever dropped, from one on or one
+    // alone, or added at the end, so what the last few drops kept tells).
     int ItemsKeptSince(std::uint64_t stamp) const;
     // Whether any vertex of the item is less than wholly see-through: every device blends
     // what it draws, so one whose vertices are all of alpha 0 leaves every pixel as it was.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/RectInt.hpp"
 #include "platform/engine/Vector2.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/PointPlacement.hpp"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,9 +27,11 @@ public:
     // renderer as its producer: left as it stands where it still does, else the kept drawing
     // where `keep` asks for one and it still stands, else drawn by `program` from the mesh's
     // points so placed (and kept, with `keep`); none where it paints nothing
-    // (DrawList::ItemPaints), when the answer is false.
+    // (DrawList::ItemPaints), or where its points all lie outside `within` (given where the
+    // program draws within its points: DrawsWithinItsPoints), when the answer is false.
     bool Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
-              const PointPlacement& placement, MaterialProgram program, bool keep, DrawList& list, int at);
+              const PointPlacement& placement, MaterialProgram program, bool keep, const RectInt* within,
+              DrawList& list, int at);
     // Ends the camera's list, which holds what its items were drawn into: forgets what its
     // renderers not drawn since the last call had drawn.
     void EndList(std::uint64_t camera, const DrawList& list);
@@ -39,6 +43,8 @@ private:
         std::uint64_t material = 0;
         std::uint64_t materialVersion = 0;
         PointPlacement placement;
+        // The area its points were found outside of or not.
+        std::optional<RectInt> within;
         // Kept drawings only.
         DrawList drawn;
         // Where the item stood in the list, and the list's stamp once built with it.

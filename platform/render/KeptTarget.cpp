@@ -23,11 +23,7 @@ constexpr std::int64_t RepairShareDenominator = 4;
 }  // namespace
 
 void KeptTarget::Held::Lift(std::size_t entry) {
-    const int at = static_cast<int>(entry);
-    DrawList rest;
-    rest.AppendItems(items, 0, at);
-    rest.AppendItems(items, at + 1, items.ItemCount());
-    items = std::move(rest);
+    items.DropItem(static_cast<int>(entry));
     textures.Erase(entry);
     kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(entry));
     matched.erase(matched.begin() + static_cast<std::ptrdiff_t>(entry));

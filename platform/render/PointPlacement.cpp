@@ -19,4 +19,26 @@ bool PointPlacement::SameAs(const PointPlacement& other) const {
     return std::memcmp(this, &other, sizeof(PointPlacement)) == 0;
 }
 
+bool PointPlacement::LieOutside(const std::vector<Vector2>& points, const RectInt* area) {
+    if (area == nullptr || points.empty()) {
+        return false;
+    }
+    const auto left = static_cast<float>(area->x);
+    const auto top = static_cast<float>(area->y);
+    const auto right = static_cast<float>(area->x + area->width);
+    const auto bottom = static_cast<float>(area->y + area->height);
+    // A point not a number lies on no side.
+    bool leftOf = true;
+    bool above = true;
+    bool rightOf = true;
+    bool below = true;
+    for (const Vector2& point : points) {
+        leftOf = leftOf && point.x < left;
+        above = above && point.y < top;
+        rightOf = rightOf && point.x >= right;
+        below = below && point.y >= bottom;
+    }
+    return leftOf || above || rightOf || below;
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Matrix4x4.hpp"
+#include "platform/engine/RectInt.hpp"
 #include "platform/engine/Vector2.hpp"
 
 #include <vector>
@@ -23,6 +24,10 @@ struct PointPlacement {
     // Bit for bit (a -0 is not a 0): the very same placement places the same vertices on
     // the very same points.
     bool SameAs(const PointPlacement& other) const;
+    // Whether the points all lie past one side of the area's pixels (none: there is no area),
+    // so that triangles between them paint none of them, whatever the rules that fill their
+    // edges: wholly left of or above its first pixels, or at or past the end of its last.
+    static bool LieOutside(const std::vector<Vector2>& points, const RectInt* area);
 };
 
 }  // namespace platform

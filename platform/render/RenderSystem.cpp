@@ -316,11 +316,15 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     // under its stamp, and what the device found for it still holds. A renderer's item drawn
     // from what it was drawn from before, in a list unchanged up to it, is not drawn again
     // (KeptDrawings).
+    // An item that draws within its points, all of them outside the camera's pixels, is left
+    // out: it paints none of them (a rocket curve flying off the screen).
+    const RectInt area = DeviceArea(camera, height);
     int items = 0;
     const Material* programOf = nullptr;
     MaterialProgram program = nullptr;
     bool follows = false;
     bool keeps = false;
+    const RectInt* within = nullptr;
     for (const DrawItem& item : _items) {
         const ImmediateDraw* immediate = item.immediate;
         const Mesh* mesh = immediate != nullptr ? immediate->mesh.get() : item.renderer->DrawnMesh();
@@ -338,16 +342,18 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             program = FindMaterialProgram(material->Shader());
             follows = DrawsFromItsInputs(material->Shader());
             keeps = KeepsItsDrawing(material->Shader());
+            within = DrawsWithinItsPoints(material->Shader()) ? &area : nullptr;
         }
         // One that paints nothing (a circle faded out as it grows on) is left out: it is
         // neither drawn nor stretched, nor does its move damage the frame.
         bool put = false;
         if (immediate == nullptr && follows) {
             put = _drawings.Draw(camera.InstanceId(), item.renderer->InstanceId(), *mesh, *material, placement, program,
-                                 keeps, list, items);
+                                 keeps, within, list, items);
         } else {
             placement.Place(*mesh, _points);
-            put = PutProgramItem(program, {*mesh, *material, _points},
+            put = !PointPlacement::LieOutside(_points, within) &&
+                  PutProgramItem(program, {*mesh, *material, _points},
                                  immediate != nullptr ? immediate->mesh->InstanceId() : item.renderer->InstanceId(),
                                  list, items, _item);
         }

@@ -344,6 +344,10 @@ bool KeepsItsDrawing(const std::string& shader) {
     return shader == "Materials/MapRegionView" || shader == "Materials/MapRocketCurve" || shader == "Materials/MapDots";
 }
 
+bool DrawsWithinItsPoints(const std::string& shader) {
+    return shader == "Materials/MapRocketCurve";
+}
+
 bool PutProgramItem(MaterialProgram program, const ProgramInput& input, std::uint64_t producer, DrawList& list,
                     int at, DrawList& scratch) {
     scratch.Clear();

@@ -60,6 +60,10 @@ bool DrawsFromItsInputs(const std::string& shader);
 // the points stay the same (KeptDrawings): it depends on nothing else, and costs more than
 // copying it (the map's regions, rocket curves and dots).
 bool KeepsItsDrawing(const std::string& shader);
+// Whether the shader's program draws only within the triangles of the mesh's points (and
+// makes nothing as it draws, as a texture): one whose points all lie outside the camera's
+// pixels paints none of them, and need not be drawn.
+bool DrawsWithinItsPoints(const std::string& shader);
 // Makes item `at` of `list` (at most its ItemCount()) the program's drawing, ended with
 // `producer` (DrawList::PutItem), drawn into `scratch` first; unless it paints nothing
 // (DrawList::ItemPaints), when the list is left as it stands, under its stamp, and the answer

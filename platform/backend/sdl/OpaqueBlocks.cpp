@@ -3,8 +3,15 @@
 #include "platform/render/Image.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
+
+std::uint64_t OpaqueBlocks::NextStamp() {
+    // One count for blocks made on any thread (an unloaded page's come back off the drawing one).
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // Only read.
 OpaqueBlocks::OpaqueBlocks(const Image& image)

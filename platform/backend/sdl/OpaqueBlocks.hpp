@@ -25,6 +25,9 @@ public:
     // True when every texel of the rectangle (rows from the top) and its neighbours, which
     // a filtered copy reads too, is opaque. An empty rectangle is not.
     bool Opaque(RectInt texels) const;
+    // Differs from every other picture's blocks (a copy's are its original's): what is worked
+    // out from them may be kept by it.
+    std::uint64_t Stamp() const { return _stamp; }
 
 private:
     static constexpr int BlockSize = 8;
@@ -34,6 +37,9 @@ private:
     // Summed counts of see-through blocks, (_columns + 1) x (_rows + 1) with a zero first
     // row and column.
     std::vector<std::uint32_t> _sums;
+    std::uint64_t _stamp = NextStamp();
+
+    static std::uint64_t NextStamp();
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/sdl/OcclusionSet.hpp"
+#include "platform/backend/sdl/OpaqueMiddles.hpp"
 #include "platform/backend/sdl/SdlUploads.hpp"
 #include "platform/backend/sdl/TriangleCover.hpp"
 #include "platform/backend/sdl/software_quads.hpp"
@@ -48,8 +49,8 @@ public:
     // first index, from the last quad to the first, into `covers`; without cutting the list
     // into parts. Of what `covers` held, those before batch `firstBatch` stay (found for a
     // list whose batches before it were the same, with the same textures); the rest go.
-    static void FindCovers(const DrawList& list, RectInt visible, SdlUploads& uploads,
-                           std::vector<std::pair<std::size_t, RectInt>>& covers, std::size_t firstBatch);
+    void FindCovers(const DrawList& list, RectInt visible, SdlUploads& uploads,
+                    std::vector<std::pair<std::size_t, RectInt>>& covers, std::size_t firstBatch);
     const std::vector<Part>& Parts() const { return _parts; }
     // The upload of the list's batch, none for an untextured one or one SDL cannot take.
     const SdlUploads::Upload* BatchUpload(std::size_t batch) const { return _batchUploads[batch]; }
@@ -68,6 +69,7 @@ private:
     std::vector<RectInt> _pieceAreas;
     TriangleCover _triangleCover;
     std::vector<RectInt> _triangleCovers;
+    OpaqueMiddles _opaqueMiddles;
     // The covers as they stood at triangles, one set after another: set k starts at
     // _overEnds[k].
     std::vector<RectInt> _overAreas;

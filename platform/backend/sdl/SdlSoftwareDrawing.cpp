@@ -56,7 +56,7 @@ const std::vector<std::pair<std::size_t, RectInt>>& SdlSoftwareDrawing::QuadCove
     }
     KnownCovers& found = _knownCovers.emplace_back();
     found.covers = std::move(covers);
-    SdlPartPlan::FindCovers(list, _visible, _uploads, found.covers, kept);
+    _plan.FindCovers(list, _visible, _uploads, found.covers, kept);
     found.of = _asked;
     return found.covers;
 }

@@ -273,5 +273,46 @@ TEST(DrawListTest, AListMovedFromIsLeftEmptyUnderAStampOfItsOwn) {
     }
 }
 
+// An item dropped, wherever it stands (first, last, amid a batch of the items around it, or
+// between two items that come to share a batch), leaves the list as the other items appended
+// again would: their vertices, triangles, batches and producers; the items before it are
+// told kept since the stamp before.
+TEST(DrawListTest, AnItemDroppedLeavesWhatTheOthersAppendedAgainHold) {
+    ListBuilder lists;
+    const Texture* a = lists.textures[0];
+    const Texture* b = lists.textures[1];
+    // Untextured twice, a, b, a, a, untextured, a.
+    const std::vector<const Texture*> textures{nullptr, nullptr, a, b, a, a, nullptr, a};
+    DrawList whole;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const Color32 white{255, 255, 255, 255};
+        const auto x = static_cast<float>(i);
+        const std::array<RenderVertex, 4> corners{
+            RenderVertex{x, 0.0f, white, 0.0f, 0.0f}, RenderVertex{x + 1.0f, 0.0f, white, 1.0f, 0.0f},
+            RenderVertex{x + 1.0f, 1.0f, white, 1.0f, 1.0f}, RenderVertex{x, 1.0f, white, 0.0f, 1.0f}};
+        const int base = whole.AddVertices(corners);
+        whole.AddTriangles(textures[i], base, std::array{0, 1, 2, 0, 2, 3});
+        whole.EndItem(100 + i);
+    }
+    for (int dropped = 0; dropped < whole.ItemCount(); ++dropped) {
+        SCOPED_TRACE("item " + std::to_string(dropped) + " dropped");
+        DrawList list = whole;
+        const std::uint64_t stamp = list.Stamp();
+        list.DropItem(dropped);
+        DrawList fresh;
+        fresh.AppendItems(whole, 0, dropped);
+        fresh.AppendItems(whole, dropped + 1, whole.ItemCount());
+        EXPECT_NE(list.Stamp(), stamp);
+        EXPECT_EQ(list.ItemsKeptSince(stamp), dropped);
+        EXPECT_TRUE(list.SameWithin(fresh, 0.001f));
+        EXPECT_EQ(list.Producers(), fresh.Producers());
+        // The same batches and triangles (SameWithin), and the items ending where they do.
+        ASSERT_EQ(list.ItemCount(), fresh.ItemCount());
+        for (int item = 0; item < fresh.ItemCount(); ++item) {
+            EXPECT_TRUE(std::ranges::equal(list.ItemIndices(item), fresh.ItemIndices(item))) << "item " << item;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

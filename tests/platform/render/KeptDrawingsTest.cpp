@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,7 @@ TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
             s_drawn = 0;
             DrawList list;
             list.EndItem(7);
-            drawings.Draw(step.camera, 42, in.mesh, in.material, in.placement, Counted, true, list, 1);
+            drawings.Draw(step.camera, 42, in.mesh, in.material, in.placement, Counted, true, nullptr, list, 1);
             EXPECT_EQ(s_drawn, step.drawn ? 1 : 0);
             ExpectDrawnItem(list, in, shader);
             drawings.EndList(step.camera, list);
@@ -159,7 +160,7 @@ TEST(KeptDrawingsTest, AnItemStandsInAListUnchangedSinceItWasBuiltWithIt) {
             step.change(in, list);
             const std::uint64_t stamp = list.Stamp();
             s_drawn = 0;
-            drawings.Draw(1, 42, in.mesh, in.material, in.placement, Counted, keep, list, 1);
+            drawings.Draw(1, 42, in.mesh, in.material, in.placement, Counted, keep, nullptr, list, 1);
             list.KeepItems(2);
             drawings.EndList(1, list);
             if (step.stands) {
@@ -167,6 +168,54 @@ TEST(KeptDrawingsTest, AnItemStandsInAListUnchangedSinceItWasBuiltWithIt) {
             }
             EXPECT_EQ(s_drawn, step.stands || (keep && !step.keptDrawn) ? 0 : 1);
             ExpectDrawnItem(list, in, shader);
+        }
+    }
+}
+
+// A program that draws within its points (DrawsWithinItsPoints), whose points all lie past
+// one side of the area given, is neither drawn nor put in the list, kept or not, and is
+// drawn once the area changes; a point on the area's first pixels' edge, one within it, or
+// one not a number is not outside. The quad's points lie from (4, 8) to (14, 18).
+TEST(KeptDrawingsTest, AnItemWhosePointsAllLieOutsideTheAreaIsLeftOut) {
+    struct Case {
+        const char* what;
+        RectInt area;
+        bool put;
+        float offsetX = 4.0f;
+    };
+    const Case cases[] = {
+        {"left of it", {15, 0, 50, 50}, false},
+        {"above it", {0, 19, 50, 50}, false},
+        {"at its right end", {0, 0, 4, 50}, false},
+        {"at its bottom end", {0, 0, 50, 8}, false},
+        {"on its left edge", {14, 0, 50, 50}, true},
+        {"on its top edge", {0, 18, 50, 50}, true},
+        {"across it", {0, 0, 5, 9}, true},
+        {"a point not a number", {15, 0, 50, 50}, true, std::numeric_limits<float>::quiet_NaN()},
+    };
+    const char* shader = "Materials/MapRocketCurve";
+    ASSERT_TRUE(DrawsWithinItsPoints(shader));
+    s_shader = shader;
+    for (const bool keep : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(keep ? "kept: " : "not kept: ") + c.what);
+            KeptInput in(shader);
+            in.material.SetFloat("_colorFactor", 2.0f);
+            in.placement.offsetX = c.offsetX;
+            KeptDrawings drawings;
+            DrawList list;
+            list.EndItem(7);
+            s_drawn = 0;
+            EXPECT_EQ(drawings.Draw(1, 42, in.mesh, in.material, in.placement, Counted, keep, &c.area, list, 1),
+                      c.put);
+            EXPECT_EQ(s_drawn, c.put ? 1 : 0);
+            EXPECT_EQ(list.ItemCount(), c.put ? 2 : 1);
+            drawings.EndList(1, list);
+            if (!c.put) {
+                const RectInt wider{0, 0, 50, 50};
+                EXPECT_TRUE(drawings.Draw(1, 42, in.mesh, in.material, in.placement, Counted, keep, &wider, list, 1));
+                ExpectDrawnItem(list, in, shader);
+            }
         }
     }
 }

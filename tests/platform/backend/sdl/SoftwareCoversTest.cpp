@@ -168,5 +168,73 @@ TEST(SoftwareCoversTest, TheCoversOfAListBuiltAgainOverItselfAreThoseOfTheListAs
     }
 }
 
+// Of a card whose rim is see-through, the opaque middle its copies paint over is worked out
+// once for each picture, part of it and size and kept: a device asked again and again, as the
+// copies move, take other parts or sizes of it, and as its texels change (and come back as
+// they were), names the covers a device that never saw the list finds.
+TEST(SoftwareCoversTest, TheOpaqueMiddlesOfCopiesAskedForAgainAreThoseOfTheListAsItStands) {
+    SdlSession sdl;
+    Texture card(64, 64);
+    const auto rimmed = [&card](int rim) {
+        card.Fill({1.0f, 1.0f, 1.0f, 1.0f});
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (x < rim || y < rim || x >= 64 - rim || y >= 64 - rim) {
+                    card.SetPixel(x, y, {1.0f, 1.0f, 1.0f, 0.5f});
+                }
+            }
+        }
+        card.Apply();
+    };
+    rimmed(3);
+    struct Quad {
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+    };
+    std::vector<Quad> quads{{0.0f, 0.0f, 48.0f, 48.0f, 0.0f, 0.0f, 1.0f, 1.0f}};
+    std::optional<RectInt> clip;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"as built", [] {}},
+        {"moved", [&] { quads[0] = {8.0f, 12.0f, 56.0f, 60.0f, 0.0f, 0.0f, 1.0f, 1.0f}; }},
+        {"moved back", [&] { quads[0] = {0.0f, 0.0f, 48.0f, 48.0f, 0.0f, 0.0f, 1.0f, 1.0f}; }},
+        {"a wider rim", [&] { rimmed(9); }},
+        {"the rim as it was", [&] { rimmed(3); }},
+        {"its left half", [&] { quads[0] = {0.0f, 0.0f, 32.0f, 64.0f, 0.0f, 0.0f, 0.5f, 1.0f}; }},
+        {"a second copy, smaller", [&] { quads.push_back({32.0f, 16.0f, 64.0f, 48.0f, 0.0f, 0.0f, 1.0f, 1.0f}); }},
+        {"the clip cut through them", [&] { clip = RectInt{0, 0, 48, 56}; }},
+        {"the clip gone", [&] { clip.reset(); }},
+    };
+    const auto items = [](const std::vector<RenderDevice::ItemCover>& covers) {
+        std::vector<std::pair<int, RectInt>> found;
+        for (const RenderDevice::ItemCover& cover : covers) {
+            found.emplace_back(cover.item, cover.area);
+        }
+        return found;
+    };
+    SdlSurfaceTarget asked(64, 64);
+    std::vector<std::pair<int, RectInt>> before;
+    for (const Step& step : steps) {
+        step.change();
+        DrawList list;
+        for (const Quad& q : quads) {
+            AddQuad(list, &card, Corners(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1));
+            list.EndItem();
+        }
+        asked.Device().SetClip(clip);
+        SdlSurfaceTarget fresh(64, 64);
+        fresh.Device().SetClip(clip);
+        const auto covers = items(asked.Device().ItemOccluders(list));
+        EXPECT_EQ(covers, items(fresh.Device().ItemOccluders(list))) << step.what;
+        EXPECT_EQ(asked.Device().Occluders(list), fresh.Device().Occluders(list)) << step.what;
+        EXPECT_FALSE(covers.empty()) << step.what << ": no opaque middle found";
+        EXPECT_NE(covers, before) << step.what << ": the step shows nothing";
+        before = covers;
+        asked.Device().Present();
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
