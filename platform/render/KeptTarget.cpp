@@ -204,8 +204,9 @@ bool KeptTarget::Renumber(std::size_t pass, const DrawList& list, bool whole, co
             return false;
         }
         if (was < 0) {
+            // One that comes in view is lifted: the target holds none of its pixels.
             if (!frame.Bounds(pass)[static_cast<std::size_t>(item)].Empty()) {
-                return false;
+                continue;
             }
             renumbered.items.AppendItems(list, item, item + 1);
             renumbered.textures.Add(list, item);
@@ -225,9 +226,13 @@ bool KeptTarget::Renumber(std::size_t pass, const DrawList& list, bool whole, co
         renumbered.matched.push_back(held.matched[entry]);
         renumbered.kept.push_back(item);
     }
+    // One that goes in view leaves the target to be drawn again where it held it.
     for (std::size_t entry = 0; entry < stays.size(); ++entry) {
-        if (stays[entry] == 0 && !PaintBounds(held.items, static_cast<int>(entry), screen).Empty()) {
-            return false;
+        if (stays[entry] != 0) {
+            continue;
+        }
+        if (const RectInt then = PaintBounds(held.items, static_cast<int>(entry), screen); !then.Empty()) {
+            _repairs.push_back(then);
         }
     }
     held = std::move(renumbered);

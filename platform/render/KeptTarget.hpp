@@ -28,8 +28,9 @@ namespace platform {
 // (RenderDevice::Resets). A pass with an image effect ends the kept part. One the target
 // holds while nothing of it shows stays held while it lies so; one drawn into it off the
 // screen, of which it holds nothing, is lifted as it comes into view. Items that come or go
-// off the screen among those it stands for (a missile launched beyond the map's edge) leave
-// it held.
+// among those it stands for (a missile launched beyond the map's edge, a label that comes
+// up) leave it held: one that comes in view is lifted, and where one that goes painted the
+// target is drawn again around it.
 class KeptTarget {
 public:
     // A pass as the target holds it.
@@ -78,8 +79,9 @@ private:
     bool HeldAlike(RenderDevice& device, bool black, const std::vector<LayerPass>& passes, LastFrame& frame);
     // Renumbers held pass `pass` by this frame's items where items came or went among those it
     // stands for (LastFrame::Matches): one that comes showing nothing (off the screen) is
-    // taken as kept, of which the target holds nothing; one that goes must have left nothing
-    // in it. `whole`: it stands for all of the pass. False where it cannot be so renumbered.
+    // taken as kept, of which the target holds nothing, and one that comes in view as lifted;
+    // where one that goes painted, the target is drawn again (_repairs). `whole`: it stands
+    // for all of the pass. False where it cannot be so renumbered.
     bool Renumber(std::size_t pass, const DrawList& list, bool whole, const LastFrame& frame, RectInt screen);
     // Whether the choice covers all the target stands for.
     bool Reaches(const Choice& choice) const;

@@ -42,10 +42,7 @@ TEST(CachedLayerTest, AnItemAlikeOnlyUnseenIsComparedAgainWithWhatTheTargetHolds
     for (const Frame& frame : frames) {
         const DrawList list = ListOf({land, frame.bird, frame.panel});
         const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
-        layer.Draw(screen, false, passes, [](std::size_t) {});
-        PixelDevice whole(Width, Height, 0xFEEDu);
-        CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
-        EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
+        DrawAndCheckPicture(layer, screen, passes, frame.what);
     }
 }
 
@@ -212,12 +209,67 @@ TEST(CachedLayerTest, ItemsThatComeOrGoOffTheScreenLeaveTheLayerKept) {
             {1, {0, 0, Width, Height}, sea, &map, false, {}},
             {2, {0, 0, Width, Height}, std::nullopt, &over, false, {}}};
         screen.offscreenPaints = 0;
-        layer.Draw(screen, false, passes, [](std::size_t) {});
-        PixelDevice whole(Width, Height, 0xFEEDu);
-        CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
-        EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
+        DrawAndCheckPicture(layer, screen, passes, frame.what);
         EXPECT_EQ(layer.KeptItems(), frame.kept) << frame.what;
         EXPECT_EQ(screen.offscreenPaints >= Width * Height, frame.afresh) << frame.what;
+    }
+}
+
+// Labels of producers of their own over a land, and a cloud kept above them: a label that
+// comes up in view among those the kept layer holds is lifted, the layer as it was; one the
+// layer holds that goes leaves it drawn again only around it; one that comes up under the
+// cloud is lifted with the cloud. The picture is always the whole drawing's.
+TEST(CachedLayerTest, ItemsThatComeOrGoInViewLeaveTheLayerKept) {
+    constexpr std::uint64_t Land = 1;
+    constexpr std::uint64_t Cloud = 2;
+    const Color32 sea{10, 20, 200, 255};
+    struct Label {
+        std::uint64_t producer;
+        Box box;
+    };
+    const Color32 label{250, 230, 120, 255};
+    const Label a{10, {40.5f, 40.5f, 60, 20, label}};
+    const Label b{11, {240.5f, 40.5f, 60, 20, label}};
+    const Label c{12, {140.5f, 40.5f, 60, 20, label}};
+    const Label d{13, {420.5f, 300.5f, 60, 20, label}};
+    struct Frame {
+        const char* what;
+        std::vector<Label> labels;
+        // The items taken from the kept layer and lifted out of it; whether it was drawn
+        // afresh, else how many pixels at most were painted into it.
+        int kept;
+        int lifted;
+        bool afresh;
+        std::int64_t mostPainted;
+    };
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", {a, b}, 0, 0, false, 0},
+        {"and the next kept whole", {a, b}, 4, 0, true, 0},
+        {"a label comes up among those kept: lifted, the layer as it was", {a, c, b}, 4, 1, false, 60 * 20},
+        {"it stays lifted", {a, c, b}, 4, 1, false, 0},
+        {"one kept goes: the layer drawn again around it", {c, b}, 3, 1, false, 4 * 64 * 24},
+        {"one comes up under the cloud: lifted with it", {c, d, b}, 2, 3, false, 4 * 124 * 84},
+        {"the lifted one goes: nothing drawn again", {d, b}, 2, 2, false, 0},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        DrawList list;
+        AddItem(list, {{0, 0, Width, Height, {30, 120, 40, 255}}}, Land);
+        for (const Label& l : frame.labels) {
+            AddItem(list, {l.box}, l.producer);
+        }
+        AddItem(list, {{400, 280, 120, 80, {240, 240, 240, 150}}}, Cloud);
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
+        screen.offscreenPaints = 0;
+        DrawAndCheckPicture(layer, screen, passes, frame.what);
+        EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
+        EXPECT_EQ(layer.LiftedItems(), std::vector<int>{frame.lifted}) << frame.what;
+        if (frame.afresh) {
+            EXPECT_GE(screen.offscreenPaints, Width * Height) << frame.what;
+        } else {
+            EXPECT_LE(screen.offscreenPaints, frame.mostPainted) << frame.what;
+        }
     }
 }
 
@@ -267,10 +319,7 @@ TEST(CachedLayerTest, WhatTheLayerHoldsComesToMoveAndSettlesInPlace) {
         const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &list, false, {}}};
         for (int again = 0; again <= frame.still; ++again) {
             screen.offscreenPaints = 0;
-            layer.Draw(screen, false, passes, [](std::size_t) {});
-            PixelDevice whole(Width, Height, 0xFEEDu);
-            CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
-            EXPECT_EQ(screen.pixels, whole.pixels) << frame.what;
+            DrawAndCheckPicture(layer, screen, passes, frame.what);
             EXPECT_EQ(layer.KeptItems(), std::vector<int>{frame.kept}) << frame.what;
             EXPECT_EQ(layer.LiftedItems(), std::vector<int>{frame.lifted}) << frame.what;
         }

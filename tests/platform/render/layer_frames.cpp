@@ -25,12 +25,17 @@ DrawList ListOf(const std::vector<Box>& boxes, const std::vector<std::uint64_t>&
     return list;
 }
 
-void DrawAndCheck(CachedLayer& layer, PixelDevice& screen, const std::vector<CachedLayer::Pass>& passes,
-                  const std::optional<std::vector<RectInt>>& redrawn, const char* what) {
+void DrawAndCheckPicture(CachedLayer& layer, PixelDevice& screen, const std::vector<CachedLayer::Pass>& passes,
+                         const char* what) {
     layer.Draw(screen, false, passes, [](std::size_t) {});
     PixelDevice whole(Width, Height, 0xFEEDu);
     CachedLayer::DrawInFull(whole, false, passes, [](std::size_t) {});
     EXPECT_EQ(screen.pixels, whole.pixels) << what;
+}
+
+void DrawAndCheck(CachedLayer& layer, PixelDevice& screen, const std::vector<CachedLayer::Pass>& passes,
+                  const std::optional<std::vector<RectInt>>& redrawn, const char* what) {
+    DrawAndCheckPicture(layer, screen, passes, what);
     EXPECT_EQ(layer.DrewWhole(), !redrawn.has_value()) << what;
     if (redrawn) {
         EXPECT_EQ(layer.Redrawn(), *redrawn) << what;

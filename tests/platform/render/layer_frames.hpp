@@ -30,8 +30,10 @@ void AddItem(DrawList& list, const std::vector<Box>& boxes, std::uint64_t produc
 // Each box an item made by the producer at its place in `producers` (none: 0).
 DrawList ListOf(const std::vector<Box>& boxes, const std::vector<std::uint64_t>& producers = {});
 
-// Draws the passes through the layer and checks that the picture is the whole drawing's,
-// drawn again only within `redrawn` (none: drawn whole).
+// Draws the passes through the layer and checks that the picture is the whole drawing's.
+void DrawAndCheckPicture(CachedLayer& layer, PixelDevice& screen, const std::vector<CachedLayer::Pass>& passes,
+                         const char* what);
+// So, and checks that it was drawn again only within `redrawn` (none: drawn whole).
 void DrawAndCheck(CachedLayer& layer, PixelDevice& screen, const std::vector<CachedLayer::Pass>& passes,
                   const std::optional<std::vector<RectInt>>& redrawn, const char* what);
 
