@@ -461,11 +461,7 @@ void SdlQuadDrawing::DrawQuad(const SdlPartPlan& plan, const SdlPartPlan::Part& 
         const SDL_Rect source{copy->source.x, copy->source.y, copy->source.width, copy->source.height};
         SdlScreenCopy& screen = _prepared.Screen();
         if (flip != 0) {
-            failed = screen.Settle();
-            failed |= eachPiece({}, [&](RectInt) {
-                return SDL_RenderCopyEx(_renderer, upload->texture, &source, &whole, 0.0, nullptr,
-                                        static_cast<SDL_RendererFlip>(flip));
-            });
+            failed = eachPiece({}, [&](RectInt) { return screen.Copy(upload->texture, source, whole, flip); });
         } else {
             // Stretched, SDL samples a piece anew: only a 1:1 copy is cut, each piece from the
             // texels under it.

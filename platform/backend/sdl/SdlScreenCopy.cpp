@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <utility>
@@ -30,9 +31,16 @@ std::optional<std::uint32_t> CopyKeeps(std::uint32_t texture, std::uint32_t surf
     return std::nullopt;
 }
 
+// SDL's copy, mirrored by `flip`.
+int SdlCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, int flip) {
+    return flip == 0 ? SDL_RenderCopy(renderer, texture, &from, &to)
+                     : SDL_RenderCopyEx(renderer, texture, &from, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
 }  // namespace
 
 SdlScreenCopy::Painting SdlScreenCopy::Painting::Within(RectInt within) const {
+    // Only copies held or veiling are cut, and those are never mirrored.
     Painting part = *this;
     part.painted = Intersection(painted, within);
     part.source = {source.x + part.painted.x - painted.x, source.y + part.painted.y - painted.y, part.painted.width,
@@ -64,9 +72,13 @@ std::uint32_t* SdlScreenCopy::Painting::ScreenRow(int row) const {
            painted.x;
 }
 
+int SdlScreenCopy::Painting::Mirrored(int row) const {
+    return (flip & SDL_FLIP_VERTICAL) != 0 ? painted.height - 1 - row : row;
+}
+
 const std::uint32_t* SdlScreenCopy::Painting::TexelRow(const void* texels, int pitch, int row) const {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(texels) +
-                                                  static_cast<std::ptrdiff_t>(source.y + row) * pitch) +
+                                                  static_cast<std::ptrdiff_t>(source.y + Mirrored(row)) * pitch) +
            source.x;
 }
 
@@ -77,7 +89,7 @@ void SdlScreenCopy::Painting::AskRow(const void* texels, int pitch, int row) con
 }
 
 std::optional<SdlScreenCopy::Painting> SdlScreenCopy::Plan(SDL_Texture* texture, const SDL_Rect& from,
-                                                           const SDL_Rect& to) const {
+                                                           const SDL_Rect& to, int flip) const {
     if (from.w != to.w || from.h != to.h) {
         return std::nullopt;
     }
@@ -94,8 +106,15 @@ std::optional<SdlScreenCopy::Painting> SdlScreenCopy::Plan(SDL_Texture* texture,
         (painting.access != SDL_TEXTUREACCESS_STREAMING && painting.access != SDL_TEXTUREACCESS_TARGET) ||
         from.x < 0 || from.y < 0 || from.x + from.w > width || from.y + from.h > height ||
         SDL_GetTextureBlendMode(texture, &blend) != 0 || (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) ||
-        SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(texture, &a) != 0 ||
-        (r & g & b & a) != 255) {
+        SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(texture, &a) != 0 || a != 255) {
+        return std::nullopt;
+    }
+    // SDL mirrors a part of a texture through a scratch copy in ARGB8888, then blends that
+    // on: onto a screen in other channels, rounded otherwise. A tint it puts on as it blends.
+    const bool tinted = (r & g & b) != 255;
+    const bool part = from.x != 0 || from.y != 0 || from.w != width || from.h != height;
+    if (tinted ? flip == 0 || blend != SDL_BLENDMODE_BLEND
+               : flip != 0 && blend == SDL_BLENDMODE_BLEND && part && painting.format != SDL_PIXELFORMAT_ARGB8888) {
         return std::nullopt;
     }
     painting.surface = StraightSurface(_renderer, _screen);
@@ -110,10 +129,19 @@ std::optional<SdlScreenCopy::Painting> SdlScreenCopy::Plan(SDL_Texture* texture,
         SDL_RenderGetClipRect(_renderer, &clip);
         area = Intersection(area, {clip.x, clip.y, clip.w, clip.h});
     }
-    painting.painted = Intersection(area, {to.x, to.y, to.w, to.h});
-    painting.source = {from.x + painting.painted.x - to.x, from.y + painting.painted.y - to.y, painting.painted.width,
-                       painting.painted.height};
+    const RectInt& painted = painting.painted = Intersection(area, {to.x, to.y, to.w, to.h});
+    // Mirrored, the texels painted lie as far from the source's far side as the pixels from
+    // the destination's near one. Unstretched, SDL takes one texel a pixel whatever the
+    // texture's scale mode.
+    const int left = (flip & SDL_FLIP_HORIZONTAL) != 0 ? to.x + to.w - painted.x - painted.width : painted.x - to.x;
+    const int top = (flip & SDL_FLIP_VERTICAL) != 0 ? to.y + to.h - painted.y - painted.height : painted.y - to.y;
+    painting.source = {from.x + left, from.y + top, painted.width, painted.height};
+    painting.flip = flip;
     painting.copied = blend == SDL_BLENDMODE_NONE ? keep : std::nullopt;
+    painting.kept = *keep;
+    if (tinted) {
+        painting.tint = painting.format == SDL_PIXELFORMAT_ARGB8888 ? r << 16 | g << 8 | b : b << 16 | g << 8 | r;
+    }
     return painting;
 }
 
@@ -137,7 +165,7 @@ int SdlScreenCopy::PaintOrCopy(const Painting& painting) {
     SDL_SetTextureBlendMode(painting.texture, painting.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect from{painting.source.x, painting.source.y, painting.source.width, painting.source.height};
     const SDL_Rect to{painting.painted.x, painting.painted.y, painting.painted.width, painting.painted.height};
-    const int failed = SDL_RenderCopy(_renderer, painting.texture, &from, &to);
+    const int failed = SdlCopy(_renderer, painting.texture, from, to, painting.flip);
     SDL_SetTextureBlendMode(painting.texture, mode);
     return failed;
 }
@@ -209,6 +237,21 @@ int SdlScreenCopy::PaintTogether(const Painting& under, const Painting& over) {
     return PaintOrCopy(over) | failed;
 }
 
+void SdlScreenCopy::PaintRow(const Painting& painting, const std::uint32_t* texels, int row) {
+    const int width = painting.painted.width;
+    if ((painting.flip & SDL_FLIP_HORIZONTAL) != 0) {
+        _mirrored.assign(std::make_reverse_iterator(texels + width), std::make_reverse_iterator(texels));
+        texels = _mirrored.data();
+    }
+    if (painting.tint) {
+        TintBlendRow(texels, painting.ScreenRow(row), width, *painting.tint, painting.kept);
+    } else if (painting.copied) {
+        CopyRow(texels, painting.ScreenRow(row), width, *painting.copied);
+    } else {
+        BlendRow(texels, painting.ScreenRow(row), width);
+    }
+}
+
 template <class F>
 bool SdlScreenCopy::PaintRows(const Painting& painting, F&& then) {
     if (painting.access == SDL_TEXTUREACCESS_TARGET) {
@@ -221,12 +264,7 @@ bool SdlScreenCopy::PaintRows(const Painting& painting, F&& then) {
     }
     for (int row = 0; row < painting.painted.height; ++row) {
         painting.AskRow(texels, pitch, row + RowsAsked);
-        const std::uint32_t* source = painting.TexelRow(texels, pitch, row);
-        if (painting.copied) {
-            CopyRow(source, painting.ScreenRow(row), painting.painted.width, *painting.copied);
-        } else {
-            BlendRow(source, painting.ScreenRow(row), painting.painted.width);
-        }
+        PaintRow(painting, painting.TexelRow(texels, pitch, row), row);
         then(row, 1);
     }
     SDL_UnlockTexture(painting.texture);
@@ -240,28 +278,29 @@ bool SdlScreenCopy::PaintTarget(const Painting& painting, F&& then) {
         return false;
     }
     const RectInt& source = painting.source;
-    const std::optional<std::uint32_t>& copied = painting.copied;
+    // Mirrored, a band is read aside too, its rows painted where they land.
+    const std::optional<std::uint32_t> straight = painting.flip == 0 ? painting.copied : std::nullopt;
     const int rows = std::max(1, std::min(source.height, BandPixels / source.width));
-    if (!copied) {
+    if (!straight) {
         _band.resize(static_cast<std::size_t>(source.width) * static_cast<std::size_t>(rows));
     }
     bool read = true;
     for (int top = 0; read && top < source.height; top += rows) {
         const int count = std::min(rows, source.height - top);
         const SDL_Rect band{source.x, source.y + top, source.width, count};
-        if (!copied) {
+        if (!straight) {
             read = SDL_RenderReadPixels(_renderer, &band, painting.format, _band.data(), source.width * 4) == 0;
             for (int row = 0; read && row < count; ++row) {
-                BlendRow(_band.data() + static_cast<std::ptrdiff_t>(row) * source.width, painting.ScreenRow(top + row),
-                         source.width);
+                PaintRow(painting, _band.data() + static_cast<std::ptrdiff_t>(row) * source.width,
+                         painting.Mirrored(top + row));
             }
         } else {
             // An opaque copy is read straight onto the screen, then cut to what the screen
             // keeps of each pixel while the band is still in the cache.
             read = SDL_RenderReadPixels(_renderer, &band, painting.format, painting.ScreenRow(top),
                                         painting.surface->pitch) == 0;
-            for (int row = 0; read && *copied != 0xFFFFFFFFu && row < count; ++row) {
-                CopyRow(painting.ScreenRow(top + row), painting.ScreenRow(top + row), source.width, *copied);
+            for (int row = 0; read && *straight != 0xFFFFFFFFu && row < count; ++row) {
+                CopyRow(painting.ScreenRow(top + row), painting.ScreenRow(top + row), source.width, *straight);
             }
         }
         if (read) {
@@ -273,13 +312,13 @@ bool SdlScreenCopy::PaintTarget(const Painting& painting, F&& then) {
     return read;
 }
 
-int SdlScreenCopy::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
-    const std::optional<Painting> painting = Plan(texture, from, to);
+int SdlScreenCopy::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, int flip) {
+    const std::optional<Painting> painting = Plan(texture, from, to, flip);
     if (!painting) {
         const int failed = Settle();
-        return SDL_RenderCopy(_renderer, texture, &from, &to) | failed;
+        return SdlCopy(_renderer, texture, from, to, flip) | failed;
     }
-    if (_held && !painting->copied && painting->access == SDL_TEXTUREACCESS_STREAMING &&
+    if (_held && !painting->copied && flip == 0 && painting->access == SDL_TEXTUREACCESS_STREAMING &&
         painting->texture != _held->texture) {
         return Veil(*painting);
     }
@@ -288,7 +327,7 @@ int SdlScreenCopy::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Re
 }
 
 int SdlScreenCopy::Hold(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
-    const std::optional<Painting> painting = Plan(texture, from, to);
+    const std::optional<Painting> painting = Plan(texture, from, to, 0);
     if (!painting || !painting->copied ||
         static_cast<std::int64_t>(painting->painted.width) * painting->painted.height < HeldPixels) {
         return Copy(texture, from, to);

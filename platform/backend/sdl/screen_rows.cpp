@@ -156,6 +156,21 @@ void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std:
     }
 }
 
+void TintBlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t tint,
+                  std::uint32_t keep) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t texel = texels[i];
+        const std::uint32_t a = texel >> 24;
+        std::uint32_t pixel = (a + (255 - a) * (pixels[i] >> 24) / 255) << 24;
+        for (int shift = 0; shift < 24; shift += 8) {
+            std::uint32_t s = (texel >> shift & 0xFFu) * (tint >> shift & 0xFFu) / 255;
+            s = a < 255 ? s * a / 255 : s;
+            pixel |= (s + (255 - a) * (pixels[i] >> shift & 0xFFu) / 255) << shift;
+        }
+        pixels[i] = pixel & keep;
+    }
+}
+
 void PrefetchRow(const std::uint32_t* texels, int count) {
     // A cache line a time: 16 pixels, the row's last one on a line of its own.
     constexpr int LinePixels = 16;

@@ -19,6 +19,13 @@ void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count);
 // `keep`, the texels may be the pixels themselves (cut in place).
 void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t keep);
 
+// SDL's blend of a texture tinted by `tint` (its colour bytes in the texels' order), as it
+// blends a mirrored copy: each colour byte becomes t * m / 255, then, where the texel's alpha
+// is below 255, that times a / 255; then each byte s + p * (255 - a) / 255, the top byte
+// with a for s (all divisions rounded down), kept as `keep` keeps it (0x00FFFFFF: 0).
+void TintBlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t tint,
+                  std::uint32_t keep);
+
 // Asks for a row of texels to come into the cache ahead of its reading.
 void PrefetchRow(const std::uint32_t* texels, int count);
 

@@ -106,34 +106,64 @@ const Placement Placements[] = {
     {"partly off the screen", {0, 0, 256, 12}, {-29, 33, 256, 12}, false, {}},
     {"off the right edge under a clip", {5, 2, 250, 10}, {120, -4, 250, 10}, true, {0, 0, 290, 38}},
     {"outside the clip", {0, 0, 256, 12}, {0, 0, 256, 12}, true, {0, 20, 300, 20}},
+    {"a part cut on its left and top", {9, 2, 131, 7}, {60, 8, 131, 7}, true, {71, 11, 200, 29}},
+    {"a part cut on its right and bottom", {1, 3, 95, 9}, {3, 25, 95, 9}, true, {0, 0, 90, 31}},
 };
 
-TEST(SdlScreenCopyTest, PaintsWhatSdlsCopyPaintsOnEveryFormatUnderAnyClip) {
+struct Mirroring {
+    const char* name;
+    int flip;
+    SDL_ScaleMode scale;
+    SDL_Color tint;
+};
+constexpr SDL_Color White{255, 255, 255, 255};
+// Unstretched, each pixel takes one texel whatever the scale mode. Mirrored, a tint is SDL's
+// as it blends (opaque, SDL's own copy).
+constexpr Mirroring Mirrorings[] = {
+    {"", SDL_FLIP_NONE, SDL_ScaleModeNearest, White},
+    {", across", SDL_FLIP_HORIZONTAL, SDL_ScaleModeNearest, White},
+    {", upside down", SDL_FLIP_VERTICAL, SDL_ScaleModeNearest, White},
+    {", both ways", SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, SDL_ScaleModeNearest, White},
+    {", both ways, linear", SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, SDL_ScaleModeLinear, White},
+    {", across, linear", SDL_FLIP_HORIZONTAL, SDL_ScaleModeLinear, White},
+    {", across, tinted", SDL_FLIP_HORIZONTAL, SDL_ScaleModeNearest, {191, 120, 40, 255}},
+    {", upside down, greyed", SDL_FLIP_VERTICAL, SDL_ScaleModeLinear, {191, 191, 191, 255}}};
+
+TEST(SdlScreenCopyTest, PaintsWhatSdlsCopyPaintsOnEveryFormatUnderAnyClipMirroredOrNot) {
     SdlSession sdl;
     for (const Formats& formats : FormatPairs) {
         for (const SDL_TextureAccess access : {SDL_TEXTUREACCESS_STREAMING, SDL_TEXTUREACCESS_TARGET}) {
             for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
                 for (const Placement& placement : Placements) {
-                    SCOPED_TRACE(std::string(formats.name) +
-                                 (access == SDL_TEXTUREACCESS_TARGET ? ", from a target" : ", streaming") +
-                                 (blend == SDL_BLENDMODE_BLEND ? ", blended, " : ", opaque, ") + placement.name);
-                    Screen bySdl(formats, blend, access);
-                    Screen ours(formats, blend, access);
-                    for (Screen* screen : {&bySdl, &ours}) {
-                        SDL_RenderSetClipRect(screen->renderer, placement.clipped ? &placement.clip : nullptr);
+                    for (const Mirroring& mirroring : Mirrorings) {
+                        SCOPED_TRACE(std::string(formats.name) +
+                                     (access == SDL_TEXTUREACCESS_TARGET ? ", from a target" : ", streaming") +
+                                     (blend == SDL_BLENDMODE_BLEND ? ", blended, " : ", opaque, ") + placement.name +
+                                     mirroring.name);
+                        Screen bySdl(formats, blend, access);
+                        Screen ours(formats, blend, access);
+                        for (Screen* screen : {&bySdl, &ours}) {
+                            SDL_RenderSetClipRect(screen->renderer, placement.clipped ? &placement.clip : nullptr);
+                            SDL_SetTextureScaleMode(screen->texture, mirroring.scale);
+                            SDL_SetTextureColorMod(screen->texture, mirroring.tint.r, mirroring.tint.g, mirroring.tint.b);
+                        }
+                        ASSERT_EQ(mirroring.flip == SDL_FLIP_NONE
+                                      ? SDL_RenderCopy(bySdl.renderer, bySdl.texture, &placement.from, &placement.to)
+                                      : SDL_RenderCopyEx(bySdl.renderer, bySdl.texture, &placement.from, &placement.to,
+                                                         0.0, nullptr, static_cast<SDL_RendererFlip>(mirroring.flip)),
+                                  0);
+                        SDL_RenderFlush(bySdl.renderer);
+                        SdlScreenCopy copy(ours.renderer, ours.surface);
+                        ASSERT_EQ(copy.Copy(ours.texture, placement.from, placement.to, mirroring.flip), 0);
+                        // Painted at once: SDL's queue of `ours` is never flushed.
+                        EXPECT_TRUE(bySdl.Bytes() == ours.Bytes());
+                        // The screen's clip is as it was, for what is drawn next.
+                        SDL_Rect clip{};
+                        SDL_RenderGetClipRect(ours.renderer, &clip);
+                        EXPECT_EQ(SDL_RenderIsClipEnabled(ours.renderer) == SDL_TRUE, placement.clipped);
+                        EXPECT_TRUE(!placement.clipped || SDL_RectEquals(&clip, &placement.clip));
+                        EXPECT_EQ(SDL_GetRenderTarget(ours.renderer), nullptr);
                     }
-                    ASSERT_EQ(SDL_RenderCopy(bySdl.renderer, bySdl.texture, &placement.from, &placement.to), 0);
-                    SDL_RenderFlush(bySdl.renderer);
-                    SdlScreenCopy copy(ours.renderer, ours.surface);
-                    ASSERT_EQ(copy.Copy(ours.texture, placement.from, placement.to), 0);
-                    // Painted at once: SDL's queue of `ours` is never flushed.
-                    EXPECT_TRUE(bySdl.Bytes() == ours.Bytes());
-                    // The screen's clip is as it was, for what is drawn next.
-                    SDL_Rect clip{};
-                    SDL_RenderGetClipRect(ours.renderer, &clip);
-                    EXPECT_EQ(SDL_RenderIsClipEnabled(ours.renderer) == SDL_TRUE, placement.clipped);
-                    EXPECT_TRUE(!placement.clipped || SDL_RectEquals(&clip, &placement.clip));
-                    EXPECT_EQ(SDL_GetRenderTarget(ours.renderer), nullptr);
                 }
             }
         }
