@@ -15,6 +15,15 @@
 namespace platform::test {
 namespace {
 
+// The covers as items and areas, to compare two devices' answers.
+std::vector<std::pair<int, RectInt>> CoverItems(const std::vector<RenderDevice::ItemCover>& covers) {
+    std::vector<std::pair<int, RectInt>> found;
+    for (const RenderDevice::ItemCover& cover : covers) {
+        found.emplace_back(cover.item, cover.area);
+    }
+    return found;
+}
+
 // The list names its large opaque quads as drawing it leaves them: one wholly under a later
 // one is not named; a small one, a see-through one and one off the screen are not either.
 TEST(SoftwareCoversTest, TheListNamesTheLargeOpaqueQuadsNoLaterOneHides) {
@@ -70,13 +79,6 @@ TEST(SoftwareCoversTest, TheCoversAskedForAgainAreThoseOfTheListAsItStandsThen) 
              card.Apply();
          }},
     };
-    const auto items = [](const std::vector<RenderDevice::ItemCover>& covers) {
-        std::vector<std::pair<int, RectInt>> found;
-        for (const RenderDevice::ItemCover& cover : covers) {
-            found.emplace_back(cover.item, cover.area);
-        }
-        return found;
-    };
     std::vector<RectInt> before;
     for (const Step& step : steps) {
         step.change();
@@ -85,7 +87,7 @@ TEST(SoftwareCoversTest, TheCoversAskedForAgainAreThoseOfTheListAsItStandsThen) 
         fresh.Device().SetClip(clip);
         const std::vector<RectInt> covers = asked.Device().Occluders(list);
         EXPECT_EQ(covers, fresh.Device().Occluders(list)) << step.what;
-        EXPECT_EQ(items(asked.Device().ItemOccluders(list)), items(fresh.Device().ItemOccluders(list))) << step.what;
+        EXPECT_EQ(CoverItems(asked.Device().ItemOccluders(list)), CoverItems(fresh.Device().ItemOccluders(list))) << step.what;
         EXPECT_NE(covers, before) << step.what << ": the step shows nothing";
         before = covers;
     }
@@ -135,13 +137,6 @@ TEST(SoftwareCoversTest, TheCoversOfAListBuiltAgainOverItselfAreThoseOfTheListAs
          }},
     };
     const Color32 green{0, 120, 0, 255};
-    const auto items = [](const std::vector<RenderDevice::ItemCover>& covers) {
-        std::vector<std::pair<int, RectInt>> found;
-        for (const RenderDevice::ItemCover& cover : covers) {
-            found.emplace_back(cover.item, cover.area);
-        }
-        return found;
-    };
     SdlSurfaceTarget asked(64, 64);
     DrawList list;
     std::vector<std::pair<int, RectInt>> before;
@@ -159,8 +154,8 @@ TEST(SoftwareCoversTest, TheCoversOfAListBuiltAgainOverItselfAreThoseOfTheListAs
         }
         list.KeepItems(built.ItemCount());
         SdlSurfaceTarget fresh(64, 64);
-        const auto covers = items(asked.Device().ItemOccluders(list));
-        EXPECT_EQ(covers, items(fresh.Device().ItemOccluders(list))) << step.what;
+        const auto covers = CoverItems(asked.Device().ItemOccluders(list));
+        EXPECT_EQ(covers, CoverItems(fresh.Device().ItemOccluders(list))) << step.what;
         EXPECT_EQ(asked.Device().Occluders(list), fresh.Device().Occluders(list)) << step.what;
         EXPECT_NE(covers, before) << step.what << ": the step shows nothing";
         before = covers;
@@ -207,13 +202,6 @@ TEST(SoftwareCoversTest, TheOpaqueMiddlesOfCopiesAskedForAgainAreThoseOfTheListA
         {"the clip cut through them", [&] { clip = RectInt{0, 0, 48, 56}; }},
         {"the clip gone", [&] { clip.reset(); }},
     };
-    const auto items = [](const std::vector<RenderDevice::ItemCover>& covers) {
-        std::vector<std::pair<int, RectInt>> found;
-        for (const RenderDevice::ItemCover& cover : covers) {
-            found.emplace_back(cover.item, cover.area);
-        }
-        return found;
-    };
     SdlSurfaceTarget asked(64, 64);
     std::vector<std::pair<int, RectInt>> before;
     for (const Step& step : steps) {
@@ -226,8 +214,8 @@ TEST(SoftwareCoversTest, TheOpaqueMiddlesOfCopiesAskedForAgainAreThoseOfTheListA
         asked.Device().SetClip(clip);
         SdlSurfaceTarget fresh(64, 64);
         fresh.Device().SetClip(clip);
-        const auto covers = items(asked.Device().ItemOccluders(list));
-        EXPECT_EQ(covers, items(fresh.Device().ItemOccluders(list))) << step.what;
+        const auto covers = CoverItems(asked.Device().ItemOccluders(list));
+        EXPECT_EQ(covers, CoverItems(fresh.Device().ItemOccluders(list))) << step.what;
         EXPECT_EQ(asked.Device().Occluders(list), fresh.Device().Occluders(list)) << step.what;
         EXPECT_FALSE(covers.empty()) << step.what << ": no opaque middle found";
         EXPECT_NE(covers, before) << step.what << ": the step shows nothing";
