@@ -15,6 +15,12 @@
 namespace platform::test {
 namespace {
 
+// A change made to what the covers are asked of, named for the failure's message.
+struct Step {
+    const char* what;
+    std::function<void()> change;
+};
+
 // The covers as items and areas, to compare two devices' answers.
 std::vector<std::pair<int, RectInt>> CoverItems(const std::vector<RenderDevice::ItemCover>& covers) {
     std::vector<std::pair<int, RectInt>> found;
@@ -53,10 +59,6 @@ TEST(SoftwareCoversTest, TheCoversAskedForAgainAreThoseOfTheListAsItStandsThen) 
     AddQuad(list, &card, Corners(0.0f, 0.0f, 64.0f, 32.0f));
     SdlSurfaceTarget asked(64, 64);
     std::optional<RectInt> clip;
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-    };
     const Step steps[] = {
         {"as built", [] {}},
         {"a quad added", [&] { AddQuad(list, nullptr, Corners(8.0f, 40.0f, 40.0f, 60.0f, 0.0f, 0.0f, 1.0f, 1.0f, green)); }},
@@ -113,10 +115,6 @@ TEST(SoftwareCoversTest, TheCoversOfAListBuiltAgainOverItselfAreThoseOfTheListAs
                               {&card, 32.0f, 16.0f, 64.0f, 32.0f},
                               {nullptr, 0.0f, 32.0f, 64.0f, 48.0f},
                               {&card, 0.0f, 48.0f, 64.0f, 64.0f}};
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-    };
     const Step steps[] = {
         {"as built", [] {}},
         {"the first item changed", [&] { pieces[0].x1 = 48.0f; }},
@@ -187,10 +185,6 @@ TEST(SoftwareCoversTest, TheOpaqueMiddlesOfCopiesAskedForAgainAreThoseOfTheListA
     };
     std::vector<Quad> quads{{0.0f, 0.0f, 48.0f, 48.0f, 0.0f, 0.0f, 1.0f, 1.0f}};
     std::optional<RectInt> clip;
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-    };
     const Step steps[] = {
         {"as built", [] {}},
         {"moved", [&] { quads[0] = {8.0f, 12.0f, 56.0f, 60.0f, 0.0f, 0.0f, 1.0f, 1.0f}; }},
