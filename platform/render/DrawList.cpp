@@ -15,8 +15,8 @@ bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
     return a.texture == b.texture && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
 }
 
-// Drops remembered, at most: a list built again over itself drops items once or twice a
-// drawing.
+// Drops remembered, at most: a list built again over itself drops items or writes them over
+// in a run of changes nobody asks about between them, noted as one.
 constexpr std::size_t KnownDrops = 4;
 
 }  // namespace
@@ -27,13 +27,41 @@ std::uint64_t DrawList::NextStamp() {
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+DrawList::DrawList(const DrawList& other)
+    : _vertices(other._vertices),
+      _indices(other._indices),
+      _batches(other._batches),
+      _itemEnds(other._itemEnds),
+      _producers(other._producers),
+      _itemStamps(other._itemStamps),
+      _stamp(other.Stamp()),
+      _stampTold(true),
+      _drops(other._drops) {}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this != &other) {
+        _vertices = other._vertices;
+        _indices = other._indices;
+        _batches = other._batches;
+        _itemEnds = other._itemEnds;
+        _producers = other._producers;
+        _itemStamps = other._itemStamps;
+        _stamp = other.Stamp();
+        _stampTold = true;
+        _drops = other._drops;
+    }
+    return *this;
+}
+
 DrawList::DrawList(DrawList&& other) noexcept
     : _vertices(std::move(other._vertices)),
       _indices(std::move(other._indices)),
       _batches(std::move(other._batches)),
       _itemEnds(std::move(other._itemEnds)),
       _producers(std::move(other._producers)),
+      _itemStamps(std::move(other._itemStamps)),
       _stamp(other._stamp),
+      _stampTold(other._stampTold),
       _drops(std::move(other._drops)) {
     other.Clear();
 }
@@ -45,7 +73,9 @@ DrawList& DrawList::operator=(DrawList&& other) noexcept {
         _batches = std::move(other._batches);
         _itemEnds = std::move(other._itemEnds);
         _producers = std::move(other._producers);
+        _itemStamps = std::move(other._itemStamps);
         _stamp = other._stamp;
+        _stampTold = other._stampTold;
         _drops = std::move(other._drops);
         other.Clear();
     }
@@ -106,13 +136,16 @@ void DrawList::Clear() {
     _batches.clear();
     _itemEnds.clear();
     _producers.clear();
+    _itemStamps.clear();
     _drops.clear();
+    _stampTold = false;
 }
 
 void DrawList::EndItem(std::uint64_t producer) {
     _stamp = NextStamp();
     _itemEnds.push_back({_vertices.size(), _indices.size()});
     _producers.push_back(producer);
+    _itemStamps.push_back(_stamp);
 }
 
 const Texture* DrawList::TextureAt(std::size_t at, std::size_t& batch) const {
@@ -174,31 +207,79 @@ void DrawList::AppendItems(const DrawList& other, int first, int last) {
             at = stop;
         }
         EndItem(other.ItemProducer(item));
+        _itemStamps.back() = other.ItemStamp(item);
     }
 }
 
 void DrawList::PutItem(int at, const DrawList& other, int item) {
-    if (at < ItemCount() && ItemProducer(at) == other.ItemProducer(item) && SameItem(at, other, item)) {
+    if (at < ItemCount() && ItemProducer(at) == other.ItemProducer(item) &&
+        (ItemStamp(at) == other.ItemStamp(item) || SameItem(at, other, item) || WriteOver(at, other, item))) {
         return;
     }
     KeepItems(at);
     AppendItems(other, item, item + 1);
 }
 
+bool DrawList::InOneBatch(int item, const Texture*& texture) const {
+    const ItemEnd start = Start(item);
+    const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];
+    if (start.indices == end.indices) {
+        return false;
+    }
+    std::size_t batch = 0;
+    texture = TextureAt(start.indices, batch);
+    return static_cast<std::size_t>(_batches[batch].firstIndex + _batches[batch].indexCount) >= end.indices;
+}
+
+bool DrawList::WriteOver(int at, const DrawList& other, int item) {
+    const ItemEnd start = Start(at);
+    const ItemEnd end = _itemEnds[static_cast<std::size_t>(at)];
+    const ItemEnd otherStart = other.Start(item);
+    const ItemEnd otherEnd = other._itemEnds[static_cast<std::size_t>(item)];
+    const Texture* texture = nullptr;
+    const Texture* otherTexture = nullptr;
+    if (end.vertices - start.vertices != otherEnd.vertices - otherStart.vertices ||
+        end.indices - start.indices != otherEnd.indices - otherStart.indices || !InOneBatch(at, texture) ||
+        !other.InOneBatch(item, otherTexture) || texture != otherTexture) {
+        return false;
+    }
+    NoteDrop(at);
+    std::copy(other._vertices.begin() + static_cast<std::ptrdiff_t>(otherStart.vertices),
+              other._vertices.begin() + static_cast<std::ptrdiff_t>(otherEnd.vertices),
+              _vertices.begin() + static_cast<std::ptrdiff_t>(start.vertices));
+    const int shift = static_cast<int>(start.vertices) - static_cast<int>(otherStart.vertices);
+    std::transform(other._indices.begin() + static_cast<std::ptrdiff_t>(otherStart.indices),
+                   other._indices.begin() + static_cast<std::ptrdiff_t>(otherEnd.indices),
+                   _indices.begin() + static_cast<std::ptrdiff_t>(start.indices),
+                   [shift](int index) { return index + shift; });
+    _itemStamps[static_cast<std::size_t>(at)] = other.ItemStamp(item);
+    return true;
+}
+
+void DrawList::NoteDrop(int kept) {
+    if (!_stampTold && !_drops.empty()) {
+        _drops.back().kept = std::min(_drops.back().kept, kept);
+    } else {
+        if (_drops.size() >= KnownDrops) {
+            _drops.erase(_drops.begin());
+        }
+        _drops.push_back({_stamp, kept});
+    }
+    _stampTold = false;
+    _stamp = NextStamp();
+}
+
 void DrawList::KeepItems(int count) {
     if (count >= ItemCount()) {
         return;
     }
-    if (_drops.size() >= KnownDrops) {
-        _drops.erase(_drops.begin());
-    }
-    _drops.push_back({_stamp, count});
-    _stamp = NextStamp();
+    NoteDrop(count);
     const ItemEnd end = Start(count);
     _vertices.resize(end.vertices);
     _indices.resize(end.indices);
     _itemEnds.resize(static_cast<std::size_t>(count));
     _producers.resize(static_cast<std::size_t>(count));
+    _itemStamps.resize(static_cast<std::size_t>(count));
     const auto indices = static_cast<int>(end.indices);
     while (!_batches.empty() && _batches.back().firstIndex >= indices) {
         _batches.pop_back();
@@ -209,11 +290,7 @@ void DrawList::KeepItems(int count) {
 }
 
 void DrawList::DropItem(int item) {
-    if (_drops.size() >= KnownDrops) {
-        _drops.erase(_drops.begin());
-    }
-    _drops.push_back({_stamp, item});
-    _stamp = NextStamp();
+    NoteDrop(item);
     const ItemEnd start = Start(item);
     const ItemEnd end = _itemEnds[static_cast<std::size_t>(item)];
     const std::size_t vertices = end.vertices - start.vertices;
@@ -232,6 +309,7 @@ void DrawList::DropItem(int item) {
         after->indices -= indices;
     }
     _producers.erase(_producers.begin() + item);
+    _itemStamps.erase(_itemStamps.begin() + item);
     // The batches lose its triangles; one left with none goes, and neighbours that come to
     // share a texture join, as AddTriangles joins a run of them.
     const auto cutFirst = static_cast<int>(start.indices);
@@ -278,9 +356,11 @@ bool DrawList::ItemPaints(int item) const {
 }
 
 void DrawList::CopyAfter(const DrawList& other, int alike) {
-    KeepItems(alike);
-    AppendItems(other, alike, other.ItemCount());
-    _stamp = other._stamp;
+    for (int item = alike; item < other.ItemCount(); ++item) {
+        PutItem(item, other, item);
+    }
+    KeepItems(other.ItemCount());
+    _stamp = other.Stamp();
 }
 
 std::span<const int> DrawList::ItemIndices(int item) const {

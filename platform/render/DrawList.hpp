@@ -40,8 +40,9 @@ struct DrawBatch {
 class DrawList {
 public:
     DrawList() = default;
-    DrawList(const DrawList&) = default;
-    DrawList& operator=(const DrawList&) = default;
+    // A copy stands under the list's stamp: that stamp counts as told (Stamp()) in both.
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
     // The list moved from is left empty, under a stamp of its own: the one it had stood for
     // what it held.
     DrawList(DrawList&& other) noexcept;
@@ -72,8 +73,15 @@ public:
     int ItemCount() const { return static_cast<int>(_itemEnds.size()); }
     // Changes whenever the list does, to a value no other list's contents had: two lists (or
     // one list at two times) with the same stamp hold the same, a copy as its original.
-    std::uint64_t Stamp() const { return _stamp; }
+    std::uint64_t Stamp() const {
+        _stampTold = true;
+        return _stamp;
+    }
     std::uint64_t ItemProducer(int item) const { return _producers[static_cast<std::size_t>(item)]; }
+    // Changes whenever the item does, to a value no other item's contents had: two items with
+    // the same stamp, in one list or two, hold the same, vertex for vertex, triangle for
+    // triangle (their indices counted from their first vertex) and texture for texture.
+    std::uint64_t ItemStamp(int item) const { return _itemStamps[static_cast<std::size_t>(item)]; }
     // The items' producers, item after item.
     const std::vector<std::uint64_t>& Producers() const { return _producers; }
     // How many leading items both lists hold alike, vertex for vertex and texture for
@@ -82,9 +90,12 @@ public:
     // Appends the other list's items from `first` up to (not including) `last`.
     void AppendItems(const DrawList& other, int first, int last);
     // Makes item `at` (at most ItemCount()) hold the other list's item `item`: where it holds
-    // that already, the list stays as it is, under its stamp; otherwise its items from `at` on
-    // give way to it. A list built again item by item so stays as it was where it comes out
-    // the same, with no second copy of it built beside it.
+    // that already, the list stays as it is, under its stamp; where it holds one of the same
+    // producer of as many vertices and indices, drawn with one texture as the other is, that
+    // one is written over in place, the items after it left as they are; otherwise its items
+    // from `at` on give way to it. A list built again item by item so stays as it was where
+    // it comes out the same, with no second copy of it built beside it, and an item that
+    // moves leaves the ones after it standing.
     void PutItem(int at, const DrawList& other, int item);
     // Drops the items from `count` on, if it holds more.
     void KeepItems(int count);
@@ -94,14 +105,17 @@ public:
     void DropItem(int item);
     // How many leading items the list holds as it did under `stamp`, an earlier stamp of its
     // own: none where that is not known (items are only ever dropped, from one on or one
-    // alone, or added at the end, so what the last few drops kept tells).
+    // alone, written over in place or added at the end, so what the last few such changes
+    // kept tells).
     int ItemsKeptSince(std::uint64_t stamp) const;
     // Whether any vertex of the item is less than wholly see-through: every device blends
     // what it draws, so one whose vertices are all of alpha 0 leaves every pixel as it was.
     bool ItemPaints(int item) const;
     // Becomes a copy of the other list, under its stamp, where its first `alike` items hold
     // what the other's do where they stand, vertex for vertex, triangle for triangle, texture
-    // for texture and producer for producer: only the items after them are copied.
+    // for texture and producer for producer: only the items after them are put in their
+    // places (PutItem), so that those it holds already stay and those of the same size are
+    // written over.
     void CopyAfter(const DrawList& other, int alike);
     // The indices of an item's triangles (into Vertices()).
     std::span<const int> ItemIndices(int item) const;
@@ -135,14 +149,27 @@ private:
     // The texture of the batch holding index `at` (whose batch is at or after `batch`,
     // which moves on to it).
     const Texture* TextureAt(std::size_t at, std::size_t& batch) const;
+    // The texture the item's triangles are all drawn with, in one batch, if so.
+    bool InOneBatch(int item, const Texture*& texture) const;
+    // PutItem's writing over in place; false, with nothing changed, where the two items differ
+    // in size or in their textures' runs.
+    bool WriteOver(int at, const DrawList& other, int item);
+    // Notes a change that keeps the leading `kept` items (ItemsKeptSince).
+    void NoteDrop(int kept);
 
     std::vector<RenderVertex> _vertices;
     std::vector<int> _indices;
     std::vector<DrawBatch> _batches;
     std::vector<ItemEnd> _itemEnds;
     std::vector<std::uint64_t> _producers;
+    std::vector<std::uint64_t> _itemStamps;
     std::uint64_t _stamp = NextStamp();
-    // The last few KeepItems that dropped items: the stamp before and the items kept.
+    // Whether a stamp was asked for since the last change noted among _drops: stamps nobody
+    // was told need not be answered for, so changes in a row join into one (a list built
+    // again over itself changes in many places before it is asked again).
+    mutable bool _stampTold = false;
+    // The last few changes that dropped items or wrote one over: the stamp before and the
+    // leading items kept.
     struct Drop {
         std::uint64_t before = 0;
         int kept = 0;

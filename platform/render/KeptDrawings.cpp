@@ -14,11 +14,11 @@ bool KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh
     const bool stands = kept.mesh == mesh.InstanceId() && kept.meshVersion == mesh.Version() &&
                         kept.material == material.InstanceId() && kept.materialVersion == material.Version() &&
                         kept.placement.SameAs(placement) && kept.within == area;
-    // The list holds what it held once built with the item there, the item too.
-    if (stands && kept.at == at && kept.list == list.Stamp()) {
+    // One that painted nothing paints nothing again; one that painted stands where the list
+    // holds what it put there.
+    if (stands && (!kept.paints || (at < list.ItemCount() && list.ItemStamp(at) == kept.put))) {
         return kept.paints;
     }
-    kept.at = at;
     if (!stands) {
         kept.mesh = mesh.InstanceId();
         kept.meshVersion = mesh.Version();
@@ -32,9 +32,10 @@ bool KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh
         placement.Place(mesh, _points);
         kept.paints = !PointPlacement::LieOutside(_points, within) &&
                       PutProgramItem(program, {mesh, material, _points}, renderer, list, at, _item);
+        kept.put = kept.paints ? list.ItemStamp(at) : 0;
         return kept.paints;
     }
-    // One outside is kept as no drawing, and its points placed again while it is not drawn.
+    // Drawn again where what it is drawn from changed; one outside is kept as no drawing.
     if (kept.drawn.ItemCount() != 1) {
         placement.Place(mesh, _points);
         kept.drawn.Clear();
@@ -44,20 +45,21 @@ bool KeptDrawings::Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh
         }
     }
     kept.paints = kept.drawn.ItemCount() == 1 && kept.drawn.ItemPaints(0);
+    kept.put = 0;
     if (kept.paints) {
         list.PutItem(at, kept.drawn, 0);
+        kept.put = list.ItemStamp(at);
     }
     return kept.paints;
 }
 
-void KeptDrawings::EndList(std::uint64_t camera, const DrawList& list) {
+void KeptDrawings::EndList(std::uint64_t camera) {
     const auto first = _kept.lower_bound({camera, 0});
     for (auto it = first; it != _kept.end() && it->first.first == camera;) {
         if (!it->second.used) {
             it = _kept.erase(it);
         } else {
             it->second.used = false;
-            it->second.list = list.Stamp();
             ++it;
         }
     }

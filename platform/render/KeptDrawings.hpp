@@ -16,9 +16,10 @@ namespace platform {
 
 // What each renderer drew in each camera's list, told by its mesh and material at the
 // versions they had and its placement, for the programs whose triangles depend on nothing
-// else (DrawsFromItsInputs). While those stay as they were, an item of a list that has not
-// changed since it was last built with it, as a frame that changes nothing builds it again,
-// stands as it is: it is neither drawn nor compared. The dearer programs' drawings
+// else (DrawsFromItsInputs). While those stay as they were, an item the list still holds
+// where it is put (its DrawList::ItemStamp the one put there), as a frame builds the list
+// again, stands as it is: it is neither drawn nor compared, however the items before it
+// changed in place; one that painted nothing is left out again. The dearer programs' drawings
 // (KeepsItsDrawing) are kept besides, so that a list that no longer holds one has it copied
 // rather than drawn again, at no cost of placing its points either.
 class KeptDrawings {
@@ -32,9 +33,9 @@ public:
     bool Draw(std::uint64_t camera, std::uint64_t renderer, const Mesh& mesh, const Material& material,
               const PointPlacement& placement, MaterialProgram program, bool keep, const RectInt* within,
               DrawList& list, int at);
-    // Ends the camera's list, which holds what its items were drawn into: forgets what its
-    // renderers not drawn since the last call had drawn.
-    void EndList(std::uint64_t camera, const DrawList& list);
+    // Ends the camera's list: forgets what its renderers not drawn since the last call had
+    // drawn.
+    void EndList(std::uint64_t camera);
 
 private:
     struct Kept {
@@ -47,9 +48,8 @@ private:
         std::optional<RectInt> within;
         // Kept drawings only.
         DrawList drawn;
-        // Where the item stood in the list, and the list's stamp once built with it.
-        int at = -1;
-        std::uint64_t list = 0;
+        // The stamp of the item put in the list (DrawList::ItemStamp).
+        std::uint64_t put = 0;
         // Whether the drawing paints anything, so that it was put there.
         bool paints = false;
         bool used = false;

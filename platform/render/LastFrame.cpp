@@ -56,7 +56,9 @@ void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& pass
             const auto before = static_cast<std::uint8_t>(
                 last != nullptr && wasAt < last->changes.size() ? last->changes[wasAt] << 1 : 0);
             changes[at] = before;
-            if (last != nullptr && ((sameList && was == item) || list.SameItem(item, last->items, was)) &&
+            if (last != nullptr &&
+                ((sameList && was == item) || list.ItemStamp(item) == last->items.ItemStamp(was) ||
+                 list.SameItem(item, last->items, was)) &&
                 last->textures.Match(wasAt, list, item)) {
                 same[at] = AlikeExactly;
                 boxes.push_back(wasAt < last->boxes.size() ? last->boxes[wasAt] : VertexBox::Of(list, item));

@@ -363,7 +363,7 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
         }
     }
     list.KeepItems(items);
-    _drawings.EndList(camera.InstanceId(), list);
+    _drawings.EndList(camera.InstanceId());
     _stats.triangles += list.TriangleCount();
     _stats.batches += static_cast<int>(list.Batches().size());
 }

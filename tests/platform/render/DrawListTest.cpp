@@ -273,6 +273,20 @@ TEST(DrawListTest, AListMovedFromIsLeftEmptyUnderAStampOfItsOwn) {
     }
 }
 
+// The list, changed from what it held under `stamp`, holds what `fresh` (its items appended
+// again) does: its vertices, triangles, batches and producers, and the items ending where they
+// do; its leading `kept` items are told kept since that stamp.
+void ExpectChangedAsAppendedAgain(const DrawList& list, const DrawList& fresh, std::uint64_t stamp, int kept) {
+    EXPECT_NE(list.Stamp(), stamp);
+    EXPECT_EQ(list.ItemsKeptSince(stamp), kept);
+    EXPECT_TRUE(list.SameWithin(fresh, 0.001f));
+    EXPECT_EQ(list.Producers(), fresh.Producers());
+    ASSERT_EQ(list.ItemCount(), fresh.ItemCount());
+    for (int item = 0; item < fresh.ItemCount(); ++item) {
+        EXPECT_TRUE(std::ranges::equal(list.ItemIndices(item), fresh.ItemIndices(item))) << "item " << item;
+    }
+}
+
 // An item dropped, wherever it stands (first, last, amid a batch of the items around it, or
 // between two items that come to share a batch), leaves the list as the other items appended
 // again would: their vertices, triangles, batches and producers; the items before it are
@@ -302,16 +316,103 @@ TEST(DrawListTest, AnItemDroppedLeavesWhatTheOthersAppendedAgainHold) {
         DrawList fresh;
         fresh.AppendItems(whole, 0, dropped);
         fresh.AppendItems(whole, dropped + 1, whole.ItemCount());
-        EXPECT_NE(list.Stamp(), stamp);
-        EXPECT_EQ(list.ItemsKeptSince(stamp), dropped);
-        EXPECT_TRUE(list.SameWithin(fresh, 0.001f));
-        EXPECT_EQ(list.Producers(), fresh.Producers());
-        // The same batches and triangles (SameWithin), and the items ending where they do.
-        ASSERT_EQ(list.ItemCount(), fresh.ItemCount());
-        for (int item = 0; item < fresh.ItemCount(); ++item) {
-            EXPECT_TRUE(std::ranges::equal(list.ItemIndices(item), fresh.ItemIndices(item))) << "item " << item;
+        ExpectChangedAsAppendedAgain(list, fresh, stamp, dropped);
+    }
+}
+
+// An item put over one of the same producer, as many vertices and indices and one texture
+// is written over in place: the list holds what the items before it, the one put and the
+// items after it appended again would, and the items after it keep their stamps; one of
+// another size, texture or producer makes the items from it on give way to it. Either way the
+// items before it are told kept since the stamp before.
+TEST(DrawListTest, AnItemPutOverOneOfItsSizeIsWrittenOverInPlace) {
+    ListBuilder lists;
+    const Texture* a = lists.textures[0];
+    const Texture* b = lists.textures[1];
+    const Color32 white{255, 255, 255, 255};
+    // A quad (or, with `more`, a quad and a triangle) at x, of the producer given.
+    const auto add = [&](DrawList& list, const Texture* texture, float x, std::uint64_t producer, bool more) {
+        const std::array<RenderVertex, 4> corners{
+            RenderVertex{x, 0.0f, white, 0.0f, 0.0f}, RenderVertex{x + 1.0f, 0.0f, white, 1.0f, 0.0f},
+            RenderVertex{x + 1.0f, 1.0f, white, 1.0f, 1.0f}, RenderVertex{x, 1.0f, white, 0.0f, 1.0f}};
+        const int base = list.AddVertices(corners);
+        list.AddTriangles(texture, base, std::array{0, 1, 2, 0, 2, 3});
+        if (more) {
+            list.AddTriangles(texture, list.AddVertices(corners), std::array{0, 1, 2});
+        }
+        list.EndItem(producer);
+    };
+    // Untextured, a, a, b, untextured, a.
+    const std::vector<const Texture*> textures{nullptr, a, a, b, nullptr, a};
+    DrawList whole;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        add(whole, textures[i], static_cast<float>(i), 100 + i, false);
+    }
+    struct Case {
+        const char* what;
+        const Texture* texture;
+        std::uint64_t producer;
+        bool more;
+        bool inPlace;
+    };
+    for (int at = 0; at < whole.ItemCount(); ++at) {
+        const auto place = static_cast<std::size_t>(at);
+        const Case cases[] = {
+            {"moved", textures[place], 100 + place, false, true},
+            {"of another texture", textures[place] == a ? b : a, 100 + place, false, false},
+            {"larger", textures[place], 100 + place, true, false},
+            {"of another producer", textures[place], 1, false, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE("item " + std::to_string(at) + " " + c.what);
+            DrawList put;
+            add(put, c.texture, 50.0f, c.producer, c.more);
+            DrawList list = whole;
+            const std::uint64_t stamp = list.Stamp();
+            list.PutItem(at, put, 0);
+            DrawList fresh;
+            fresh.AppendItems(whole, 0, at);
+            fresh.AppendItems(put, 0, 1);
+            if (c.inPlace) {
+                fresh.AppendItems(whole, at + 1, whole.ItemCount());
+            }
+            ExpectChangedAsAppendedAgain(list, fresh, stamp, at);
+            for (int item = 0; item < fresh.ItemCount(); ++item) {
+                EXPECT_EQ(list.ItemStamp(item), item == at ? put.ItemStamp(0) : whole.ItemStamp(item)) << "item " << item;
+            }
         }
     }
+}
+
+// Changes in a row with no stamp asked for between them are told as one: the list answers
+// for the stamp asked before them however many there are, and for each stamp asked since.
+TEST(DrawListTest, ChangesInARowAreToldKeptSinceTheStampAskedBeforeThem) {
+    ListBuilder lists;
+    DrawList list = lists.Build(10, 0);
+    const auto moveItem = [&](int item) {
+        DrawList moved;
+        const Color32 white{255, 255, 255, 255};
+        const auto x = static_cast<float>(item) + 0.5f;
+        const std::array<RenderVertex, 3> corners{
+            RenderVertex{x, 0.0f, white, 0.0f, 0.0f}, RenderVertex{x + 1.0f, 0.0f, white, 1.0f, 0.0f},
+            RenderVertex{x, 1.0f, white, 0.0f, 1.0f}};
+        moved.AddTriangles(lists.textures[static_cast<std::size_t>(item)], moved.AddVertices(corners),
+                           std::array{0, 1, 2});
+        moved.EndItem();
+        list.PutItem(item, moved, 0);
+    };
+    const std::uint64_t first = list.Stamp();
+    for (const int item : {8, 7, 6, 5, 4, 3}) {
+        moveItem(item);
+    }
+    EXPECT_EQ(list.ItemsKeptSince(first), 3);
+    const std::uint64_t second = list.Stamp();
+    moveItem(9);
+    list.KeepItems(9);
+    moveItem(1);
+    EXPECT_EQ(list.ItemsKeptSince(second), 1);
+    EXPECT_EQ(list.ItemsKeptSince(first), 1);
+    EXPECT_EQ(list.ItemCount(), 9);
 }
 
 }  // namespace

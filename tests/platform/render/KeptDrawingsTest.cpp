@@ -97,7 +97,7 @@ TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string(shader) + ": " + step.what);
             if (step.endList) {
-                drawings.EndList(1, DrawList{});
+                drawings.EndList(1);
             }
             step.change(in);
             s_drawn = 0;
@@ -106,15 +106,16 @@ TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
             drawings.Draw(step.camera, 42, in.mesh, in.material, in.placement, Counted, true, nullptr, list, 1);
             EXPECT_EQ(s_drawn, step.drawn ? 1 : 0);
             ExpectDrawnItem(list, in, shader);
-            drawings.EndList(step.camera, list);
+            drawings.EndList(step.camera);
         }
     }
 }
 
 // A list built again that holds what it held when last built with a renderer's item, as a
 // frame that changes nothing builds it, leaves the item as it stands, under the list's
-// stamp, whatever the program: nothing is drawn or copied. Once the list changed before it,
-// the item is drawn again (a kept drawing copied); once what it is drawn from changed, drawn.
+// stamp, whatever the program: nothing is drawn or copied; so too where an item before it
+// was written over in place (it moved). Once the list no longer held it, the item is drawn
+// again (a kept drawing copied); once what it is drawn from changed, drawn.
 TEST(KeptDrawingsTest, AnItemStandsInAListUnchangedSinceItWasBuiltWithIt) {
     struct Step {
         const char* what;
@@ -130,12 +131,22 @@ TEST(KeptDrawingsTest, AnItemStandsInAListUnchangedSinceItWasBuiltWithIt) {
         list.AddTriangles(nullptr, list.AddVertices(std::vector<RenderVertex>(3, corner)), std::vector<int>{0, 1, 2});
         list.EndItem(producer);
     };
+    const auto movedFirst = [](DrawList& list, float x) {
+        DrawList moved;
+        const RenderVertex corner{x, 2.0f, Color32{255, 255, 255, 255}, 0.0f, 0.0f};
+        moved.AddTriangles(nullptr, moved.AddVertices(std::vector<RenderVertex>(3, corner)), std::vector<int>{0, 1, 2});
+        moved.EndItem(8);
+        list.PutItem(0, moved, 0);
+    };
     const Step steps[] = {
         {"a first drawing", [&](KeptInput&, DrawList& list) { otherFirst(list, 7); }, false, true},
         {"the list built again alike", [](KeptInput&, DrawList&) {}, true, false},
         {"and again", [](KeptInput&, DrawList&) {}, true, false},
         {"the item before it changed", [&](KeptInput&, DrawList& list) { otherFirst(list, 8); }, false, false},
         {"the list built alike after it", [](KeptInput&, DrawList&) {}, true, false},
+        {"the item before it moved in place", [&](KeptInput&, DrawList& list) { movedFirst(list, 3.0f); }, true,
+         false},
+        {"and moved again", [&](KeptInput&, DrawList& list) { movedFirst(list, 4.0f); }, true, false},
         {"its material changed",
          [](KeptInput& in, DrawList&) {
              in.material.SetColor("_Color", {1.0f, 0.5f, 0.5f, 1.0f});
@@ -155,14 +166,14 @@ TEST(KeptDrawingsTest, AnItemStandsInAListUnchangedSinceItWasBuiltWithIt) {
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string(shader) + ": " + step.what);
             if (step.endListBefore) {
-                drawings.EndList(1, list);
+                drawings.EndList(1);
             }
             step.change(in, list);
             const std::uint64_t stamp = list.Stamp();
             s_drawn = 0;
             drawings.Draw(1, 42, in.mesh, in.material, in.placement, Counted, keep, nullptr, list, 1);
             list.KeepItems(2);
-            drawings.EndList(1, list);
+            drawings.EndList(1);
             if (step.stands) {
                 EXPECT_EQ(list.Stamp(), stamp);
             }
@@ -210,7 +221,7 @@ TEST(KeptDrawingsTest, AnItemWhosePointsAllLieOutsideTheAreaIsLeftOut) {
                       c.put);
             EXPECT_EQ(s_drawn, c.put ? 1 : 0);
             EXPECT_EQ(list.ItemCount(), c.put ? 2 : 1);
-            drawings.EndList(1, list);
+            drawings.EndList(1);
             if (!c.put) {
                 const RectInt wider{0, 0, 50, 50};
                 EXPECT_TRUE(drawings.Draw(1, 42, in.mesh, in.material, in.placement, Counted, keep, &wider, list, 1));
