@@ -70,12 +70,23 @@ bool TakenForRectangle(const DrawList& list, const SdlPartPlan::Part& part) {
 }  // namespace
 
 void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& uploads,
-                             std::vector<std::pair<std::size_t, RectInt>>& covers, std::size_t firstBatch) {
+                             std::vector<std::pair<std::size_t, RectInt>>& covers, std::size_t firstBatch,
+                             const std::vector<char>& same) {
     const auto& batches = list.Batches();
     const std::size_t start = firstBatch < batches.size() ? static_cast<std::size_t>(batches[firstBatch].firstIndex)
                                                           : list.Indices().size();
-    std::erase_if(covers, [start](const auto& cover) { return cover.first >= start; });
-    std::reverse(covers.begin(), covers.end());
+    const auto sameBatch = [&](std::size_t b) { return b < same.size() && same[b] != 0; };
+    std::erase_if(covers, [&](const auto& cover) {
+        if (cover.first < start) {
+            return false;
+        }
+        const auto after = std::upper_bound(batches.begin(), batches.end(), cover.first,
+                                            [](std::size_t index, const DrawBatch& b) {
+                                                return index < static_cast<std::size_t>(b.firstIndex);
+                                            });
+        const auto b = static_cast<std::size_t>(after - batches.begin()) - 1;
+        return !sameBatch(b) || cover.first >= static_cast<std::size_t>(batches[b].firstIndex + batches[b].indexCount);
+    });
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     const auto at = [&](std::size_t i) -> const RenderVertex& {
@@ -84,6 +95,9 @@ void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& 
     const double large = LargeCover(visible);
     for (std::size_t b = firstBatch; b < batches.size(); ++b) {
         const DrawBatch& batch = batches[b];
+        if (sameBatch(b)) {
+            continue;
+        }
         const SdlUploads::Upload* upload = batch.texture != nullptr ? uploads.Prepare(*batch.texture) : nullptr;
         if (batch.texture != nullptr && upload == nullptr) {
             continue;
@@ -112,7 +126,7 @@ void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& 
             i += 6;
         }
     }
-    std::reverse(covers.begin(), covers.end());
+    std::sort(covers.begin(), covers.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 }
 
 void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads) {

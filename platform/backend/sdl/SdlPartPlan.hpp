@@ -48,9 +48,11 @@ public:
     // The areas the list's large opaque quads cover, as Plan finds them, each with the quad's
     // first index, from the last quad to the first, into `covers`; without cutting the list
     // into parts. Of what `covers` held, those before batch `firstBatch` stay (found for a
-    // list whose batches before it were the same, with the same textures); the rest go.
+    // list whose batches before it were the same, with the same textures), and those of a
+    // later batch `same` marks (one that was the same too); the rest go.
     void FindCovers(const DrawList& list, RectInt visible, SdlUploads& uploads,
-                    std::vector<std::pair<std::size_t, RectInt>>& covers, std::size_t firstBatch);
+                    std::vector<std::pair<std::size_t, RectInt>>& covers, std::size_t firstBatch,
+                    const std::vector<char>& same = {});
     const std::vector<Part>& Parts() const { return _parts; }
     // The upload of the list's batch, none for an untextured one or one SDL cannot take.
     const SdlUploads::Upload* BatchUpload(std::size_t batch) const { return _batchUploads[batch]; }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -48,22 +49,72 @@ const std::vector<std::pair<std::size_t, RectInt>>& SdlSoftwareDrawing::QuadCove
         return known->covers;
     }
     // A list built again over itself from the last drawing keeps its leading items: the
-    // covers of the batches wholly among them, with the same textures, stay.
+    // covers of the batches wholly among them, with the same textures, stay; so do those of
+    // later batches that hold the items they held.
     std::vector<std::pair<std::size_t, RectInt>> covers;
-    const std::size_t kept = KeptBatches(list, covers);
+    _askedLayout.Of(list);
+    const std::size_t kept = KeptBatches(list, covers, _sameBatches);
     if (_knownCovers.size() >= MostKnownCovers) {
         _knownCovers.erase(_knownCovers.begin());
     }
     KnownCovers& found = _knownCovers.emplace_back();
     found.covers = std::move(covers);
-    _plan.FindCovers(list, _visible, _uploads, found.covers, kept);
+    _plan.FindCovers(list, _visible, _uploads, found.covers, kept, _sameBatches);
     found.of = _asked;
+    found.layout = _askedLayout;
     return found.covers;
 }
 
-std::size_t SdlSoftwareDrawing::KeptBatches(const DrawList& list,
-                                            std::vector<std::pair<std::size_t, RectInt>>& covers) const {
+void SdlSoftwareDrawing::ListLayout::Of(const DrawList& list) {
+    batches.clear();
+    for (const DrawBatch& batch : list.Batches()) {
+        batches.emplace_back(batch.firstIndex, batch.firstIndex + batch.indexCount);
+    }
+    items.clear();
+    itemsEnd = 0;
+    for (int item = 0; item < list.ItemCount(); ++item) {
+        const std::span<const int> indices = list.ItemIndices(item);
+        items.emplace_back(list.ItemStamp(item), static_cast<std::size_t>(indices.data() - list.Indices().data()));
+        itemsEnd = items.back().second + indices.size();
+    }
+}
+
+void SdlSoftwareDrawing::SameBatches(const ListLayout& now, const std::vector<std::uint64_t>& textures,
+                                     const KnownCovers& known, std::size_t first, std::vector<char>& same) {
+    same.assign(now.batches.size(), 0);
+    std::size_t item = 0;
+    for (std::size_t b = first; b < now.batches.size() && b < known.layout.batches.size(); ++b) {
+        const auto [start, end] = now.batches[b];
+        if (known.layout.batches[b] != now.batches[b] ||
+            !std::equal(textures.begin() + static_cast<std::ptrdiff_t>(3 * b),
+                        textures.begin() + static_cast<std::ptrdiff_t>(3 * b + 3),
+                        known.of.textures.begin() + static_cast<std::ptrdiff_t>(3 * b))) {
+            continue;
+        }
+        // The items from the last starting at or before the batch's start to the last starting
+        // before its end.
+        while (item + 1 < now.items.size() && now.items[item + 1].second <= static_cast<std::size_t>(start)) {
+            ++item;
+        }
+        // Triangles after the last item belong to none.
+        bool alike = static_cast<std::size_t>(end) <= now.itemsEnd;
+        for (std::size_t i = item; alike && i < now.items.size() && now.items[i].second < static_cast<std::size_t>(end);
+             ++i) {
+            alike = i < known.layout.items.size() && known.layout.items[i] == now.items[i];
+        }
+        same[b] = alike ? 1 : 0;
+    }
+}
+
+std::size_t SdlSoftwareDrawing::KeptBatches(const DrawList& list, std::vector<std::pair<std::size_t, RectInt>>& covers,
+                                            std::vector<char>& same) const {
     std::size_t most = 0;
+    const KnownCovers* base = nullptr;
+    for (const KnownCovers& known : _knownCovers) {
+        if (known.of.visible == _visible) {
+            base = &known;
+        }
+    }
     for (const KnownCovers& known : _knownCovers) {
         if (known.of.visible != _visible) {
             continue;
@@ -88,8 +139,13 @@ std::size_t SdlSoftwareDrawing::KeptBatches(const DrawList& list,
         batch = std::min(batch, static_cast<std::size_t>(differs.first - _asked.textures.begin()) / 3);
         if (batch > most) {
             most = batch;
-            covers = known.covers;
+            base = &known;
         }
+    }
+    same.clear();
+    if (base != nullptr) {
+        covers = base->covers;
+        SameBatches(_askedLayout, _asked.textures, *base, most, same);
     }
     return most;
 }

@@ -60,9 +60,13 @@ private:
     // the same lists' covers again.
     const std::vector<std::pair<std::size_t, RectInt>>& QuadCovers(const DrawList& list);
     // How many leading batches of the list hold what they did in a list whose covers are
-    // known, seen as now and with the same textures (the most of any such): its covers into
-    // `covers`.
-    std::size_t KeptBatches(const DrawList& list, std::vector<std::pair<std::size_t, RectInt>>& covers) const;
+    // known, seen as now and with the same textures (the most of any such, else none of the
+    // last such list's): that list's covers into `covers`, and into `same`, per later batch,
+    // whether it holds there the items it held in that list, where they stood, with the same
+    // texture (DrawList::ItemStamp: an item that moved in place leaves the batches after it
+    // so).
+    std::size_t KeptBatches(const DrawList& list, std::vector<std::pair<std::size_t, RectInt>>& covers,
+                            std::vector<char>& same) const;
     // The covers of lists not asked for in the frame ending go.
     void ForgetUnaskedCovers();
     void DrawParts(const DrawList& list);
@@ -110,13 +114,29 @@ private:
         std::vector<std::uint64_t> textures;
         friend bool operator==(const CoversOf&, const CoversOf&) = default;
     };
+    // Where each batch starts and ends among the list's indices, each item's stamp and first
+    // index, and where the last item ends.
+    struct ListLayout {
+        std::vector<std::pair<int, int>> batches;
+        std::vector<std::pair<std::uint64_t, std::size_t>> items;
+        std::size_t itemsEnd = 0;
+        void Of(const DrawList& list);
+    };
     struct KnownCovers {
         CoversOf of;
         std::vector<std::pair<std::size_t, RectInt>> covers;
+        ListLayout layout;
         bool asked = true;
     };
+    // Per batch of `now` from `first` on, whether it holds what batch of `known` did: where
+    // it starts and ends, its texture (`textures`, per batch, as CoversOf holds them) and
+    // its items, by stamp and first index.
+    static void SameBatches(const ListLayout& now, const std::vector<std::uint64_t>& textures, const KnownCovers& known,
+                            std::size_t first, std::vector<char>& same);
     std::vector<KnownCovers> _knownCovers;
     CoversOf _asked;
+    ListLayout _askedLayout;
+    std::vector<char> _sameBatches;
 };
 
 }  // namespace platform

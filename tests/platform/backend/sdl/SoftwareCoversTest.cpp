@@ -97,10 +97,11 @@ TEST(SoftwareCoversTest, TheCoversAskedForAgainAreThoseOfTheListAsItStandsThen) 
     EXPECT_EQ(asked.Device().Occluders(copy), before);
 }
 
-// A list built again item by item over itself keeps its leading items; the covers asked for
-// then, where the first item not alike stands first, amid a batch, last, or where items come
-// or go (and where a texture of an item kept changes), are those a device that never saw the
-// list finds.
+// A list built again item by item over itself keeps its leading items, and the items after
+// one that moved in place; the covers asked for then, where the first item not alike stands
+// first, amid a batch, last, before and after batches that stay, or where items come or go
+// (and where a texture of an item kept changes), are those a device that never saw the list
+// finds.
 TEST(SoftwareCoversTest, TheCoversOfAListBuiltAgainOverItselfAreThoseOfTheListAsItStands) {
     SdlSession sdl;
     Texture card(2, 2);
@@ -120,6 +121,12 @@ TEST(SoftwareCoversTest, TheCoversOfAListBuiltAgainOverItselfAreThoseOfTheListAs
         {"the first item changed", [&] { pieces[0].x1 = 48.0f; }},
         {"an item amid a batch changed", [&] { pieces[2].x1 = 56.0f; }},
         {"the last item changed", [&] { pieces[4].x1 = 40.0f; }},
+        {"the first and the last item changed, those between as they were",
+         [&] {
+             pieces[0].x1 = 56.0f;
+             pieces[4].x0 = 8.0f;
+         }},
+        {"an item between batches that stay changed", [&] { pieces[3].x1 = 40.0f; }},
         {"an item added", [&] { pieces.push_back({nullptr, 40.0f, 0.0f, 64.0f, 64.0f}); }},
         {"items removed", [&] { pieces.resize(3); }},
         {"an untextured item in a card's place, and one more",
