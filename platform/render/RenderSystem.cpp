@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Lifecycle.hpp"
-#include "platform/engine/Matrix4x4.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/io/errors.hpp"
@@ -18,8 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory_resource>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -30,27 +27,6 @@ namespace {
 // put them (and is otherwise the same) shows nothing new: the backdrop's slow drift moves
 // a tenth of a pixel a frame, and is drawn again once it has moved half a pixel.
 constexpr float StillShift = 0.5f;
-
-// The transforms' matrices to the world met while building one list, each worked out once
-// however many renderers hang under it, as Transform works them out (the same products in
-// the same order: the same floats).
-using WorldMatrices = std::pmr::unordered_map<const Transform*, Matrix4x4>;
-
-const Matrix4x4& WorldMatrix(const Transform& transform, WorldMatrices& known) {
-    if (const auto found = known.find(&transform); found != known.end()) {
-        return found->second;
-    }
-    const Transform* parent = transform.Parent();
-    Matrix4x4 world = parent != nullptr ? WorldMatrix(*parent, known) * transform.LocalMatrix() : transform.LocalMatrix();
-    return known.emplace(&transform, world).first->second;
-}
-
-// As Transform::Position: the local position through the parent's matrix.
-Vector3 WorldPosition(const Transform& transform, WorldMatrices& known) {
-    const Transform* parent = transform.Parent();
-    return parent != nullptr ? WorldMatrix(*parent, known).MultiplyPoint3x4(transform.LocalPosition())
-                             : transform.LocalPosition();
-}
 
 // Rows of a picture read back at a time.
 constexpr int ReadBandRows = 64;
@@ -288,13 +264,11 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     ++_stats.cameras;
     const Rect pixels = camera.PixelRect();
     _items.clear();
-    std::pmr::monotonic_buffer_resource block(_worldBlock.data(), _worldBlock.size());
-    WorldMatrices world(&block);
-    world.reserve(renderers.size());
+    _world.Forget();
     for (Renderer* renderer : renderers) {
         if (camera.SeesLayer(renderer->Object().Layer())) {
             _items.push_back(
-                {renderer, renderer->SortingOrder(), WorldPosition(renderer->Object().transform(), world).z});
+                {renderer, renderer->SortingOrder(), _world.PositionOf(renderer->Object().transform()).z});
         }
     }
     for (const ImmediateDraw& draw : Graphics::FrameDraws()) {
@@ -334,7 +308,7 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
             continue;
         }
         placement.toWorld =
-            immediate != nullptr ? immediate->matrix : WorldMatrix(item.renderer->Object().transform(), world);
+            immediate != nullptr ? immediate->matrix : _world.Of(item.renderer->Object().transform());
         // Neighbours in the drawing order mostly share a material: its program is looked up
         // by name once for a run of them (no material changes while the list is built).
         if (material.get() != programOf) {

@@ -7,6 +7,7 @@
 #include "platform/render/Image.hpp"
 #include "platform/render/ImageEffectPass.hpp"
 #include "platform/render/KeptDrawings.hpp"
+#include "platform/render/WorldMatrices.hpp"
 #include "platform/render/draw_order.hpp"
 
 #include <cstddef>
@@ -110,8 +111,6 @@ public:
     const FrameStats& LastFrame() const { return _stats; }
 
 private:
-    static constexpr std::size_t WorldBlockBytes = 64 * 1024;
-
     std::vector<Renderer*> ActiveRenderers() const;
     // The camera's pixel rectangle on a device of that height, from its upper left.
     static RectInt DeviceArea(const Camera& camera, int height);
@@ -159,9 +158,9 @@ private:
     std::vector<int> _liftedItems;
     std::vector<DrawItem> _items;
     std::vector<Vector2> _points;
-    // Where the world matrices met while building a list are held: one block for them all,
-    // reused from list to list, rather than an allocation for each (hundreds a frame).
-    std::vector<std::byte> _worldBlock = std::vector<std::byte>(WorldBlockBytes);
+    // The world matrices met while building a list, held in slots reused from list to list
+    // rather than an allocation for each (hundreds a frame).
+    WorldMatrices _world;
     KeptDrawings _drawings;
     FrameStats _stats;
     bool _onDemand = false;
