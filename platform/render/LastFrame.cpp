@@ -114,10 +114,7 @@ void LastFrame::Remember(bool black, const std::vector<LayerPass>& passes, RectI
         drawn.bounds = _bounds[i];
         drawn.covers = std::move(_covers[i]);
         drawn.changes = _changes[i];
-        drawn.textures.Clear();
-        for (int item = 0; item < drawn.items.ItemCount(); ++item) {
-            drawn.textures.Add(drawn.items, item);
-        }
+        drawn.textures.AddAll(drawn.items);
     }
     _lastBlack = black;
     _lastScreen = screen;

@@ -2,6 +2,9 @@
 
 #include "platform/render/Texture.hpp"
 
+#include <span>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -21,6 +24,29 @@ void TextureStamps::Clear() {
 void TextureStamps::Add(const DrawList& list, int item) {
     list.VisitItemTextures(item, [this](const Texture* texture) { _stamps.push_back(StampOf(texture)); });
     _ends.push_back(_stamps.size());
+}
+
+void TextureStamps::AddAll(const DrawList& list) {
+    Clear();
+    const std::vector<DrawBatch>& batches = list.Batches();
+    std::size_t batch = 0;
+    const auto batchEnd = [&] {
+        return static_cast<std::size_t>(batches[batch].firstIndex + batches[batch].indexCount);
+    };
+    for (int item = 0; item < list.ItemCount(); ++item) {
+        const std::span<const int> indices = list.ItemIndices(item);
+        auto at = static_cast<std::size_t>(indices.data() - list.Indices().data());
+        const std::size_t end = at + indices.size();
+        // Once per run of its triangles that share a batch, as VisitItemTextures visits them.
+        while (at < end) {
+            while (batchEnd() <= at) {
+                ++batch;
+            }
+            _stamps.push_back(StampOf(batches[batch].texture));
+            at = batchEnd();
+        }
+        _ends.push_back(_stamps.size());
+    }
 }
 
 void TextureStamps::Append(const TextureStamps& other, std::size_t entry) {

@@ -14,6 +14,8 @@ class TextureStamps {
 public:
     void Clear();
     void Add(const DrawList& list, int item);
+    // Clears, then adds every item of the list, in one pass over its batches.
+    void AddAll(const DrawList& list);
     // Entry `entry` of `other`, as it stamped it.
     void Append(const TextureStamps& other, std::size_t entry);
     // As Add, but as entry `entry`, before the one there.

@@ -378,7 +378,8 @@ TEST(DrawListTest, AnItemPutOverOneOfItsSizeIsWrittenOverInPlace) {
             }
             ExpectChangedAsAppendedAgain(list, fresh, stamp, at);
             for (int item = 0; item < fresh.ItemCount(); ++item) {
-                EXPECT_EQ(list.ItemStamp(item), item == at ? put.ItemStamp(0) : whole.ItemStamp(item)) << "item " << item;
+                EXPECT_EQ(list.ItemStamp(item), item == at ? put.ItemStamp(0) : whole.ItemStamp(item))
+                    << "item " << item;
             }
         }
     }
