@@ -11,12 +11,19 @@ namespace platform {
 
 namespace {
 
-// More rectangles than this cost more in passes over the frame than they save in pixels.
-constexpr std::size_t MaxRects = 16;
+// More rectangles merged as they come than this cost more in passes over the frame than they
+// save in pixels.
+constexpr std::size_t MaxPlacedRects = 16;
 // An added rectangle cut into more pieces than this around the others joins them instead.
 constexpr std::size_t MaxPieces = 8;
-// Two rectangles join when one around both holds at most this many pixels besides theirs.
+// Two rectangles merged as they come join when one around both holds at most this many
+// pixels besides theirs.
 constexpr std::int64_t JoinSlack = 4096;
+// What one rectangle more made from tiles costs in passes over the frame's items, in pixels
+// drawn again: a gap bridged or a rectangle widened that adds fewer pixels is taken.
+constexpr std::int64_t RectCost = 4096;
+// More rectangles made from tiles than this cost more than they save.
+constexpr std::size_t MaxTiledRects = 64;
 
 std::int64_t AreaOf(RectInt r) {
     return r.Empty() ? 0 : static_cast<std::int64_t>(r.width) * r.height;
@@ -59,20 +66,87 @@ bool Holds(RectInt outer, RectInt inner) {
 
 void DamageArea::Reset(RectInt screen) {
     _screen = screen;
+    _added.clear();
+    _whole.clear();
     _rects.clear();
+    _tiled = false;
+    _built = true;
 }
 
 void DamageArea::Add(RectInt area) {
-    Place(Intersection(area, _screen), true);
-    KeepFew();
+    const RectInt added = Intersection(area, _screen);
+    if (added.Empty()) {
+        return;
+    }
+    if (!_tiled && _added.size() < MostPlaced) {
+        _added.push_back(added);
+        Place(added, true);
+        KeepFew(MaxPlacedRects);
+        return;
+    }
+    if (!_tiled) {
+        _tiled = true;
+        _columns = (_screen.width + DamageTile - 1) / DamageTile;
+        _rows = (_screen.height + DamageTile - 1) / DamageTile;
+        _tiles.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), 0);
+        for (const RectInt& before : _added) {
+            Mark(before);
+        }
+    }
+    Mark(added);
+    _built = false;
 }
 
 void DamageArea::AddWhole(RectInt area) {
     const RectInt added = Intersection(area, _screen);
-    if (!added.Empty()) {
-        Join(added);
-        KeepFew();
+    if (added.Empty()) {
+        return;
     }
+    if (!_built) {
+        Build();
+    }
+    _whole.push_back(added);
+    Join(added);
+    KeepFew(_tiled ? MaxTiledRects : MaxPlacedRects);
+}
+
+const std::vector<RectInt>& DamageArea::Rects() const {
+    if (!_built) {
+        Build();
+    }
+    return _rects;
+}
+
+std::int64_t DamageArea::Pixels() const {
+    std::int64_t pixels = 0;
+    for (const RectInt& r : Rects()) {
+        pixels += AreaOf(r);
+    }
+    return pixels;
+}
+
+void DamageArea::Mark(RectInt added) {
+    const int left = (added.x - _screen.x) / DamageTile;
+    const int right = (added.x + added.width - 1 - _screen.x) / DamageTile + 1;
+    const int top = (added.y - _screen.y) / DamageTile;
+    const int bottom = (added.y + added.height - 1 - _screen.y) / DamageTile + 1;
+    for (int row = top; row < bottom; ++row) {
+        const auto at = _tiles.begin() + static_cast<std::ptrdiff_t>(row) * _columns;
+        std::fill(at + left, at + right, 1);
+    }
+}
+
+void DamageArea::Build() const {
+    _rects.clear();
+    _above.clear();
+    for (int row = 0; row < _rows; ++row) {
+        BuildRow(row);
+    }
+    for (const RectInt& whole : _whole) {
+        Join(whole);
+    }
+    KeepFew(MaxTiledRects);
+    _built = true;
 }
 
 void DamageArea::Place(RectInt added, bool split) {
@@ -115,7 +189,69 @@ void DamageArea::Place(RectInt added, bool split) {
     }
 }
 
-std::pair<RectInt, std::int64_t> DamageArea::Absorbed(RectInt around, RectInt added) {
+void DamageArea::BuildRow(int row) const {
+    // A gap of this many tiles within a row costs less than a rectangle more.
+    constexpr int bridged = static_cast<int>(RectCost / (DamageTile * DamageTile));
+    _runs.clear();
+    const char* tiles = _tiles.data() + static_cast<std::ptrdiff_t>(row) * _columns;
+    for (int column = 0; column < _columns; ++column) {
+        if (tiles[column] == 0) {
+            continue;
+        }
+        if (!_runs.empty() && column - _runs.back().end <= bridged) {
+            _runs.back().end = column + 1;
+        } else {
+            _runs.push_back({column, column + 1, -1});
+        }
+    }
+    const int top = _screen.y + row * DamageTile;
+    const int height = std::min(DamageTile, _screen.y + _screen.height - top);
+    const auto pixelsOf = [this, top, height](int first, int end) {
+        const int left = _screen.x + first * DamageTile;
+        return RectInt{left, top, std::min(_screen.x + end * DamageTile, _screen.x + _screen.width) - left, height};
+    };
+    // Both rows' runs lie in order along the row: those above that meet one lie at or after
+    // those that met the one before.
+    std::size_t above = 0;
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        Run& run = _runs[i];
+        while (above < _above.size() && _above[above].end <= run.first) {
+            ++above;
+        }
+        if (above < _above.size() && _above[above].first == run.first && _above[above].end == run.end) {
+            run.rect = _above[above].rect;
+            _rects[static_cast<std::size_t>(run.rect)].height += height;
+            continue;
+        }
+        const RectInt own = pixelsOf(run.first, run.end);
+        if (above < _above.size() && _above[above].first < run.end && _above[above].rect >= 0) {
+            // The rectangle above widened to hold this run too, where that costs less than a
+            // rectangle more and it then meets nothing else.
+            const Run& over = _above[above];
+            const RectInt upper = _rects[static_cast<std::size_t>(over.rect)];
+            const int first = std::min(over.first, run.first);
+            const int end = std::max(over.end, run.end);
+            const RectInt wide = pixelsOf(first, end);
+            const RectInt grown{wide.x, upper.y, wide.width, upper.height + height};
+            const bool alone = (i == 0 || _runs[i - 1].end <= first) && (i + 1 == _runs.size() || _runs[i + 1].first >= end);
+            if (alone && AreaOf(grown) - AreaOf(upper) - AreaOf(own) < RectCost &&
+                std::none_of(_rects.begin(), _rects.end(), [&](const RectInt& other) {
+                    return &other != &_rects[static_cast<std::size_t>(over.rect)] && !Intersection(other, grown).Empty();
+                })) {
+                _rects[static_cast<std::size_t>(over.rect)] = grown;
+                run = {first, end, over.rect};
+                // Taken: no other run of this row widens it again.
+                _above[above].rect = -1;
+                continue;
+            }
+        }
+        run.rect = static_cast<int>(_rects.size());
+        _rects.push_back(own);
+    }
+    std::swap(_above, _runs);
+}
+
+std::pair<RectInt, std::int64_t> DamageArea::Absorbed(RectInt around, RectInt added) const {
     _taken.assign(_rects.size(), 0);
     for (bool grew = true; grew;) {
         grew = false;
@@ -137,7 +273,7 @@ std::pair<RectInt, std::int64_t> DamageArea::Absorbed(RectInt around, RectInt ad
     return {around, held};
 }
 
-void DamageArea::Join(RectInt around) {
+void DamageArea::Join(RectInt around) const {
     around = Absorbed(around, {}).first;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _rects.size(); ++i) {
@@ -149,8 +285,8 @@ void DamageArea::Join(RectInt around) {
     _rects.push_back(around);
 }
 
-void DamageArea::KeepFew() {
-    while (_rects.size() > MaxRects) {
+void DamageArea::KeepFew(std::size_t most) const {
+    while (_rects.size() > most) {
         std::size_t first = 0;
         std::size_t second = 1;
         for (std::size_t i = 0; i < _rects.size(); ++i) {
@@ -163,14 +299,6 @@ void DamageArea::KeepFew() {
         }
         Join(Union(_rects[first], _rects[second]));
     }
-}
-
-std::int64_t DamageArea::Pixels() const {
-    std::int64_t pixels = 0;
-    for (const RectInt& r : _rects) {
-        pixels += AreaOf(r);
-    }
-    return pixels;
 }
 
 RectInt PaintBounds(const DrawList& list, int item, RectInt screen) {

@@ -414,5 +414,62 @@ TEST(CachedLayerTest, TheKeptLayerIsNotCopiedUnderWhatIsDrawnOverItOpaquely) {
     }
 }
 
+
+// Many changes spread over the screen (a flock of birds, each moving) are drawn again in the
+// many rectangles of the tiles they mark, more than changes merged as they come are joined
+// to, each rectangle drawn apart over the last frame: the picture is the whole drawing's, the
+// rectangles overlap none another and hold a fraction of the screen, and one of them holds
+// whole the picture a cut would paint otherwise.
+TEST(CachedLayerTest, ManyChangesSpreadOverTheScreenAreDrawnAgainInManyRectanglesAlikeTheWholeDrawing) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 bird{40, 30, 20, 255};
+    const Color32 veil{0, 0, 0, 100};
+    // Green 1: drawn unlike itself where cut.
+    const Color32 picture{90, 1, 90, 160};
+    const Box land{0, 0, Width, Height, sea};
+    const auto flockAt = [&](float shift) {
+        std::vector<Box> items{land};
+        // Three to a row, too far apart for a row's gaps to be bridged, a row to each row of
+        // tiles, every other row a little aside, so that no two are carried down the rows as
+        // one; where each was and is, more than are merged as they come.
+        for (int i = 0; i < 90; ++i) {
+            const int row = i / 3;
+            items.push_back({static_cast<float>(4 + (i % 3) * 300 + (row % 2) * 24) + shift,
+                             static_cast<float>(4 + row * 16), 6, 5, bird});
+        }
+        return items;
+    };
+    const RectInt held{300, 196, 50, 40};
+    PixelDevice screen(Width, Height, 0xBADu);
+    CachedLayer layer;
+    for (int frame = 0; frame < 5; ++frame) {
+        const DrawList map = ListOf(flockAt(static_cast<float>(std::max(0, frame - 1)) * 1.5f));
+        const DrawList cover = ListOf(
+            {{0, 0, Width, Height, veil},
+             {static_cast<float>(held.x), static_cast<float>(held.y), static_cast<float>(held.width),
+              static_cast<float>(held.height), picture}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &map, false, {}},
+                                                     {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
+        DrawAndCheckPicture(layer, screen, passes, "the flock");
+        if (frame < 2) {
+            continue;
+        }
+        ASSERT_FALSE(layer.DrewWhole()) << frame;
+        const std::vector<RectInt>& rects = layer.Redrawn();
+        EXPECT_GT(rects.size(), 16u) << frame;
+        std::int64_t pixels = 0;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            pixels += static_cast<std::int64_t>(rects[i].width) * rects[i].height;
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                EXPECT_TRUE(Intersection(rects[i], rects[j]).Empty()) << frame << ": " << i << " " << j;
+            }
+        }
+        EXPECT_LT(pixels * 4, static_cast<std::int64_t>(Width) * Height) << frame;
+        const RectInt grown{held.x - 1, held.y - 1, held.width + 2, held.height + 2};
+        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](RectInt rect) { return Holds(rect, grown); }))
+            << frame;
+    }
+}
+
 }  // namespace
 }  // namespace platform::test

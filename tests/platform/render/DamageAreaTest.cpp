@@ -8,11 +8,55 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <tuple>
 #include <vector>
 
 namespace platform::test {
 namespace {
+
+using Rects = std::vector<RectInt>;
+
+// Rectangles added, then those to be held whole, and the rectangles expected (in any order;
+// none: not checked where the answer is not given exactly).
+struct Case {
+    const char* what;
+    Rects added;
+    Rects whole;
+    Rects expected;
+};
+
+// Adds `added` and then `whole` to `area`, reset to `screen`, and checks what holds of every
+// answer: the rectangles lie on the screen, overlap none another, hold every pixel added and
+// each area held whole in one of them, and Pixels() counts them.
+const std::vector<RectInt>& AddAndCheck(DamageArea& area, RectInt screen, const std::vector<RectInt>& added,
+                                        const std::vector<RectInt>& whole) {
+    area.Reset(screen);
+    for (const RectInt& r : added) {
+        area.Add(r);
+    }
+    for (const RectInt& r : whole) {
+        area.AddWhole(r);
+    }
+    const std::vector<RectInt>& rects = area.Rects();
+    std::int64_t pixels = 0;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_TRUE(Holds(screen, rects[i]));
+        pixels += static_cast<std::int64_t>(rects[i].width) * rects[i].height;
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            EXPECT_TRUE(Intersection(rects[i], rects[j]).Empty()) << i << " " << j;
+        }
+    }
+    EXPECT_EQ(area.Pixels(), pixels);
+    std::vector<RectInt> left;
+    for (const RectInt& r : added) {
+        EXPECT_TRUE(PiecesOutside(Intersection(r, screen), rects, 64, left) && left.empty());
+    }
+    for (const RectInt& r : whole) {
+        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](RectInt rect) { return Holds(rect, r); }));
+    }
+    return rects;
+}
 
 // Rectangles that overlap or lie close join; far ones stay apart; past a handful the
 // nearest join; none reaches past the screen; items' bounds hold every pixel they may paint.
@@ -52,13 +96,6 @@ TEST(DamageAreaTest, RectanglesJoinWhereTheyOverlapOrLieCloseAndStayFew) {
 // their pixels, else only its pieces outside them are added. Rectangles that must be held
 // whole (an item a cut would paint otherwise) join every rectangle they meet.
 TEST(DamageAreaTest, ChangesSpreadOverTheScreenStayApartAndWhatMustBeHeldWholeIs) {
-    using Rects = std::vector<RectInt>;
-    struct Case {
-        const char* what;
-        Rects added;
-        Rects whole;
-        Rects expected;
-    };
     // Sixteen changes too far apart to join as they come, four by four, and one more 105
     // pixels below the first: the pair that one rectangle wastes least on.
     Rects scattered;
@@ -98,32 +135,85 @@ TEST(DamageAreaTest, ChangesSpreadOverTheScreenStayApartAndWhatMustBeHeldWholeIs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DamageArea area;
-        area.Reset(screen);
-        for (const RectInt& r : c.added) {
-            area.Add(r);
+        EXPECT_EQ(sorted(AddAndCheck(area, screen, c.added, c.whole)), sorted(c.expected));
+    }
+}
+
+
+// Past a few dozen changes (a map's borders under its move), what is added marks 16-pixel
+// tiles, and the rectangles made from them cover every pixel added, none overlaps another or
+// passes the screen, each edge lies on a tile's edge or the screen's (but where one grew to
+// hold what must be held whole), and they stay few: a run of tiles carried down alike rows
+// is one rectangle, a short gap along a row is bridged and a long one is not, a run edging
+// along the rows joins the rectangle over it while one around both costs little; what must
+// be held whole, then or later, lies in one of them.
+TEST(DamageAreaTest, ManyChangesMarkTilesWhoseRectanglesCoverThemAndOverlapNone) {
+    // More than are merged as they come, each a row of tiles apart.
+    const auto column = [](int x, int width) {
+        Rects rects;
+        for (int i = 0; i < 70; ++i) {
+            rects.push_back({x, i * 16 + 3, width, 5});
+            rects.push_back({x, i * 16 + 10, width, 5});
         }
+        return rects;
+    };
+    const auto joined = [](Rects a, const Rects& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    Rects staircase;
+    for (int i = 0; i < 70; ++i) {
+        staircase.push_back({200 + i * 4, i * 16, 40, 8});
+        staircase.push_back({200 + i * 4, i * 16 + 8, 40, 8});
+    }
+    std::mt19937 random(7);
+    const auto scattered = [&random](int count, int size) {
+        Rects rects;
+        for (int i = 0; i < count; ++i) {
+            rects.push_back({static_cast<int>(random() % 700) - 30, static_cast<int>(random() % 1200) - 30,
+                             static_cast<int>(random() % size) + 1, static_cast<int>(random() % size) + 1});
+        }
+        return rects;
+    };
+    const Case cases[] = {
+        {"a run carried down alike rows is one rectangle", column(36, 10), {}, Rects{{32, 0, 16, 1120}}},
+        {"two runs a long gap apart stay apart", joined(column(0, 10), column(596, 10)), {},
+         Rects{{0, 0, 16, 1120}, {592, 0, 16, 1120}}},
+        {"two runs a short gap apart are bridged", joined(column(0, 10), column(100, 10)), {},
+         Rects{{0, 0, 112, 1120}}},
+        {"a wide one and many small ones", joined(column(36, 10), {{-10, 700, 700, 500}}), {}, {}},
+        {"scattered small ones", scattered(400, 12), {}, {}},
+        {"scattered large ones", scattered(static_cast<int>(DamageArea::MostPlaced) + 50, 90), {}, {}},
+        {"one held whole across two runs joins them", joined(column(0, 10), column(600, 10)), {{8, 100, 590, 4}},
+         {}},
+        {"scattered ones, some held whole", scattered(300, 20), {{100, 100, 200, 30}, {50, 900, 30, 200}},
+         {}},
+    };
+    const RectInt screen{0, 0, 640, 1136};
+    const auto onTile = [&](int edge, int screenEdge) { return edge % DamageArea::DamageTile == 0 || edge == screenEdge; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DamageArea area;
+        const Rects& rects = AddAndCheck(area, screen, c.added, c.whole);
+        if (!c.expected.empty()) {
+            EXPECT_EQ(rects, c.expected);
+        }
+        EXPECT_LE(rects.size(), 64u);
+        for (const RectInt& r : rects) {
+            // What is held whole is held to the pixel.
+            EXPECT_TRUE(!c.whole.empty() || (onTile(r.x, 0) && onTile(r.y, 0) && onTile(r.x + r.width, screen.width) &&
+                                             onTile(r.y + r.height, screen.height)));
+        }
+        // More added after what is held whole keeps it held so.
+        area.Add({300, 20, 8, 8});
         for (const RectInt& r : c.whole) {
-            area.AddWhole(r);
-        }
-        const Rects& rects = area.Rects();
-        EXPECT_EQ(sorted(rects), sorted(c.expected));
-        std::int64_t pixels = 0;
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            EXPECT_TRUE(Holds(screen, rects[i]));
-            pixels += static_cast<std::int64_t>(rects[i].width) * rects[i].height;
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                EXPECT_TRUE(Intersection(rects[i], rects[j]).Empty()) << i << " " << j;
-            }
-        }
-        EXPECT_EQ(area.Pixels(), pixels);
-        std::vector<RectInt> left;
-        for (const RectInt& r : c.added) {
-            EXPECT_TRUE(PiecesOutside(Intersection(r, screen), rects, 64, left) && left.empty());
-        }
-        for (const RectInt& r : c.whole) {
-            EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](RectInt rect) { return Holds(rect, r); }));
+            EXPECT_TRUE(std::any_of(area.Rects().begin(), area.Rects().end(),
+                                    [&](RectInt rect) { return Holds(rect, r); }));
         }
     }
+    DamageArea stairs;
+    // Each row of tiles on its own would be a rectangle.
+    EXPECT_LE(AddAndCheck(stairs, screen, staircase, {}).size(), staircase.size() / 12);
 }
 
 }  // namespace
