@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace platform {
@@ -21,7 +22,7 @@ constexpr std::size_t MaxPieces = 8;
 constexpr std::int64_t JoinSlack = 4096;
 // What one rectangle more made from tiles costs in passes over the frame's items, in pixels
 // drawn again: a gap bridged or a rectangle widened that adds fewer pixels is taken.
-constexpr std::int64_t RectCost = 4096;
+constexpr std::int64_t RectCost = 2048;
 // More rectangles made from tiles than this cost more than they save.
 constexpr std::size_t MaxTiledRects = 64;
 
@@ -286,18 +287,59 @@ void DamageArea::Join(RectInt around) const {
 }
 
 void DamageArea::KeepFew(std::size_t most) const {
-    while (_rects.size() > most) {
-        std::size_t first = 0;
-        std::size_t second = 1;
-        for (std::size_t i = 0; i < _rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < _rects.size(); ++j) {
-                if (Waste(_rects[i], _rects[j]) < Waste(_rects[first], _rects[second])) {
-                    first = i;
-                    second = j;
-                }
+    if (_rects.size() <= most) {
+        return;
+    }
+    // Per rectangle, the first after it that it wastes least with; as pairs join, only a
+    // rectangle whose partner went looks again, the others only at the joined one: the
+    // pairs joined are those a search of every pair each time would join.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    const auto nearest = [this](std::size_t i) {
+        Nearest best{none, std::numeric_limits<std::int64_t>::max()};
+        for (std::size_t j = i + 1; j < _rects.size(); ++j) {
+            if (const std::int64_t waste = Waste(_rects[i], _rects[j]); waste < best.waste) {
+                best = {j, waste};
             }
         }
-        Join(Union(_rects[first], _rects[second]));
+        return best;
+    };
+    _nearest.resize(_rects.size());
+    for (std::size_t i = 0; i < _rects.size(); ++i) {
+        _nearest[i] = nearest(i);
+    }
+    while (_rects.size() > most) {
+        std::size_t first = 0;
+        for (std::size_t i = 1; i < _rects.size(); ++i) {
+            if (_nearest[i].waste < _nearest[first].waste) {
+                first = i;
+            }
+        }
+        Join(Union(_rects[first], _rects[_nearest[first].partner]));
+        // Join keeps the rectangles it did not take in order and puts the joined one last.
+        const std::size_t before = _taken.size();
+        _renumbered.assign(before, none);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < before; ++i) {
+            if (_taken[i] == 0) {
+                _renumbered[i] = kept++;
+            }
+        }
+        for (std::size_t i = 0; i < before; ++i) {
+            if (_taken[i] == 0) {
+                const Nearest was = _nearest[i];
+                _nearest[_renumbered[i]] = {was.partner == none ? none : _renumbered[was.partner], was.waste};
+            }
+        }
+        const std::size_t joined = kept;
+        _nearest.resize(_rects.size());
+        _nearest[joined] = {none, std::numeric_limits<std::int64_t>::max()};
+        for (std::size_t i = 0; i < joined; ++i) {
+            if (_nearest[i].partner == none) {
+                _nearest[i] = nearest(i);
+            } else if (const std::int64_t waste = Waste(_rects[i], _rects[joined]); waste < _nearest[i].waste) {
+                _nearest[i] = {joined, waste};
+            }
+        }
     }
 }
 

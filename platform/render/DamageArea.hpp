@@ -85,6 +85,14 @@ private:
     };
     mutable std::vector<Run> _above;
     mutable std::vector<Run> _runs;
+    // Per rectangle, the one after it KeepFew would join it with and the pixels that wastes;
+    // per rectangle before a join, where it stands after.
+    struct Nearest {
+        std::size_t partner = 0;
+        std::int64_t waste = 0;
+    };
+    mutable std::vector<Nearest> _nearest;
+    mutable std::vector<std::size_t> _renumbered;
 };
 
 // Whole pixels: the overlap of two rectangles (empty when none), the smallest holding both,
