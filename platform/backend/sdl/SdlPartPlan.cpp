@@ -27,16 +27,25 @@ constexpr double TriangleCoverShare = 0.25;
 // A quad is large from a sixty-fourth of the visible area up: only over such quads are the
 // rectangles within later opaque triangles looked for, and a pair of triangles at an angle
 // hides its opaque middle from that size, few enough to test cheaply.
-double LargeQuad(RectInt visible) {
-    return static_cast<double>(visible.width) * visible.height / 64.0;
+double LargeQuad(double visible) {
+    return visible / 64.0;
 }
 
 // A quad's opaque pixels hide what is under them from a 256th of the visible area up: a
 // button or a badge over a screen's backdrop hides two whole-screen layers (a picture and a
 // veil over it) at once, and a cover costs each later test a little.
-double LargeCover(RectInt visible) {
+double LargeCover(double visible) {
     return LargeQuad(visible) / 4.0;
 }
+
+double AreaOf(RectInt area) {
+    return static_cast<double>(area.width) * area.height;
+}
+
+// What is visible counts as at least this share of the screen where it tells what is large:
+// a small part of a frame drawn alone (a rectangle of it drawn again) would look for covers
+// of a few pixels, which cost more to find and test than the pixels they save.
+constexpr double LeastPlannedShare = 1.0 / 16.0;
 
 // Whether the quad's copy paints over what lies under it with opaque pixels, and is large.
 bool Covers(const AxisQuad& quad, const QuadCopy& copy, const SdlUploads::Upload* upload, double large) {
@@ -54,6 +63,16 @@ bool LargeBox(double large, const RenderVertex& first, const Corners&... rest) {
     const float y0 = std::min({first.y, rest.y...});
     const float y1 = std::max({first.y, rest.y...});
     return static_cast<double>(x1 - x0) * (y1 - y0) >= large;
+}
+
+// Whether the corners' box reaches into `area`: what lies within them (the opaque middle of
+// two triangles) may cover some of it.
+template <class... Corners>
+bool BoxMeets(RectInt area, const RenderVertex& first, const Corners&... rest) {
+    return std::max({first.x, rest.x...}) > static_cast<float>(area.x) &&
+           std::min({first.x, rest.x...}) < static_cast<float>(area.x + area.width) &&
+           std::max({first.y, rest.y...}) > static_cast<float>(area.y) &&
+           std::min({first.y, rest.y...}) < static_cast<float>(area.y + area.height);
 }
 
 // Whether SDL may take the triangle for half of a rectangle with the one before or after it
@@ -92,7 +111,7 @@ void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& 
     const auto at = [&](std::size_t i) -> const RenderVertex& {
         return vertices[static_cast<std::size_t>(indices[i])];
     };
-    const double large = LargeCover(visible);
+    const double large = LargeCover(AreaOf(visible));
     for (std::size_t b = firstBatch; b < batches.size(); ++b) {
         const DrawBatch& batch = batches[b];
         if (sameBatch(b)) {
@@ -129,7 +148,8 @@ void SdlPartPlan::FindCovers(const DrawList& list, RectInt visible, SdlUploads& 
     std::sort(covers.begin(), covers.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 }
 
-void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads) {
+void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, RectInt screen,
+                       SdlUploads& uploads) {
     _parts.clear();
     _batchUploads.clear();
     _uncovered.clear();
@@ -158,8 +178,9 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
             i += quad ? 6 : 3;
         }
     }
-    const double large = LargeQuad(visible);
-    const double cover = LargeCover(visible);
+    const double planned = std::max(AreaOf(visible), AreaOf(screen) * LeastPlannedShare);
+    const double large = LargeQuad(planned);
+    const double cover = LargeCover(planned);
     _triangleCover.Reset(visible);
     const auto left = static_cast<float>(visible.x);
     const auto top = static_cast<float>(visible.y);
@@ -228,10 +249,13 @@ void SdlPartPlan::Plan(const DrawList& list, OcclusionSet& covers, RectInt visib
             !TakenForRectangle(list, *part)) {
             _triangleCover.Add(a, b, c);
         }
-        // With the triangle after it, the opaque middle of a quad drawn at an angle.
+        // With the triangle after it, the opaque middle of a quad drawn at an angle; looked
+        // for only where the two reach into what is visible (a frame drawn in part plans
+        // each long run of triangles, such as a curve of dashes, in every rectangle it crosses).
         const auto next = part.base();
         if (next != _parts.end() && !next->quad && next->batch == part->batch && next->first == part->first + 3 &&
-            LargeBox(large, a, b, c, at(next->first))) {
+            LargeBox(large, a, b, c, at(next->first)) &&
+            BoxMeets(visible, a, b, c, at(next->first), at(next->first + 1), at(next->first + 2))) {
             const RectInt interior =
                 Intersection(OpaqueInterior(a, b, c, at(next->first), at(next->first + 1), at(next->first + 2),
                                             upload != nullptr ? upload->width : 0, upload != nullptr ? upload->height : 0,

@@ -43,8 +43,11 @@ public:
     // Cuts the list into Parts(), uploading its textures, and leaves out those under `covers`
     // or under a later large opaque quad of the list, the opaque middle of a later pair of
     // triangles drawn at an angle (OpaqueInterior), or large rectangles within what later
-    // opaque untextured triangles fill (TriangleCover), which `covers` then holds too.
-    void Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, SdlUploads& uploads);
+    // opaque untextured triangles fill (TriangleCover), which `covers` then holds too. What
+    // is large is a share of what is visible, or of a part of `screen` (all that the list is
+    // drawn onto) where that is more: a small part of a frame drawn alone looks for no covers
+    // of a few pixels.
+    void Plan(const DrawList& list, OcclusionSet& covers, RectInt visible, RectInt screen, SdlUploads& uploads);
     // The areas the list's large opaque quads cover, as Plan finds them, each with the quad's
     // first index, from the last quad to the first, into `covers`; without cutting the list
     // into parts. Of what `covers` held, those before batch `firstBatch` stay (found for a

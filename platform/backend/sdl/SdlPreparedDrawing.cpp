@@ -49,6 +49,10 @@ constexpr int PartRunning = 2;
 constexpr int EdgeRunning = 3;
 // A mesh's copy is cut around what is drawn over it opaquely into at most this many pieces.
 constexpr std::size_t MaxCopyPieces = 12;
+// The most pixels of an upload's texels read back for stretches that are kept from frame to
+// frame, and that the box round two parts of one picture stretched one after another may
+// hold to be read as one: a glow's picture on an atlas page.
+constexpr std::int64_t KeptReadBackPixels = 128 * 128;
 
 // The tint applied to stretched RGBA32 texels as SDL's blit applies a surface's colour and
 // alpha modulation, copying without blending: each channel times its modulation, over 255,
@@ -79,7 +83,9 @@ SdlPreparedDrawing::~SdlPreparedDrawing() = default;
 void SdlPreparedDrawing::EndFrame() {
     _scratch.EndFrame();
     _lentScratch.EndFrame();
-    _readBack = {};
+    if (!_readBack.lasting) {
+        _readBack = {};
+    }
 }
 
 bool SdlPreparedDrawing::DrawPreparedMesh(const DrawList& list, std::span<const int> batch,
@@ -503,15 +509,29 @@ std::optional<SdlPreparedDrawing::Stretched> SdlPreparedDrawing::StretchSource(c
         stretched.source = source;
         return stretched;
     }
-    if (_readBack.texels.empty() || _readBack.id != upload.id || _readBack.version != upload.version ||
-        _readBack.part != source) {
-        _readBack = {upload.id, upload.version, source, SourceTexels(upload, source)};
+    const bool same = !_readBack.texels.empty() && _readBack.id == upload.id && _readBack.version == upload.version;
+    if (!same || !Holds(_readBack.part, source)) {
+        // Two parts of a small picture (a glow cut by the screen's edge one way, then
+        // another) are read as the box round both, which then holds either.
+        const RectInt& held = _readBack.part;
+        const int left = std::min(held.x, source.x);
+        const int top = std::min(held.y, source.y);
+        const RectInt around{left, top, std::max(held.x + held.width, source.x + source.width) - left,
+                             std::max(held.y + held.height, source.y + source.height) - top};
+        const RectInt part = same && static_cast<std::int64_t>(around.width) * around.height <= KeptReadBackPixels
+                                 ? around
+                                 : source;
+        _readBack = {upload.id, upload.version, part, SourceTexels(upload, part),
+                     !upload.drawnInto && static_cast<std::int64_t>(part.width) * part.height <= KeptReadBackPixels};
         if (_readBack.texels.empty()) {
             return std::nullopt;
         }
     }
-    stretched.texels = _readBack.texels.data();
-    stretched.pitch = source.width * 4;
+    const RectInt& part = _readBack.part;
+    stretched.texels = _readBack.texels.data() +
+                       (static_cast<std::size_t>(source.y - part.y) * static_cast<std::size_t>(part.width) +
+                        static_cast<std::size_t>(source.x - part.x)) * 4;
+    stretched.pitch = part.width * 4;
     stretched.source = {0, 0, source.width, source.height};
     return stretched;
 }

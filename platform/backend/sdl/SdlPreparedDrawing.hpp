@@ -146,13 +146,16 @@ private:
     std::vector<RectInt> _copyPieces;
     // A band of a copy drawn in bands.
     std::vector<std::uint8_t> _band;
-    // The part of an upload's texels last read back for a stretch, by its id and version,
-    // until the frame ends: a frame drawn in part stretches a copy in each of its rectangles.
+    // The part of an upload's texels last read back for a stretch, by its id and version: a
+    // frame drawn in part stretches a copy in each of its rectangles, and glows growing over
+    // frames stretch parts of one picture again and again. Kept past the frame's end where it
+    // is small and of texels that change only with the version (not drawn into).
     struct ReadBack {
         std::uint64_t id = 0;
         std::uint64_t version = 0;
         RectInt part;
         std::vector<std::uint8_t> texels;
+        bool lasting = false;
     };
     ReadBack _readBack;
     // Copies SDL makes, and pictures made here (meshes painted, stretches), whose memory

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlSoftwareDrawing.hpp"
 
+#include "platform/backend/sdl/sdl_screen.hpp"
 #include "platform/backend/sdl/software_triangles.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/Texture.hpp"
@@ -188,7 +189,7 @@ void SdlSoftwareDrawing::Draw(const DrawList& list, const std::vector<RectInt>& 
     for (const RectInt& area : hidden) {
         _covers.Add(area);
     }
-    _plan.Plan(list, _covers, _visible, _uploads);
+    _plan.Plan(list, _covers, _visible, ScreenArea(_renderer), _uploads);
     DrawParts(list);
     Settle();
 }
@@ -240,6 +241,11 @@ void SdlSoftwareDrawing::DrawParts(const DrawList& list) {
             for (; end < parts.size() && parts[end].first < unitEnd; ++end) {
                 triangles = triangles && !parts[end].quad;
                 drawn = drawn || parts[end].drawn;
+            }
+            // Triangles none of which shows paint nothing, however they would be drawn.
+            if (triangles && !drawn) {
+                p = end;
+                continue;
             }
             // What is drawn over them opaquely after the last of them needs none of their pixels.
             if (triangles &&

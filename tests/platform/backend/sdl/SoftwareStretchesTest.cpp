@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -212,9 +213,11 @@ TEST(SoftwareStretchesTest, AStretchMadeForOneDrawingUnderAClipPaintsWithinItAsT
 }
 
 // A stretch of a texture whose texels are read back (one too large to keep them at hand)
-// drawn again within one frame paints from the texels the texture has then: another part of
-// it, the same part after its pixels changed, or another texture of that size.
-TEST(SoftwareStretchesTest, AStretchDrawnAgainInOneFramePaintsTheTexelsItsTextureHasThen) {
+// drawn again, within one frame or in a later one, paints from the texels the texture has
+// then: another part of it, the same part after its pixels changed, or another texture of
+// that size; and, in a later frame, a texture drawn into again on the device at the version
+// it had.
+TEST(SoftwareStretchesTest, AStretchDrawnAgainPaintsTheTexelsItsTextureHasThen) {
     SdlSession sdl;
     constexpr int W = 120;
     constexpr int H = 90;
@@ -229,35 +232,66 @@ TEST(SoftwareStretchesTest, AStretchDrawnAgainInOneFramePaintsTheTexelsItsTextur
         device.Draw(list);
         return device.ReadPixels({0, 0, W, H});
     };
+    // Draws a pattern into the texture on the device, over clear pixels.
+    const auto drawInto = [&](SdlRenderDevice& device, Texture& texture, int seed) {
+        Texture pattern(Size, Size);
+        pattern.SetPixels32(Pattern(Size, Size, true, seed));
+        const std::unique_ptr<RenderDevice> into = device.DrawIntoTexture(texture, false);
+        ASSERT_NE(into, nullptr);
+        into->Clear({0, 0, 0, 0}, {0, 0, Size, Size});
+        DrawList list;
+        AddQuad(list, &pattern, Corners(0.0f, 0.0f, static_cast<float>(Size), static_cast<float>(Size)));
+        into->Draw(list);
+    };
     struct Case {
         std::string name;
         bool other;
         float u0;
         // Pixels given to the texture drawn again, before it is drawn (seed; 0: none).
         int newPixels;
+        // Whether its pixels are drawn into it on the device, again at the same version;
+        // then only in a later frame.
+        bool drawnInto;
     };
     const Case cases[] = {
-        {"the same part", false, 0.1f, 0},
-        {"another part", false, 0.5f, 0},
-        {"its pixels changed", false, 0.1f, 11},
-        {"another texture at the same version", true, 0.1f, 0},
+        {"the same part", false, 0.1f, 0, false},
+        {"another part", false, 0.5f, 0, false},
+        {"its pixels changed", false, 0.1f, 11, false},
+        {"another texture at the same version", true, 0.1f, 0, false},
+        {"drawn into again", false, 0.1f, 11, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Texture first(Size, Size);
-        first.SetPixels32(Pattern(Size, Size, true, 6));
-        Texture second(Size, Size);
-        second.SetPixels32(Pattern(Size, Size, true, 8));
-        Texture& again = c.other ? second : first;
-        SdlSurfaceTarget target(W, H);
-        draw(target.Device(), first, 0.1f);
-        if (c.newPixels != 0) {
-            again.SetPixels32(Pattern(Size, Size, true, c.newPixels));
-            again.Apply();
+        for (const bool later : {false, true}) {
+            if (c.drawnInto && !later) {
+                continue;
+            }
+            SCOPED_TRACE(c.name + (later ? ", in a later frame" : ", in one frame"));
+            Texture first(Size, Size);
+            first.SetPixels32(Pattern(Size, Size, true, 6));
+            Texture second(Size, Size);
+            second.SetPixels32(Pattern(Size, Size, true, 8));
+            Texture& again = c.other ? second : first;
+            SdlSurfaceTarget target(W, H);
+            if (c.drawnInto) {
+                drawInto(target.Device(), first, 6);
+            }
+            draw(target.Device(), first, 0.1f);
+            if (later) {
+                target.Device().Present();
+            }
+            if (c.drawnInto) {
+                drawInto(target.Device(), again, c.newPixels);
+            } else if (c.newPixels != 0) {
+                again.SetPixels32(Pattern(Size, Size, true, c.newPixels));
+                again.Apply();
+            }
+            const Image picture = draw(target.Device(), again, c.u0);
+            SdlSurfaceTarget fresh(W, H);
+            if (c.drawnInto) {
+                drawInto(fresh.Device(), again, c.newPixels);
+            }
+            EXPECT_EQ(LargestDifference(picture, draw(fresh.Device(), again, c.u0)), 0);
         }
-        const Image picture = draw(target.Device(), again, c.u0);
-        SdlSurfaceTarget fresh(W, H);
-        EXPECT_EQ(LargestDifference(picture, draw(fresh.Device(), again, c.u0)), 0);
     }
 }
 
