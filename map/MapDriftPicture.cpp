@@ -135,7 +135,7 @@ void MapDriftPicture::MoveBack() {
 void MapDriftPicture::Settle(const platform::Camera& screen) {
     // How it draws now (HoldsAlike built it), to tell when it holds still.
     _lastList = _list;
-    _lastTextures = Stamps(_lastList);
+    Stamps(_lastList, _lastTextures);
     _lastBackground = screen.BackgroundColor();
     _settling = true;
     LetPictureGo();
@@ -165,13 +165,13 @@ platform::Rect MapDriftPicture::PictureView(int offsetX, int offsetY) const {
             height / scale.y};
 }
 
-std::vector<std::pair<std::uint64_t, std::uint64_t>> MapDriftPicture::Stamps(const platform::DrawList& list) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> stamps;
+void MapDriftPicture::Stamps(const platform::DrawList& list,
+                             std::vector<std::pair<std::uint64_t, std::uint64_t>>& stamps) {
+    stamps.clear();
     for (const platform::DrawBatch& batch : list.Batches()) {
         stamps.emplace_back(batch.texture != nullptr ? batch.texture->InstanceId() : 0,
                             batch.texture != nullptr ? batch.texture->Version() : 0);
     }
-    return stamps;
 }
 
 bool MapDriftPicture::PlacedAlike(const platform::Camera& screen, int offsetX, int offsetY) const {
@@ -206,19 +206,22 @@ bool MapDriftPicture::DrawsAsDrawn(const platform::Camera& screen, int offsetX, 
     auto* camera = static_cast<PictureCamera*>(_camera.Get());
     camera->SetView(PictureView(offsetX, offsetY));
     platform::RenderSystem::Current()->BuildTargetList(*camera, _list);
-    return screen.BackgroundColor() == camera->BackgroundColor() && _list.SameWithin(_drawnList, Unmoved) &&
-           Stamps(_list) == _drawn.textures;
+    if (screen.BackgroundColor() != camera->BackgroundColor() || !_list.SameWithin(_drawnList, Unmoved)) {
+        return false;
+    }
+    Stamps(_list, _stamps);
+    return _stamps == _drawn.textures;
 }
 
 bool MapDriftPicture::HoldsAsLastFrame(const platform::Camera& screen, int offsetX, int offsetY) {
     auto* camera = static_cast<PictureCamera*>(_camera.Get());
     camera->SetView(PictureView(offsetX, offsetY));
     platform::RenderSystem::Current()->BuildTargetList(*camera, _list);
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> textures = Stamps(_list);
+    Stamps(_list, _stamps);
     const bool same = screen.BackgroundColor() == _lastBackground && _list.SameWithin(_lastList, Unmoved) &&
-                      textures == _lastTextures;
+                      _stamps == _lastTextures;
     std::swap(_list, _lastList);
-    _lastTextures = std::move(textures);
+    std::swap(_stamps, _lastTextures);
     _lastBackground = screen.BackgroundColor();
     return same;
 }
@@ -283,7 +286,7 @@ bool MapDriftPicture::Redraw(const platform::Camera& screen, int offsetX, int of
     _drawn.offsetX = offsetX;
     _drawn.offsetY = offsetY;
     _drawn.resets = system.Device().Resets();
-    _drawn.textures = Stamps(_drawnList);
+    Stamps(_drawnList, _drawn.textures);
     _valid = true;
     _placed = false;
     ++_redraws;

@@ -112,7 +112,8 @@ private:
     // it by the window's margin (it crosses twice the margin before the picture is drawn
     // again), within the drift's reach of `reach` pixels.
     static int WindowAt(int offset, float moving, int reach, int margin);
-    static std::vector<std::pair<std::uint64_t, std::uint64_t>> Stamps(const platform::DrawList& list);
+    // The list's batches' textures, by id and version, into `stamps`.
+    static void Stamps(const platform::DrawList& list, std::vector<std::pair<std::uint64_t, std::uint64_t>>& stamps);
 
     platform::WeakHandle<platform::SceneObject> _drifting;
     std::vector<std::pair<platform::WeakHandle<platform::SceneObject>, int>> _layers;
@@ -153,6 +154,8 @@ private:
     bool _settling = false;
     platform::DrawList _lastList;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> _lastTextures;
+    // The textures of the list just built, kept to reuse its storage.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> _stamps;
     platform::Color _lastBackground;
 };
 

@@ -258,7 +258,6 @@ void ArmyHall::EnterBattleFromBuilding() {
 }
 
 void ArmyHall::Update() {
-    KGUI::Update();
     BattleTurns(*this).Update();
 }
 

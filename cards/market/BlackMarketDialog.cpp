@@ -311,7 +311,6 @@ void BlackMarketDialog::UpdateDisplayedHeight() {
 }
 
 void BlackMarketDialog::Update() {
-    BaseAnimationDialog::Update();
     const float target = Size().y;
     if (target == _displayedHeight) {
         return;

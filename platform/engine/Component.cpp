@@ -10,6 +10,18 @@ namespace platform {
 
 Component::~Component() = default;
 
+void Component::Update() {
+    Lifecycle::ReachedBaseHook(*this, Lifecycle::Hook::Update);
+}
+
+void Component::LateUpdate() {
+    Lifecycle::ReachedBaseHook(*this, Lifecycle::Hook::LateUpdate);
+}
+
+void Component::OnEndOfFrame() {
+    Lifecycle::ReachedBaseHook(*this, Lifecycle::Hook::EndOfFrame);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

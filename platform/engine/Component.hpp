@@ -5,6 +5,7 @@
 #include "platform/engine/RoutineHandle.hpp"
 
 #include <any>
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
@@ -54,9 +55,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnEndOfFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -76,12 +74,22 @@ private:
     friend class Lifecycle;
     friend class SceneObject;
 
+    // The per-frame hooks, overridden where a behaviour has per-frame work. The base's own
+    // does nothing but note that it was reached, so that the frame's walks pass over this
+    // component for that hook from then on; it is private so that only a component that
+    // does not override the hook can reach it.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnEndOfFrame();
+
     RoutineHandle StartRoutineImpl(Routine routine, RoutineHandle* handleOut);
 
     SceneObject* _object = nullptr;
     bool _enabled = true;
     bool _started = false;
     bool _destroying = false;
+    // Lifecycle::HookBit of each per-frame hook found to be the base's.
+    std::uint8_t _baseHooks = 0;
 };
 
 }  // namespace platform

@@ -24,6 +24,8 @@ void CollectFollowers(SceneObject& object, std::vector<SceneObject*>& result) {
 
 }  // namespace
 
+Lifecycle::HookWalk Lifecycle::s_walks[Lifecycle::HookCount];
+
 void Lifecycle::Guarded(Component& component, const std::function<void()>& call) {
     try {
         call();
@@ -159,7 +161,7 @@ void Lifecycle::CollectActiveUnder(const SceneObject& object, std::vector<Compon
     }
 }
 
-std::vector<Component*> Lifecycle::CollectActive(const std::vector<Scene*>& scenes) {
+const std::vector<Component*>& Lifecycle::Collected(const std::vector<Scene*>& scenes) {
     if (s_collectedAt == s_treeChanges && s_collectedScenes == scenes) {
         return s_collected;
     }
@@ -174,11 +176,52 @@ std::vector<Component*> Lifecycle::CollectActive(const std::vector<Scene*>& scen
     return s_collected;
 }
 
+std::vector<Component*> Lifecycle::CollectActive(const std::vector<Scene*>& scenes) {
+    return Collected(scenes);
+}
+
+std::uint8_t Lifecycle::HookBit(Hook hook) {
+    switch (hook) {
+        case Hook::Update:
+            return 1;
+        case Hook::LateUpdate:
+            return 2;
+        case Hook::EndOfFrame:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+void Lifecycle::ReachedBaseHook(Component& component, Hook hook) {
+    component._baseHooks |= HookBit(hook);
+    ++s_baseHooksFound;
+}
+
+std::shared_ptr<const std::vector<Component*>> Lifecycle::Visited(const std::vector<Scene*>& scenes, Hook hook) {
+    HookWalk& walk = s_walks[static_cast<int>(hook)];
+    if (walk.components == nullptr || walk.at != s_treeChanges || walk.baseHooksAt != s_baseHooksFound ||
+        walk.scenes != scenes) {
+        const std::uint8_t bit = HookBit(hook);
+        auto components = std::make_shared<std::vector<Component*>>();
+        for (Component* component : Collected(scenes)) {
+            if ((component->_baseHooks & bit) == 0) {
+                components->push_back(component);
+            }
+        }
+        walk.components = std::move(components);
+        walk.scenes = scenes;
+        walk.at = s_treeChanges;
+        walk.baseHooksAt = s_baseHooksFound;
+    }
+    return walk.components;
+}
+
 void Lifecycle::Walk(const std::vector<Scene*>& scenes, Hook hook) {
     const bool perFrame = hook == Hook::Update || hook == Hook::LateUpdate || hook == Hook::EndOfFrame;
-    const std::vector<Component*> components = CollectActive(scenes);
+    const std::shared_ptr<const std::vector<Component*>> components = Visited(scenes, hook);
     const std::uint64_t collected = s_treeChanges;
-    for (Component* component : components) {
+    for (Component* component : *components) {
         // Memory of destroyed components stays valid until the end of the frame. A
         // component made or activated after this frame's start pass waits for its Start
         // in the next frame before any per-frame hook reaches it. While the tree is as
@@ -221,14 +264,24 @@ void Lifecycle::Walk(const std::vector<Scene*>& scenes, Hook hook) {
 
 void Lifecycle::RunStartPass(const std::function<std::vector<Scene*>()>& scenes) {
     for (bool started = true; started;) {
+        const std::vector<Scene*> walked = scenes();
+        if (s_startlessAt == s_treeChanges && s_startlessScenes == walked) {
+            return;
+        }
         started = false;
-        for (Component* component : CollectActive(scenes())) {
+        // A copy: the calls may change the tree.
+        const std::vector<Component*> components = Collected(walked);
+        for (Component* component : components) {
             if (component->_started || !component->IsAlive() || !component->IsActiveAndEnabled()) {
                 continue;
             }
             component->_started = true;
             started = true;
             Guarded(*component, [&] { component->Start(); });
+        }
+        if (!started) {
+            s_startlessScenes = walked;
+            s_startlessAt = s_treeChanges;
         }
     }
 }

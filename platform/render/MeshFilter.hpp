@@ -13,6 +13,8 @@ class Mesh;
 class MeshFilter : public Component {
 public:
     std::shared_ptr<platform::Mesh> SharedMesh() const;
+    // SharedMesh() without sharing it: the held mesh while it is alive, else null.
+    const platform::Mesh* LiveMesh() const;
     void SetSharedMesh(std::shared_ptr<platform::Mesh> mesh) { _mesh = std::move(mesh); }
     std::shared_ptr<platform::Mesh> Mesh();
 

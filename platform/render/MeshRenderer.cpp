@@ -1,13 +1,17 @@
 #include "platform/render/MeshRenderer.hpp"
 
+#include "platform/engine/Lifecycle.hpp"
 #include "platform/engine/SceneObject.hpp"
 #include "platform/render/MeshFilter.hpp"
 
 namespace platform {
 
 const Mesh* MeshRenderer::DrawnMesh() const {
-    const MeshFilter* filter = Object().GetComponent<MeshFilter>();
-    return filter != nullptr ? filter->SharedMesh().get() : nullptr;
+    if (_filterAt != Lifecycle::TreeChanges()) {
+        _filter = Object().GetComponent<MeshFilter>();
+        _filterAt = Lifecycle::TreeChanges();
+    }
+    return _filter != nullptr ? _filter->LiveMesh() : nullptr;
 }
 
 }  // namespace platform

@@ -69,7 +69,7 @@ void RenderSystem::RenderFrame() {
             cameras.push_back(camera);
         }
     }
-    const std::vector<Renderer*> renderers = ActiveRenderers();
+    const std::vector<Renderer*>& renderers = ActiveRenderers();
     if (_lists.size() < cameras.size()) {
         _lists.resize(cameras.size());
     }
@@ -249,7 +249,7 @@ void RenderSystem::ReleaseOffscreen() {
     _offscreen.reset();
 }
 
-std::vector<Renderer*> RenderSystem::ActiveRenderers() const {
+const std::vector<Renderer*>& RenderSystem::ActiveRenderers() const {
     return Lifecycle::CollectActiveOfKind<Renderer>(_engine.Scenes().WalkOrder());
 }
 
@@ -294,11 +294,6 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     // out: it paints none of them (a rocket curve flying off the screen).
     const RectInt area = DeviceArea(camera, height);
     int items = 0;
-    const Material* programOf = nullptr;
-    MaterialProgram program = nullptr;
-    bool follows = false;
-    bool keeps = false;
-    const RectInt* within = nullptr;
     for (const DrawItem& item : _items) {
         const ImmediateDraw* immediate = item.immediate;
         const Mesh* mesh = immediate != nullptr ? immediate->mesh.get() : item.renderer->DrawnMesh();
@@ -309,15 +304,11 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
         }
         placement.toWorld =
             immediate != nullptr ? immediate->matrix : _world.Of(item.renderer->Object().transform());
-        // Neighbours in the drawing order mostly share a material: its program is looked up
-        // by name once for a run of them (no material changes while the list is built).
-        if (material.get() != programOf) {
-            programOf = material.get();
-            program = FindMaterialProgram(material->Shader());
-            follows = DrawsFromItsInputs(material->Shader());
-            keeps = KeepsItsDrawing(material->Shader());
-            within = DrawsWithinItsPoints(material->Shader()) ? &area : nullptr;
-        }
+        const ShaderProgram& shader = ProgramOf(material->Shader());
+        const MaterialProgram program = shader.program;
+        const bool follows = shader.follows;
+        const bool keeps = shader.keeps;
+        const RectInt* within = shader.within ? &area : nullptr;
         // One that paints nothing (a circle faded out as it grows on) is left out: it is
         // neither drawn nor stretched, nor does its move damage the frame.
         bool put = false;
@@ -340,6 +331,20 @@ void RenderSystem::BuildList(const Camera& camera, const std::vector<Renderer*>&
     _drawings.EndList(camera.InstanceId());
     _stats.triangles += list.TriangleCount();
     _stats.batches += static_cast<int>(list.Batches().size());
+}
+
+const RenderSystem::ShaderProgram& RenderSystem::ProgramOf(const std::string& shader) {
+    if (_lastProgram < _programs.size() && _programs[_lastProgram].shader == shader) {
+        return _programs[_lastProgram];
+    }
+    for (_lastProgram = 0; _lastProgram < _programs.size(); ++_lastProgram) {
+        if (_programs[_lastProgram].shader == shader) {
+            return _programs[_lastProgram];
+        }
+    }
+    _programs.push_back({shader, FindMaterialProgram(shader), DrawsFromItsInputs(shader), KeepsItsDrawing(shader),
+                         DrawsWithinItsPoints(shader)});
+    return _programs.back();
 }
 
 void RenderSystem::DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device, bool opaque) {

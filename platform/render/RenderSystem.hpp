@@ -9,11 +9,13 @@
 #include "platform/render/KeptDrawings.hpp"
 #include "platform/render/WorldMatrices.hpp"
 #include "platform/render/draw_order.hpp"
+#include "platform/render/material_programs.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -111,12 +113,24 @@ public:
     const FrameStats& LastFrame() const { return _stats; }
 
 private:
-    std::vector<Renderer*> ActiveRenderers() const;
+    // Stands until the next call.
+    const std::vector<Renderer*>& ActiveRenderers() const;
     // The camera's pixel rectangle on a device of that height, from its upper left.
     static RectInt DeviceArea(const Camera& camera, int height);
     void OnFrame();
     // The camera's triangles on a device of that height, in drawing order.
     void BuildList(const Camera& camera, const std::vector<Renderer*>& renderers, int height, DrawList& list);
+    // A shader's program and what is known of it (material_programs.hpp), looked up by name
+    // once: the map's regions, each with a material of its own, alternate with others in the
+    // drawing order.
+    struct ShaderProgram {
+        std::string shader;
+        MaterialProgram program = nullptr;
+        bool follows = false;
+        bool keeps = false;
+        bool within = false;
+    };
+    const ShaderProgram& ProgramOf(const std::string& shader);
     // Opaque: cleared with the camera's colour made opaque.
     void DrawCamera(const Camera& camera, const DrawList& list, RenderDevice& device, bool opaque);
     static bool Drawable(const std::shared_ptr<Texture>& target);
@@ -162,6 +176,9 @@ private:
     // rather than an allocation for each (hundreds a frame).
     WorldMatrices _world;
     KeptDrawings _drawings;
+    // Every shader met, and the one met last.
+    std::vector<ShaderProgram> _programs;
+    std::size_t _lastProgram = 0;
     FrameStats _stats;
     bool _onDemand = false;
     // The device holds the scene as the last step left it.

@@ -18,6 +18,27 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// Records the one per-frame hook it has.
+class LateOnly : public Component {
+public:
+    LateOnly(std::vector<std::string>& log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+
+protected:
+    void LateUpdate() override { _log.push_back(_tag + ".LateUpdate"); }
+
+private:
+    std::vector<std::string>& _log;
+    std::string _tag;
+};
+
+// Its LateUpdate is the one it inherits.
+class LateOnlyKin final : public LateOnly {
+public:
+    using LateOnly::LateOnly;
+};
+
+class Hookless final : public Component {};
+
 class LifecycleTest : public EngineTest {
 protected:
     Recorder& Add(SceneObject& object, const std::string& tag,
@@ -55,6 +76,82 @@ TEST_F(LifecycleTest, AComponentAddedDuringStartStartsInTheSamePassBeforeAnyUpda
     Frames(1);
     EXPECT_THAT(Only(log, {"Awake", "Start", "Update"}),
                 ElementsAre("a.Awake", "a.Start", "b.Awake", "b.Start", "a.Update", "b.Update"));
+}
+
+// A component is changed to be due to start after a frame whose start pass found none due.
+TEST_F(LifecycleTest, AComponentMadeDueToStartAfterAPassThatStartedNoneStartsInTheNextFrame) {
+    struct Case {
+        const char* what;
+        // Adds "x" not yet due to start; answers what makes it due.
+        std::function<std::function<void()>(SceneObject& root)> prepare;
+    };
+    const std::vector<Case> cases{
+        {"its object activated",
+         [this](SceneObject& root) {
+             SceneObject& object = SceneObject::Create("X", &root);
+             object.SetActive(false);
+             Add(object, "x");
+             return std::function<void()>([&object] { object.SetActive(true); });
+         }},
+        {"its parent activated",
+         [this](SceneObject& root) {
+             SceneObject& parent = SceneObject::Create("P", &root);
+             parent.SetActive(false);
+             Add(SceneObject::Create("X", &parent), "x");
+             return std::function<void()>([&parent] { parent.SetActive(true); });
+         }},
+        {"it enabled",
+         [this](SceneObject& root) {
+             Recorder& x = Add(SceneObject::Create("X", &root), "x");
+             x.SetEnabled(false);
+             return std::function<void()>([&x] { x.SetEnabled(true); });
+         }},
+        {"its object moved under an active one",
+         [this](SceneObject& root) {
+             SceneObject& parent = SceneObject::Create("P", &root);
+             parent.SetActive(false);
+             SceneObject& object = SceneObject::Create("X", &parent);
+             Add(object, "x");
+             return std::function<void()>([&object, &root] { object.SetParent(&root); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SceneObject& root = SceneObject::Create("Root");
+        Add(root, "r");
+        const std::function<void()> makeDue = c.prepare(root);
+        Frames(2);
+        log.clear();
+        makeDue();
+        Frames(1);
+        EXPECT_THAT(Only(log, {"Start"}), ElementsAre("x.Start")) << c.what;
+        DestroyImmediate(&root);
+        log.clear();
+    }
+}
+
+TEST_F(LifecycleTest, EachPerFrameHookReachesTheComponentsThatHaveItInWalkOrderFrameAfterFrame) {
+    SceneObject& object = SceneObject::Create("A");
+    Add(object, "a");
+    object.AddComponent<Hookless>();
+    object.AddComponent<LateOnly>(log, "l");
+    object.AddComponent<LateOnlyKin>(log, "k");
+    SceneObject& child = SceneObject::Create("C", &object);
+    child.AddComponent<Hookless>();
+    Add(child, "b");
+    const std::vector<std::string> frame{"a.Update",     "b.Update",        "a.LateUpdate",   "l.LateUpdate",
+                                         "k.LateUpdate", "b.LateUpdate",    "a.OnEndOfFrame", "b.OnEndOfFrame"};
+    for (int i = 0; i < 3; ++i) {
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(Only(log, {"Update", "LateUpdate", "OnEndOfFrame"}), frame) << "frame " << i;
+    }
+    // A component added among them is reached in its place once started.
+    object.AddComponent<LateOnly>(log, "m");
+    Frames(1);
+    log.clear();
+    Frames(1);
+    EXPECT_THAT(Only(log, {"LateUpdate"}),
+                ElementsAre("a.LateUpdate", "l.LateUpdate", "k.LateUpdate", "m.LateUpdate", "b.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, AComponentAddedDuringUpdateIsFirstUpdatedInTheNextFrame) {
