@@ -72,6 +72,7 @@ void DamageArea::Reset(RectInt screen) {
     _rects.clear();
     _tiled = false;
     _built = true;
+    _placed = 0;
 }
 
 void DamageArea::Add(RectInt area) {
@@ -79,10 +80,11 @@ void DamageArea::Add(RectInt area) {
     if (added.Empty()) {
         return;
     }
+    // Placed as the rectangles are asked for: a frame that goes on past MostPlaced marks tiles
+    // instead, and what placing them would have made is not asked for.
     if (!_tiled && _added.size() < MostPlaced) {
         _added.push_back(added);
-        Place(added, true);
-        KeepFew(MaxPlacedRects);
+        _built = false;
         return;
     }
     if (!_tiled) {
@@ -138,6 +140,14 @@ void DamageArea::Mark(RectInt added) {
 }
 
 void DamageArea::Build() const {
+    _built = true;
+    if (!_tiled) {
+        for (; _placed < _added.size(); ++_placed) {
+            Place(_added[_placed], true);
+            KeepFew(MaxPlacedRects);
+        }
+        return;
+    }
     _rects.clear();
     _above.clear();
     for (int row = 0; row < _rows; ++row) {
@@ -147,10 +157,9 @@ void DamageArea::Build() const {
         Join(whole);
     }
     KeepFew(MaxTiledRects);
-    _built = true;
 }
 
-void DamageArea::Place(RectInt added, bool split) {
+void DamageArea::Place(RectInt added, bool split) const {
     if (added.Empty()) {
         return;
     }

@@ -46,10 +46,11 @@ public:
 private:
     // `added` beside the rectangles: joined to the ones it costs least with, if that costs
     // little; else, when `split`, only its pieces outside them.
-    void Place(RectInt added, bool split);
+    void Place(RectInt added, bool split) const;
     // Marks the tiles `added` meets.
     void Mark(RectInt added);
-    // Makes the rectangles from the marked tiles, then joins each area held whole.
+    // Places what was added since the rectangles were last asked for, or makes them from the
+    // marked tiles and then joins each area held whole.
     void Build() const;
     // The rectangles of one row of marked tiles: carried down from the row above where alike,
     // or widened to hold a run under them where that costs less than a rectangle more.
@@ -72,8 +73,10 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<char> _tiles;
-    // Made from the tiles as they are asked for (Build), until more is added.
+    // Made as they are asked for (Build), until more is added; of _added, how many were
+    // placed.
     mutable bool _built = true;
+    mutable std::size_t _placed = 0;
     mutable std::vector<RectInt> _rects;
     // Kept to reuse their storage: per rectangle, whether Absorbed took it; the runs of the
     // row of tiles above and of this one, each with the rectangle it extends (-1: none yet).

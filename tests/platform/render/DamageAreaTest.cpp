@@ -216,5 +216,45 @@ TEST(DamageAreaTest, ManyChangesMarkTilesWhoseRectanglesCoverThemAndOverlapNone)
     EXPECT_LE(AddAndCheck(stairs, screen, staircase, {}).size(), staircase.size() / 12);
 }
 
+// The rectangles do not depend on when they are asked for: asked after every rectangle added,
+// or only once all are, they come out the same, on either side of MostPlaced, with areas held
+// whole among those added.
+TEST(DamageAreaTest, RectanglesAskedAsTheyAreAddedAreThoseAskedAtTheEnd) {
+    std::mt19937 random(11);
+    const RectInt screen{0, 0, 640, 1136};
+    for (const std::size_t count : {std::size_t{5}, std::size_t{40}, DamageArea::MostPlaced,
+                                    DamageArea::MostPlaced + 1, DamageArea::MostPlaced + 60}) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(testing::Message() << count << " added, round " << round);
+            // Each a rectangle added, or one held whole (one in 16).
+            std::vector<std::pair<RectInt, bool>> steps;
+            for (std::size_t i = 0; i < count; ++i) {
+                const int size = static_cast<int>(random() % 3 == 0 ? 120 : 16);
+                steps.push_back({{static_cast<int>(random() % 700) - 30, static_cast<int>(random() % 1200) - 30,
+                                  static_cast<int>(random() % static_cast<unsigned>(size)) + 1,
+                                  static_cast<int>(random() % static_cast<unsigned>(size)) + 1},
+                                 random() % 16 == 0});
+            }
+            DamageArea asked;
+            DamageArea atEnd;
+            asked.Reset(screen);
+            atEnd.Reset(screen);
+            for (const auto& [rect, whole] : steps) {
+                for (DamageArea* area : {&asked, &atEnd}) {
+                    if (whole) {
+                        area->AddWhole(rect);
+                    } else {
+                        area->Add(rect);
+                    }
+                }
+                std::ignore = asked.Rects();
+                std::ignore = asked.Pixels();
+            }
+            EXPECT_EQ(asked.Rects(), atEnd.Rects());
+            EXPECT_EQ(asked.Pixels(), atEnd.Pixels());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
