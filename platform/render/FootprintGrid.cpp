@@ -92,6 +92,7 @@ void FootprintGrid::Reset(int width, int height) {
     _bigHeads.assign(blocks, -1);
     _left = _top = std::numeric_limits<float>::infinity();
     _right = _bottom = -std::numeric_limits<float>::infinity();
+    _held.clear();
     _triangles.clear();
     _links.clear();
     _bigLinks.clear();
@@ -155,7 +156,29 @@ FootprintGrid::Cells FootprintGrid::CellsOf(float left, float top, float right, 
             std::min(y1, _height - 1) >> CellShift};
 }
 
-void FootprintGrid::Mark(const DrawList& list, int item) {
+void FootprintGrid::Mark(const DrawList& list, int item, const VertexBox& box) {
+    _held.push_back({&list, item, box});
+}
+
+std::vector<FootprintGrid::Held>::iterator FootprintGrid::HeldNear(float left, float top, float right, float bottom) {
+    // What a triangle's box lies apart from, the box of the item it is of lies apart from too.
+    const auto apart = [&](const Held& held) {
+        return BoxesApart(held.box.left, held.box.top, held.box.right, held.box.bottom, left, top, right, bottom);
+    };
+    _near.clear();
+    std::size_t kept = 0;
+    for (const Held& held : _held) {
+        if (apart(held)) {
+            _held[kept++] = held;
+        } else {
+            _near.push_back(held);
+        }
+    }
+    std::copy(_near.begin(), _near.end(), _held.begin() + static_cast<std::ptrdiff_t>(kept));
+    return _held.begin() + static_cast<std::ptrdiff_t>(kept);
+}
+
+void FootprintGrid::LinkItem(const DrawList& list, int item) {
     const std::size_t count = list.ItemIndices(item).size();
     for (std::size_t first = 0; first + 2 < count; first += 3) {
         Triangle t = Corners(list, item, first);
@@ -193,6 +216,11 @@ void FootprintGrid::Mark(const DrawList& list, int item) {
             }
         }
     }
+}
+
+bool FootprintGrid::OffDevice(float left, float top, float right, float bottom) const {
+    const Cells cells = CellsOf(left, top, right, bottom);
+    return cells.x1 < cells.x0 || cells.y1 < cells.y0;
 }
 
 template <class Test>
@@ -239,24 +267,65 @@ bool FootprintGrid::AnyNear(Cells cells, Test test) const {
     return false;
 }
 
-bool FootprintGrid::Meets(const DrawList& list, int item, const VertexBox& box) const {
+bool FootprintGrid::Meets(const DrawList& list, int item, const VertexBox& box) {
+    // What lies off the device, beyond a triangle's reach, meets nothing (its cells are none).
+    // What meets a marked triangle meets it whichever others are linked: those held near are
+    // linked one item at a time, in the order marked, and asked of alone, up to the first met.
+    if (OffDevice(box.left, box.top, box.right, box.bottom)) {
+        return false;
+    }
+    if (MeetsLinked(list, item, box, 0)) {
+        return true;
+    }
+    const auto near = HeldNear(box.left, box.top, box.right, box.bottom);
+    bool meets = false;
+    auto it = near;
+    while (it != _held.end() && !meets) {
+        const std::size_t first = _triangles.size();
+        LinkItem(*it->list, it->item);
+        ++it;
+        meets = MeetsLinked(list, item, box, first);
+    }
+    _held.erase(near, it);
+    return meets;
+}
+
+bool FootprintGrid::MeetsLinked(const DrawList& list, int item, const VertexBox& box, std::size_t from) const {
     if (!BoxMeets(box.left, box.top, box.right, box.bottom)) {
         return false;
     }
+    const Triangle* linked = _triangles.data() + from;
     const std::size_t count = list.ItemIndices(item).size();
     for (std::size_t first = 0; first + 2 < count; first += 3) {
         const Triangle t = Corners(list, item, first);
         if (AnyNear(CellsOf(t.left, t.top, t.right, t.bottom),
-                    [&t](const Triangle& marked) { return !Apart(t, marked); })) {
+                    [&](const Triangle& marked) { return &marked >= linked && !Apart(t, marked); })) {
             return true;
         }
     }
     return false;
 }
 
-bool FootprintGrid::Meets(RectInt area) const {
-    return BoxMeets(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.width),
-                    static_cast<float>(area.y + area.height));
+bool FootprintGrid::Meets(RectInt area) {
+    const auto left = static_cast<float>(area.x);
+    const auto top = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto bottom = static_cast<float>(area.y + area.height);
+    if (OffDevice(left, top, right, bottom)) {
+        return false;
+    }
+    if (BoxMeets(left, top, right, bottom)) {
+        return true;
+    }
+    const auto near = HeldNear(left, top, right, bottom);
+    if (near == _held.end()) {
+        return false;
+    }
+    for (auto it = near; it != _held.end(); ++it) {
+        LinkItem(*it->list, it->item);
+    }
+    _held.erase(near, _held.end());
+    return BoxMeets(left, top, right, bottom);
 }
 
 bool FootprintGrid::BoxMeets(float left, float top, float right, float bottom) const {

@@ -398,7 +398,7 @@ KeptTarget::Choice KeptTarget::Choose(const RenderDevice& device, bool black, co
                                    ? Lifted(i, item)
                                    : !same[static_cast<std::size_t>(item)] || (restless && frame.Restless(i, item));
             if (moves) {
-                _moving.Mark(list, item);
+                _moving.Mark(list, item, frame.Boxes(i)[static_cast<std::size_t>(item)]);
                 choice.lifted.back().push_back(item);
             } else if (_moving.Meets(list, item, frame.Boxes(i)[static_cast<std::size_t>(item)])) {
                 return choice;

@@ -49,7 +49,7 @@ void AddItem(DrawList& list, const Texture* texture, const std::vector<Corner>& 
 }
 
 // Whether the list's item meets the grid's marks, its corners' box found as a frame finds it.
-bool Meets(const FootprintGrid& grid, const DrawList& list, int item) {
+bool Meets(FootprintGrid& grid, const DrawList& list, int item) {
     return grid.Meets(list, item, VertexBox::Of(list, item));
 }
 
@@ -199,7 +199,7 @@ TEST(FootprintGridTest, ItemsToldApartPaintNoPixelInCommon) {
         randomItem(list, x, y);
         randomItem(list, x, y);
         grid.Reset(Side, Side);
-        grid.Mark(list, 0);
+        grid.Mark(list, 0, VertexBox::Of(list, 0));
         if (Meets(grid, list, 1)) {
             continue;
         }
@@ -232,7 +232,7 @@ TEST(FootprintGridTest, ItemsToldApartPaintNoPixelInCommon) {
         AddItem(list, nullptr, c.marked);
         AddItem(list, nullptr, c.other);
         grid.Reset(Side, Side);
-        grid.Mark(list, 0);
+        grid.Mark(list, 0, VertexBox::Of(list, 0));
         EXPECT_EQ(Meets(grid, list, 1), c.meets) << c.what;
     }
     // An area counts as filled whole.
@@ -284,7 +284,7 @@ TEST(FootprintGridTest, MarkedItemsOfEverySizeAreMetExactlyWhereOneOfThemIsMetBy
         }
         grid.Reset(Width, Height);
         for (int i = 0; i < markedItems; ++i) {
-            grid.Mark(list, i);
+            grid.Mark(list, i, VertexBox::Of(list, i));
         }
         const auto meetsAny = [&](const std::vector<std::vector<Corner>>& shapes, bool edges) {
             for (const std::vector<Corner>& t : shapes) {
@@ -345,7 +345,7 @@ TEST(FootprintGridTest, ResetForgetsEveryMarkAtTheSameSizeOrAnother) {
         }
         ASSERT_FALSE(grid.Meets(RectInt{0, 0, width, height})) << "step " << step;
         for (int item = 0; item < list.ItemCount(); ++item) {
-            grid.Mark(list, item);
+            grid.Mark(list, item, VertexBox::Of(list, item));
         }
         if (width > 0) {
             ASSERT_TRUE(Meets(grid, list, 0)) << "step " << step;
