@@ -3,7 +3,6 @@
 #include "platform/render/Texture.hpp"
 #include "platform/render/rect_pieces.hpp"
 #include "platform/render/shifted_copy.hpp"
-#include "platform/render/triangle_pieces.hpp"
 
 #include <algorithm>
 
@@ -48,14 +47,14 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
                     continue;
                 }
             }
-            AddPainted(screen, *passes[i].list, item, bounds[at], passes[i].hidden);
+            AddPainted(bounds[at], frame.PaintRuns(passes, i, item), passes[i].hidden);
             if (was >= 0) {
-                AddPainted(screen, last.items, was, last.bounds[static_cast<std::size_t>(was)], last.pass.hidden);
+                AddPainted(last.bounds[static_cast<std::size_t>(was)], frame.LastPaintRuns(i, was), last.pass.hidden);
             }
         }
         for (std::size_t was = 0; was < _gone.size(); ++was) {
             if (_gone[was] != 0) {
-                AddPainted(screen, last.items, static_cast<int>(was), last.bounds[was], last.pass.hidden);
+                AddPainted(last.bounds[was], frame.LastPaintRuns(i, static_cast<int>(was)), last.pass.hidden);
             }
         }
     }
@@ -133,15 +132,14 @@ void FrameDamage::AddShown(RectInt bounds, const std::vector<RectInt>& hidden) {
     }
 }
 
-void FrameDamage::AddPainted(RectInt screen, const DrawList& list, int item, RectInt bounds,
+void FrameDamage::AddPainted(RectInt bounds, std::optional<std::span<const RectInt>> runs,
                              const std::vector<RectInt>& hidden) {
-    if (static_cast<std::int64_t>(bounds.width) * bounds.height < LastFrame::PiecedArea ||
-        !TrianglePieces(list, item, screen, bounds, LastFrame::MaxTrianglePieces, _triangles)) {
+    if (!runs) {
         AddShown(bounds, hidden);
         return;
     }
-    for (const RectInt& piece : _triangles) {
-        AddShown(piece, hidden);
+    for (const RectInt& run : *runs) {
+        AddShown(run, hidden);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -47,9 +49,9 @@ private:
         std::weak_ptr<const PictureSeams> seams;
     };
 
-    // Adds what of where the list's item may paint (`bounds`) shows: where its triangles lie
-    // apart, around runs of them (TrianglePieces).
-    void AddPainted(RectInt screen, const DrawList& list, int item, RectInt bounds, const std::vector<RectInt>& hidden);
+    // Adds what of where an item may paint (`bounds`) shows: where its triangles lie apart,
+    // around the runs of them (LastFrame::PaintRuns).
+    void AddPainted(RectInt bounds, std::optional<std::span<const RectInt>> runs, const std::vector<RectInt>& hidden);
     // Adds what of the item's change since the last frame's item `was` shows, where it is a
     // known picture's copy moved by whole pixels (ShiftedCopyChanges); false, with nothing
     // added, where it is not.
@@ -61,12 +63,10 @@ private:
     DamageArea _damage;
     std::vector<Known> _seams;
     // Kept to reuse their storage: per item of the last frame's pass, whether none of this
-    // frame stands for it; the shown pieces of an item's change, a shifted copy's, an item's
-    // runs of triangles.
+    // frame stands for it; the shown pieces of an item's change, a shifted copy's.
     std::vector<char> _gone;
     std::vector<RectInt> _pieces;
     std::vector<RectInt> _shifted;
-    std::vector<RectInt> _triangles;
     // Per item of this frame's passes, one after another, the rectangles it needs nothing
     // held of.
     std::vector<std::vector<RectInt>> _asked;

@@ -21,6 +21,11 @@ constexpr int RestlessChanges = 2;
 void LastFrame::Compare(RenderDevice& device, const std::vector<LayerPass>& passes, RectInt screen) {
     _covers.assign(passes.size(), std::nullopt);
     _screen = screen;
+    // The last frame's runs were found on its screen.
+    if (screen != _lastScreen) {
+        _lastItemRuns.clear();
+        _lastRuns.clear();
+    }
     _runs.clear();
     _itemRuns.resize(passes.size());
     _same.resize(passes.size());
@@ -118,6 +123,8 @@ void LastFrame::Remember(bool black, const std::vector<LayerPass>& passes, RectI
     }
     _lastBlack = black;
     _lastScreen = screen;
+    std::swap(_lastItemRuns, _itemRuns);
+    std::swap(_lastRuns, _runs);
 }
 
 bool LastFrame::Restless(std::size_t pass, int item) const {
@@ -129,23 +136,47 @@ bool LastFrame::MayPaint(const std::vector<LayerPass>& passes, std::size_t pass,
     if (Intersection(bounds, area).Empty()) {
         return false;
     }
-    if (Holds(area, bounds) || static_cast<std::int64_t>(bounds.width) * bounds.height < PiecedArea) {
+    if (Holds(area, bounds)) {
         return true;
     }
-    Runs& runs = _itemRuns[pass][static_cast<std::size_t>(item)];
+    const std::optional<std::span<const RectInt>> runs = PaintRuns(passes, pass, item);
+    return !runs || std::any_of(runs->begin(), runs->end(), [&](RectInt run) { return !Intersection(run, area).Empty(); });
+}
+
+std::optional<std::span<const RectInt>> LastFrame::PaintRuns(const std::vector<LayerPass>& passes, std::size_t pass,
+                                                             int item) {
+    const auto at = static_cast<std::size_t>(item);
+    return FoundRuns(_itemRuns[pass][at], _runs, *passes[pass].list, item, _bounds[pass][at]);
+}
+
+std::optional<std::span<const RectInt>> LastFrame::LastPaintRuns(std::size_t pass, int item) {
+    const Drawn& last = _last[pass];
+    const auto at = static_cast<std::size_t>(item);
+    _lastItemRuns.resize(_last.size());
+    if (_lastItemRuns[pass].size() != last.bounds.size()) {
+        _lastItemRuns[pass].assign(last.bounds.size(), Runs{});
+    }
+    return FoundRuns(_lastItemRuns[pass][at], _lastRuns, last.items, item, last.bounds[at]);
+}
+
+std::optional<std::span<const RectInt>> LastFrame::FoundRuns(Runs& runs, std::vector<RectInt>& all,
+                                                             const DrawList& list, int item, RectInt bounds) {
+    if (static_cast<std::int64_t>(bounds.width) * bounds.height < PiecedArea) {
+        return std::nullopt;
+    }
     if (runs.first == Runs::NotFound) {
-        if (TrianglePieces(*passes[pass].list, item, _screen, bounds, MaxTrianglePieces, _found)) {
-            runs = {static_cast<int>(_runs.size()), static_cast<int>(_found.size())};
-            _runs.insert(_runs.end(), _found.begin(), _found.end());
+        if (TrianglePieces(list, item, _screen, bounds, MaxTrianglePieces, _found)) {
+            runs = {static_cast<int>(all.size()), static_cast<int>(_found.size())};
+            all.insert(all.end(), _found.begin(), _found.end());
         } else {
             runs.first = Runs::Whole;
         }
     }
     if (runs.first == Runs::Whole) {
-        return true;
+        return std::nullopt;
     }
-    const auto first = _runs.begin() + runs.first;
-    return std::any_of(first, first + runs.count, [&](RectInt run) { return !Intersection(run, area).Empty(); });
+    return std::span<const RectInt>(all).subspan(static_cast<std::size_t>(runs.first),
+                                                 static_cast<std::size_t>(runs.count));
 }
 
 const std::vector<RenderDevice::ItemCover>& LastFrame::CoversOf(RenderDevice& device,

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -67,8 +68,16 @@ public:
     // Whether the item changed in several of the recent frames, though not in this one.
     bool Restless(std::size_t pass, int item) const;
     // Whether the item of pass `pass` may paint within `area`: where its triangles lie apart,
-    // only around runs of them (TrianglePieces, found once a frame).
+    // only around runs of them (PaintRuns).
     bool MayPaint(const std::vector<LayerPass>& passes, std::size_t pass, int item, RectInt area);
+    // Where the item of pass `pass` may paint, where its triangles lie apart: the runs of them
+    // (TrianglePieces, found once); none where its bounds are taken whole (they hold fewer than
+    // PiecedArea pixels, or its triangles do not lie so apart).
+    std::optional<std::span<const RectInt>> PaintRuns(const std::vector<LayerPass>& passes, std::size_t pass,
+                                                      int item);
+    // The same for item `item` of the last frame's pass `pass`: as that frame found them, if
+    // it did, on a screen of the same size.
+    std::optional<std::span<const RectInt>> LastPaintRuns(std::size_t pass, int item);
 
     // What the items of pass `pass` paint over opaquely in this frame (asked once a frame).
     const std::vector<RenderDevice::ItemCover>& CoversOf(RenderDevice& device, const std::vector<LayerPass>& passes,
@@ -107,11 +116,18 @@ private:
     };
     std::vector<std::vector<Runs>> _itemRuns;
     std::vector<RectInt> _runs;
+    // The same for the last frame's items, kept from that frame.
+    std::vector<std::vector<Runs>> _lastItemRuns;
+    std::vector<RectInt> _lastRuns;
     RectInt _screen;
     // Kept to reuse their storage.
     std::vector<RectInt> _found;
     std::vector<RectInt> _coverAreas;
     std::vector<RectInt> _pieces;
+
+    // The item's runs as `runs` tells them among `all`, found into them where not yet found.
+    std::optional<std::span<const RectInt>> FoundRuns(Runs& runs, std::vector<RectInt>& all, const DrawList& list,
+                                                      int item, RectInt bounds);
 };
 
 }  // namespace platform

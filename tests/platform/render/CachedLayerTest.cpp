@@ -226,6 +226,40 @@ TEST(CachedLayerTest, AnItemWhoseTrianglesLieApartIsDrawnOnlyInTheRectanglesThey
     }
 }
 
+// A dashed line whose dashes lie far apart in one item, moving over a still sea frame after
+// frame, or still for a frame between moves: each frame is drawn again only around each of
+// its dashes where they lay and where they lie, however the last frame found where they lay.
+TEST(CachedLayerTest, AnItemWhoseTrianglesLieApartIsDrawnAgainAroundThemWhereTheyLayAndLie) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 dash{250, 10, 10, 160};
+    struct Frame {
+        const char* what;
+        float shift;
+        std::optional<std::vector<RectInt>> redrawn;
+    };
+    using Rects = std::vector<RectInt>;
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", 0, std::nullopt},
+        {"a frame alike draws nothing", 0, Rects{}},
+        {"the line moved after a still frame", 2, Rects{{19, 99, 34, 8}, {299, 199, 34, 8}, {559, 419, 34, 8}}},
+        {"and on after a frame that moved", 5, Rects{{21, 99, 35, 8}, {301, 199, 35, 8}, {561, 419, 35, 8}}},
+        {"and back", 0, Rects{{19, 99, 37, 8}, {299, 199, 37, 8}, {559, 419, 37, 8}}},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    screen.kept = 0;
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList map = ListOf({{0, 0, Width, Height, sea}});
+        DrawList line;
+        AddItem(line, {{20 + frame.shift, 100, 30, 6, dash},
+                       {300 + frame.shift, 200, 30, 6, dash},
+                       {560 + frame.shift, 420, 30, 6, dash}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &map, false, {}},
+                                                     {2, {0, 0, Width, Height}, std::nullopt, &line, false, {}}};
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+    }
+}
+
 // A pass that clears, on a screen that keeps its frame: what lies under a cloud moving over
 // the map, which changed lately and so is not kept, is drawn again within the rectangles
 // around the cloud. Where an item of the pass drawn there paints all of a rectangle opaquely,
