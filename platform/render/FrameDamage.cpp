@@ -71,9 +71,7 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
     for (const LayerPass& pass : passes) {
         items += static_cast<std::size_t>(pass.list->ItemCount());
     }
-    _asked.resize(std::max(_asked.size(), items));
-    std::for_each(_asked.begin(), _asked.begin() + static_cast<std::ptrdiff_t>(items),
-                  [](std::vector<RectInt>& asked) { asked.clear(); });
+    _asked.assign(items * _damage.Rects().size(), 0);
     for (bool grown = true; grown;) {
         if (tooMuch()) {
             return false;
@@ -88,15 +86,17 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
                     continue;
                 }
                 const RectInt bounds = frame.Bounds(i)[static_cast<std::size_t>(item)];
-                std::vector<RectInt>& asked = _asked[first + static_cast<std::size_t>(item)];
-                for (const RectInt& rect : _damage.Rects()) {
-                    if (std::find(asked.begin(), asked.end(), rect) != asked.end()) {
+                const std::vector<RectInt>& rects = _damage.Rects();
+                char* asked = _asked.data() + (first + static_cast<std::size_t>(item)) * rects.size();
+                for (std::size_t r = 0; r < rects.size(); ++r) {
+                    if (asked[r] != 0) {
                         continue;
                     }
+                    const RectInt rect = rects[r];
                     // An item drawn in no part of the rectangle is not cut by it (DrawOver).
                     const RectInt clip = Intersection(rect, passes[i].area);
                     if (!frame.MayPaint(passes, i, item, clip)) {
-                        asked.push_back(rect);
+                        asked[r] = 1;
                         continue;
                     }
                     // The device answers for a pass over the whole screen; in another an item
@@ -105,13 +105,15 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
                                          : Holds(rect, bounds) ? RectInt{}
                                                                : bounds;
                     if (need.Empty() || (screenWide && frame.PaintedOver(need, passes, i, item))) {
-                        asked.push_back(rect);
+                        asked[r] = 1;
                         continue;
                     }
                     if (Holds(rect, need)) {
                         return false;
                     }
+                    _before = rects;
                     _damage.AddWhole(need);
+                    KeepAsked(items);
                     grown = true;
                     break;
                 }
@@ -120,6 +122,26 @@ bool FrameDamage::Find(const RenderDevice& device, bool black, const std::vector
         }
     }
     return true;
+}
+
+void FrameDamage::KeepAsked(std::size_t items) {
+    // The rectangles do not overlap: one of them is told by where it lies. One that was not
+    // there before (grown, or joined with others) is new to every item.
+    const std::vector<RectInt>& rects = _damage.Rects();
+    const std::size_t before = _before.size();
+    _wasAt.assign(rects.size(), before);
+    for (std::size_t r = 0; r < rects.size(); ++r) {
+        _wasAt[r] = static_cast<std::size_t>(std::find(_before.begin(), _before.end(), rects[r]) - _before.begin());
+    }
+    _keptAsked.assign(items * rects.size(), 0);
+    for (std::size_t item = 0; item < items; ++item) {
+        for (std::size_t r = 0; r < rects.size(); ++r) {
+            if (_wasAt[r] < before) {
+                _keptAsked[item * rects.size() + r] = _asked[item * before + _wasAt[r]];
+            }
+        }
+    }
+    _asked.swap(_keptAsked);
 }
 
 void FrameDamage::AddShown(RectInt bounds, const std::vector<RectInt>& hidden) {

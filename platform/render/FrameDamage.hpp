@@ -59,6 +59,9 @@ private:
     // What of an item's change shows: nothing of it does where later drawing paints over it
     // opaquely in both frames (`hidden`, each frame's for the bounds it had then).
     void AddShown(RectInt bounds, const std::vector<RectInt>& hidden);
+    // After a rectangle grew, keeps what each of the frame's `items` was asked of by the
+    // rectangles that stand as they were (_before), in their new places.
+    void KeepAsked(std::size_t items);
 
     DamageArea _damage;
     std::vector<Known> _seams;
@@ -67,9 +70,13 @@ private:
     std::vector<char> _gone;
     std::vector<RectInt> _pieces;
     std::vector<RectInt> _shifted;
-    // Per item of this frame's passes, one after another, the rectangles it needs nothing
-    // held of.
-    std::vector<std::vector<RectInt>> _asked;
+    // Per item of this frame's passes, one after another, per rectangle of the damage, whether
+    // it needs nothing held of it; kept to reuse their storage: the rectangles before one grew,
+    // where each rectangle after stood among them, and what was asked so renumbered.
+    std::vector<char> _asked;
+    std::vector<RectInt> _before;
+    std::vector<std::size_t> _wasAt;
+    std::vector<char> _keptAsked;
 };
 
 }  // namespace platform

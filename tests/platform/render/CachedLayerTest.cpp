@@ -226,6 +226,42 @@ TEST(CachedLayerTest, AnItemWhoseTrianglesLieApartIsDrawnOnlyInTheRectanglesThey
     }
 }
 
+// A picture drawn unlike itself where cut, under a cloud that moves, grows the cloud's
+// rectangle to hold it; one beside it drawn before it, which no rectangle cut until then,
+// is asked again of the grown rectangle, which cuts it, and is held too; the other cloud's
+// rectangle stays apart.
+TEST(CachedLayerTest, ARectangleGrownForOneItemIsAskedOfByTheItemsBeforeIt) {
+    const Color32 sea{10, 20, 200, 255};
+    const Color32 cloud{240, 240, 240, 200};
+    const Color32 veil{0, 0, 0, 100};
+    // Green 1: drawn unlike itself where cut.
+    const Color32 picture{90, 1, 90, 160};
+    using Rects = std::vector<RectInt>;
+    struct Frame {
+        const char* what;
+        float shift;
+        std::optional<Rects> redrawn;
+    };
+    const std::vector<Frame> frames{
+        {"a first frame is drawn whole", 0, std::nullopt},
+        {"a frame alike draws nothing", 0, Rects{}},
+        {"both clouds moved", 2, Rects{{39, 39, 64, 42}, {199, 319, 152, 102}}},
+    };
+    PixelDevice screen(Width, Height, 0xBADu);
+    screen.kept = 0;
+    CachedLayer layer;
+    for (const Frame& frame : frames) {
+        const DrawList map = ListOf({{0, 0, Width, Height, sea},
+                                     {40 + frame.shift, 40, 60, 40, cloud},
+                                     {260 + frame.shift, 380, 20, 20, cloud}});
+        const DrawList cover =
+            ListOf({{0, 0, Width, Height, veil}, {290, 390, 60, 30, picture}, {200, 320, 100, 80, picture}});
+        const std::vector<CachedLayer::Pass> passes{{1, {0, 0, Width, Height}, sea, &map, false, {}},
+                                                     {2, {0, 0, Width, Height}, std::nullopt, &cover, false, {}}};
+        DrawAndCheck(layer, screen, passes, frame.redrawn, frame.what);
+    }
+}
+
 // A dashed line whose dashes lie far apart in one item, moving over a still sea frame after
 // frame, or still for a frame between moves: each frame is drawn again only around each of
 // its dashes where they lay and where they lie, however the last frame found where they lay.
