@@ -102,13 +102,13 @@ bool PictureSeams::ColumnsFlat(RectInt area) const {
 }
 
 void PictureSeams::Fold(int top, int height, Band& band) const {
+    band._seams = this;
+    band._top = top;
+    band._height = height;
     band._width = _width;
     band._inside = Inside({0, top, _width, height});
-    if (!band._inside) {
-        return;
-    }
-    Or(_across, top, top + height, band._across);
-    Or(_down, top, top + height - 1, band._down);
+    band._acrossFolded = false;
+    band._downFolded = false;
 }
 
 bool PictureSeams::Band::Inside(int x, int width) const {
@@ -116,11 +116,25 @@ bool PictureSeams::Band::Inside(int x, int width) const {
 }
 
 bool PictureSeams::Band::RowsFlat(int x, int width) const {
-    return Inside(x, width) && ClearInRow(_across.data(), x, x + width - 1);
+    if (!Inside(x, width)) {
+        return false;
+    }
+    if (!_acrossFolded) {
+        _seams->Or(_seams->_across, _top, _top + _height, _across);
+        _acrossFolded = true;
+    }
+    return ClearInRow(_across.data(), x, x + width - 1);
 }
 
 bool PictureSeams::Band::ColumnsFlat(int x, int width) const {
-    return Inside(x, width) && ClearInRow(_down.data(), x, x + width);
+    if (!Inside(x, width)) {
+        return false;
+    }
+    if (!_downFolded) {
+        _seams->Or(_seams->_down, _top, _top + _height - 1, _down);
+        _downFolded = true;
+    }
+    return ClearInRow(_down.data(), x, x + width);
 }
 
 }  // namespace platform

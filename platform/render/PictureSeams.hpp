@@ -34,7 +34,8 @@ public:
 
     // The seams of a band of rows folded into one row each way: a column is clear where no row
     // of the band has a seam in it. Many areas of the same rows (a row of tiles) are then
-    // asked at the cost of one row each.
+    // asked at the cost of one row each. Each way is folded as it is first asked of (a move
+    // along the rows asks only across), from the seams, which must stand while it is asked.
     class Band {
     public:
         // As RowsFlat and ColumnsFlat for the area of the band's rows from column `x`, `width`
@@ -46,13 +47,19 @@ public:
         friend class PictureSeams;
         bool Inside(int x, int width) const;
 
+        const PictureSeams* _seams = nullptr;
+        int _top = 0;
+        int _height = 0;
         int _width = 0;
         // Whether the rows lie in the picture, taken whole.
         bool _inside = false;
-        std::vector<std::uint64_t> _across;
-        std::vector<std::uint64_t> _down;
+        // Whether each way was folded, and how.
+        mutable bool _acrossFolded = false;
+        mutable bool _downFolded = false;
+        mutable std::vector<std::uint64_t> _across;
+        mutable std::vector<std::uint64_t> _down;
     };
-    // Folds the rows [top, top + height) into `band`, reusing its storage.
+    // Makes `band` the rows [top, top + height), reusing its storage.
     void Fold(int top, int height, Band& band) const;
     std::size_t Bytes() const { return (_across.capacity() + _down.capacity()) * sizeof(std::uint64_t); }
 
