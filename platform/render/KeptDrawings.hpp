@@ -55,8 +55,22 @@ private:
         bool used = false;
     };
 
+    using Entry = std::map<std::pair<std::uint64_t, std::uint64_t>, Kept>::value_type;
+    // Per camera, the entries of its last list's renderers in the order they came, and those
+    // of the list under way: a list that comes in the same order finds each without a search.
+    struct Order {
+        std::uint64_t camera = 0;
+        std::vector<Entry*> last;
+        std::vector<Entry*> now;
+    };
+
+    // The renderer's entry, noted in the camera's order.
+    Kept& Find(std::uint64_t camera, std::uint64_t renderer);
+    Order& OrderOf(std::uint64_t camera);
+
     // By camera and renderer.
     std::map<std::pair<std::uint64_t, std::uint64_t>, Kept> _kept;
+    std::vector<Order> _orders;
     // Kept to reuse their storage.
     std::vector<Vector2> _points;
     DrawList _item;

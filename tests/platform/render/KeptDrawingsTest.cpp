@@ -111,6 +111,45 @@ TEST(KeptDrawingsTest, ADrawingIsCopiedWhileWhatItIsDrawnFromStaysTheSame) {
     }
 }
 
+// A camera's renderers that come in the same order as in its last list, in another, with
+// one left out or one more, or between another camera's lists, each find their own drawing:
+// only one the camera's last list did not draw is drawn.
+TEST(KeptDrawingsTest, EachRendererFindsItsDrawingWhateverTheOrderTheyComeIn) {
+    struct Step {
+        const char* what;
+        std::uint64_t camera;
+        std::vector<std::uint64_t> renderers;
+        int drawn;
+    };
+    const Step steps[] = {
+        {"a first list", 1, {11, 12, 13}, 3},
+        {"the same again", 1, {11, 12, 13}, 0},
+        {"in another order", 1, {13, 11, 12}, 0},
+        {"another camera's list between", 2, {12, 11}, 2},
+        {"one left out", 1, {13, 12}, 0},
+        {"it comes back, forgotten", 1, {11, 13, 12}, 1},
+        {"one more at the end", 1, {11, 13, 12, 14}, 1},
+        {"the other camera's again", 2, {12, 11}, 0},
+    };
+    s_shader = "Materials/MapRegionView";
+    KeptInput in(s_shader);
+    KeptDrawings drawings;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        s_drawn = 0;
+        for (const std::uint64_t renderer : step.renderers) {
+            DrawList list;
+            list.EndItem(7);
+            ASSERT_TRUE(drawings.Draw(step.camera, renderer, in.mesh, in.material, in.placement, Counted, true,
+                                      nullptr, list, 1));
+            ASSERT_EQ(list.ItemCount(), 2);
+            EXPECT_EQ(list.ItemProducer(1), renderer);
+        }
+        drawings.EndList(step.camera);
+        EXPECT_EQ(s_drawn, step.drawn);
+    }
+}
+
 // A list built again that holds what it held when last built with a renderer's item, as a
 // frame that changes nothing builds it, leaves the item as it stands, under the list's
 // stamp, whatever the program: nothing is drawn or copied; so too where an item before it
