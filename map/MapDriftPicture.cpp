@@ -206,7 +206,17 @@ bool MapDriftPicture::DrawsAsDrawn(const platform::Camera& screen, int offsetX, 
     auto* camera = static_cast<PictureCamera*>(_camera.Get());
     camera->SetView(PictureView(offsetX, offsetY));
     platform::RenderSystem::Current()->BuildTargetList(*camera, _list);
-    if (screen.BackgroundColor() != camera->BackgroundColor() || !_list.SameWithin(_drawnList, Unmoved)) {
+    if (screen.BackgroundColor() != camera->BackgroundColor()) {
+        return false;
+    }
+    // Built again alike, the list stays under its stamp, and lists under the stamps last
+    // compared hold what they held then: the answer stands without a pass over the vertices.
+    const std::uint64_t built = _list.Stamp();
+    const std::uint64_t drawn = _drawnList.Stamp();
+    if (built != _compared.list || drawn != _compared.drawn) {
+        _compared = {built, drawn, _list.SameWithin(_drawnList, Unmoved)};
+    }
+    if (!_compared.same) {
         return false;
     }
     Stamps(_list, _stamps);

@@ -143,6 +143,13 @@ private:
     Drawn _drawn;
     platform::DrawList _drawnList;
     platform::DrawList _list;
+    // Whether _list, under that stamp, was found the same as _drawnList under that one.
+    struct Compared {
+        std::uint64_t list = 0;
+        std::uint64_t drawn = 0;
+        bool same = false;
+    };
+    Compared _compared;
     // Where the quad stands, since the picture was last drawn.
     bool _placed = false;
     int _placedX = 0;
