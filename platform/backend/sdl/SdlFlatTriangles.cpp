@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -63,36 +64,69 @@ void ForEachSpan(const TriangleSetup& setup, SDL_Surface& surface, const SdlFlat
 // SDL shades a pixel with the corners' colours weighted by its unbiased edge functions over
 // the area, truncated (never negative inside): along a row each channel's numerator grows
 // by a constant, so its quotient is stepped rather than divided out at every pixel.
-void PaintShaded(const TriangleSetup& setup, const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
-                 SDL_Surface& surface, const SdlFlatTriangles::Veil* veil) {
-    const SDL_PixelFormat& format = *surface.format;
-    const std::uint32_t alpha = SDL_MapRGBA(&format, 0, 0, 0, 255);
-    const std::uint8_t Color32::*channels[3] = {&Color32::r, &Color32::g, &Color32::b};
-    const int shifts[3] = {format.Rshift, format.Gshift, format.Bshift};
+// `paint(row, first, last, shade)` paints the span, `shade(k)` the channel k's (red, green,
+// blue, alpha) value at its next pixel.
+template <typename PaintShadedSpan>
+void ForEachShadedSpan(const TriangleSetup& setup, const RenderVertex& v0, const RenderVertex& v1,
+                       const RenderVertex& v2, SDL_Surface& surface, const SdlFlatTriangles::Veil* veil, int channelCount,
+                       PaintShadedSpan paint) {
+    const std::uint8_t Color32::*channels[4] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
     const auto numerator = [&](int k, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
         const auto m = channels[k];
         return w0 * v0.color.*m + w1 * v1.color.*m + w2 * v2.color.*m;
     };
     const Divisor byArea(setup.area);
-    Quotient shade[3] = {{numerator(0, setup.e0x, setup.e1x, setup.e2x), byArea},
+    Quotient shade[4] = {{numerator(0, setup.e0x, setup.e1x, setup.e2x), byArea},
                          {numerator(1, setup.e0x, setup.e1x, setup.e2x), byArea},
-                         {numerator(2, setup.e0x, setup.e1x, setup.e2x), byArea}};
+                         {numerator(2, setup.e0x, setup.e1x, setup.e2x), byArea},
+                         {numerator(3, setup.e0x, setup.e1x, setup.e2x), byArea}};
     ForEachSpan(setup, surface, veil, [&](std::uint32_t* row, int y, std::int64_t first, std::int64_t last) {
         const std::int64_t w0 = setup.w0 + static_cast<std::int64_t>(y) * setup.e0y + first * setup.e0x;
         const std::int64_t w1 = setup.w1 + static_cast<std::int64_t>(y) * setup.e1y + first * setup.e1x;
         const std::int64_t w2 = setup.w2 + static_cast<std::int64_t>(y) * setup.e2y + first * setup.e2x;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < channelCount; ++k) {
             shade[k].Start(numerator(k, w0, w1, w2));
         }
-        for (std::int64_t x = first; x <= last; ++x) {
-            std::uint32_t color = alpha;
-            for (int k = 0; k < 3; ++k) {
-                color |= static_cast<std::uint32_t>(shade[k].Value()) << shifts[k];
-                shade[k].Next();
-            }
-            row[x] = color;
-        }
+        paint(row, first, last, [&](int k) {
+            const auto value = static_cast<std::uint32_t>(shade[k].Value());
+            shade[k].Next();
+            return value;
+        });
     });
+}
+
+void PaintShaded(const TriangleSetup& setup, const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
+                 SDL_Surface& surface, const SdlFlatTriangles::Veil* veil) {
+    const SDL_PixelFormat& format = *surface.format;
+    const std::uint32_t alpha = SDL_MapRGBA(&format, 0, 0, 0, 255);
+    const int shifts[3] = {format.Rshift, format.Gshift, format.Bshift};
+    ForEachShadedSpan(setup, v0, v1, v2, surface, veil, 3,
+                      [&](std::uint32_t* row, std::int64_t first, std::int64_t last, const auto& shade) {
+                          for (std::int64_t x = first; x <= last; ++x) {
+                              std::uint32_t color = alpha;
+                              for (int k = 0; k < 3; ++k) {
+                                  color |= shade(k) << shifts[k];
+                              }
+                              row[x] = color;
+                          }
+                      });
+}
+
+// Blended, SDL shades the triangle into a clear picture of its box in ARGB8888, then blends
+// that on as it blends a copy: its clear pixels leave the screen as it is.
+void BlendShaded(const TriangleSetup& setup, const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
+                 SDL_Surface& surface, std::vector<std::uint32_t>& span) {
+    ForEachShadedSpan(setup, v0, v1, v2, surface, nullptr, 4,
+                      [&](std::uint32_t* row, std::int64_t first, std::int64_t last, const auto& shade) {
+                          span.resize(static_cast<std::size_t>(last - first + 1));
+                          for (std::uint32_t& texel : span) {
+                              const std::uint32_t r = shade(0);
+                              const std::uint32_t g = shade(1);
+                              const std::uint32_t b = shade(2);
+                              texel = shade(3) << 24 | r << 16 | g << 8 | b;
+                          }
+                          BlendRow(span.data(), row + first, static_cast<int>(span.size()));
+                      });
 }
 
 void PaintFlat(const TriangleSetup& setup, const RenderVertex& v0, SDL_Surface& surface,
@@ -105,7 +139,8 @@ void PaintFlat(const TriangleSetup& setup, const RenderVertex& v0, SDL_Surface& 
 
 }  // namespace
 
-SDL_Surface* SdlFlatTriangles::Surface(std::span<const RenderVertex> vertices, std::span<const int> indices) const {
+SDL_Surface* SdlFlatTriangles::Surface(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                                       bool blended) const {
     if (indices.empty() || indices.size() % 3 != 0) {
         return nullptr;
     }
@@ -116,16 +151,25 @@ SDL_Surface* SdlFlatTriangles::Surface(std::span<const RenderVertex> vertices, s
                 return nullptr;
             }
             const RenderVertex& v = vertices[static_cast<std::size_t>(indices[i + k])];
-            if (v.color.a != 255 || !(std::abs(v.x) < MaxCoordinate && std::abs(v.y) < MaxCoordinate)) {
+            if ((!blended && v.color.a != 255) || !(std::abs(v.x) < MaxCoordinate && std::abs(v.y) < MaxCoordinate)) {
                 return nullptr;
             }
         }
-        shaded = shaded || !OneColour(vertices[static_cast<std::size_t>(indices[i])],
-                                      vertices[static_cast<std::size_t>(indices[i + 1])],
-                                      vertices[static_cast<std::size_t>(indices[i + 2])]);
+        const bool one = OneColour(vertices[static_cast<std::size_t>(indices[i])],
+                                   vertices[static_cast<std::size_t>(indices[i + 1])],
+                                   vertices[static_cast<std::size_t>(indices[i + 2])]);
+        // Blended, SDL fills a triangle of one colour otherwise.
+        if (blended && one) {
+            return nullptr;
+        }
+        shaded = shaded || !one;
     }
     SDL_Surface* surface = StraightSurface(_renderer, _screen);
-    return surface == nullptr || (shaded && !WholeChannels(*surface->format)) ? nullptr : surface;
+    if (surface == nullptr || (shaded && !WholeChannels(*surface->format)) ||
+        (blended && !Blends(SDL_PIXELFORMAT_ARGB8888))) {
+        return nullptr;
+    }
+    return surface;
 }
 
 bool SdlFlatTriangles::Blends(std::uint32_t texels) const {
@@ -139,7 +183,16 @@ bool SdlFlatTriangles::Blends(std::uint32_t texels) const {
 }
 
 bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<const int> indices, const Veil* veil) {
-    SDL_Surface* surface = Surface(vertices, indices);
+    return Paint(vertices, indices, false, veil);
+}
+
+bool SdlFlatTriangles::DrawBlended(std::span<const RenderVertex> vertices, std::span<const int> indices) {
+    return Paint(vertices, indices, true, nullptr);
+}
+
+bool SdlFlatTriangles::Paint(std::span<const RenderVertex> vertices, std::span<const int> indices, bool blended,
+                             const Veil* veil) {
+    SDL_Surface* surface = Surface(vertices, indices, blended);
     if (surface == nullptr) {
         return false;
     }
@@ -159,7 +212,9 @@ bool SdlFlatTriangles::Draw(std::span<const RenderVertex> vertices, std::span<co
         if (!SetUpTriangle(v0, v1, v2, within, setup)) {
             continue;
         }
-        if (OneColour(v0, v1, v2)) {
+        if (blended) {
+            BlendShaded(setup, v0, v1, v2, *surface, _span);
+        } else if (OneColour(v0, v1, v2)) {
             PaintFlat(setup, v0, *surface, veil);
         } else {
             PaintShaded(setup, v0, v1, v2, *surface, veil);

@@ -385,7 +385,9 @@ void SdlSoftwareDrawing::DrawRun(const DrawList& list, std::span<const int> indi
     if (!cut && !opaque && upload != nullptr && _painted.Draw(list.Vertices(), indices, *upload)) {
         return;
     }
-    if (opaque && upload == nullptr && _flat.Draw(list.Vertices(), indices, veil)) {
+    // A veil comes only with triangles Draw paints opaquely (the veil's copy waits for them).
+    if (upload == nullptr && (opaque ? _flat.Draw(list.Vertices(), indices, veil)
+                                     : veil == nullptr && _flat.DrawBlended(list.Vertices(), indices))) {
         return;
     }
     const auto blend = [&](SDL_BlendMode mode) {

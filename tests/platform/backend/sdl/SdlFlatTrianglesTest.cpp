@@ -110,6 +110,28 @@ Case Shaded(Case c) {
     return c;
 }
 
+// SDL's pixels for the case's triangles filled in the blend mode onto a screen of the format,
+// beside ours.
+void ExpectSdlsPixels(const Case& c, std::uint32_t format, const std::optional<SDL_Rect>& clip, bool blended) {
+    Screen bySdl(format, clip);
+    std::vector<SDL_Vertex> corners;
+    for (const RenderVertex& v : c.vertices) {
+        corners.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
+    }
+    SDL_SetRenderDrawBlendMode(bySdl.renderer.get(), blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    ASSERT_EQ(SDL_RenderGeometry(bySdl.renderer.get(), nullptr, corners.data(), static_cast<int>(corners.size()),
+                                 c.indices.data(), static_cast<int>(c.indices.size())),
+              0);
+    SDL_RenderFlush(bySdl.renderer.get());
+
+    Screen ours(format, clip);
+    SdlFlatTriangles flat(ours.renderer.get(), ours.surface.get());
+    ASSERT_TRUE(blended ? flat.DrawBlended(c.vertices, c.indices) : flat.Draw(c.vertices, c.indices));
+    EXPECT_EQ(ours.Bytes(), bySdl.Bytes());
+}
+
+const std::optional<SDL_Rect> Clips[] = {std::nullopt, SDL_Rect{17, 9, 51, 33}, SDL_Rect{0, 40, 96, 24}};
+
 TEST(SdlFlatTrianglesTest, PaintsWhatSdlFillsUnblendedOnEveryFormatUnderAnyClip) {
     SdlSession sdl;
     std::vector<Case> cases = Cases();
@@ -117,27 +139,33 @@ TEST(SdlFlatTrianglesTest, PaintsWhatSdlFillsUnblendedOnEveryFormatUnderAnyClip)
         cases.push_back(Shaded(c));
     }
     const std::uint32_t formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32};
-    const std::optional<SDL_Rect> clips[] = {std::nullopt, SDL_Rect{17, 9, 51, 33}, SDL_Rect{0, 40, 96, 24}};
     for (const std::uint32_t format : formats) {
-        for (const std::optional<SDL_Rect>& clip : clips) {
+        for (const std::optional<SDL_Rect>& clip : Clips) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + (clip ? ", clipped, " : ", ") +
                              (c.shaded ? "shaded, " : "") + c.name);
-                Screen bySdl(format, clip);
-                std::vector<SDL_Vertex> corners;
-                for (const RenderVertex& v : c.vertices) {
-                    corners.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
-                }
-                SDL_SetRenderDrawBlendMode(bySdl.renderer.get(), SDL_BLENDMODE_NONE);
-                ASSERT_EQ(SDL_RenderGeometry(bySdl.renderer.get(), nullptr, corners.data(), static_cast<int>(corners.size()),
-                                             c.indices.data(), static_cast<int>(c.indices.size())),
-                          0);
-                SDL_RenderFlush(bySdl.renderer.get());
+                ExpectSdlsPixels(c, format, clip, false);
+            }
+        }
+    }
+}
 
-                Screen ours(format, clip);
-                SdlFlatTriangles flat(ours.renderer.get(), ours.surface.get());
-                ASSERT_TRUE(flat.Draw(c.vertices, c.indices));
-                EXPECT_EQ(ours.Bytes(), bySdl.Bytes());
+TEST(SdlFlatTrianglesTest, BlendsWhatSdlFillsShadedAndSeeThroughOnTheScreensFormatsUnderAnyClip) {
+    SdlSession sdl;
+    // Corners from opaque to clear, and alphas whose weights leave remainders of all sizes.
+    const std::uint8_t alphas[] = {255, 0, 128, 37, 200, 1, 254};
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (const std::optional<SDL_Rect>& clip : Clips) {
+            for (std::size_t shift = 0; shift < 3; ++shift) {
+                for (const Case& plain : Cases()) {
+                    Case c = Shaded(plain);
+                    for (std::size_t k = 0; k < c.vertices.size(); ++k) {
+                        c.vertices[k].color.a = alphas[(k + shift) % std::size(alphas)];
+                    }
+                    SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + (clip ? ", clipped, " : ", ") +
+                                 std::to_string(shift) + ", " + c.name);
+                    ExpectSdlsPixels(c, format, clip, true);
+                }
             }
         }
     }
@@ -153,6 +181,7 @@ TEST(SdlFlatTrianglesTest, LeavesToSdlWhatItWouldNotPaintAlike) {
         std::vector<int> indices;
         bool ontoTarget = false;
         std::uint32_t format = SDL_PIXELFORMAT_RGB888;
+        bool blended = false;
     };
     std::vector<RenderVertex> shaded = band;
     shaded[2].color = Blue;
@@ -162,6 +191,9 @@ TEST(SdlFlatTrianglesTest, LeavesToSdlWhatItWouldNotPaintAlike) {
     for (RenderVertex& v : seeThrough) {
         v.color.a = 200;
     }
+    std::vector<RenderVertex> oneColourAmongShaded = band;
+    oneColourAmongShaded[1].color = Blue;
+    oneColourAmongShaded[1].color.a = 90;
     std::vector<RenderVertex> farOff = band;
     farOff[1].x = -5000.0f;
     const Refused refused[] = {
@@ -172,6 +204,11 @@ TEST(SdlFlatTrianglesTest, LeavesToSdlWhatItWouldNotPaintAlike) {
         {"an index past the vertices", band, {0, 1, 4}},
         {"indices not in threes", band, {0, 1, 2, 3}},
         {"onto a target", band, indices, true},
+        {"blended, a triangle of one colour among shaded ones", oneColourAmongShaded, indices, false,
+         SDL_PIXELFORMAT_RGB888, true},
+        {"blended, see-through of one colour", seeThrough, indices, false, SDL_PIXELFORMAT_RGB888, true},
+        {"blended onto channels in another order", cornerSeeThrough, indices, false, SDL_PIXELFORMAT_RGBA32, true},
+        {"blended onto a target", cornerSeeThrough, indices, true, SDL_PIXELFORMAT_RGB888, true},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.name);
@@ -183,7 +220,7 @@ TEST(SdlFlatTrianglesTest, LeavesToSdlWhatItWouldNotPaintAlike) {
         }
         const std::vector<std::uint8_t> before = screen.Bytes();
         SdlFlatTriangles flat(screen.renderer.get(), screen.surface.get());
-        EXPECT_FALSE(flat.Draw(r.vertices, r.indices));
+        EXPECT_FALSE(r.blended ? flat.DrawBlended(r.vertices, r.indices) : flat.Draw(r.vertices, r.indices));
         EXPECT_EQ(screen.Bytes(), before);
         SDL_SetRenderTarget(screen.renderer.get(), nullptr);
         SDL_DestroyTexture(target);
